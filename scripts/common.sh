@@ -1,0 +1,35 @@
+# Shared set-up of run.sh and test.sh: packages, configure, build.
+# Sourced, not run.
+
+ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# Packages every build needs; test.sh adds its own.
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libsodium-dev googletest libgtest-dev
+                libbenchmark-dev fonts-ipafont-gothic)
+TEST_PACKAGES=(xvfb xauth poppler-utils)
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
+}
+
+ensure_packages() {
+    local missing=()
+    local p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    as_root apt-get update -qq
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# configure_and_build DIR [cmake options...]
+configure_and_build() {
+    local dir=$1
+    shift
+    if [ ! -f "$ROOT/$dir/build.ninja" ]; then
+        cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja "$@" >/dev/null
+    fi
+    cmake --build "$ROOT/$dir" -- -j"$(nproc)"
+}
