@@ -1,0 +1,51 @@
+#include "rules/WorkRules.h"
+
+namespace zazeri {
+
+TimePairText SplitTimePair(std::string_view stored) {
+    const auto comma = stored.find(',');
+    if (comma == std::string_view::npos) return {"", std::string(stored)};
+    return {std::string(stored.substr(0, comma)), std::string(stored.substr(comma + 1))};
+}
+
+std::string JoinTimePair(const TimePairText& pair) {
+    return pair.first + "," + pair.second;
+}
+
+WorkRules MakeWorkRules(const WorkRuleTexts& texts) {
+    const auto first = [&](int key) { return ParseTimeText(texts.timePairs[key - 1].first); };
+    const auto second = [&](int key) { return ParseTimeText(texts.timePairs[key - 1].second); };
+
+    WorkRules rules;
+    for (int i = 0; i < kBreakCount; ++i) rules.breaks[i] = {first(i + 1), second(i + 1)};
+    rules.standardStart = first(11);
+    rules.standardEnd = second(11);
+    rules.lateNightStart = first(12);
+    rules.lateNightEnd = second(12);
+    rules.standardWork = first(13);
+    rules.minimumOvertime = second(13);
+    rules.standardWorkAM = first(14);
+    rules.standardWorkPM = first(15);
+    rules.targetOvertime = first(16);
+    rules.compensatoryDeduction = first(17);
+    rules.halfDayStart = first(21);
+    rules.halfDayEnd = second(21);
+    rules.halfDayStandardWork = first(22);
+
+    rules.flexTime = texts.flexTime;
+    rules.calcTimeAdjust = texts.calcTimeAdjust;
+    rules.startAdjustSelect = texts.startAdjustSelect;
+    rules.startTime2 = texts.startTime2;
+    rules.endAdjustSelect = texts.endAdjustSelect;
+    rules.endTime2 = texts.endTime2;
+    rules.zazeriAdjustSelect = texts.zazeriAdjustSelect;
+    rules.zazeriTime2 = texts.zazeriTime2;
+    rules.daikyuZanCalc = texts.daikyuZanCalc;
+    rules.yuukyuKinmu = texts.yuukyuKinmu;
+    rules.hankyu05 = texts.hankyu05;
+    rules.hanDayAM = ParseDecimalDef(texts.hanDayAM, 1, 0);
+    rules.hanDayPM = ParseDecimalDef(texts.hanDayPM, 1, 0);
+    return rules;
+}
+
+}  // namespace zazeri
