@@ -1,14 +1,15 @@
 #include "core/Cp932.h"
 
-#include <cerrno>
 #include <iconv.h>
+
+#include <cerrno>
 
 namespace zazeri {
 namespace {
 
 // One conversion descriptor per direction and thread, opened on first use.
 class Converter {
-public:
+  public:
     Converter(const char* to, const char* from) : cd_(iconv_open(to, from)) {}
     ~Converter() {
         if (ok()) iconv_close(cd_);
@@ -45,7 +46,7 @@ public:
         return out;
     }
 
-private:
+  private:
     iconv_t cd_;
 };
 
@@ -73,7 +74,8 @@ std::string Cp932ToUtf8(std::string_view cp932) {
         out += "\xEF\xBF\xBD";
         // A lead byte followed by a byte that could be a trail byte forms one undecodable character.
         const auto lead = static_cast<unsigned char>(rest[0]);
-        if (IsLeadByte(lead) && rest.size() >= 2 && static_cast<unsigned char>(rest[1]) >= 0x40) return size_t{2};
+        if (IsLeadByte(lead) && rest.size() >= 2 && static_cast<unsigned char>(rest[1]) >= 0x40)
+            return size_t{2};
         return size_t{1};
     });
 }
@@ -82,7 +84,8 @@ std::string Utf8ToCp932(std::string_view utf8) {
     return FromUtf8().Run(utf8, [](std::string_view rest, std::string& out) {
         out += '?';
         size_t n = Utf8SequenceLength(static_cast<unsigned char>(rest[0]));
-        // Skip only the bytes that really continue the sequence, so a broken one never eats the next character.
+        // Skip only the bytes that really continue the sequence, so a broken one never eats the next
+        // character.
         size_t i = 1;
         while (i < n && i < rest.size() && (static_cast<unsigned char>(rest[i]) & 0xC0) == 0x80) ++i;
         return i;

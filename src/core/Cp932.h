@@ -15,9 +15,13 @@ std::string Utf8ToCp932(std::string_view utf8);
 
 // Japanese literals in engine code are written in UTF-8 and converted once through this helper:
 //   static const std::string kMark = Cp932Literal("有");
-inline std::string Cp932Literal(std::string_view utf8) { return Utf8ToCp932(utf8); }
+inline std::string Cp932Literal(std::string_view utf8) {
+    return Utf8ToCp932(utf8);
+}
 
 // True when byte c starts a two-byte CP932 character.
-constexpr bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
+constexpr bool IsLeadByte(unsigned char c) {
+    return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC);
+}
 
 }  // namespace zazeri
