@@ -1,0 +1,24 @@
+#pragma once
+// Whole-file reads and crash-safe whole-file writes. Every file the program writes goes through
+// WriteFileAtomic, so a crash or power loss at any moment leaves either the old or the new file.
+
+#include <string>
+#include <string_view>
+
+namespace zazeri {
+
+// Writes bytes to a temporary file in the folder of path, flushes it to disk, renames it over path and
+// flushes the folder. On failure the old file is untouched, the temporary is removed and *error (when given)
+// holds the platform's message with the file name, ready to be shown to the user.
+bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error);
+
+// Reads the whole file. A missing file is success with *present false and *bytes empty.
+bool ReadFileIfPresent(const std::string& path, std::string* bytes, bool* present, std::string* error);
+
+// Reads the whole file; a missing file is an error.
+bool ReadWholeFile(const std::string& path, std::string* bytes, std::string* error);
+
+// Creates the folder and any missing parents (mode 0700 for new ones).
+bool MakeFolders(const std::string& path, std::string* error);
+
+}  // namespace zazeri

@@ -1,0 +1,70 @@
+#pragma once
+// The sectioned text files of the register (month files, Holiday.dat, Vacation.dat) and the settings files:
+// "[section]" lines followed by "key=value" lines. Section and key names are compared without the blanks
+// around them and without regard to ASCII case; values are read without their surrounding blanks and cut at
+// 1023 bytes, as the files written by the Windows program expect. Writing changes only the lines it must:
+// comments, blank lines, unknown keys and the order of everything else are kept. The file is written with
+// CRLF line ends and read with CRLF or LF.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zazeri {
+
+class SectionedFile {
+  public:
+    // The longest value a read returns, in bytes (a two-byte character is never split).
+    static constexpr std::size_t kValueLimit = 1023;
+
+    SectionedFile() = default;
+    static SectionedFile FromBytes(std::string_view bytes);
+
+    // Replaces the content with the file's. A missing file is an empty one; false only when it exists and
+    // cannot be read (the content is then empty).
+    bool Load(const std::string& path, std::string* error);
+    // Writes the whole content atomically (WriteFileAtomic).
+    bool Save(const std::string& path, std::string* error) const;
+
+    // The value of key in section, blanks around it removed and cut at kValueLimit bytes; def when missing.
+    std::string Read(std::string_view section, std::string_view key, std::string_view def) const;
+    // The whole value (blanks around it removed, not cut), or nothing when the key is missing.
+    std::optional<std::string> Find(std::string_view section, std::string_view key) const;
+    bool HasKey(std::string_view section, std::string_view key) const;
+    bool HasSection(std::string_view section) const;
+
+    // Replaces the value of an existing key, else appends the key at the end of the section, creating the
+    // section at the end of the file. The key is written without surrounding blanks. A line break inside
+    // the value would split the entry in two, so CR and LF are written as blanks.
+    void Write(std::string_view section, std::string_view key, std::string_view value);
+    void DeleteKey(std::string_view section, std::string_view key);
+    // Removes the section line and every line up to the next section.
+    void DeleteSection(std::string_view section);
+
+    // Key names of a section (trimmed, as written in the file, first occurrence of each).
+    std::vector<std::string> Keys(std::string_view section) const;
+    std::vector<std::string> Sections() const;
+
+    // The file's bytes: every line followed by CRLF.
+    std::string Serialise() const;
+
+  private:
+    enum class LineKind { kOther, kSection, kEntry };
+    struct Line {
+        std::string text;  // the line without its line end
+        LineKind kind = LineKind::kOther;
+        std::string name;         // section or key name, trimmed
+        std::size_t valueAt = 0;  // entries: where the value starts in text
+    };
+
+    static Line ParseLine(std::string text);
+    // Index of the entry line of key within section, or npos.
+    std::size_t FindEntry(std::string_view section, std::string_view key) const;
+    // [begin, end) line ranges of every occurrence of section.
+    std::vector<std::pair<std::size_t, std::size_t>> SectionRanges(std::string_view section) const;
+
+    std::vector<Line> lines_;
+};
+
+}  // namespace zazeri

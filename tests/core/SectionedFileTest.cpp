@@ -1,0 +1,162 @@
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "core/AtomicFile.h"
+#include "core/Cp932.h"
+#include "core/SectionedFile.h"
+#include "core/TempFolder.h"
+
+namespace zazeri {
+namespace {
+
+const char kMonthFile[] =
+    "[System]\r\n"
+    "LastDay=30\r\n"
+    "ZazeriTime=12:30\r\n"
+    "\r\n"
+    "[DayData]\r\n"
+    " 1=3/ 1,Fri,  , 8:00,19:30, 2:30,,memo,,,,10:30,$FF,,\r\n"
+    "2  =  padded value  \r\n"
+    "; a comment line\r\n";
+
+TEST(SectionedFile, ReadsKeysWithoutBlanksOrCase) {
+    const auto file = SectionedFile::FromBytes(kMonthFile);
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"System", "LastDay", "30"},
+        {"system", "LASTDAY", "30"},
+        {" System ", " LastDay ", "30"},
+        {"DayData", "1", "3/ 1,Fri,  , 8:00,19:30, 2:30,,memo,,,,10:30,$FF,,"},
+        {"DayData", "  1", "3/ 1,Fri,  , 8:00,19:30, 2:30,,memo,,,,10:30,$FF,,"},
+        {"DayData", "2", "padded value"},
+        {"DayData", "3", "default"},
+        {"DayData", "LastDay", "default"},
+        {"Missing", "LastDay", "default"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(file.Read(c.section, c.key, "default"), c.expected) << c.section << "/" << c.key;
+    }
+}
+
+TEST(SectionedFile, ReadsLfAndCrlfAlike) {
+    const auto crlf = SectionedFile::FromBytes("[A]\r\nx=1\r\ny=2\r\n");
+    const auto lf = SectionedFile::FromBytes("[A]\nx=1\ny=2");
+    EXPECT_EQ(lf.Read("A", "y", ""), "2");
+    EXPECT_EQ(lf.Serialise(), crlf.Serialise());
+}
+
+TEST(SectionedFile, CutsValuesAt1023BytesWithoutSplittingACharacter) {
+    const std::string ascii(1100, 'a');
+    EXPECT_EQ(SectionedFile::FromBytes("[A]\nk=" + ascii).Read("A", "k", "").size(), 1023u);
+
+    // 1022 single bytes and then a two-byte character: byte 1023 would be its lead byte.
+    const std::string kanji = Cp932Literal("有");
+    const std::string value = std::string(1022, 'a') + kanji + "tail";
+    const std::string read = SectionedFile::FromBytes("[A]\nk=" + value).Read("A", "k", "");
+    EXPECT_EQ(read, std::string(1022, 'a'));
+
+    const std::string even = std::string(1021, 'a') + kanji + "tail";
+    EXPECT_EQ(SectionedFile::FromBytes("[A]\nk=" + even).Read("A", "k", ""), std::string(1021, 'a') + kanji);
+    // The whole value stays available to readers that need it.
+    EXPECT_EQ(SectionedFile::FromBytes("[A]\nk=" + value).Find("A", "k").value(), value);
+}
+
+TEST(SectionedFile, WriteReplacesTheKeyAndKeepsTheRest) {
+    auto file = SectionedFile::FromBytes(kMonthFile);
+    file.Write("system", "lastday", "31");
+    file.Write("DayData", " 3", "new");
+    file.Write("Extra", "Key", "v");
+    EXPECT_EQ(file.Serialise(),
+              "[System]\r\n"
+              "lastday=31\r\n"
+              "ZazeriTime=12:30\r\n"
+              "\r\n"
+              "[DayData]\r\n"
+              " 1=3/ 1,Fri,  , 8:00,19:30, 2:30,,memo,,,,10:30,$FF,,\r\n"
+              "2  =  padded value  \r\n"
+              "3=new\r\n"
+              "; a comment line\r\n"
+              "[Extra]\r\n"
+              "Key=v\r\n");
+}
+
+TEST(SectionedFile, NewKeyGoesBeforeTheBlankLinesThatEndItsSection) {
+    auto file = SectionedFile::FromBytes(kMonthFile);
+    file.Write("System", "KinmuTime", "160:00");
+    EXPECT_EQ(SectionedFile::FromBytes(file.Serialise()).Keys("System"),
+              (std::vector<std::string>{"LastDay", "ZazeriTime", "KinmuTime"}));
+    EXPECT_NE(file.Serialise().find("KinmuTime=160:00\r\n\r\n[DayData]"), std::string::npos);
+}
+
+TEST(SectionedFile, ALineBreakInAValueCannotAddEntries) {
+    SectionedFile file;
+    file.Write("A", "memo", "one\r\n[B]\nx=2");
+    const auto reread = SectionedFile::FromBytes(file.Serialise());
+    EXPECT_EQ(reread.Sections(), std::vector<std::string>{"A"});
+    EXPECT_EQ(reread.Read("A", "memo", ""), "one  [B] x=2");
+}
+
+TEST(SectionedFile, DeletesKeysAndSections) {
+    auto file = SectionedFile::FromBytes(kMonthFile);
+    file.DeleteKey("DAYDATA", "1");
+    file.DeleteKey("DayData", "99");
+    EXPECT_FALSE(file.HasKey("DayData", "1"));
+    EXPECT_EQ(file.Keys("DayData"), std::vector<std::string>{"2"});
+    file.DeleteSection("system");
+    EXPECT_EQ(file.Sections(), std::vector<std::string>{"DayData"});
+    EXPECT_EQ(file.Serialise(), "[DayData]\r\n2  =  padded value  \r\n; a comment line\r\n");
+}
+
+TEST(SectionedFile, LoadOfAMissingFileIsEmptyAndSaveRoundTrips) {
+    testing::TempFolder folder;
+    SectionedFile file;
+    std::string error;
+    ASSERT_TRUE(file.Load(folder.File("Holiday.dat"), &error)) << error;
+    EXPECT_TRUE(file.Sections().empty());
+    file.Write("HolidayData", "1", " 1/ 1, ○ ,New Year");
+    ASSERT_TRUE(file.Save(folder.File("Holiday.dat"), &error)) << error;
+
+    SectionedFile reread;
+    ASSERT_TRUE(reread.Load(folder.File("Holiday.dat"), &error)) << error;
+    EXPECT_EQ(reread.Serialise(), file.Serialise());
+}
+
+TEST(SectionedFile, LoadOfAnUnreadableFileFails) {
+    testing::TempFolder folder;
+    SectionedFile file;
+    std::string error;
+    EXPECT_FALSE(file.Load(folder.path(), &error));  // a folder cannot be read as a file
+    EXPECT_FALSE(error.empty());
+}
+
+// Whatever bytes a file holds, reading, changing and writing it back must stay consistent.
+TEST(SectionedFile, SurvivesRandomBytes) {
+    std::mt19937 random(20240401);
+    const char alphabet[] = {'[', ']', '=', '\r', '\n', ' ', '\t', ';', 'a', 'A', '1', '\0', '\x81', '\xFC'};
+    for (int round = 0; round < 300; ++round) {
+        std::string bytes(random() % 400, '\0');
+        for (char& c : bytes) {
+            c = (random() % 3 == 0) ? static_cast<char>(random()) : alphabet[random() % sizeof alphabet];
+        }
+        auto file = SectionedFile::FromBytes(bytes);
+        for (const auto& section : file.Sections()) {
+            for (const auto& key : file.Keys(section)) {
+                EXPECT_LE(file.Read(section, key, "").size(), SectionedFile::kValueLimit);
+            }
+        }
+        file.Write("a", "1", "x");
+        file.DeleteSection("A ");
+        file.Write("a", "1", "y");
+        const auto reread = SectionedFile::FromBytes(file.Serialise());
+        EXPECT_EQ(reread.Serialise(), file.Serialise());
+        EXPECT_EQ(reread.Read("A", "1", ""), "y");
+    }
+}
+
+}  // namespace
+}  // namespace zazeri
