@@ -1,0 +1,32 @@
+#include "core/StoredFields.h"
+
+#include "core/TextForms.h"
+
+namespace zazeri {
+
+std::vector<std::string> SplitStoredFields(std::string_view value, int count) {
+    std::vector<std::string> fields(count > 0 ? count : 0);
+    for (auto& field : fields) {
+        const auto comma = value.find(',');
+        if (value.empty() || comma == std::string_view::npos) {
+            field = std::string(value);
+            value = {};
+        } else {
+            field = std::string(value.substr(0, comma));
+            value.remove_prefix(comma + 1);
+        }
+    }
+    return fields;
+}
+
+std::string JoinStoredFields(std::initializer_list<std::string_view> fields) {
+    std::string line;
+    for (auto field : fields) {
+        line += ReplaceAllText(field, ",", ".");
+        line += ',';
+    }
+    const auto first = line.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : line.substr(first);
+}
+
+}  // namespace zazeri

@@ -1,0 +1,265 @@
+#include "rules/HolidayTable.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "core/Cp932.h"
+#include "core/TextForms.h"
+
+namespace zazeri {
+namespace {
+
+std::string J(std::string_view utf8) { return Cp932Literal(utf8); }
+
+HolidayTable BuiltInTable() {
+    HolidayTable table;
+    table.SetBuiltIn();
+    return table;
+}
+
+// The rows a new register month starts with: date and weekday only.
+std::vector<DayRecord> RegisterRows(CalendarDate first, int count) {
+    std::vector<DayRecord> rows;
+    int year = first.year, month = first.month, day = first.day;
+    for (int i = 0; i < count; ++i) {
+        DayRecord row;
+        row.date = PadNumber(month, 2) + "/" + PadNumber(day, 2);
+        row.weekday = WeekdayName(DayOfWeek(year, month, day));
+        rows.push_back(row);
+        if (++day > DaysInMonth(year, month)) {
+            day = 1;
+            if (++month > 12) month = 1, ++year;
+        }
+    }
+    return rows;
+}
+
+const DayRecord& RowOf(const std::vector<DayRecord>& rows, int month, int day) {
+    const std::string date = PadNumber(month, 2) + "/" + PadNumber(day, 2);
+    for (const auto& row : rows) {
+        if (row.date == date) return row;
+    }
+    throw std::runtime_error("no row " + date);
+}
+
+TEST(EquinoxTest, EveryYearOf1990To2090MatchesTheTable) {
+    std::ifstream in(std::string(ZAZERI_TEST_DATA) + "/equinox_1990_2090.txt");
+    ASSERT_TRUE(in) << "missing equinox table";
+    std::string line;
+    int years = 0;
+    while (std::getline(in, line)) {
+        if (line.empty() || line[0] == '#') continue;
+        int year, vm, vd, am, ad;
+        ASSERT_EQ(std::sscanf(line.c_str(), "%d %d/%d %d/%d", &year, &vm, &vd, &am, &ad), 5) << line;
+        EXPECT_EQ(EquinoxDate(year, Equinox::Vernal), (CalendarDate{year, vm, vd})) << year;
+        EXPECT_EQ(EquinoxDate(year, Equinox::Autumnal), (CalendarDate{year, am, ad})) << year;
+        ++years;
+    }
+    EXPECT_EQ(years, 101);
+}
+
+TEST(EquinoxTest, TwoThousandToTwentyThirtyFallOnThePublishedDays) {
+    for (int year = 2000; year <= 2030; ++year) {
+        const CalendarDate vernal = EquinoxDate(year, Equinox::Vernal);
+        EXPECT_EQ(vernal.month, 3);
+        EXPECT_TRUE(vernal.day == 20 || vernal.day == 21) << year;
+        const bool leapSeptember22 = year >= 2012 && year % 4 == 0;
+        EXPECT_EQ(EquinoxDate(year, Equinox::Autumnal), (CalendarDate{year, 9, leapSeptember22 ? 22 : 23}))
+            << year;
+    }
+    // Published days that differ from their neighbours.
+    EXPECT_EQ(EquinoxDate(2002, Equinox::Vernal).day, 21);
+    EXPECT_EQ(EquinoxDate(2020, Equinox::Vernal).day, 20);
+    EXPECT_EQ(EquinoxDate(2023, Equinox::Vernal).day, 21);
+    EXPECT_EQ(EquinoxDate(2026, Equinox::Vernal).day, 20);
+    EXPECT_EQ(EquinoxDate(2027, Equinox::Vernal).day, 21);
+}
+
+TEST(EquinoxTest, JulianDayNumbersBecomeCalendarDates) {
+    struct Case {
+        long long julianDay;
+        CalendarDate date;
+    } cases[] = {
+        {2451545, {2000, 1, 1}},   {2299160, {1582, 10, 4}}, {2299161, {1582, 10, 15}},
+        {2452720, {2003, 3, 21}},  {2451604, {2000, 2, 29}}, {2415021, {1900, 1, 1}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(DateOfJulianDay(c.julianDay), c.date) << c.julianDay;
+}
+
+struct HolidayCase {
+    int year, month, day;
+    const char* name;
+    bool marked;
+};
+
+TEST(HolidayOfTest, RulesAndBuiltInTable) {
+    const HolidayCase cases[] = {
+        {2002, 1, 1, "元旦", true},
+        {2002, 1, 14, "成人の日", true},
+        {2002, 3, 21, "春分の日", true},
+        {2002, 9, 23, "秋分の日", true},
+        {2002, 10, 14, "体育の日", true},
+        {2002, 7, 15, "", false},   // a third Monday, but 海の日 follows the rule only from 2003
+        {2002, 9, 16, "", false},   // likewise 敬老の日
+        {2003, 7, 21, "海の日", true},
+        {2003, 9, 15, "敬老の日", true},
+        {2003, 1, 13, "成人の日", true},
+        {2003, 1, 6, "", false},    // the first Monday
+        {1999, 1, 11, "", false},   // the second Monday, before the rule
+        {1999, 10, 11, "", false},
+        {2002, 11, 3, "文化の日", true},
+        {2002, 11, 4, "", false},   // the substitute Monday is not HolidayOf's business
+        {2003, 2, 29, "", false},   // not a date
+        {2002, 12, 23, "天皇誕生日", true},
+    };
+    const HolidayTable table = BuiltInTable();
+    const HolidaySettings settings;
+    for (const auto& c : cases) {
+        const HolidayMark found = HolidayOf(table, settings, c.year, c.month, c.day);
+        EXPECT_EQ(found.name, J(c.name)) << c.year << "/" << c.month << "/" << c.day;
+        EXPECT_EQ(found.mark, c.marked ? J("○") : "") << c.year << "/" << c.month << "/" << c.day;
+    }
+}
+
+TEST(HolidayOfTest, ASwitchedOffRuleNamesTheDayWithoutMarkingIt) {
+    HolidaySettings settings;
+    settings.springDay = false;
+    const HolidayMark found = HolidayOf(BuiltInTable(), settings, 2002, 3, 21);
+    EXPECT_EQ(found.name, J("春分の日"));
+    EXPECT_EQ(found.mark, "");
+}
+
+TEST(HolidayOfTest, TheTableMarksAndRenamesAfterTheRules) {
+    HolidayTable table;
+    const int row = HolidayTable::DayNumber(3, 21);
+    table.SetName(row, J(" 会社の日"));
+    table.SetMark(row, J("○"));
+    HolidaySettings settings;
+    settings.springDay = false;
+    const HolidayMark found = HolidayOf(table, settings, 2002, 3, 21);
+    EXPECT_EQ(found.name, J(" 会社の日"));  // as stored, untrimmed
+    EXPECT_EQ(found.mark, J("○"));
+
+    table.SetName(row, "   ");  // a blank name leaves the rule's name
+    EXPECT_EQ(HolidayOf(table, settings, 2002, 3, 21).name, J("春分の日"));
+}
+
+TEST(HolidayOfDayTest, AMondayAfterASundayHolidayIsMarkedWithoutAName) {
+    const HolidayTable table = BuiltInTable();
+    const HolidaySettings settings;
+    EXPECT_EQ(HolidayOfDay(table, settings, {2002, 11, 4}, true), (HolidayMark{"", J("○")}));
+    EXPECT_EQ(HolidayOfDay(table, settings, {2002, 11, 4}, false), (HolidayMark{}));
+    EXPECT_EQ(HolidayOfDay(table, settings, {2002, 11, 11}, true), (HolidayMark{}));
+    // Across the year: a company holiday on 31 December 2006 (a Sunday) carries to Monday 1 January.
+    HolidayTable company;
+    company.SetMark(HolidayTable::DayNumber(12, 31), J(" ○ "));
+    EXPECT_EQ(HolidayOfDay(company, settings, {2007, 1, 1}, true).mark, J("○"));
+    // A switched-off rule holiday on Sunday gives no substitute (2016/03/20 was a Sunday).
+    HolidaySettings noSpring;
+    noSpring.springDay = false;
+    EXPECT_EQ(HolidayOfDay(table, settings, {2016, 3, 21}, true).mark, J("○"));
+    EXPECT_EQ(HolidayOfDay(table, noSpring, {2016, 3, 21}, true).mark, "");
+}
+
+TEST(MarkMonthHolidaysTest, ANewMonthGetsHolidaysSubstitutesNamesAndWeeklyHolidays) {
+    auto rows = RegisterRows({2002, 11, 1}, 30);
+    MarkMonthHolidays(rows, 2002, 11, BuiltInTable(), HolidaySettings{}, true);
+    const std::string circle = J("○");
+    EXPECT_EQ(RowOf(rows, 11, 3).mark, circle);  // Sunday and 文化の日
+    EXPECT_EQ(RowOf(rows, 11, 3).memo, J("文化の日"));
+    EXPECT_EQ(RowOf(rows, 11, 4).mark, circle);  // its Monday
+    EXPECT_EQ(RowOf(rows, 11, 4).memo, "");
+    EXPECT_EQ(RowOf(rows, 11, 5).mark, "");
+    EXPECT_EQ(RowOf(rows, 11, 9).mark, circle);  // Saturday
+    EXPECT_EQ(RowOf(rows, 11, 23).memo, J("勤労感謝の日"));
+    int marked = 0;
+    for (const auto& row : rows) marked += row.mark == circle;
+    EXPECT_EQ(marked, 10);  // five Saturdays, four Sundays and the Monday 11/4
+}
+
+TEST(MarkMonthHolidaysTest, WeeklySwitchesDecideTheWeekendsOnly) {
+    HolidaySettings settings;
+    settings.weekCheck = {false, false, false, true, false, false, false};  // only Wednesdays
+    auto rows = RegisterRows({2002, 11, 1}, 30);
+    MarkMonthHolidays(rows, 2002, 11, BuiltInTable(), settings, true);
+    EXPECT_EQ(RowOf(rows, 11, 3).mark, J("○"));  // the public holiday on Sunday
+    EXPECT_EQ(RowOf(rows, 11, 10).mark, "");     // an ordinary Sunday
+    EXPECT_EQ(RowOf(rows, 11, 6).mark, J("○"));  // Wednesday
+}
+
+TEST(MarkMonthHolidaysTest, ReloadingFillsOnlyBlankMarksAndMemos) {
+    auto rows = RegisterRows({2002, 11, 1}, 30);
+    DayRecord& holiday = rows[2];  // 11/3
+    holiday.mark = J("有");
+    holiday.memo = J("旅行");
+    rows[22].mark = "  ";          // 11/23, blank mark
+    rows[22].memo = " ";
+    rows[9].mark = J("代");        // Sunday 11/10 keeps whatever it has
+    MarkMonthHolidays(rows, 2002, 11, BuiltInTable(), HolidaySettings{}, false);
+    EXPECT_EQ(RowOf(rows, 11, 3).mark, J("有"));
+    EXPECT_EQ(RowOf(rows, 11, 3).memo, J("旅行"));
+    EXPECT_EQ(RowOf(rows, 11, 23).mark, J("○"));
+    EXPECT_EQ(RowOf(rows, 11, 23).memo, J("勤労感謝の日"));
+    EXPECT_EQ(RowOf(rows, 11, 10).mark, J("代"));
+    EXPECT_EQ(RowOf(rows, 11, 9).mark, "");  // no weekly holidays on a reload
+}
+
+TEST(MarkMonthHolidaysTest, JanuaryWithCutOffTwentyLooksUpDecemberInTheYearBefore) {
+    // Register month 2003/01 with cut-off day 20: 21 December 2002 … 20 January 2003.
+    auto rows = RegisterRows({2002, 12, 21}, 31);
+    MarkMonthHolidays(rows, 2003, 1, BuiltInTable(), HolidaySettings{}, false);
+    EXPECT_EQ(RowOf(rows, 12, 23).memo, J("天皇誕生日"));
+    EXPECT_EQ(RowOf(rows, 1, 13).memo, J("成人の日"));
+    EXPECT_EQ(RowOf(rows, 1, 13).mark, J("○"));
+    EXPECT_EQ(RowOf(rows, 1, 14).memo, "");  // 成人の日 of 2002, not of 2003
+}
+
+TEST(MarkMonthHolidaysTest, AprilWithCutOffTwentyStartsOnTheSpringEquinox) {
+    auto rows = RegisterRows({2003, 3, 21}, 31);
+    MarkMonthHolidays(rows, 2003, 4, BuiltInTable(), HolidaySettings{}, true);
+    EXPECT_EQ(rows.front().memo, J("春分の日"));
+    EXPECT_EQ(rows.front().mark, J("○"));
+    EXPECT_EQ(RowOf(rows, 4, 29).memo, "");  // beyond the month
+}
+
+TEST(HolidayEntryTest, EntriesAreWrittenWithClosedFields) {
+    HolidayTable table = BuiltInTable();
+    EXPECT_EQ(table.EntryText(1), J("1月 1日, ○ ,元旦,"));
+    EXPECT_EQ(table.EntryText(2), J("1月 2日,,,"));
+    EXPECT_EQ(table.EntryText(HolidayTable::DayNumber(12, 31)), J("12月31日,,,"));
+    const int row = HolidayTable::DayNumber(8, 13);
+    table.SetName(row, J("夏休み,お盆"));
+    table.SetMark(row, J("○"));
+    EXPECT_EQ(table.EntryText(row), J("8月13日, ○ ,夏休み.お盆,"));
+    EXPECT_EQ(HolidayTable::DateLabel(60), J(" 2月29日"));
+    EXPECT_EQ(HolidayTable::DayNumber(2, 30), 0);
+    EXPECT_EQ(HolidayTable::DayNumber(12, 31), 366);
+}
+
+TEST(HolidayEntryTest, EntriesAreReadLeniently) {
+    struct Case {
+        const char* value;
+        const char* mark;
+        const char* name;
+    } cases[] = {
+        {"1月 1日, ○ ,元旦,", " ○ ", "元旦"},
+        {"1月 1日,○,元旦", " ○ ", "元旦"},                 // unclosed name, bare circle
+        {"1月 1日,有,元旦,", "", "元旦"},                  // any other mark is no mark
+        {"1月 1日", "", ""},                               // fewer fields
+        {"9月15日, ○ ,敬老の日,", "", ""},                 // the rule supplies it now
+        {"7月20日, ○ , 海の日 ,", "", ""},
+        {"1月 1日, ○ ,元旦,後の文,", " ○ ", "元旦"},
+    };
+    for (const auto& c : cases) {
+        HolidayTable table;
+        table.ReadEntry(1, J(c.value));
+        EXPECT_EQ(table.Mark(1), J(c.mark)) << c.value;
+        EXPECT_EQ(table.Name(1), J(c.name)) << c.value;
+    }
+}
+
+}  // namespace
+}  // namespace zazeri
