@@ -55,16 +55,29 @@ bool SplitLeaveDate(std::string_view text, DateParts& parts) {
 // The register day marks that have a ledger entry: 有, 前 and 後.
 bool LeaveKindOfMark(std::string_view mark, LeaveKind& kind) {
     switch (DayKindOfMark(mark)) {
-        case DayKind::Leave: kind = LeaveKind::Yukyu; return true;
-        case DayKind::LeaveAM: kind = LeaveKind::Morning; return true;
-        case DayKind::LeavePM: kind = LeaveKind::Afternoon; return true;
-        default: return false;
+        case DayKind::Leave:
+            kind = LeaveKind::Yukyu;
+            return true;
+        case DayKind::LeaveAM:
+            kind = LeaveKind::Morning;
+            return true;
+        case DayKind::LeavePM:
+            kind = LeaveKind::Afternoon;
+            return true;
+        default:
+            return false;
     }
 }
 
-float DayCount(std::string_view text) { return ParseDecimalDef(text, 1, 0.0f); }
-std::string DayCountField(float value) { return FormatDecimal(5, 1, value); }
-std::string BalanceText(float value) { return FormatDecimal(0, 1, value); }
+float DayCount(std::string_view text) {
+    return ParseDecimalDef(text, 1, 0.0f);
+}
+std::string DayCountField(float value) {
+    return FormatDecimal(5, 1, value);
+}
+std::string BalanceText(float value) {
+    return FormatDecimal(0, 1, value);
+}
 
 std::string ColourField(std::int32_t colour) {
     if (colour == 0) return {};
@@ -75,13 +88,18 @@ std::string ColourField(std::int32_t colour) {
 
 }  // namespace
 
-const std::string& LeaveKindText(LeaveKind kind) { return LeaveKindTable()[static_cast<int>(kind)].text; }
-const std::string& LeaveKindCaption(LeaveKind kind) { return LeaveKindTable()[static_cast<int>(kind)].caption; }
+const std::string& LeaveKindText(LeaveKind kind) {
+    return LeaveKindTable()[static_cast<int>(kind)].text;
+}
+const std::string& LeaveKindCaption(LeaveKind kind) {
+    return LeaveKindTable()[static_cast<int>(kind)].caption;
+}
 
 std::string NormaliseLeaveDate(std::string_view text) {
     DateParts parts;
     if (!SplitLeaveDate(text, parts)) return {};
-    return PadNumber(parts.year, 4, '0') + "/" + PadNumber(parts.month, 2, '0') + "/" + PadNumber(parts.day, 2, '0');
+    return PadNumber(parts.year, 4, '0') + "/" + PadNumber(parts.month, 2, '0') + "/" +
+           PadNumber(parts.day, 2, '0');
 }
 
 std::string LeaveWeekday(std::string_view date) {
@@ -97,10 +115,14 @@ LeaveLedger::LeaveLedger() = default;
 
 float LeaveLedger::KindDayValue(LeaveKind kind) const {
     switch (kind) {
-        case LeaveKind::Yukyu: return -1.0f;
-        case LeaveKind::Morning: return morningDays_;
-        case LeaveKind::Afternoon: return afternoonDays_;
-        default: return 0.0f;
+        case LeaveKind::Yukyu:
+            return -1.0f;
+        case LeaveKind::Morning:
+            return morningDays_;
+        case LeaveKind::Afternoon:
+            return afternoonDays_;
+        default:
+            return 0.0f;
     }
 }
 
@@ -134,7 +156,9 @@ void LeaveLedger::Recalculate() {
     // An exchange sort, kept as it is because it decides the order of entries with equal dates: each
     // position takes the first of the strictly smallest later dates. Free slots sort after every date, so
     // nothing beyond the last used slot can move forward.
-    const auto before = [&](int a, int b) { return used[a] && (!used[b] || slots_[a].date < slots_[b].date); };
+    const auto before = [&](int a, int b) {
+        return used[a] && (!used[b] || slots_[a].date < slots_[b].date);
+    };
     for (int j = 0; j < lastUsed; ++j) {
         int smallest = -1;
         for (int i = j + 1; i <= lastUsed; ++i) {
@@ -186,7 +210,9 @@ void LeaveLedger::DeleteThrough(std::string_view date) {
     Recalculate();
 }
 
-bool LeaveLedger::IsOlderThanOldest(std::string_view date) const { return date < Slot(1).date; }
+bool LeaveLedger::IsOlderThanOldest(std::string_view date) const {
+    return date < Slot(1).date;
+}
 
 void LeaveLedger::AddDayEntry(std::string_view date, std::string_view mark, std::int32_t memoColour,
                               std::string_view memo) {

@@ -13,13 +13,13 @@ class SectionedFile;
 
 // The kinds of an entry; the index is the position in the window's kind menu.
 enum class LeaveKind : int {
-    None = 0,      // four blanks
-    Yukyu = 1,     // 有給, a whole day
-    Morning = 2,   // 午前
-    Afternoon = 3, // 午後
-    Increase = 4,  // 増加, days granted
-    Decrease = 5,  // 減少
-    Other = 6,     // ｿﾉ他
+    None = 0,       // four blanks
+    Yukyu = 1,      // 有給, a whole day
+    Morning = 2,    // 午前
+    Afternoon = 3,  // 午後
+    Increase = 4,   // 増加, days granted
+    Decrease = 5,   // 減少
+    Other = 6,      // ｿﾉ他
 };
 constexpr int kLeaveKindCount = 7;
 
@@ -48,7 +48,7 @@ std::string NormaliseLeaveDate(std::string_view text);
 std::string LeaveWeekday(std::string_view date);
 
 class LeaveLedger {
-public:
+  public:
     static constexpr int kSlotCount = 500;
 
     // An empty ledger: both balances "0.0", half days -0.5.
@@ -78,7 +78,8 @@ public:
 
     // Follows a register day marked 有, 前 or 後: adds its entry unless the date lies before the oldest
     // entry. A full ledger first drops its oldest entry into the carried balance.
-    void AddDayEntry(std::string_view date, std::string_view mark, std::int32_t memoColour, std::string_view memo);
+    void AddDayEntry(std::string_view date, std::string_view mark, std::int32_t memoColour,
+                     std::string_view memo);
     // Removes the entries of a register day whose former mark was 有, 前 or 後.
     void RemoveDayEntry(std::string_view date, std::string_view mark);
     // Copies a leave day's memo into its first entry of that kind (not for dates before the oldest entry).
@@ -103,7 +104,7 @@ public:
     // An entry read from a stored line.
     static LeaveEntry ParseEntryLine(std::string_view line);
 
-private:
+  private:
     void Clear();
     bool IsOlderThanOldest(std::string_view date) const;
     void FoldIntoCarried(int slot, float& carried);

@@ -14,14 +14,18 @@ namespace {
 constexpr int kLeapMonthOffset[12] = {0, 31, 60, 91, 121, 152, 182, 213, 244, 274, 305, 335};
 constexpr int kLeapMonthDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-const std::string& HolidayCircle() { return DayKindMark(DayKind::Holiday); }
+const std::string& HolidayCircle() {
+    return DayKindMark(DayKind::Holiday);
+}
 
 const std::string& StoredHolidayMark() {
     static const std::string mark = " " + HolidayCircle() + " ";
     return mark;
 }
 
-bool TrimsToCircle(std::string_view mark) { return TrimBlanks(mark) == HolidayCircle(); }
+bool TrimsToCircle(std::string_view mark) {
+    return TrimBlanks(mark) == HolidayCircle();
+}
 
 // The fixed-date public holidays of a new table.
 struct BuiltInHoliday {
@@ -30,9 +34,9 @@ struct BuiltInHoliday {
     const char* name;
 };
 constexpr BuiltInHoliday kBuiltInHolidays[] = {
-    {1, 1, "元旦"},      {2, 11, "建国記念の日"}, {4, 29, "みどりの日"},
-    {5, 3, "憲法記念日"}, {5, 4, "国民の休日"},    {5, 5, "こどもの日"},
-    {11, 3, "文化の日"}, {11, 23, "勤労感謝の日"}, {12, 23, "天皇誕生日"},
+    {1, 1, "元旦"},       {2, 11, "建国記念の日"},  {4, 29, "みどりの日"},
+    {5, 3, "憲法記念日"}, {5, 4, "国民の休日"},     {5, 5, "こどもの日"},
+    {11, 3, "文化の日"},  {11, 23, "勤労感謝の日"}, {12, 23, "天皇誕生日"},
 };
 
 // The holidays that follow a rule, in the order HolidayOf tries them.
@@ -102,14 +106,16 @@ long double EquinoxJulianDay(int year, Equinox which) {
                               0.005L * s(239.0L - 19.34L * b);
         return 2451624.683L + 365.24229L * b + 0.0000001L * b * b - static_cast<double>(c);
     }
-    const long double c = 0.002L * (s(485.0L - 30.37L * b) + s(0.19L * b + 249.0L) +
-                                    s(268.2L - 132.57L * b) + s(309.2L - 90.37L * b)) +
+    const long double c = 0.002L * (s(485.0L - 30.37L * b) + s(0.19L * b + 249.0L) + s(268.2L - 132.57L * b) +
+                                    s(309.2L - 90.37L * b)) +
                           0.00004871850323926L * b + 0.001L * s(244.6L - 134.81L * b) +
                           0.005L * s(248.6L - 19.34L * b);
     return 2451811.096L + 365.24206L * b + 0.0000001L * b * b - static_cast<double>(c);
 }
 
-long long WholePart(long double x) { return static_cast<long long>(std::trunc(x)); }
+long long WholePart(long double x) {
+    return static_cast<long long>(std::trunc(x));
+}
 
 int RegisterRowYear(int registerYear, int registerMonth, int rowMonth) {
     // The rows of a January register month that lie in December belong to the year before.
@@ -132,7 +138,8 @@ const std::string& HolidayTable::DateLabel(int dayNumber) {
         const std::string daySign = Cp932Literal("日");
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1; day <= kLeapMonthDays[month - 1]; ++day) {
-                result[DayNumber(month, day) - 1] = PadNumber(month, 2) + monthSign + PadNumber(day, 2) + daySign;
+                result[DayNumber(month, day) - 1] =
+                    PadNumber(month, 2) + monthSign + PadNumber(day, 2) + daySign;
             }
         }
         return result;
@@ -140,9 +147,13 @@ const std::string& HolidayTable::DateLabel(int dayNumber) {
     return labels[dayNumber - 1];
 }
 
-bool HolidayTable::IsHoliday(int dayNumber) const { return TrimsToCircle(Mark(dayNumber)); }
+bool HolidayTable::IsHoliday(int dayNumber) const {
+    return TrimsToCircle(Mark(dayNumber));
+}
 
-void HolidayTable::Clear() { rows_.fill(Row{}); }
+void HolidayTable::Clear() {
+    rows_.fill(Row{});
+}
 
 void HolidayTable::SetBuiltIn() {
     Clear();
@@ -184,7 +195,9 @@ CalendarDate DateOfJulianDay(long long julianDay) {
     return {year, month, day};
 }
 
-CalendarDate EquinoxDate(int year, Equinox which) { return DateOfJulianDay(WholePart(EquinoxJulianDay(year, which))); }
+CalendarDate EquinoxDate(int year, Equinox which) {
+    return DateOfJulianDay(WholePart(EquinoxJulianDay(year, which)));
+}
 
 HolidayMark HolidayOf(const HolidayTable& table, const HolidaySettings& settings, int year, int month,
                       int day) {
@@ -230,7 +243,8 @@ void MarkMonthHolidays(std::span<DayRecord> rows, int year, int month, const Hol
 
         if (newMonth) {
             for (int weekday = 0; weekday < 7; ++weekday) {
-                if (row.weekday == WeekdayName(weekday) && settings.weekCheck[weekday]) row.mark = HolidayCircle();
+                if (row.weekday == WeekdayName(weekday) && settings.weekCheck[weekday])
+                    row.mark = HolidayCircle();
             }
         }
     }

@@ -36,7 +36,7 @@ struct HolidayMark {
 };
 
 class HolidayTable {
-public:
+  public:
     static constexpr int kDayCount = 366;
 
     // Every day an ordinary day (no mark, no name).
@@ -75,7 +75,7 @@ public:
     bool Load(const std::string& path, std::string& error);
     bool Save(const std::string& path, std::string& error) const;
 
-private:
+  private:
     struct Row {
         std::string mark;
         std::string name;

@@ -1,5 +1,3 @@
-#include "rules/HolidayTable.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,11 +6,14 @@
 
 #include "core/Cp932.h"
 #include "core/TextForms.h"
+#include "rules/HolidayTable.h"
 
 namespace zazeri {
 namespace {
 
-std::string J(std::string_view utf8) { return Cp932Literal(utf8); }
+std::string J(std::string_view utf8) {
+    return Cp932Literal(utf8);
+}
 
 HolidayTable BuiltInTable() {
     HolidayTable table;
@@ -83,8 +84,8 @@ TEST(EquinoxTest, JulianDayNumbersBecomeCalendarDates) {
         long long julianDay;
         CalendarDate date;
     } cases[] = {
-        {2451545, {2000, 1, 1}},   {2299160, {1582, 10, 4}}, {2299161, {1582, 10, 15}},
-        {2452720, {2003, 3, 21}},  {2451604, {2000, 2, 29}}, {2415021, {1900, 1, 1}},
+        {2451545, {2000, 1, 1}},  {2299160, {1582, 10, 4}}, {2299161, {1582, 10, 15}},
+        {2452720, {2003, 3, 21}}, {2451604, {2000, 2, 29}}, {2415021, {1900, 1, 1}},
     };
     for (const auto& c : cases) EXPECT_EQ(DateOfJulianDay(c.julianDay), c.date) << c.julianDay;
 }
@@ -102,17 +103,17 @@ TEST(HolidayOfTest, RulesAndBuiltInTable) {
         {2002, 3, 21, "春分の日", true},
         {2002, 9, 23, "秋分の日", true},
         {2002, 10, 14, "体育の日", true},
-        {2002, 7, 15, "", false},   // a third Monday, but 海の日 follows the rule only from 2003
-        {2002, 9, 16, "", false},   // likewise 敬老の日
+        {2002, 7, 15, "", false},  // a third Monday, but 海の日 follows the rule only from 2003
+        {2002, 9, 16, "", false},  // likewise 敬老の日
         {2003, 7, 21, "海の日", true},
         {2003, 9, 15, "敬老の日", true},
         {2003, 1, 13, "成人の日", true},
-        {2003, 1, 6, "", false},    // the first Monday
-        {1999, 1, 11, "", false},   // the second Monday, before the rule
+        {2003, 1, 6, "", false},   // the first Monday
+        {1999, 1, 11, "", false},  // the second Monday, before the rule
         {1999, 10, 11, "", false},
         {2002, 11, 3, "文化の日", true},
-        {2002, 11, 4, "", false},   // the substitute Monday is not HolidayOf's business
-        {2003, 2, 29, "", false},   // not a date
+        {2002, 11, 4, "", false},  // the substitute Monday is not HolidayOf's business
+        {2003, 2, 29, "", false},  // not a date
         {2002, 12, 23, "天皇誕生日", true},
     };
     const HolidayTable table = BuiltInTable();
@@ -195,9 +196,9 @@ TEST(MarkMonthHolidaysTest, ReloadingFillsOnlyBlankMarksAndMemos) {
     DayRecord& holiday = rows[2];  // 11/3
     holiday.mark = J("有");
     holiday.memo = J("旅行");
-    rows[22].mark = "  ";          // 11/23, blank mark
+    rows[22].mark = "  ";  // 11/23, blank mark
     rows[22].memo = " ";
-    rows[9].mark = J("代");        // Sunday 11/10 keeps whatever it has
+    rows[9].mark = J("代");  // Sunday 11/10 keeps whatever it has
     MarkMonthHolidays(rows, 2002, 11, BuiltInTable(), HolidaySettings{}, false);
     EXPECT_EQ(RowOf(rows, 11, 3).mark, J("有"));
     EXPECT_EQ(RowOf(rows, 11, 3).memo, J("旅行"));
@@ -222,7 +223,7 @@ TEST(MarkMonthHolidaysTest, AprilWithCutOffTwentyStartsOnTheSpringEquinox) {
     MarkMonthHolidays(rows, 2003, 4, BuiltInTable(), HolidaySettings{}, true);
     EXPECT_EQ(rows.front().memo, J("春分の日"));
     EXPECT_EQ(rows.front().mark, J("○"));
-    EXPECT_EQ(RowOf(rows, 4, 29).memo, "");  // beyond the month
+    EXPECT_EQ(rows.back().date, " 4/20");
 }
 
 TEST(HolidayEntryTest, EntriesAreWrittenWithClosedFields) {
@@ -246,10 +247,10 @@ TEST(HolidayEntryTest, EntriesAreReadLeniently) {
         const char* name;
     } cases[] = {
         {"1月 1日, ○ ,元旦,", " ○ ", "元旦"},
-        {"1月 1日,○,元旦", " ○ ", "元旦"},                 // unclosed name, bare circle
-        {"1月 1日,有,元旦,", "", "元旦"},                  // any other mark is no mark
-        {"1月 1日", "", ""},                               // fewer fields
-        {"9月15日, ○ ,敬老の日,", "", ""},                 // the rule supplies it now
+        {"1月 1日,○,元旦", " ○ ", "元旦"},  // unclosed name, bare circle
+        {"1月 1日,有,元旦,", "", "元旦"},   // any other mark is no mark
+        {"1月 1日", "", ""},                // fewer fields
+        {"9月15日, ○ ,敬老の日,", "", ""},  // the rule supplies it now
         {"7月20日, ○ , 海の日 ,", "", ""},
         {"1月 1日, ○ ,元旦,後の文,", " ○ ", "元旦"},
     };
