@@ -1,0 +1,365 @@
+#include "rules/CalculateDay.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdint>
+
+namespace zazeri {
+
+namespace {
+
+// The timeline covers the day and the following day, one cell per minute.
+constexpr std::int64_t kTimelineMinutes = 2880;
+constexpr MinuteCount kDayMinutes = 1440;
+
+enum MinuteClass : std::uint8_t { kIdle = 0, kAtWork = 1, kRegular = 2, kOvertime = 3, kLateNight = 4 };
+
+// A run of timeline minutes [first, last): minute p is the cell that ends at clock time p + 1.
+struct MinuteRange {
+    std::int64_t first;
+    std::int64_t last;
+    MinuteClass kind;
+
+    bool Holds(std::int64_t p) const { return first <= p && p < last; }
+};
+
+// The classification ranges in the order they claim minutes: every minute keeps the first class it gets.
+// The early morning is late-night time, then early overtime before the standard start, the standard hours,
+// overtime after them, the night, and the next morning after the night is overtime again. Regular hours of
+// the following day are deliberately not recognised.
+std::array<MinuteRange, 6> ClassRanges(MinuteCount start, MinuteCount end, const WorkRules& rules) {
+    const std::int64_t ls = rules.lateNightStart;
+    const std::int64_t le = rules.lateNightEnd;
+    return {{
+        {0, le, kLateNight},
+        {le, start, kOvertime},
+        {start, end, kRegular},
+        {end, ls, kOvertime},
+        {ls, le + kDayMinutes, kLateNight},
+        {le + kDayMinutes, kTimelineMinutes, kOvertime},
+    }};
+}
+
+// Each break removes its minutes on the day itself and the same minutes of the following day.
+// A break whose end is not after its start removes nothing.
+int BreakRanges(const WorkRules& rules, std::array<MinuteRange, 2 * kBreakCount>& out) {
+    int count = 0;
+    for (const BreakPeriod& b : rules.breaks) {
+        if (b.end <= b.start) continue;
+        out[count++] = {b.start, b.end, kIdle};
+        out[count++] = {std::int64_t{b.start} + kDayMinutes, std::int64_t{b.end} + kDayMinutes, kIdle};
+    }
+    return count;
+}
+
+void AddMinutes(MinuteCounts& counts, MinuteClass kind, std::int64_t minutes) {
+    switch (kind) {
+        case kRegular:
+            counts.regular += static_cast<MinuteCount>(minutes);
+            break;
+        case kOvertime:
+            counts.overtime += static_cast<MinuteCount>(minutes);
+            break;
+        case kLateNight:
+            counts.lateNight += static_cast<MinuteCount>(minutes);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+MinuteCounts CountDayMinutesTimeline(MinuteCount in, MinuteCount out, MinuteCount start, MinuteCount end,
+                                     const WorkRules& rules) {
+    std::array<std::uint8_t, kTimelineMinutes> timeline{};
+    // Sets every minute of [first, last) that exists and holds `from` (any code when from is absent).
+    const auto paint = [&](std::int64_t first, std::int64_t last, int from, std::uint8_t to) {
+        for (std::int64_t p = std::max<std::int64_t>(first, 0); p < std::min(last, kTimelineMinutes); ++p) {
+            if (from < 0 || timeline[p] == from) timeline[p] = to;
+        }
+    };
+    paint(in, out, -1, kAtWork);
+    for (const MinuteRange& range : ClassRanges(start, end, rules))
+        paint(range.first, range.last, kAtWork, range.kind);
+    std::array<MinuteRange, 2 * kBreakCount> breaks;
+    const int breakCount = BreakRanges(rules, breaks);
+    for (int i = 0; i < breakCount; ++i) paint(breaks[i].first, breaks[i].last, -1, kIdle);
+
+    MinuteCounts counts;
+    for (const std::uint8_t code : timeline) AddMinutes(counts, static_cast<MinuteClass>(code), 1);
+    return counts;
+}
+
+// The same counts by interval arithmetic: the work period is cut at every boundary of a class range or a
+// break that falls inside it; within one piece every minute has the same class and break state, so the
+// piece is classified by its first minute.
+MinuteCounts CountDayMinutes(MinuteCount in, MinuteCount out, MinuteCount start, MinuteCount end,
+                             const WorkRules& rules) {
+    const std::int64_t first = std::max<std::int64_t>(in, 0);
+    const std::int64_t last = std::min<std::int64_t>(out, kTimelineMinutes);
+    if (first >= last) return {};
+
+    const std::array<MinuteRange, 6> classes = ClassRanges(start, end, rules);
+    std::array<MinuteRange, 2 * kBreakCount> breaks;
+    const int breakCount = BreakRanges(rules, breaks);
+
+    std::array<std::int64_t, 2 + 2 * 6 + 4 * kBreakCount> cuts;
+    int cutCount = 0;
+    const auto cut = [&](std::int64_t p) {
+        if (p > first && p < last) cuts[cutCount++] = p;
+    };
+    cuts[cutCount++] = first;
+    cuts[cutCount++] = last;
+    for (const MinuteRange& range : classes) {
+        cut(range.first);
+        cut(range.last);
+    }
+    for (int i = 0; i < breakCount; ++i) {
+        cut(breaks[i].first);
+        cut(breaks[i].last);
+    }
+    std::sort(cuts.begin(), cuts.begin() + cutCount);
+
+    MinuteCounts counts;
+    for (int i = 0; i + 1 < cutCount; ++i) {
+        const std::int64_t p = cuts[i];
+        const std::int64_t length = cuts[i + 1] - p;
+        if (length == 0) continue;
+        if (std::any_of(breaks.begin(), breaks.begin() + breakCount,
+                        [p](const MinuteRange& b) { return b.Holds(p); }))
+            continue;
+        const auto owner =
+            std::find_if(classes.begin(), classes.end(), [p](const MinuteRange& r) { return r.Holds(p); });
+        if (owner != classes.end()) AddMinutes(counts, owner->kind, length);
+    }
+    return counts;
+}
+
+namespace {
+
+const std::string kHandMark = "*";
+
+using MinuteCounter = MinuteCounts (*)(MinuteCount, MinuteCount, MinuteCount, MinuteCount, const WorkRules&);
+
+// The day's regular hours: the half-day values on a 半 day, the ordinary ones otherwise.
+struct StandardHours {
+    MinuteCount start;
+    MinuteCount end;
+    MinuteCount work;
+};
+
+StandardHours DayStandardHours(DayKind kind, const WorkRules& rules) {
+    if (kind == DayKind::HalfDay) return {rules.halfDayStart, rules.halfDayEnd, rules.halfDayStandardWork};
+    return {rules.standardStart, rules.standardEnd, rules.standardWork};
+}
+
+// A clock time outside the two days the register can hold is treated as not entered.
+MinuteCount ClockMinutes(const std::string& text) {
+    const MinuteCount m = ParseTimeText(text);
+    return (m < 0 || m > kTimelineMinutes) ? 0 : m;
+}
+
+// Rounds minutes the way the register rounds a time text, so the result is exactly what a user who rounds
+// the shown text would get.
+MinuteCount RoundMinutes(MinuteCount minutes, int mode, int unitIndex) {
+    return ParseTimeText(RoundTimeText(FormatTimeText(minutes, 2, false), mode, RoundingUnit(unitIndex)));
+}
+
+// The mark in its exact form; an unknown mark becomes the ordinary working day.
+DayKind NormaliseMark(std::string& mark) {
+    const auto& table = DayKindTable();
+    for (int i = 0; i < kDayKindCount; ++i) {
+        if (mark == table[i].mark) return static_cast<DayKind>(i);
+    }
+    const DayKind kind = DayKindOfMark(mark);
+    mark = DayKindMark(kind);
+    return kind;
+}
+
+// What a flex-time day's work is measured against, by day kind.
+MinuteCount FlexStandard(DayKind kind, const StandardHours& hours, const WorkRules& rules) {
+    switch (kind) {
+        case DayKind::Work:
+        case DayKind::Absence:
+        case DayKind::HalfDay:
+            return hours.work;
+        case DayKind::LeaveAM:
+            return rules.standardWorkAM;
+        case DayKind::LeavePM:
+            return rules.standardWorkPM;
+        default:
+            return 0;
+    }
+}
+
+// The work time a flex-time day is credited with beyond its counted values.
+MinuteCount FlexCredit(DayKind kind, const StandardHours& hours, const WorkRules& rules) {
+    switch (kind) {
+        case DayKind::Work:
+        case DayKind::HalfDay:
+            return hours.work;
+        case DayKind::LeaveAM:
+            return rules.standardWorkAM;
+        case DayKind::LeavePM:
+            return rules.standardWorkPM;
+        default:
+            return 0;
+    }
+}
+
+// Paid leave counted as work time: the hours taken as leave.
+MinuteCount LeaveCredit(DayKind kind, const StandardHours& hours, const WorkRules& rules) {
+    switch (kind) {
+        case DayKind::Leave:
+            return hours.work;
+        case DayKind::LeaveAM:
+            return rules.standardWorkPM;  // the morning, taken as leave
+        case DayKind::LeavePM:
+            return rules.standardWorkAM;
+        default:
+            return 0;
+    }
+}
+
+void CountDayKind(DayKind kind, const WorkRules& rules, DayResult& result) {
+    (kind == DayKind::Holiday ? result.holidayDays : result.nonHolidayDays) = 1;
+    switch (kind) {
+        case DayKind::Leave:
+            result.leaveDays = 1;
+            break;
+        case DayKind::LeaveAM:
+            result.leaveDays = std::fabs(rules.hanDayAM);
+            break;
+        case DayKind::LeavePM:
+            result.leaveDays = std::fabs(rules.hanDayPM);
+            break;
+        case DayKind::Compensatory:
+            result.compensatoryDays = 1;
+            break;
+        case DayKind::Absence:
+            result.absenceDays = 1;
+            break;
+        default:
+            break;
+    }
+}
+
+MinuteCount HandOrComputed(const std::string& hand, const std::string& text, MinuteCount computed) {
+    return hand == kHandMark ? ParseTimeText(text) : computed;
+}
+
+DayResult Calculate(DayRecord& day, const WorkRules& rules, MinuteCounter countMinutes) {
+    DayResult result;
+
+    // The clock texts are rewritten in their normal form; a typed midnight clock-in stays visible.
+    MinuteCount in = ClockMinutes(day.clockIn);
+    const bool typedMidnight = in == 0 && TrimBlanks(NormaliseWidth(day.clockIn)).starts_with('0');
+    day.clockIn = FormatTimeText(in, 2, typedMidnight);
+    MinuteCount out = ClockMinutes(day.clockOut);
+    if (!day.clockIn.empty() && out != 0 && out <= in) out += kDayMinutes;  // left after midnight
+    day.clockOut = FormatTimeText(out, 2, false);
+    result.bothTimes = !day.clockIn.empty() && !day.clockOut.empty();
+    result.clockIn = in;
+    result.clockOut = out;
+
+    const DayKind kind = NormaliseMark(day.mark);
+    result.kind = kind;
+    CountDayKind(kind, rules, result);
+    const StandardHours hours = DayStandardHours(kind, rules);
+    const bool halfLeave = kind == DayKind::LeaveAM || kind == DayKind::LeavePM;
+    const float attendance = (halfLeave && rules.hankyu05) ? 0.5f : 1.0f;
+    if (result.bothTimes) result.attendance = attendance;
+
+    if (rules.calcTimeAdjust) {
+        in = RoundMinutes(in, rules.startAdjustSelect, rules.startTime2);
+        out = RoundMinutes(out, rules.endAdjustSelect, rules.endTime2);
+    }
+    result.minutes = countMinutes(in, out, hours.start, hours.end, rules);
+    const MinuteCount regular = result.minutes.regular;
+    MinuteCount overtime = result.minutes.overtime;
+    const MinuteCount lateNight = result.minutes.lateNight;
+
+    const bool flexDay = rules.flexTime && (kind == DayKind::Leave || result.bothTimes ||
+                                            kind == DayKind::Compensatory || kind == DayKind::Absence);
+    if (kind == DayKind::Holiday) {
+        // All non-late-night work on a holiday is overtime.
+        if (result.bothTimes) {
+            result.holidayWorkDays = 1;
+            result.holidayAttendance = 1;
+            overtime += regular;
+        }
+    } else {
+        bool regularCounted = false;
+        if (result.bothTimes) {
+            if (kind == DayKind::Leave) {  // work on a paid-leave day is all overtime
+                overtime += regular;
+                regularCounted = true;
+            }
+            result.nonHolidayAttendance = attendance;
+        }
+        // Under flex time the overtime is the day's work beyond its standard, negative when it fell short.
+        if (flexDay) {
+            if (!regularCounted) overtime += regular;
+            overtime -= FlexStandard(kind, hours, rules);
+        }
+    }
+
+    MinuteCount ot = 0;
+    MinuteCount ln = 0;
+    const MinuteCount extra = overtime + lateNight;
+    if (extra >= rules.minimumOvertime || extra < 0) {
+        ot = RoundMinutes(overtime, rules.zazeriAdjustSelect, rules.zazeriTime2);
+        ln = RoundMinutes(lateNight, rules.zazeriAdjustSelect, rules.zazeriTime2);
+    }
+    MinuteCount work = ot + ln;
+    if (rules.daikyuZanCalc && kind == DayKind::Compensatory) {
+        work = 0;
+        ot = rules.compensatoryDeduction;
+        ln = 0;
+    }
+    if (rules.flexTime) {
+        if (flexDay) work += FlexCredit(kind, hours, rules);
+    } else if (kind != DayKind::Holiday && kind != DayKind::Leave) {
+        work += regular;
+    }
+    if (rules.yuukyuKinmu) work += LeaveCredit(kind, hours, rules);
+    if (!result.bothTimes && kind != DayKind::Leave && kind != DayKind::Compensatory) ot = ln = work = 0;
+
+    result.overtime = HandOrComputed(day.overtimeHand, day.overtime, ot);
+    result.lateNight = HandOrComputed(day.lateNightHand, day.lateNight, ln);
+    result.workTime = HandOrComputed(day.workTimeHand, day.workTime, work);
+    day.overtime = FormatTimeText(result.overtime, 2, day.overtimeHand == kHandMark);
+    day.lateNight = FormatTimeText(result.lateNight, 2, day.lateNightHand == kHandMark);
+    day.workTime = FormatTimeText(result.workTime, 2, day.workTimeHand == kHandMark);
+
+    if (kind == DayKind::Holiday) {
+        result.category = day.legalHoliday == kHandMark ? DayCategory::LegalHoliday : DayCategory::Holiday;
+    }
+
+    // The statistics use the times as entered, not as rounded for the calculation.
+    if (kind == DayKind::Work && result.bothTimes) {
+        result.normalWorkingDays = 1;
+        result.clockInForAverage = result.clockIn;
+        result.clockOutForAverage = result.clockOut;
+        result.overtimeForAverage = result.overtime + result.lateNight;
+    }
+    if (!rules.flexTime && (kind == DayKind::Work || kind == DayKind::HalfDay)) {
+        if (!day.clockIn.empty() && result.clockIn > hours.start) result.lateArrivals = 1;
+        if (!day.clockOut.empty() && result.clockOut < hours.end) result.earlyLeaves = 1;
+    }
+    return result;
+}
+
+}  // namespace
+
+DayResult CalculateDay(DayRecord& day, const WorkRules& rules) {
+    return Calculate(day, rules, CountDayMinutes);
+}
+
+DayResult CalculateDayTimeline(DayRecord& day, const WorkRules& rules) {
+    return Calculate(day, rules, CountDayMinutesTimeline);
+}
+
+}  // namespace zazeri
