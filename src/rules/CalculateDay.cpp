@@ -141,7 +141,11 @@ namespace {
 
 const std::string kHandMark = "*";
 
-using MinuteCounter = MinuteCounts (*)(MinuteCount, MinuteCount, MinuteCount, MinuteCount, const WorkRules&);
+// How a day's minutes are counted and rounded: the fast way, or the plain way the fast one must match.
+struct CalculationMethod {
+    MinuteCounts (*countMinutes)(MinuteCount, MinuteCount, MinuteCount, MinuteCount, const WorkRules&);
+    MinuteCount (*roundMinutes)(MinuteCount, int, int);
+};
 
 // The day's regular hours: the half-day values on a 半 day, the ordinary ones otherwise.
 struct StandardHours {
@@ -163,8 +167,16 @@ MinuteCount ClockMinutes(const std::string& text) {
 
 // Rounds minutes the way the register rounds a time text, so the result is exactly what a user who rounds
 // the shown text would get.
-MinuteCount RoundMinutes(MinuteCount minutes, int mode, int unitIndex) {
+MinuteCount RoundMinutesAsText(MinuteCount minutes, int mode, int unitIndex) {
     return ParseTimeText(RoundTimeText(FormatTimeText(minutes, 2, false), mode, RoundingUnit(unitIndex)));
+}
+
+// The same, skipping the texts when the rounding leaves the value as it is: no rounding mode or a unit of
+// one minute, and a value whose hours fit the two-digit field the text is written with.
+MinuteCount RoundMinutes(MinuteCount minutes, int mode, int unitIndex) {
+    const bool rounds = mode >= kRoundDown && mode <= kRoundUp && RoundingUnit(unitIndex) > 1;
+    if (!rounds && minutes > -100 * 60 && minutes < 100 * 60) return minutes;
+    return RoundMinutesAsText(minutes, mode, unitIndex);
 }
 
 // The mark in its exact form; an unknown mark becomes the ordinary working day.
@@ -250,7 +262,7 @@ MinuteCount HandOrComputed(const std::string& hand, const std::string& text, Min
     return hand == kHandMark ? ParseTimeText(text) : computed;
 }
 
-DayResult Calculate(DayRecord& day, const WorkRules& rules, MinuteCounter countMinutes) {
+DayResult Calculate(DayRecord& day, const WorkRules& rules, const CalculationMethod& method) {
     DayResult result;
 
     // The clock texts are rewritten in their normal form; a typed midnight clock-in stays visible.
@@ -273,10 +285,10 @@ DayResult Calculate(DayRecord& day, const WorkRules& rules, MinuteCounter countM
     if (result.bothTimes) result.attendance = attendance;
 
     if (rules.calcTimeAdjust) {
-        in = RoundMinutes(in, rules.startAdjustSelect, rules.startTime2);
-        out = RoundMinutes(out, rules.endAdjustSelect, rules.endTime2);
+        in = method.roundMinutes(in, rules.startAdjustSelect, rules.startTime2);
+        out = method.roundMinutes(out, rules.endAdjustSelect, rules.endTime2);
     }
-    result.minutes = countMinutes(in, out, hours.start, hours.end, rules);
+    result.minutes = method.countMinutes(in, out, hours.start, hours.end, rules);
     const MinuteCount regular = result.minutes.regular;
     MinuteCount overtime = result.minutes.overtime;
     const MinuteCount lateNight = result.minutes.lateNight;
@@ -310,8 +322,8 @@ DayResult Calculate(DayRecord& day, const WorkRules& rules, MinuteCounter countM
     MinuteCount ln = 0;
     const MinuteCount extra = overtime + lateNight;
     if (extra >= rules.minimumOvertime || extra < 0) {
-        ot = RoundMinutes(overtime, rules.zazeriAdjustSelect, rules.zazeriTime2);
-        ln = RoundMinutes(lateNight, rules.zazeriAdjustSelect, rules.zazeriTime2);
+        ot = method.roundMinutes(overtime, rules.zazeriAdjustSelect, rules.zazeriTime2);
+        ln = method.roundMinutes(lateNight, rules.zazeriAdjustSelect, rules.zazeriTime2);
     }
     MinuteCount work = ot + ln;
     if (rules.daikyuZanCalc && kind == DayKind::Compensatory) {
@@ -355,11 +367,11 @@ DayResult Calculate(DayRecord& day, const WorkRules& rules, MinuteCounter countM
 }  // namespace
 
 DayResult CalculateDay(DayRecord& day, const WorkRules& rules) {
-    return Calculate(day, rules, CountDayMinutes);
+    return Calculate(day, rules, {CountDayMinutes, RoundMinutes});
 }
 
 DayResult CalculateDayTimeline(DayRecord& day, const WorkRules& rules) {
-    return Calculate(day, rules, CountDayMinutesTimeline);
+    return Calculate(day, rules, {CountDayMinutesTimeline, RoundMinutesAsText});
 }
 
 }  // namespace zazeri

@@ -67,7 +67,8 @@ struct DayResult {
 DayResult CalculateDay(DayRecord& day, const WorkRules& rules);
 
 // The same calculation counting minutes on a 2880-cell timeline, one cell per minute of the day and the
-// next day. It is the plain statement of the rules that CalculateDay's interval arithmetic must match.
+// next day, and rounding every value through its time text. It is the plain statement of the rules that
+// CalculateDay's interval arithmetic and shortcuts must match.
 DayResult CalculateDayTimeline(DayRecord& day, const WorkRules& rules);
 
 // The minutes worked from clock time in to out, classified against the late-night period of the rules

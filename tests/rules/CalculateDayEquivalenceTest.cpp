@@ -60,7 +60,7 @@ class RandomDays {
         r.lateNightEnd = Chance(80) ? Between(1 * 12, 8 * 12) * 5 : Time();
         r.halfDayStart = Chance(80) ? r.standardStart : Time();
         r.halfDayEnd = Chance(80) ? Between(10 * 12, 14 * 12) * 5 : Time();
-        r.standardWork = Between(0, 10 * 12) * 5;
+        r.standardWork = Chance(90) ? Between(0, 10 * 12) * 5 : Time();
         r.minimumOvertime = Chance(70) ? 0 : Between(0, 12) * 5;
         r.standardWorkAM = Between(0, 6 * 12) * 5;
         r.standardWorkPM = Between(0, 6 * 12) * 5;
@@ -68,11 +68,11 @@ class RandomDays {
         r.compensatoryDeduction = -Between(0, 10 * 12) * 5;
         r.flexTime = Chance(30);
         r.calcTimeAdjust = Chance(40);
-        r.startAdjustSelect = Between(0, 3);
+        r.startAdjustSelect = Between(-1, 4);
         r.startTime2 = Between(-1, 7);
-        r.endAdjustSelect = Between(0, 3);
+        r.endAdjustSelect = Between(-1, 4);
         r.endTime2 = Between(-1, 7);
-        r.zazeriAdjustSelect = Between(0, 3);
+        r.zazeriAdjustSelect = Between(-1, 4);
         r.zazeriTime2 = Between(-1, 7);
         r.daikyuZanCalc = Chance(50);
         r.yuukyuKinmu = Chance(50);
