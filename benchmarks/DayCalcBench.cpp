@@ -14,6 +14,7 @@ namespace {
 // worked), paid leave, a morning leave, a compensatory day off, a day with only a clock-in and a hand-entered
 // value.
 std::vector<DayRecord> RealisticMonth() {
+    static const std::string kHandMark = "*";
     struct Row {
         const char* mark;
         const char* in;
@@ -42,7 +43,7 @@ std::vector<DayRecord> RealisticMonth() {
         day.memo = Cp932Literal("打ち合わせ資料の作成と客先対応");
         if (row.handOvertime) {
             day.overtime = row.handOvertime;
-            day.overtimeHand = "*";
+            day.overtimeHand = kHandMark;
         }
         month.push_back(day);
     }
