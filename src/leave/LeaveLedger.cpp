@@ -5,6 +5,7 @@
 
 #include "core/CalendarDate.h"
 #include "core/Cp932.h"
+#include "core/DataFile.h"
 #include "core/StoredFields.h"
 #include "core/TextForms.h"
 #include "rules/DayKind.h"
@@ -252,6 +253,53 @@ void LeaveLedger::SetDayMemo(std::string_view date, std::string_view kindText, s
             return;
         }
     }
+}
+
+namespace {
+constexpr std::string_view kSystemSection = "System";
+constexpr std::string_view kEntrySection = "VacationData";
+
+std::string WithoutLeadingBlanks(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+}  // namespace
+
+void LeaveLedger::ReadFrom(const SectionedFile& file) {
+    Clear();
+    carried_ = file.Read(kSystemSection, "KuriZan", "0.0");
+    current_ = file.Read(kSystemSection, "NowZan", "0.0");
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        Slot(slot) = ParseEntryLine(file.Read(kEntrySection, std::to_string(slot), ""));
+    }
+}
+
+void LeaveLedger::WriteTo(SectionedFile& file) const {
+    file.Write(kSystemSection, "KuriZan", WithoutLeadingBlanks(carried_));
+    file.Write(kSystemSection, "NowZan", WithoutLeadingBlanks(current_));
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        const std::string key = std::to_string(slot);
+        file.DeleteKey(kEntrySection, key);
+        if (!TrimBlanks(Slot(slot).date).empty()) file.Write(kEntrySection, key, EntryLine(Slot(slot)));
+    }
+}
+
+bool LeaveLedger::Load(const std::string& path, std::string* error) {
+    Clear();
+    SectionedFile file;
+    bool present = false;
+    const bool ok = LoadDataFile(path, file, &present, error);
+    if (ok && present) ReadFrom(file);
+    Recalculate();
+    TakeSnapshot();
+    return ok;
+}
+
+bool LeaveLedger::Save(const std::string& path, std::string* error) {
+    Recalculate();
+    if (!UpdateDataFile(path, error, [this](SectionedFile& file) { WriteTo(file); })) return false;
+    TakeSnapshot();
+    return true;
 }
 
 std::string LeaveLedger::EntryLine(const LeaveEntry& entry) {

@@ -91,10 +91,10 @@ class LeaveLedger {
 
     // Replaces the ledger with the file's content (an empty ledger when the file does not exist),
     // recalculates and takes the snapshot. false and a message (CP932) when the file cannot be read.
-    bool Load(const std::string& path, std::string& error);
+    bool Load(const std::string& path, std::string* error);
     // Recalculates, writes the file and takes the snapshot. false and a message (CP932) on failure; the
     // old file then stays as it was.
-    bool Save(const std::string& path, std::string& error);
+    bool Save(const std::string& path, std::string* error);
 
     void ReadFrom(const SectionedFile& file);
     void WriteTo(SectionedFile& file) const;

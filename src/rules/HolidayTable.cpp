@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "core/Cp932.h"
+#include "core/DataFile.h"
 #include "core/StoredFields.h"
 #include "core/TextForms.h"
 #include "rules/DayKind.h"
@@ -175,6 +176,43 @@ void HolidayTable::ReadEntry(int dayNumber, std::string_view value) {
     row.mark = TrimsToCircle(fields[1]) ? StoredHolidayMark() : std::string();
     row.name = fields[2];
     if (IsFormerTableHoliday(row.name)) row = Row{};
+}
+
+namespace {
+constexpr std::string_view kHolidaySection = "HolidayData";
+}
+
+void HolidayTable::ReadFrom(const SectionedFile& file) {
+    for (int day = 1; day <= kDayCount; ++day)
+        ReadEntry(day, file.Read(kHolidaySection, std::to_string(day), ""));
+}
+
+void HolidayTable::WriteTo(SectionedFile& file) const {
+    for (int day = 1; day <= kDayCount; ++day) {
+        const std::string key = std::to_string(day);
+        file.DeleteKey(kHolidaySection, key);
+        file.Write(kHolidaySection, key, EntryText(day));
+    }
+}
+
+bool HolidayTable::Load(const std::string& path, std::string* error) {
+    SectionedFile file;
+    bool present = false;
+    if (!LoadDataFile(path, file, &present, error)) {
+        // Keep the user's unreadable file as it is; the built-in table serves meanwhile.
+        SetBuiltIn();
+        return false;
+    }
+    if (!present) {
+        SetBuiltIn();
+        return Save(path, error);
+    }
+    ReadFrom(file);
+    return true;
+}
+
+bool HolidayTable::Save(const std::string& path, std::string* error) const {
+    return UpdateDataFile(path, error, [this](SectionedFile& file) { WriteTo(file); });
 }
 
 CalendarDate DateOfJulianDay(long long julianDay) {

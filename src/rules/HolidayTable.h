@@ -72,8 +72,8 @@ class HolidayTable {
     // Reads the file. A missing file gives the built-in table, which is written at once. A file that
     // exists but cannot be read leaves the built-in table in memory and the file untouched. false and a
     // message (CP932) in error when reading or writing failed.
-    bool Load(const std::string& path, std::string& error);
-    bool Save(const std::string& path, std::string& error) const;
+    bool Load(const std::string& path, std::string* error);
+    bool Save(const std::string& path, std::string* error) const;
 
   private:
     struct Row {

@@ -1,7 +1,6 @@
-#include "core/CalendarDate.h"
-
 #include <gtest/gtest.h>
 
+#include "core/CalendarDate.h"
 #include "core/Cp932.h"
 
 namespace zazeri {

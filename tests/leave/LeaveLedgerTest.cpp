@@ -2,7 +2,10 @@
 
 #include <vector>
 
+#include "core/AtomicFile.h"
 #include "core/Cp932.h"
+#include "core/FileBytes.h"
+#include "core/TempFolder.h"
 #include "core/TextForms.h"
 #include "leave/LeaveLedger.h"
 
@@ -242,6 +245,67 @@ TEST(LeaveKindTest, KindTexts) {
     EXPECT_EQ(LeaveKindText(LeaveKind::Other), J("ｿﾉ他"));
     EXPECT_EQ(LeaveKindText(LeaveKind::Other).size(), 4u);  // half-width katakana: one byte each
     EXPECT_EQ(LeaveKindCaption(LeaveKind::Other), J("その他"));
+}
+
+using testing::FileBytes;
+
+TEST(LeaveFileTest, LoadRecomputesAndSaveWritesTheCanonicalFile) {
+    testing::TempFolder folder;
+    const std::string path = folder.File("Vacation.dat");
+    std::string error;
+    ASSERT_TRUE(
+        WriteFileAtomic(path, FileBytes(std::string(ZAZERI_TEST_DATA) + "/Vacation_typed.dat"), &error));
+
+    LeaveLedger ledger;
+    ASSERT_TRUE(ledger.Load(path, &error)) << error;
+    EXPECT_FALSE(ledger.IsModified());
+    EXPECT_EQ(ledger.CarriedBalance(), "20.0");
+    EXPECT_EQ(ledger.CurrentBalance(), "38.5");  // NowZan in the file says 99.9
+    EXPECT_EQ(Column(ledger, &LeaveEntry::remaining), (Texts{" 19.0", " 39.0", " 38.5"}));
+    EXPECT_EQ(ledger.Slot(1).memoColour, 255);
+
+    ledger.Slot(2).memo = J("付与,4月分");
+    EXPECT_TRUE(ledger.IsModified());
+    ASSERT_TRUE(ledger.Save(path, &error)) << error;
+    EXPECT_FALSE(ledger.IsModified());
+    const std::string bytes = FileBytes(path);
+    EXPECT_EQ(bytes, J("[System]\r\nKuriZan=20.0\r\nNowZan=38.5\r\n[VacationData]\r\n"
+                       "1=2024/04/01,月,有給, -1.0, 19.0,通院,$FF,\r\n"
+                       "2=2024/04/10,水,増加, 20.0, 39.0,付与.4月分,,\r\n"
+                       "3=2024/05/01,水,午前, -0.5, 38.5,半日,,\r\n"));
+
+    // Read and written again, the file is unchanged; a shorter ledger leaves no stale lines.
+    LeaveLedger again;
+    ASSERT_TRUE(again.Load(path, &error)) << error;
+    ASSERT_TRUE(again.Save(path, &error)) << error;
+    EXPECT_EQ(FileBytes(path), bytes);
+    again.DeleteOldest(2);
+    ASSERT_TRUE(again.Save(path, &error)) << error;
+    EXPECT_EQ(FileBytes(path), J("[System]\r\nKuriZan=39.0\r\nNowZan=38.5\r\n[VacationData]\r\n"
+                                 "1=2024/05/01,水,午前, -0.5, 38.5,半日,,\r\n"));
+}
+
+TEST(LeaveFileTest, AMissingFileIsAnEmptyLedger) {
+    testing::TempFolder folder;
+    LeaveLedger ledger;
+    ledger.Slot(1).date = "2024/04/01";
+    std::string error;
+    ASSERT_TRUE(ledger.Load(folder.File("Vacation.dat"), &error));
+    EXPECT_EQ(ledger.EntryCount(), 0);
+    EXPECT_EQ(ledger.CarriedBalance(), "0.0");
+    EXPECT_FALSE(ledger.IsModified());
+    EXPECT_FALSE(std::filesystem::exists(folder.File("Vacation.dat")));
+}
+
+TEST(LeaveFileTest, AFailedSaveKeepsTheChangesPending) {
+    testing::TempFolder folder;
+    const std::string path = folder.File("none/Vacation.dat");
+    LeaveLedger ledger;
+    ledger.AddDayEntry("2024/04/01", J("有"), 0, "");
+    std::string error;
+    EXPECT_FALSE(ledger.Save(path, &error));
+    EXPECT_EQ(error, path + J(" に書き込めません"));
+    EXPECT_TRUE(ledger.IsModified());
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 #include <sstream>
 #include <vector>
 
+#include "core/AtomicFile.h"
 #include "core/Cp932.h"
+#include "core/FileBytes.h"
+#include "core/TempFolder.h"
 #include "core/TextForms.h"
 #include "rules/HolidayTable.h"
 
@@ -260,6 +263,80 @@ TEST(HolidayEntryTest, EntriesAreReadLeniently) {
         EXPECT_EQ(table.Mark(1), J(c.mark)) << c.value;
         EXPECT_EQ(table.Name(1), J(c.name)) << c.value;
     }
+}
+
+using testing::FileBytes;
+
+TEST(HolidayFileTest, AMissingFileIsWrittenFromTheBuiltInTable) {
+    testing::TempFolder folder;
+    const std::string path = folder.File("Holiday.dat");
+    HolidayTable table;
+    std::string error;
+    ASSERT_TRUE(table.Load(path, &error)) << error;
+    EXPECT_EQ(table.Name(HolidayTable::DayNumber(11, 23)), J("勤労感謝の日"));
+
+    const std::string bytes = FileBytes(path);
+    const std::string head = J("[HolidayData]\r\n1=1月 1日, ○ ,元旦,\r\n2=1月 2日,,,\r\n");
+    EXPECT_EQ(bytes.substr(0, head.size()), head);
+    EXPECT_NE(bytes.find(J("\r\n60=2月29日,,,\r\n")), std::string::npos);
+    EXPECT_NE(bytes.find(J("\r\n358=12月23日, ○ ,天皇誕生日,\r\n")), std::string::npos);
+    const std::string tail = J("\r\n366=12月31日,,,\r\n");
+    EXPECT_EQ(bytes.substr(bytes.size() - tail.size()), tail);
+    int entries = 0, holidays = 0;
+    for (std::size_t at = 0; (at = bytes.find("\r\n", at)) != std::string::npos; at += 2) ++entries;
+    for (std::size_t at = 0; (at = bytes.find(J(" ○ "), at)) != std::string::npos; ++at) ++holidays;
+    EXPECT_EQ(entries, 1 + 366);
+    EXPECT_EQ(holidays, 9);
+
+    // Read and written again, the file is unchanged.
+    HolidayTable again;
+    ASSERT_TRUE(again.Load(path, &error)) << error;
+    ASSERT_TRUE(again.Save(path, &error)) << error;
+    EXPECT_EQ(FileBytes(path), bytes);
+}
+
+TEST(HolidayFileTest, AnOldTableLosesItsMovingMondays) {
+    testing::TempFolder folder;
+    const std::string path = folder.File("Holiday.dat");
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomic(path, FileBytes(std::string(ZAZERI_TEST_DATA) + "/Holiday_old.dat"), &error));
+    HolidayTable table;
+    ASSERT_TRUE(table.Load(path, &error)) << error;
+    EXPECT_EQ(table.Name(1), J("元旦"));  // padded key, blanks around the value
+    EXPECT_TRUE(table.IsHoliday(1));
+    for (int day : {15, 202, 259}) {
+        EXPECT_EQ(table.Name(day), "") << day;
+        EXPECT_FALSE(table.IsHoliday(day)) << day;
+    }
+    EXPECT_EQ(table.Name(HolidayTable::DayNumber(8, 14)), J("夏季休暇"));
+    EXPECT_TRUE(table.IsHoliday(HolidayTable::DayNumber(8, 14)));
+    EXPECT_EQ(table.Name(366), J("大晦日"));
+    EXPECT_FALSE(table.IsHoliday(366));
+
+    // 2003: the rules still give 敬老の日 on 15 September and 海の日 on 21 July.
+    EXPECT_EQ(HolidayOf(table, HolidaySettings{}, 2003, 9, 15), (HolidayMark{J("敬老の日"), J("○")}));
+    EXPECT_EQ(HolidayOf(table, HolidaySettings{}, 2003, 7, 21), (HolidayMark{J("海の日"), J("○")}));
+
+    table.SetName(3, J("休み,振替"));
+    ASSERT_TRUE(table.Save(path, &error)) << error;
+    const std::string bytes = FileBytes(path);
+    EXPECT_NE(bytes.find(J("\r\n3=1月 3日,,休み.振替,\r\n")), std::string::npos);
+    EXPECT_NE(bytes.find(J("\r\n259=9月15日,,,\r\n")), std::string::npos);
+    EXPECT_EQ(bytes.find('\n'), bytes.find("\r\n") + 1);
+    HolidayTable again;
+    ASSERT_TRUE(again.Load(path, &error));
+    ASSERT_TRUE(again.Save(path, &error));
+    EXPECT_EQ(FileBytes(path), bytes);
+}
+
+TEST(HolidayFileTest, AFileThatCannotBeWrittenGivesTheMessage) {
+    testing::TempFolder folder;
+    const std::string path = folder.File("missing-folder/Holiday.dat");
+    HolidayTable table;
+    std::string error;
+    EXPECT_FALSE(table.Load(path, &error));
+    EXPECT_EQ(error, path + J(" に書き込めません"));
+    EXPECT_TRUE(table.IsHoliday(1));  // the built-in table still serves
 }
 
 }  // namespace

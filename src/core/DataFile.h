@@ -1,0 +1,29 @@
+#pragma once
+// Reading and writing the register's data files (month files, Holiday.dat, Vacation.dat) as a whole, with
+// the messages the program shows when that fails. Messages are CP932, like every engine text.
+
+#include <string>
+
+#include "core/SectionedFile.h"
+
+namespace zazeri {
+
+// Reads the data file at path into file. A missing file gives an empty file and *present false. false and
+// the platform's message when the file exists but cannot be read.
+bool LoadDataFile(const std::string& path, SectionedFile& file, bool* present, std::string* error);
+
+// Writes file to path atomically. On failure the old file stays and *error holds "<path> に書き込めません".
+bool SaveDataFile(const SectionedFile& file, const std::string& path, std::string* error);
+
+// Rewrites a data file in place: its other sections and keys are kept, update(file) makes the changes.
+// A file that exists but cannot be read is not replaced.
+template <typename Update>
+bool UpdateDataFile(const std::string& path, std::string* error, Update update) {
+    SectionedFile file;
+    bool present = false;
+    if (!LoadDataFile(path, file, &present, error)) return false;
+    update(file);
+    return SaveDataFile(file, path, error);
+}
+
+}  // namespace zazeri
