@@ -268,6 +268,20 @@ HolidayMark HolidayOfDay(const HolidayTable& table, const HolidaySettings& setti
     return result;
 }
 
+std::vector<DatedHoliday> HolidaysOfYear(const HolidayTable& table, const HolidaySettings& settings,
+                                         int year) {
+    std::vector<DatedHoliday> result;
+    if (!IsValidDate(year, 1, 1)) return result;
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 1; day <= DaysInMonth(year, month); ++day) {
+            const CalendarDate date{year, month, day};
+            HolidayMark holiday = HolidayOfDay(table, settings, date, DayOfWeek(year, month, day) == 1);
+            if (!holiday.mark.empty() || !holiday.name.empty()) result.push_back({date, std::move(holiday)});
+        }
+    }
+    return result;
+}
+
 void MarkMonthHolidays(std::span<DayRecord> rows, int year, int month, const HolidayTable& table,
                        const HolidaySettings& settings, bool newMonth) {
     for (DayRecord& row : rows) {

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/CalendarDate.h"
 #include "core/DayRecord.h"
@@ -98,6 +99,18 @@ HolidayMark HolidayOf(const HolidayTable& table, const HolidaySettings& settings
 // Monday is a holiday too (under its own name, if any).
 HolidayMark HolidayOfDay(const HolidayTable& table, const HolidaySettings& settings, CalendarDate date,
                          bool isMonday);
+
+struct DatedHoliday {
+    CalendarDate date;
+    HolidayMark holiday;
+
+    bool operator==(const DatedHoliday&) const = default;
+};
+
+// Every day of a year that the calendar marks or names, substitute Mondays included, in date order.
+// Weekly company holidays are not part of it.
+std::vector<DatedHoliday> HolidaysOfYear(const HolidayTable& table, const HolidaySettings& settings,
+                                         int year);
 
 // Applies the holidays to the rows of register month year/month. Only blank marks and blank memos are
 // filled; a new month (newMonth) also gets the weekly company holidays, which replace any mark.

@@ -168,6 +168,25 @@ TEST(HolidayOfDayTest, AMondayAfterASundayHolidayIsMarkedWithoutAName) {
     EXPECT_EQ(HolidayOfDay(table, noSpring, {2016, 3, 21}, true).mark, "");
 }
 
+TEST(HolidaysOfYearTest, ListsNamedAndMarkedDaysAndSubstituteMondays) {
+    HolidaySettings settings;
+    settings.autumnDay = false;
+    const auto holidays = HolidaysOfYear(BuiltInTable(), settings, 2002);
+    std::vector<std::string> lines;
+    for (const auto& [date, holiday] : holidays) {
+        lines.push_back(PadNumber(date.month, 2, '0') + "/" + PadNumber(date.day, 2, '0') + " " +
+                        holiday.mark + " " + holiday.name);
+    }
+    const std::vector<std::string> expected = {
+        J("01/01 ○ 元旦"),       J("01/14 ○ 成人の日"),     J("02/11 ○ 建国記念の日"),
+        J("03/21 ○ 春分の日"),   J("04/29 ○ みどりの日"),   J("05/03 ○ 憲法記念日"),
+        J("05/04 ○ 国民の休日"), J("05/05 ○ こどもの日"),   J("05/06 ○ "),
+        J("09/23  秋分の日"),    J("10/14 ○ 体育の日"),     J("11/03 ○ 文化の日"),
+        J("11/04 ○ "),           J("11/23 ○ 勤労感謝の日"), J("12/23 ○ 天皇誕生日"),
+    };
+    EXPECT_EQ(lines, expected);
+}
+
 TEST(MarkMonthHolidaysTest, ANewMonthGetsHolidaysSubstitutesNamesAndWeeklyHolidays) {
     auto rows = RegisterRows({2002, 11, 1}, 30);
     MarkMonthHolidays(rows, 2002, 11, BuiltInTable(), HolidaySettings{}, true);
