@@ -86,8 +86,13 @@ class LeaveLedger {
     void SetDayMemo(std::string_view date, std::string_view kindText, std::int32_t memoColour,
                     std::string_view memo);
 
-    bool IsModified() const { return slots_ != snapshot_; }
-    void TakeSnapshot() { snapshot_ = slots_; }
+    // True when an entry or the carried balance differs from the last load or save. The carried balance is
+    // typed in the window, and a change to it alone must not be lost on closing.
+    bool IsModified() const { return slots_ != snapshot_ || carried_ != snapshotCarried_; }
+    void TakeSnapshot() {
+        snapshot_ = slots_;
+        snapshotCarried_ = carried_;
+    }
 
     // Replaces the ledger with the file's content (an empty ledger when the file does not exist),
     // recalculates and takes the snapshot. false and a message (CP932) when the file cannot be read.
@@ -112,6 +117,7 @@ class LeaveLedger {
     std::array<LeaveEntry, kSlotCount> slots_;
     std::array<LeaveEntry, kSlotCount> snapshot_;
     std::string carried_ = "0.0";
+    std::string snapshotCarried_ = "0.0";
     std::string current_ = "0.0";
     int entryCount_ = 0;
     float morningDays_ = -0.5f;

@@ -224,6 +224,18 @@ TEST(LeaveLedgerTest, SetDayMemoChangesTheFirstMatchingEntryOnly) {
     EXPECT_EQ(ledger.Slot(1).memoColour, 128);
 }
 
+TEST(LeaveLedgerTest, ACarriedBalanceTypedInTheWindowCountsAsAChange) {
+    LeaveLedger ledger = LedgerWith("20", {{"2024/04/01", "有給", "-1.0"}});
+    ledger.TakeSnapshot();
+    ledger.Recalculate();
+    EXPECT_FALSE(ledger.IsModified());
+    ledger.SetCarriedBalance("21");
+    EXPECT_TRUE(ledger.IsModified());
+    ledger.Recalculate();
+    EXPECT_EQ(ledger.CurrentBalance(), "20.0");
+    EXPECT_TRUE(ledger.IsModified());
+}
+
 TEST(LeaveLedgerTest, EntryLinesCloseEveryFieldAndReplaceCommas) {
     LeaveEntry entry{"2024/04/01", J("月"), J("有給"), " -1.0", " 19.0", J("通院,薬局"), 255};
     EXPECT_EQ(LeaveLedger::EntryLine(entry), J("2024/04/01,月,有給, -1.0, 19.0,通院.薬局,$FF,"));
