@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -95,6 +96,18 @@ std::int64_t AbsInt(std::int32_t v) {
     return v < 0 ? -std::int64_t{v} : std::int64_t{v};
 }
 
+std::string_view TrimmedView(std::string_view text) {
+    size_t b = 0;
+    size_t e = text.size();
+    while (b < e && IsBlank(text[b])) ++b;
+    while (e > b && IsBlank(text[e - 1])) --e;
+    return text.substr(b, e - b);
+}
+
+bool IsPlainAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 std::string_view Before(std::string_view s, size_t pos) {
     return pos == std::string_view::npos ? s : s.substr(0, pos);
 }
@@ -158,11 +171,7 @@ bool ReadDecimal(std::string_view s, long double* out) {
 }  // namespace
 
 std::string TrimBlanks(std::string_view text) {
-    size_t b = 0;
-    size_t e = text.size();
-    while (b < e && IsBlank(text[b])) ++b;
-    while (e > b && IsBlank(text[e - 1])) --e;
-    return std::string(text.substr(b, e - b));
+    return std::string(TrimmedView(text));
 }
 
 std::string NormaliseWidth(std::string_view text) {
@@ -189,12 +198,22 @@ std::string NormaliseWidth(std::string_view text) {
 }
 
 std::int32_t ParseIntDef(std::string_view text, std::int32_t def) {
+    // Width normalisation only upper-cases ASCII letters, and no letter but a hexadecimal digit (read in
+    // either case) can be part of a number: plain ASCII is read as it is, without the copies.
+    const std::string_view trimmed = TrimmedView(text);
     std::int32_t v = 0;
-    return ReadInt(NormaliseWidth(TrimBlanks(text)), &v) ? v : def;
+    if (IsPlainAscii(trimmed)) return ReadInt(trimmed, &v) ? v : def;
+    return ReadInt(NormaliseWidth(trimmed), &v) ? v : def;
 }
 
 MinuteCount ParseTimeText(std::string_view text) {
-    const std::string signCopy = NormaliseWidth(TrimBlanks(text));
+    // The day calculation reads every clock text of a month on each recalculation, so plain ASCII (all
+    // stored texts) skips the width normalisation, as ParseIntDef does.
+    const std::string_view trimmed = TrimmedView(text);
+    const bool ascii = IsPlainAscii(trimmed);
+    std::string normalised;
+    if (!ascii) normalised = NormaliseWidth(trimmed);
+    const std::string_view signCopy = ascii ? trimmed : std::string_view(normalised);
     std::string s;
     for (char c : signCopy) {
         if (c == '-') continue;
@@ -216,14 +235,18 @@ MinuteCount ParseTimeText(std::string_view text) {
     // A value beyond 32 bits is as unreadable as any other garbage.
     if (total > std::numeric_limits<MinuteCount>::max()) return 0;
     const auto result = static_cast<MinuteCount>(total);
-    return signCopy.find('-') != std::string::npos ? -result : result;
+    return signCopy.find('-') != std::string_view::npos ? -result : result;
 }
 
 std::string FormatTimeText(MinuteCount minutes, int width, bool showZero) {
     const std::int64_t m = minutes < 0 ? -std::int64_t{minutes} : std::int64_t{minutes};
     if (!showZero && m == 0) return "";
     const std::int64_t h = m / 60;
-    std::string text = PadNumber(h, width, ' ') + ":" + PadNumber(m - 60 * h, 2, '0');
+    const auto mm = static_cast<int>(m - 60 * h);
+    std::string text = PadNumber(h, width, ' ');
+    text += ':';
+    text += static_cast<char>('0' + mm / 10);
+    text += static_cast<char>('0' + mm % 10);
     if (minutes < 0) {
         // The sign takes the blank nearest the digits; with no blank left it goes in front, so the value
         // still reads back as negative.
@@ -343,10 +366,15 @@ std::int32_t RoundHalfAway(double x) {
 }
 
 std::string PadNumber(std::int64_t value, int width, char pad) {
-    std::string text = std::to_string(value);
     if (width <= 0) return "";
-    if (text.size() < static_cast<size_t>(width)) return std::string(width - text.size(), pad) + text;
-    return text.substr(text.size() - width);
+    char digits[24];
+    const char* end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    const auto length = static_cast<size_t>(end - digits);
+    const auto w = static_cast<size_t>(width);
+    if (length >= w) return std::string(end - w, w);
+    std::string text(w - length, pad);
+    text.append(digits, length);
+    return text;
 }
 
 std::string RightText(std::string_view text, std::size_t n) {
