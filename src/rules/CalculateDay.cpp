@@ -120,7 +120,13 @@ MinuteCounts CountDayMinutes(MinuteCount in, MinuteCount out, MinuteCount start,
         cut(breaks[i].first);
         cut(breaks[i].last);
     }
-    std::sort(cuts.begin(), cuts.begin() + cutCount);
+    // A handful of cuts: insertion sort beats the general sort here.
+    for (int i = 1; i < cutCount; ++i) {
+        const std::int64_t p = cuts[i];
+        int j = i;
+        for (; j > 0 && cuts[j - 1] > p; --j) cuts[j] = cuts[j - 1];
+        cuts[j] = p;
+    }
 
     MinuteCounts counts;
     for (int i = 0; i + 1 < cutCount; ++i) {
