@@ -27,8 +27,8 @@ constexpr int kMaxMonthDays = 31;
 struct MonthRecord {
     int year = 0;
     int month = 0;
-    int dayCount = 0;                               // 28 … 31 (0 for a file without LastDay)
-    std::array<DayRecord, kMaxMonthDays> rows{};    // rows[0] is row 1
+    int dayCount = 0;                             // 28 … 31 (0 for a file without LastDay)
+    std::array<DayRecord, kMaxMonthDays> rows{};  // rows[0] is row 1
     MonthPanel panel;
     std::array<DayRecord, kMaxMonthDays> snapshot{};
 

@@ -1,0 +1,56 @@
+#include "core/RegisterMonth.h"
+
+#include "core/TextForms.h"
+
+namespace zazeri {
+namespace {
+
+// A cut-off of 28 or more always means the calendar month.
+bool IsCalendarMonth(int simeDay) {
+    return simeDay >= 28;
+}
+
+YearMonth MonthBefore(int year, int month) {
+    return month == 1 ? YearMonth{year - 1, 12} : YearMonth{year, month - 1};
+}
+
+}  // namespace
+
+RegisterRange RegisterMonthRange(int year, int month, int simeDay) {
+    if (IsCalendarMonth(simeDay)) return {{year, month, 1}, DaysInMonth(year, month)};
+    const YearMonth before = MonthBefore(year, month);
+    const int cut = simeDay < 0 ? 0 : simeDay;
+    return {{before.year, before.month, cut + 1}, DaysInMonth(before.year, before.month)};
+}
+
+YearMonth RegisterMonthOf(CalendarDate date, int simeDay) {
+    // With a cut-off of 28 to 30 the register month is the calendar month, so its last days stay in it.
+    if (IsCalendarMonth(simeDay) || date.day <= simeDay) return {date.year, date.month};
+    return date.month == 12 ? YearMonth{date.year + 1, 1} : YearMonth{date.year, date.month + 1};
+}
+
+CalendarDate NextDay(CalendarDate date) {
+    if (++date.day > DaysInMonth(date.year, date.month)) {
+        date.day = 1;
+        if (++date.month > 12) {
+            date.month = 1;
+            ++date.year;
+        }
+    }
+    return date;
+}
+
+void FillMonthDates(MonthRecord& record, int year, int month, int simeDay) {
+    record.Clear();
+    record.year = year;
+    record.month = month;
+    const RegisterRange range = RegisterMonthRange(year, month, simeDay);
+    record.dayCount = range.dayCount;
+    CalendarDate d = range.first;
+    for (int i = 0; i < range.dayCount; ++i, d = NextDay(d)) {
+        record.rows[i].date = PadNumber(d.month, 2) + "/" + PadNumber(d.day, 2);
+        record.rows[i].weekday = WeekdayName(DayOfWeek(d.year, d.month, d.day));
+    }
+}
+
+}  // namespace zazeri

@@ -1,0 +1,33 @@
+#pragma once
+// Which calendar days a register month covers, under the monthly cut-off day (SimeDay).
+
+#include "core/CalendarDate.h"
+#include "core/MonthRecord.h"
+
+namespace zazeri {
+
+struct YearMonth {
+    int year = 0;
+    int month = 0;
+
+    bool operator==(const YearMonth&) const = default;
+};
+
+struct RegisterRange {
+    CalendarDate first;
+    int dayCount = 0;
+};
+
+// Cut-off below 28: from the day after the cut-off in the month before to the cut-off day, as many days as
+// the month before has. 28 or more: the calendar month.
+RegisterRange RegisterMonthRange(int year, int month, int simeDay);
+
+// The register month a date belongs to: the following month when the day lies past the cut-off.
+YearMonth RegisterMonthOf(CalendarDate date, int simeDay);
+
+CalendarDate NextDay(CalendarDate date);
+
+// Clears the month and gives it the rows of register month year/month: dates (" 3/ 1") and weekday names.
+void FillMonthDates(MonthRecord& record, int year, int month, int simeDay);
+
+}  // namespace zazeri

@@ -1,0 +1,47 @@
+#pragma once
+// The sums of one month recalculation: every day's DayResult added up.
+
+#include <array>
+#include <span>
+
+#include "core/DayRecord.h"
+#include "rules/CalculateDay.h"
+
+namespace zazeri {
+
+struct MonthTotals {
+    // Indexed by DayCategory: weekday, holiday, legal holiday.
+    std::array<MinuteCount, 3> overtime{};
+    std::array<MinuteCount, 3> lateNight{};
+    std::array<MinuteCount, 3> workTime{};
+
+    float attendance = 0;   // 出勤
+    float holidayWork = 0;  // 休出
+    float days = 0;
+    float nonHolidayDays = 0;
+    float holidayDays = 0;
+    float nonHolidayAttendance = 0;
+    float holidayAttendance = 0;
+    float totalAttendance = 0;
+    float leaveDays = 0;
+    float compensatoryDays = 0;
+    float absenceDays = 0;
+
+    int normalWorkingDays = 0;
+    MinuteCount clockInSum = 0;
+    MinuteCount clockOutSum = 0;
+    MinuteCount overtimeSum = 0;
+    int lateArrivals = 0;
+    int earlyLeaves = 0;
+
+    void Add(const DayResult& day);
+
+    MinuteCount OvertimeTotal() const { return overtime[0] + overtime[1] + overtime[2]; }
+    MinuteCount LateNightTotal() const { return lateNight[0] + lateNight[1] + lateNight[2]; }
+    MinuteCount WorkTimeTotal() const { return workTime[0] + workTime[1] + workTime[2]; }
+};
+
+// Runs the day calculation over the rows in order, rewriting their texts, and sums the results.
+MonthTotals CalculateMonthTotals(std::span<DayRecord> rows, const WorkRules& rules);
+
+}  // namespace zazeri

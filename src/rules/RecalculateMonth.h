@@ -1,0 +1,20 @@
+#pragma once
+// The month recalculation: every day calculated in order, the seven side-panel texts written, and the pay
+// figures computed for the pay window.
+
+#include "core/MonthRecord.h"
+#include "rules/MonthTotals.h"
+#include "rules/WorkRules.h"
+#include "summary/PayFigures.h"
+
+namespace zazeri {
+
+struct MonthRecalculation {
+    MonthTotals totals;
+    PayFigures pay;
+};
+
+// Rewrites the rows 1 … dayCount and month.panel; returns what the pay window shows.
+MonthRecalculation RecalculateMonth(MonthRecord& month, const WorkRules& rules, const PaySettings& pay);
+
+}  // namespace zazeri

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "core/Cp932.h"
+#include "rules/RecalculateMonth.h"
+
+namespace zazeri {
+namespace {
+
+std::string J(std::string_view utf8) {
+    return Cp932Literal(utf8);
+}
+
+PaySettings FirstRunPay() {
+    PaySettings s;
+    s.kin = {200000, 20000, 15000, 1500, 1750, 230000, 80, 1500, 1750, 0, 1750, 2000};
+    s.targetTime = "20:00";
+    return s;
+}
+
+MonthRecord MonthOf(int days) {
+    MonthRecord m;
+    m.dayCount = days;
+    for (int i = 0; i < days; ++i) m.rows[i].mark = "  ";
+    return m;
+}
+
+TEST(RecalculateMonth, TwentyWorkingDaysAndOneHoliday) {
+    MonthRecord m = MonthOf(30);
+    for (int i = 0; i < 20; ++i) {
+        m.rows[i].clockIn = "9:00";
+        m.rows[i].clockOut = "18:00";
+    }
+    m.rows[20].mark = J("○");
+    m.rows[20].clockIn = "10:00";
+    m.rows[20].clockOut = "15:00";
+    const MonthRecalculation r = RecalculateMonth(m, MakeWorkRules(WorkRuleTexts{}), FirstRunPay());
+    EXPECT_EQ(m.panel.attendance, "    21");
+    EXPECT_EQ(m.panel.holidayWork, "     1");
+    EXPECT_EQ(m.panel.overtime, " 24:00");
+    EXPECT_EQ(m.panel.lateNight, "  0:00");
+    EXPECT_EQ(m.panel.overtimeSum, " 24:00");
+    EXPECT_EQ(m.panel.workTime, "164:00");
+    EXPECT_EQ(r.totals.overtime[0], 20 * 60);
+    EXPECT_EQ(r.totals.overtime[1], 4 * 60);
+    EXPECT_EQ(r.pay.averageClockIn, 9 * 60);
+    EXPECT_EQ(r.pay.averageClockOut, 18 * 60);
+    EXPECT_EQ(r.pay.averageOvertime, 60);
+    EXPECT_EQ(m.rows[0].overtime, " 1:00");
+    EXPECT_EQ(m.rows[20].workTime, " 4:00");
+}
+
+TEST(RecalculateMonth, NoWorkedDayGivesZeroTotals) {
+    MonthRecord m = MonthOf(31);
+    RecalculateMonth(m, MakeWorkRules(WorkRuleTexts{}), FirstRunPay());
+    EXPECT_EQ(m.panel.attendance, "     0");
+    EXPECT_EQ(m.panel.overtime, "  0:00");
+    EXPECT_EQ(m.panel.workTime, "  0:00");
+    EXPECT_EQ(m.panel.target, "-35:00");  // (230,000 − 188,000) of weekday overtime pay still missing
+
+    WorkRuleTexts texts;
+    texts.hankyu05 = true;
+    RecalculateMonth(m, MakeWorkRules(texts), FirstRunPay());
+    EXPECT_EQ(m.panel.attendance, "   0.0");
+}
+
+TEST(RecalculateMonth, MorningLeaveDaysCountAsHalvesOnlyWhenAsked) {
+    MonthRecord m = MonthOf(2);
+    for (int i = 0; i < 2; ++i) {
+        m.rows[i].mark = J("前");
+        m.rows[i].clockIn = "13:00";
+        m.rows[i].clockOut = "17:00";
+    }
+    WorkRuleTexts texts;
+    RecalculateMonth(m, MakeWorkRules(texts), FirstRunPay());
+    EXPECT_EQ(m.panel.attendance, "     2");
+    texts.hankyu05 = true;
+    RecalculateMonth(m, MakeWorkRules(texts), FirstRunPay());
+    EXPECT_EQ(m.panel.attendance, "   1.0");
+}
+
+TEST(RecalculateMonth, LegalHolidaysPayAtTheirOwnRates) {
+    MonthRecord m = MonthOf(1);
+    m.rows[0].mark = J("○");
+    m.rows[0].legalHoliday = "*";
+    m.rows[0].clockIn = "9:00";
+    m.rows[0].clockOut = "12:00";
+    MonthRecalculation r = RecalculateMonth(m, MakeWorkRules(WorkRuleTexts{}), FirstRunPay());
+    EXPECT_EQ(r.totals.overtime[2], 180);
+    EXPECT_EQ(r.pay.overtimePayTotal, 3 * 1750);
+    m.rows[0].legalHoliday = "";
+    r = RecalculateMonth(m, MakeWorkRules(WorkRuleTexts{}), FirstRunPay());
+    EXPECT_EQ(r.totals.overtime[1], 180);
+    EXPECT_EQ(r.pay.overtimePayTotal, 3 * 1500);
+}
+
+TEST(RecalculateMonth, FlexTimeShortfallIsNegative) {
+    MonthRecord m = MonthOf(1);
+    m.rows[0].clockIn = "9:00";
+    m.rows[0].clockOut = "15:00";
+    WorkRuleTexts texts;
+    texts.flexTime = true;
+    RecalculateMonth(m, MakeWorkRules(texts), FirstRunPay());
+    EXPECT_EQ(m.panel.overtime, " -3:00");
+    EXPECT_EQ(m.panel.overtimeSum, " -3:00");
+}
+
+}  // namespace
+}  // namespace zazeri

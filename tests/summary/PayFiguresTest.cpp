@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include "core/Cp932.h"
+#include "summary/PayFigures.h"
+
+namespace zazeri {
+namespace {
+
+// The pay settings a new user starts with.
+PaySettings FirstRunPay() {
+    PaySettings s;
+    s.kin = {200000, 20000, 15000, 1500, 1750, 230000, 80, 1500, 1750, 0, 1750, 2000};
+    s.targetTime = "20:00";
+    return s;
+}
+
+const PayField& Field(const std::vector<PayField>& fields, const std::string& name) {
+    for (const PayField& f : fields)
+        if (f.name == name) return f;
+    throw std::runtime_error("no field " + name);
+}
+
+TEST(PayFigures, WeekdayOvertimeGivesPayTakeHomeAndTheGapToTheTarget) {
+    MonthTotals t;
+    t.overtime[0] = 10 * 60 + 30;
+    const PaySettings s = FirstRunPay();
+    const PayFigures f = ComputePayFigures(t, s);
+    EXPECT_EQ(f.overtimePayTotal, 15750);
+    EXPECT_EQ(f.gross, 250750);
+    EXPECT_EQ(f.takeHome, 200600);
+    EXPECT_EQ(f.targetRemaining, -1470);
+
+    const auto fields = PayFieldTexts(t, f, s);
+    EXPECT_EQ(Field(fields, "ZanKinMemo").text, "15,750");
+    EXPECT_EQ(Field(fields, "SikyuMemo").text, "250,750");
+    EXPECT_EQ(Field(fields, "TedoriMemo").text, "200,600");
+    EXPECT_EQ(Field(fields, "MokuTMemo").text, "-24:30");
+    EXPECT_TRUE(Field(fields, "MokuTMemo").red);
+    EXPECT_TRUE(Field(fields, "MokuMemo").enabled);
+    EXPECT_FALSE(Field(fields, "MokuTimeMemo").enabled);
+    EXPECT_EQ(Field(fields, "ZanTMemo").text, " 10:30");
+    EXPECT_EQ(Field(fields, "ZanTMemo").label, Cp932Literal("平日普通"));
+}
+
+TEST(PayFigures, EachKindPaysAtItsOwnRateRoundedHalfAway) {
+    struct Case {
+        int kind;  // 0 weekday, 1 holiday, 2 legal holiday
+        bool lateNight;
+        MinuteCount minutes;
+        std::int64_t pay;
+    };
+    const Case cases[] = {
+        {0, true, 20, 583},      // 1750 / 3 = 583.33
+        {1, false, 90, 2250},    // 1500 × 1.5
+        {1, true, 30, 875},      // 1750 / 2
+        {2, false, 60, 1750},    // legal holiday rates
+        {2, true, 45, 1500},     // 2000 × 0.75
+        {0, false, -90, -2250},  // a flex-time shortfall costs
+    };
+    for (const Case& c : cases) {
+        MonthTotals t;
+        (c.lateNight ? t.lateNight : t.overtime)[c.kind] = c.minutes;
+        EXPECT_EQ(ComputePayFigures(t, FirstRunPay()).overtimePayTotal, c.pay) << c.kind << " " << c.minutes;
+    }
+}
+
+TEST(PayFigures, TargetRemaining) {
+    PaySettings s = FirstRunPay();
+    MonthTotals t;
+    s.kin[0] = 0;  // a take-home gap far beyond the floor
+    EXPECT_EQ(ComputePayFigures(t, s).targetRemaining, -5940);
+
+    s = FirstRunPay();
+    s.mokuhyoTime = true;
+    t.overtime[0] = 20 * 60;
+    t.lateNight[1] = 5 * 60 + 15;
+    const PayFigures f = ComputePayFigures(t, s);
+    EXPECT_EQ(f.targetRemaining, 5 * 60 + 15);
+    const auto fields = PayFieldTexts(t, f, s);
+    EXPECT_EQ(Field(fields, "MokuTMemo").text, "  5:15");
+    EXPECT_FALSE(Field(fields, "MokuMemo").enabled);
+    EXPECT_TRUE(Field(fields, "MokuTimeMemo").enabled);
+
+    s = FirstRunPay();
+    s.kin[3] = 0;  // no weekday rate: nothing to compute
+    EXPECT_EQ(ComputePayFigures(MonthTotals{}, s).targetRemaining, 0);
+    s = FirstRunPay();
+    s.kin[6] = 0;
+    EXPECT_EQ(ComputePayFigures(MonthTotals{}, s).targetRemaining, 0);
+}
+
+TEST(PayFigures, AveragesRoundHalfToEvenAndAreZeroWithoutWorkingDays) {
+    MonthTotals t;
+    t.normalWorkingDays = 2;
+    t.clockInSum = 480 + 481;     // 8:00:30 → 8:00
+    t.clockOutSum = 1080 + 1083;  // 18:01:30 → 18:02
+    t.overtimeSum = 120;
+    const PayFigures f = ComputePayFigures(t, FirstRunPay());
+    EXPECT_EQ(f.averageClockIn, 480);
+    EXPECT_EQ(f.averageClockOut, 1082);
+    EXPECT_EQ(f.averageOvertime, 60);
+
+    const auto fields =
+        PayFieldTexts(MonthTotals{}, ComputePayFigures(MonthTotals{}, FirstRunPay()), FirstRunPay());
+    EXPECT_EQ(Field(fields, "SyusyaMemo").text, "  0:00");
+    EXPECT_EQ(Field(fields, "ZanheiMemo").text, "  0:00");
+}
+
+TEST(PayFields, DayCountsFollowTheHalfDaySetting) {
+    MonthTotals t;
+    t.nonHolidayAttendance = 20.5f;
+    t.leaveDays = 1.5f;
+    t.lateArrivals = 2;
+    PaySettings s = FirstRunPay();
+    auto fields = PayFieldTexts(t, ComputePayFigures(t, s), s);
+    EXPECT_EQ(Field(fields, "HeiSyukinMemo").text, "  21");
+    EXPECT_EQ(Field(fields, "YuuKyuMemo").text, "1.5");
+    EXPECT_EQ(Field(fields, "ChikokuMemo").text, "2");
+    EXPECT_TRUE(Field(fields, "ChikokuMemo").enabled);
+    s.hankyu05 = true;
+    s.flexTime = true;
+    fields = PayFieldTexts(t, ComputePayFigures(t, s), s);
+    EXPECT_EQ(Field(fields, "HeiSyukinMemo").text, "20.5");
+    EXPECT_FALSE(Field(fields, "ChikokuMemo").enabled);
+    EXPECT_FALSE(Field(fields, "SoutaiMemo").enabled);
+}
+
+}  // namespace
+}  // namespace zazeri
