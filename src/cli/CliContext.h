@@ -1,0 +1,36 @@
+#pragma once
+// What every zazeri-cli command gets: where the files are, whose they are, and where its output goes.
+
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "core/UserRoot.h"
+
+namespace zazeri::cli {
+
+// Exit status: success, a file that cannot be read or written, bad arguments.
+constexpr int kExitOk = 0;
+constexpr int kExitFileError = 1;
+constexpr int kExitBadArguments = 2;
+
+struct CliContext {
+    StorePaths paths;
+    std::string user;   // CP932, empty for the default user
+    bool utf8 = false;  // --utf8: CP932 output converted to UTF-8
+    std::ostream* out = nullptr;
+    std::ostream* err = nullptr;
+
+    // Writes CP932 bytes to stdout as they are, or as UTF-8 with --utf8.
+    void WriteCp932(std::string_view bytes) const;
+    // A message (CP932, as the engine gives it) on stderr in UTF-8; returns the exit status given.
+    int Fail(int status, std::string_view cp932Message) const;
+};
+
+using Args = std::vector<std::string>;
+
+// One function per command; each file Cmd<Name>.cpp holds one.
+int CmdConfig(const CliContext& context, const Args& args);
+
+}  // namespace zazeri::cli

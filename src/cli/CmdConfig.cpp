@@ -1,0 +1,95 @@
+// zazeri-cli config get KEY | config set KEY VALUE | config list
+// Settings values go in and out as UTF-8. The passwords are neither shown nor set here: a value typed on a
+// command line lands in the shell's history.
+
+#include <string>
+
+#include "cli/CliContext.h"
+#include "core/Cp932.h"
+#include "core/SettingsStore.h"
+
+namespace zazeri::cli {
+namespace {
+
+const char kUsage[] = "config get KEY | config set KEY VALUE | config list";
+
+// Whether a password is set, never the value itself.
+std::string ShownValue(const SettingKey& key, const SettingsRecord& record) {
+    const std::string stored = key.get(record);
+    if (key.kind == SettingKind::kPassword) return stored.empty() ? "" : "(set)";
+    return Cp932ToUtf8(stored);
+}
+
+bool IsNumber(std::string_view text) {
+    return ReadSettingInteger(text, 0) == ReadSettingInteger(text, 1);
+}
+
+int Fail(const CliContext& context, int status, const std::string& utf8Message) {
+    return context.Fail(status, Utf8ToCp932(utf8Message));
+}
+
+int LoadOrFail(const CliContext& context, SettingsStore& store) {
+    std::string error;
+    if (!store.Load(&error)) return context.Fail(kExitFileError, error);
+    return kExitOk;
+}
+
+const SettingKey* KeyOrNull(const CliContext& context, const std::string& name) {
+    const SettingKey* key = FindSettingKey(name);
+    if (!key) Fail(context, kExitBadArguments, "unknown settings key: " + name);
+    return key;
+}
+
+int Get(const CliContext& context, SettingsStore& store, const std::string& name) {
+    const SettingKey* key = KeyOrNull(context, name);
+    if (!key) return kExitBadArguments;
+    if (const int status = LoadOrFail(context, store)) return status;
+    *context.out << ShownValue(*key, store.record()) << "\n";
+    return kExitOk;
+}
+
+int List(const CliContext& context, SettingsStore& store) {
+    if (const int status = LoadOrFail(context, store)) return status;
+    for (const auto& key : SettingKeys())
+        *context.out << key.name << "=" << ShownValue(key, store.record()) << "\n";
+    return kExitOk;
+}
+
+int Set(const CliContext& context, SettingsStore& store, const std::string& name,
+        const std::string& utf8Value) {
+    const SettingKey* key = KeyOrNull(context, name);
+    if (!key) return kExitBadArguments;
+    if (key->kind == SettingKind::kPassword) {
+        return Fail(context, kExitBadArguments,
+                    key->name +
+                        " is not set from the command line (it would stay in the shell history); "
+                        "use the settings dialog of zazeri.");
+    }
+    const std::string value = Utf8ToCp932(utf8Value);
+    const bool numeric = key->kind == SettingKind::kInteger || key->kind == SettingKind::kFlag;
+    if (numeric && !IsNumber(value)) return Fail(context, kExitBadArguments, key->name + " takes a number");
+
+    if (const int status = LoadOrFail(context, store)) return status;
+    SettingsRecord& record = store.record();
+    key->set(record, value);
+    CopyPresetTimesFromPairs(record);
+    std::string error;
+    bool saved = store.Save(&error);
+    if (saved && key->name == "MokuhyoBasShow")
+        saved = store.SaveMokuhyoBasShow(record.mokuhyoBasShow, &error);
+    if (saved && key->name == "SyukeiMonth") saved = store.SaveSyukeiMonth(record.syukeiMonth, &error);
+    return saved ? kExitOk : context.Fail(kExitFileError, error);
+}
+
+}  // namespace
+
+int CmdConfig(const CliContext& context, const Args& args) {
+    SettingsStore store(context.paths, context.user);
+    const std::string verb = args.empty() ? "" : args[0];
+    if (verb == "get" && args.size() == 2) return Get(context, store, args[1]);
+    if (verb == "set" && args.size() == 3) return Set(context, store, args[1], args[2]);
+    if (verb == "list" && args.size() == 1) return List(context, store);
+    return Fail(context, kExitBadArguments, std::string("usage: ") + kUsage);
+}
+
+}  // namespace zazeri::cli

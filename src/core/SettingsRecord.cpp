@@ -1,0 +1,285 @@
+#include "core/SettingsRecord.h"
+
+#include <cstdlib>
+
+#include "core/Cp932.h"
+#include "core/TextForms.h"
+
+namespace zazeri {
+namespace {
+
+const char kSystem[] = "System";
+const char kSetting[] = "Setting";
+
+std::string Number(int value) {
+    return std::to_string(value);
+}
+
+// Builders of table rows. Each takes the member (and index for the numbered keys) the row stands for.
+template <typename Ref>
+SettingKey IntegerKey(const char* section, std::string name, int def, Ref ref, bool writtenBySave = true) {
+    return {section,
+            std::move(name),
+            SettingKind::kInteger,
+            Number(def),
+            writtenBySave,
+            [ref](const SettingsRecord& r) { return Number(ref(const_cast<SettingsRecord&>(r))); },
+            [ref, def](SettingsRecord& r, std::string_view text) { ref(r) = ReadSettingInteger(text, def); }};
+}
+
+template <typename Ref>
+SettingKey FlagKey(const char* section, std::string name, bool def, Ref ref) {
+    return {section,
+            std::move(name),
+            SettingKind::kFlag,
+            def ? "1" : "0",
+            true,
+            [ref](const SettingsRecord& r) {
+                return std::string(ref(const_cast<SettingsRecord&>(r)) ? "1" : "0");
+            },
+            [ref, def](SettingsRecord& r, std::string_view text) {
+                ref(r) = ReadSettingInteger(text, def) != 0;
+            }};
+}
+
+template <typename Ref>
+SettingKey TextKey(const char* section, std::string name, std::string def, Ref ref,
+                   SettingKind kind = SettingKind::kText) {
+    return {section,
+            std::move(name),
+            kind,
+            std::move(def),
+            true,
+            [ref](const SettingsRecord& r) { return ref(const_cast<SettingsRecord&>(r)); },
+            [ref](SettingsRecord& r, std::string_view text) { ref(r) = std::string(text); }};
+}
+
+SettingKey TimePairKey(int index, std::string def) {
+    return {kSetting,
+            "Time" + PadNumber(index + 1, 2, '0'),
+            SettingKind::kTimePair,
+            std::move(def),
+            true,
+            [index](const SettingsRecord& r) { return JoinTimePair(r.timePairs[index]); },
+            [index](SettingsRecord& r, std::string_view text) { r.timePairs[index] = SplitTimePair(text); }};
+}
+
+#define FIELD(member)                 \
+    [](SettingsRecord & r) -> auto& { \
+        return r.member;              \
+    }
+#define ELEMENT(member, i)             \
+    [i](SettingsRecord & r) -> auto& { \
+        return r.member[i];            \
+    }
+
+const char* const kFontKeys[kReportFontCount] = {"Title", "Name", "Month", "List", "Page", "Date"};
+const int kFontSizes[kReportFontCount] = {12, 10, 10, 9, 7, 7};
+const char* const kRuleHolidays[] = {"SeijinDay", "SpringDay", "AutumnDay",
+                                     "SportDay",  "OceanDay",  "OldManDay"};
+constexpr int kWindowColour = -2147483643;  // the platform's window background colour
+
+std::vector<SettingKey> BuildKeys() {
+    const std::string overtimeTitle = Cp932Literal("残業時間一覧表");
+    std::vector<SettingKey> k;
+    k.push_back(TextKey(kSystem, "Pass", "", FIELD(pass), SettingKind::kPassword));
+    k.push_back(TextKey(kSystem, "KinPass", "", FIELD(kinPass), SettingKind::kPassword));
+    k.push_back(IntegerKey(kSystem, "SimeDay", 31, FIELD(simeDay)));
+    k.push_back(FlagKey(kSystem, "FlexTime", false, FIELD(flexTime)));
+    k.push_back(IntegerKey(kSystem, "ClickAutoSelect", 0, FIELD(clickAutoSelect)));
+    k.push_back(IntegerKey(kSystem, "StartAdjustSelect", 0, FIELD(startAdjustSelect)));
+    k.push_back(IntegerKey(kSystem, "StartTime", 0, FIELD(startTime)));
+    // The default -1 marks a key from before the seven-step unit list; the load derives it.
+    k.push_back(IntegerKey(kSystem, "StartTime2", -1, FIELD(startTime2)));
+    k.push_back(IntegerKey(kSystem, "StartAutoIn", 0, FIELD(startAutoIn)));
+    k.push_back(IntegerKey(kSystem, "StartTeijiIn", 0, FIELD(startTeijiIn)));
+    k.push_back(FlagKey(kSystem, "StartPassSkip", false, FIELD(startPassSkip)));
+    k.push_back(FlagKey(kSystem, "StartAutoMinimize", false, FIELD(startAutoMinimize)));
+    k.push_back(FlagKey(kSystem, "CalcTimeAdjust", false, FIELD(calcTimeAdjust)));
+    k.push_back(FlagKey(kSystem, "NoAutoInAdjust", false, FIELD(noAutoInAdjust)));
+    k.push_back(IntegerKey(kSystem, "EndAdjustSelect", 0, FIELD(endAdjustSelect)));
+    k.push_back(IntegerKey(kSystem, "EndTime", 0, FIELD(endTime)));
+    k.push_back(IntegerKey(kSystem, "EndTime2", -1, FIELD(endTime2)));
+    k.push_back(IntegerKey(kSystem, "EndAutoIn", 0, FIELD(endAutoIn)));
+    k.push_back(IntegerKey(kSystem, "EndOverWrite", 0, FIELD(endOverWrite)));
+    k.push_back(IntegerKey(kSystem, "ZazeriAdjustSelect", 0, FIELD(zazeriAdjustSelect)));
+    k.push_back(IntegerKey(kSystem, "ZazeriTime", 0, FIELD(zazeriTime)));
+    k.push_back(IntegerKey(kSystem, "ZazeriTime2", -1, FIELD(zazeriTime2)));
+    k.push_back(IntegerKey(kSystem, "PrintForm", 0, FIELD(printForm)));
+    k.push_back(FlagKey(kSystem, "ReOpenPassIn", false, FIELD(reOpenPassIn)));
+    k.push_back(IntegerKey(kSystem, "PrintMemo", 10, FIELD(printMemo)));
+    k.push_back(FlagKey(kSystem, "PrintTime", false, FIELD(printTime)));
+    k.push_back(FlagKey(kSystem, "PrintDate", false, FIELD(printDate)));
+    k.push_back(FlagKey(kSystem, "PrintPage", false, FIELD(printPage)));
+    k.push_back(FlagKey(kSystem, "PrintGary", false, FIELD(printGary)));
+    k.push_back(FlagKey(kSystem, "PrintName", false, FIELD(printName)));
+    k.push_back(TextKey(kSystem, "ZazeriTitle", overtimeTitle, FIELD(zazeriTitle)));
+    k.push_back(TextKey(kSystem, "YearTitle", overtimeTitle, FIELD(yearTitle)));
+    k.push_back(TextKey(kSystem, "YukyuTitle", Cp932Literal("有給休暇一覧表"), FIELD(yukyuTitle)));
+    k.push_back(
+        TextKey(kSystem, "NameTitle", Cp932Literal("所属：ＸＸＸＸＸ課  氏名：ＸＸ ＸＸ"), FIELD(nameTitle)));
+    k.push_back(IntegerKey(kSystem, "ZazeriPrintMuki", 0, FIELD(zazeriPrintMuki)));
+    k.push_back(IntegerKey(kSystem, "YearPrintMuki", 0, FIELD(yearPrintMuki)));
+    k.push_back(IntegerKey(kSystem, "YukyuPrintMuki", 0, FIELD(yukyuPrintMuki)));
+    k.push_back(IntegerKey(kSystem, "TitlePosition", 1, FIELD(titlePosition)));
+    k.push_back(IntegerKey(kSystem, "NamePosition", 0, FIELD(namePosition)));
+    k.push_back(IntegerKey(kSystem, "MonthPosition", 2, FIELD(monthPosition)));
+    k.push_back(IntegerKey(kSystem, "PagePosition", 1, FIELD(pagePosition)));
+    k.push_back(IntegerKey(kSystem, "DatePosition", 2, FIELD(datePosition)));
+    for (int i = 0; i < kReportFontCount; ++i) {
+        k.push_back(TextKey(
+            kSystem, std::string(kFontKeys[i]) + "FontName",
+            Cp932Literal("ＭＳ ゴシック"), [i](SettingsRecord & r) -> auto& { return r.fonts[i].name; }));
+    }
+    for (int i = 0; i < kReportFontCount; ++i) {
+        k.push_back(IntegerKey(
+            kSystem, std::string(kFontKeys[i]) + "FontSize",
+            kFontSizes[i], [i](SettingsRecord & r) -> auto& { return r.fonts[i].size; }));
+    }
+    for (int i = 0; i < kReportFontCount; ++i) {
+        k.push_back(IntegerKey(
+            kSystem, std::string(kFontKeys[i]) + "FontStyle",
+            0, [i](SettingsRecord & r) -> auto& { return r.fonts[i].style; }));
+    }
+    k.push_back(FlagKey(kSystem, "PrivateNameDisp", false, FIELD(privateNameDisp)));
+    k.push_back(TextKey(kSystem, "PrivateName", "", FIELD(privateName)));
+    k.push_back(FlagKey(kSystem, "CSVNameAdd", false, FIELD(csvNameAdd)));
+    k.push_back(TextKey(kSystem, "CSVFileName", "", FIELD(csvFileName)));
+    k.push_back(FlagKey(kSystem, "CSVPrivateInfoAdd", false, FIELD(csvPrivateInfoAdd)));
+    k.push_back(TextKey(kSystem, "CSVPrivateInfo", "", FIELD(csvPrivateInfo)));
+    k.push_back(FlagKey(kSystem, "CSVMonthAdd", false, FIELD(csvMonthAdd)));
+    k.push_back(FlagKey(kSystem, "EscKeyMin", false, FIELD(escKeyMin)));
+    k.push_back(FlagKey(kSystem, "WindowSize", true, FIELD(windowSize)));
+    k.push_back(FlagKey(kSystem, "AutoSave", false, FIELD(autoSave)));
+    k.push_back(FlagKey(kSystem, "AutoCalc", false, FIELD(autoCalc)));
+    k.push_back(FlagKey(kSystem, "IMEAutoMode", false, FIELD(imeAutoMode)));
+    k.push_back(FlagKey(kSystem, "IdleProcess", false, FIELD(idleProcess)));
+    k.push_back(TextKey(kSystem, "HanDayAM", "-0.5", FIELD(hanDayAM)));
+    k.push_back(TextKey(kSystem, "HanDayPM", "-0.5", FIELD(hanDayPM)));
+    k.push_back(TextKey(kSystem, "PageTopMargin", "20.0", FIELD(pageTopMargin)));
+    k.push_back(TextKey(kSystem, "PageBottomMargin", "20.0", FIELD(pageBottomMargin)));
+    k.push_back(TextKey(kSystem, "PageLeftMargin", "25.0", FIELD(pageLeftMargin)));
+    k.push_back(TextKey(kSystem, "PageRightMargin", "15.0", FIELD(pageRightMargin)));
+    // Its default depends on the working folder and the user; the store supplies it.
+    k.push_back(TextKey(kSystem, "SaveInitialDir", "", FIELD(saveInitialDir)));
+    k.push_back(FlagKey(kSystem, "MokuhyoTime", false, FIELD(mokuhyoTime)));
+    k.push_back(FlagKey(kSystem, "DaikyuZanCalc", false, FIELD(daikyuZanCalc)));
+    for (int i = 0; i < 7; ++i) {
+        k.push_back(
+            FlagKey(kSystem, "Week" + Number(i + 1) + "Check", i == 0 || i == 6, ELEMENT(weekCheck, i)));
+    }
+    k.push_back(FlagKey(kSystem, kRuleHolidays[0], true, FIELD(seijinDay)));
+    k.push_back(FlagKey(kSystem, kRuleHolidays[1], true, FIELD(springDay)));
+    k.push_back(FlagKey(kSystem, kRuleHolidays[2], true, FIELD(autumnDay)));
+    k.push_back(FlagKey(kSystem, kRuleHolidays[3], true, FIELD(sportDay)));
+    k.push_back(FlagKey(kSystem, kRuleHolidays[4], true, FIELD(oceanDay)));
+    k.push_back(FlagKey(kSystem, kRuleHolidays[5], true, FIELD(oldManDay)));
+    k.push_back(FlagKey(kSystem, "YukyuMokuZanDisp", false, FIELD(yukyuMokuZanDisp)));
+    k.push_back(TextKey(kSystem, "YukyuMokuZan", "0.0", FIELD(yukyuMokuZan)));
+    k.push_back(FlagKey(kSystem, "YuukyuKinmu", false, FIELD(yuukyuKinmu)));
+    k.push_back(FlagKey(kSystem, "Hankyu05", false, FIELD(hankyu05)));
+    for (int i = 0; i < 12; ++i) {
+        k.push_back(IntegerKey(kSetting, "Kin" + PadNumber(i + 1, 2, '0'), 0, ELEMENT(kin, i)));
+    }
+    for (int i = 0; i < kTimePairCount; ++i) {
+        static const std::string kRepairDefaults[] = {" 8:00, 0:00", " 4:00,", " 4:00,", "20:00,", "-8:00,"};
+        k.push_back(TimePairKey(i, (i >= 12 && i <= 16) ? kRepairDefaults[i - 12] : ","));
+    }
+    for (int i = 0; i < 9; ++i) {
+        k.push_back(FlagKey(kSystem, "CellColorCheck" + Number(i), false, ELEMENT(cellColorCheck, i)));
+        k.push_back(IntegerKey(kSystem, "CellColor" + Number(i), kWindowColour, ELEMENT(cellColor, i)));
+    }
+    k.push_back(IntegerKey(kSystem, "GridLineSelect", 2, FIELD(gridLineSelect)));
+    k.push_back(IntegerKey(kSystem, "YukyuMonth", 4, FIELD(yukyuMonth)));
+    k.push_back(FlagKey(kSystem, "ChikokuRedDisp", true, FIELD(chikokuRedDisp)));
+    k.push_back(IntegerKey(kSystem, "IconSelect", 0, FIELD(iconSelect)));
+    k.push_back(FlagKey(kSystem, "SatHandon", false, FIELD(satHandon)));
+    for (int i = 0; i < 10; ++i) {
+        k.push_back(TextKey(kSetting, "UseMemo" + PadNumber(i + 1, 2, '0'), "", ELEMENT(useMemo, i)));
+    }
+    k.push_back(FlagKey(kSystem, "MokuhyoBasShow", false, FIELD(mokuhyoBasShow)));
+    k.back().writtenBySave = false;
+    k.push_back(IntegerKey(kSystem, "SyukeiMonth", 1, FIELD(syukeiMonth), false));
+    return k;
+}
+
+#undef FIELD
+#undef ELEMENT
+
+char FoldAscii(char c) {
+    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+}
+
+}  // namespace
+
+SettingsRecord::SettingsRecord() {
+    for (const auto& key : SettingKeys()) key.set(*this, key.defaultText);
+    ApplyLoadRepairs(*this);
+}
+
+namespace {
+
+// An index of the older five-step unit list on the seven-step one.
+int UnitIndexFromOlder(int older) {
+    static const int kMap[] = {0, 4, 2, 5, 3};
+    return (older >= 0 && older <= 4) ? kMap[older] : 0;
+}
+
+}  // namespace
+
+void ApplyLoadRepairs(SettingsRecord& r) {
+    auto& lateNight = r.timePairs[11];
+    if (ParseTimeText(lateNight.second) == 0) lateNight.second = " 5:00";
+    if (r.startTime2 == -1) r.startTime2 = UnitIndexFromOlder(r.startTime);
+    if (r.endTime2 == -1) r.endTime2 = UnitIndexFromOlder(r.endTime);
+    if (r.zazeriTime2 == -1) r.zazeriTime2 = UnitIndexFromOlder(r.zazeriTime);
+    if (r.timePairs[12].second.empty()) r.timePairs[12].second = " 0:00";
+    r.satHandon = false;
+    auto& halfDay = r.timePairs[20];
+    if (halfDay.first.empty()) {
+        halfDay.first = r.timePairs[10].first;
+        halfDay.second = "12:00";
+        r.timePairs[21].first = " 4:00";
+    }
+    CopyPresetTimesFromPairs(r);
+}
+
+void CopyPresetTimesFromPairs(SettingsRecord& r) {
+    for (int i = 0; i < 6; ++i) {
+        const auto& pair = r.timePairs[17 + i / 2];
+        r.presetTimes[i] = (i % 2 == 0) ? pair.first : pair.second;
+    }
+}
+
+void CopyPresetTimesToPairs(SettingsRecord& r) {
+    for (int i = 0; i < 6; ++i) {
+        auto& pair = r.timePairs[17 + i / 2];
+        (i % 2 == 0 ? pair.first : pair.second) = r.presetTimes[i];
+    }
+}
+
+const std::vector<SettingKey>& SettingKeys() {
+    static const std::vector<SettingKey> keys = BuildKeys();
+    return keys;
+}
+
+const SettingKey* FindSettingKey(std::string_view name) {
+    for (const auto& key : SettingKeys()) {
+        if (key.name.size() != name.size()) continue;
+        bool same = true;
+        for (std::size_t i = 0; i < name.size() && same; ++i)
+            same = FoldAscii(key.name[i]) == FoldAscii(name[i]);
+        if (same) return &key;
+    }
+    return nullptr;
+}
+
+int ReadSettingInteger(std::string_view text, int def) {
+    const std::string trimmed = TrimBlanks(text);
+    if (trimmed.size() > 2 && trimmed[0] == '0' && (trimmed[1] == 'x' || trimmed[1] == 'X')) {
+        return ParseIntDef("$" + trimmed.substr(2), def);
+    }
+    return ParseIntDef(trimmed, def);
+}
+
+}  // namespace zazeri

@@ -1,0 +1,155 @@
+#pragma once
+// The settings record: every setting of a program user, as the settings store loads and saves it, and the
+// table of its keys (section, name, kind, default) in the order the store writes them.
+
+#include <array>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "rules/WorkRules.h"
+
+namespace zazeri {
+
+// The report fonts, in the order of their keys: Title, Name, Month, List, Page, Date.
+constexpr int kReportFontCount = 6;
+struct ReportFont {
+    std::string name;  // CP932, e.g. "ＭＳ ゴシック"
+    int size = 0;      // points
+    int style = 0;     // bold 1, italic 2, underline 4, strike-out 8
+};
+
+struct SettingsRecord {
+    SettingsRecord();  // every value at its default
+
+    // Section System.
+    int simeDay = 0;
+    std::string pass;     // stored form (PasswordValue.h)
+    std::string kinPass;  // stored form
+    bool flexTime = false;
+    int clickAutoSelect = 0;
+    int startAdjustSelect = 0;
+    int startTime = 0;
+    int startTime2 = 0;
+    int startAutoIn = 0;
+    int startTeijiIn = 0;
+    bool startPassSkip = false;
+    bool startAutoMinimize = false;
+    bool calcTimeAdjust = false;
+    bool noAutoInAdjust = false;
+    int endAdjustSelect = 0;
+    int endTime = 0;
+    int endTime2 = 0;
+    int endAutoIn = 0;
+    int endOverWrite = 0;
+    int zazeriAdjustSelect = 0;
+    int zazeriTime = 0;
+    int zazeriTime2 = 0;
+    int printForm = 0;
+    bool reOpenPassIn = false;
+    int printMemo = 0;
+    bool printTime = false;
+    bool printDate = false;
+    bool printPage = false;
+    bool printGary = false;
+    bool printName = false;
+    std::string zazeriTitle;
+    std::string yearTitle;
+    std::string yukyuTitle;
+    std::string nameTitle;
+    int zazeriPrintMuki = 0;
+    int yearPrintMuki = 0;
+    int yukyuPrintMuki = 0;
+    int titlePosition = 0;
+    int namePosition = 0;
+    int monthPosition = 0;
+    int pagePosition = 0;
+    int datePosition = 0;
+    std::array<ReportFont, kReportFontCount> fonts;
+    bool privateNameDisp = false;
+    std::string privateName;
+    bool csvNameAdd = false;
+    std::string csvFileName;
+    bool csvPrivateInfoAdd = false;
+    std::string csvPrivateInfo;
+    bool csvMonthAdd = false;
+    bool escKeyMin = false;
+    bool windowSize = false;
+    bool autoSave = false;
+    bool autoCalc = false;
+    bool imeAutoMode = false;
+    bool idleProcess = false;
+    std::string hanDayAM;
+    std::string hanDayPM;
+    std::string pageTopMargin;
+    std::string pageBottomMargin;
+    std::string pageLeftMargin;
+    std::string pageRightMargin;
+    std::string saveInitialDir;
+    std::array<bool, 7> weekCheck{};  // Week1Check (Sunday) … Week7Check (Saturday)
+    bool seijinDay = false;
+    bool springDay = false;
+    bool autumnDay = false;
+    bool sportDay = false;
+    bool oceanDay = false;
+    bool oldManDay = false;
+    bool yukyuMokuZanDisp = false;
+    std::string yukyuMokuZan;
+    bool mokuhyoBasShow = false;  // written only by SettingsStore::SaveMokuhyoBasShow
+    bool mokuhyoTime = false;
+    bool daikyuZanCalc = false;
+    bool yuukyuKinmu = false;
+    bool hankyu05 = false;
+    std::array<bool, 9> cellColorCheck{};
+    std::array<int, 9> cellColor{};
+    int gridLineSelect = 0;
+    int yukyuMonth = 0;
+    bool chikokuRedDisp = false;
+    int iconSelect = 0;
+    bool satHandon = false;
+    int syukeiMonth = 0;  // written only by SettingsStore::SaveSyukeiMonth
+
+    // Section Setting.
+    std::array<int, 12> kin{};                           // Kin01 … Kin12
+    std::array<TimePairText, kTimePairCount> timePairs;  // Time01 … Time22
+    std::array<std::string, 10> useMemo;                 // UseMemo01 … UseMemo10
+
+    // The six preset times the preset dialog edits; Time18 … Time20 on disk.
+    std::array<std::string, 6> presetTimes;
+};
+
+enum class SettingKind { kInteger, kFlag, kText, kTimePair, kPassword };
+
+// One key of the record.
+struct SettingKey {
+    const char* section;  // "System" or "Setting"
+    std::string name;
+    SettingKind kind;
+    std::string defaultText;  // the stored text of the default
+    bool writtenBySave;       // false for MokuhyoBasShow and SyukeiMonth
+    // The value as stored text, and the value set from a stored text (unreadable integers give the default).
+    std::function<std::string(const SettingsRecord&)> get;
+    std::function<void(SettingsRecord&, std::string_view)> set;
+};
+
+// Every key, in the order SettingsStore::Save writes them.
+const std::vector<SettingKey>& SettingKeys();
+// The key of that name (ASCII case ignored), or nullptr.
+const SettingKey* FindSettingKey(std::string_view name);
+
+// The repairs of a load (older keys, empty halves); a default record has them applied too:
+// Time12's end that reads as 0 becomes " 5:00"; StartTime2, EndTime2 and ZazeriTime2 that read -1 come from
+// the older unit indexes; an empty Time13 second half becomes " 0:00"; SatHandon is false; an empty Time21
+// start takes the standard start, "12:00" and a Time22 of " 4:00"; the preset list comes from Time18 …
+// Time20.
+void ApplyLoadRepairs(SettingsRecord& record);
+
+// The preset list and Time18 … Time20 (first and second halves in turn).
+void CopyPresetTimesFromPairs(SettingsRecord& record);
+void CopyPresetTimesToPairs(SettingsRecord& record);
+
+// An integer setting as stored: decimal, or hexadecimal after "0x"; def when unreadable.
+int ReadSettingInteger(std::string_view text, int def);
+
+}  // namespace zazeri

@@ -1,0 +1,103 @@
+#include "core/UserRoot.h"
+
+#include <dirent.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "core/AtomicFile.h"
+#include "core/Cp932.h"
+
+namespace zazeri {
+namespace {
+
+const char kKeyFileSuffix[] = ".conf";
+
+std::string EnvOr(const char* name, const std::string& fallback) {
+    const char* value = std::getenv(name);
+    return (value && *value == '/') ? std::string(value) : fallback;
+}
+
+bool UsableUtf8(std::string_view name) {
+    if (name.empty() || name == "." || name == "..") return false;
+    return std::none_of(name.begin(), name.end(), [](char c) {
+        const auto u = static_cast<unsigned char>(c);
+        return c == '/' || c == '\\' || u < 0x20 || u == 0x7F;
+    });
+}
+
+}  // namespace
+
+StorePaths StorePathsFromEnvironment(const std::string& dataDirOverride) {
+    const std::string home = EnvOr("HOME", "/tmp");
+    StorePaths paths;
+    paths.configDir = EnvOr("XDG_CONFIG_HOME", home + "/.config") + "/Mirevo/Zazeri";
+    paths.dataRoot = dataDirOverride.empty()
+                         ? EnvOr("XDG_DATA_HOME", home + "/.local/share") + "/Mirevo/Zazeri"
+                         : dataDirOverride;
+    char* cwd = ::getcwd(nullptr, 0);
+    paths.currentFolder = cwd ? cwd : home;
+    std::free(cwd);
+    return paths;
+}
+
+bool CheckUserName(std::string_view utf8Name, std::string* cp932Name, std::string* message) {
+    const std::string cp932 = Utf8ToCp932(utf8Name);
+    // A name that does not survive the trip to CP932 and back would name a different folder.
+    if (UsableUtf8(utf8Name) && Cp932ToUtf8(cp932) == utf8Name) {
+        *cp932Name = cp932;
+        return true;
+    }
+    if (message) {
+        *message = Cp932Literal("ユーザー名「") + cp932 +
+                   Cp932Literal(
+                       "」は使用できません。\"/\" \"\\\" 制御文字を含まない、\".\" \"..\" "
+                       "以外のフォルダー名にしてください。");
+    }
+    return false;
+}
+
+bool IsUsableUserName(std::string_view cp932Name) {
+    return UsableUtf8(Cp932ToUtf8(cp932Name));
+}
+
+std::string UserRootKey(std::string_view cp932Name) {
+    std::string key = "Software\\Mirevo\\Zazeri";
+    if (!cp932Name.empty()) key += "\\User\\" + std::string(cp932Name);
+    return key;
+}
+
+std::string UserKeyFile(const StorePaths& paths, std::string_view cp932Name) {
+    if (cp932Name.empty()) return paths.configDir + "/Zazeri" + kKeyFileSuffix;
+    return paths.configDir + "/User/" + Cp932ToUtf8(cp932Name) + kKeyFileSuffix;
+}
+
+std::vector<std::string> UserKeyNames(const StorePaths& paths) {
+    std::vector<std::string> names;
+    DIR* dir = ::opendir((paths.configDir + "/User").c_str());
+    if (!dir) return names;
+    const std::string_view suffix = kKeyFileSuffix;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view file = entry->d_name;
+        if (file.size() <= suffix.size() || !file.ends_with(suffix)) continue;
+        const std::string_view utf8 = file.substr(0, file.size() - suffix.size());
+        std::string cp932;
+        if (CheckUserName(utf8, &cp932, nullptr)) names.push_back(cp932);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+std::string UserDataPath(const StorePaths& paths, std::string_view cp932Name, std::string_view fileName) {
+    std::string path = paths.dataRoot + "/";
+    if (!cp932Name.empty()) path += Cp932ToUtf8(cp932Name) + "/";
+    return path + std::string(fileName);
+}
+
+bool EnsureUserDataFolder(const StorePaths& paths, std::string_view cp932Name, std::string* error) {
+    return MakeFolders(cp932Name.empty() ? paths.dataRoot : UserDataPath(paths, cp932Name, ""), error);
+}
+
+}  // namespace zazeri
