@@ -1,0 +1,121 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/CommandLine.h"
+#include "core/Cp932.h"
+#include "core/KeyStore.h"
+#include "core/TempFolder.h"
+#include "core/UserRoot.h"
+#include "core/WindowPlacement.h"
+
+namespace zazeri {
+namespace {
+
+TEST(UserRoot, KeysAndDataPaths) {
+    const StorePaths paths{"/c", "/d", "/w"};
+    EXPECT_EQ(UserRootKey(""), "Software\\Mirevo\\Zazeri");
+    EXPECT_EQ(UserRootKey("night"), "Software\\Mirevo\\Zazeri\\User\\night");
+    EXPECT_EQ(UserDataPath(paths, "", "Holiday.dat"), "/d/Holiday.dat");
+    EXPECT_EQ(UserDataPath(paths, "night", "200203.dat"), "/d/night/200203.dat");
+    EXPECT_EQ(UserDataPath(paths, Cp932Literal("山田"), "Vacation.dat"), "/d/山田/Vacation.dat");
+    EXPECT_EQ(UserKeyFile(paths, ""), "/c/Zazeri.conf");
+    EXPECT_EQ(UserKeyFile(paths, "night"), "/c/User/night.conf");
+}
+
+TEST(UserRoot, RefusesNamesThatAreNotOneFolder) {
+    const char* refused[] = {"", ".", "..", "a/b", "/", "a\\b", "tab\there", "line\nbreak", "\x7f", "☃"};
+    for (const char* name : refused) {
+        std::string cp932 = "unchanged", message;
+        EXPECT_FALSE(CheckUserName(name, &cp932, &message)) << name;
+        EXPECT_EQ(cp932, "unchanged");
+        EXPECT_FALSE(message.empty());
+    }
+    const char* accepted[] = {"night", "山田 太郎", ".hidden", "a.b", "ソ"};
+    for (const char* name : accepted) {
+        std::string cp932;
+        EXPECT_TRUE(CheckUserName(name, &cp932, nullptr)) << name;
+        EXPECT_EQ(Cp932ToUtf8(cp932), name);
+        EXPECT_TRUE(IsUsableUserName(cp932));
+    }
+    // "ソ" is 0x83 0x5C in CP932: its second byte is not a folder separator.
+    EXPECT_EQ(Cp932Literal("ソ"), "\x83\x5C");
+}
+
+TEST(UserRoot, ListsTheUsersThatHaveAKey) {
+    testing::TempFolder folder;
+    const StorePaths paths{folder.File("c"), folder.File("d"), "/"};
+    EXPECT_TRUE(UserKeyNames(paths).empty());
+    for (const char* user : {"night", "day", "山田"}) {
+        SettingsKey key;
+        ASSERT_TRUE(key.Open(UserKeyFile(paths, Cp932Literal(user)), nullptr));
+        ASSERT_TRUE(key.Save(nullptr));
+    }
+    std::filesystem::create_directories(folder.File("c/User/folder.conf.d"));
+    EXPECT_EQ(UserKeyNames(paths), (std::vector<std::string>{"day", "night", Cp932Literal("山田")}));
+}
+
+TEST(UserRoot, EnvironmentGivesTheXdgFolders) {
+    ::setenv("XDG_CONFIG_HOME", "/x/config", 1);
+    ::setenv("XDG_DATA_HOME", "/x/data", 1);
+    EXPECT_EQ(StorePathsFromEnvironment("").configDir, "/x/config/Mirevo/Zazeri");
+    EXPECT_EQ(StorePathsFromEnvironment("").dataRoot, "/x/data/Mirevo/Zazeri");
+    EXPECT_EQ(StorePathsFromEnvironment("/elsewhere").dataRoot, "/elsewhere");
+    ::setenv("HOME", "/home/me", 1);
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(StorePathsFromEnvironment("").dataRoot, "/home/me/.local/share/Mirevo/Zazeri");
+}
+
+TEST(CommandLine, Switches) {
+    struct Case {
+        std::vector<std::string> args;
+        const char* user;
+        bool multiUser, disp, down;
+    };
+    const Case cases[] = {
+        {{"/u:night"}, "night", false, false, false},
+        {{"/U:Night"}, "Night", false, false, false},
+        {{"/U:"}, "", false, false, false},
+        {{"/U:", "/U:late"}, "late", false, false, false},
+        {{"/U:night", "/M"}, "", true, false, false},
+        {{"/m", "/U:night"}, "", true, false, false},
+        {{"/Disp", "3", "/U:night"}, "night", false, true, false},
+        {{"/Down"}, "", false, false, true},
+        {{"/down"}, "", false, false, false},
+        {{"1", "/Disp"}, "", false, false, false},
+        {{}, "", false, false, false},
+    };
+    for (const auto& c : cases) {
+        const auto line = ParseCommandLine(c.args);
+        EXPECT_EQ(line.user, c.user);
+        EXPECT_EQ(line.multiUser, c.multiUser);
+        EXPECT_EQ(line.disp, c.disp);
+        EXPECT_EQ(line.down, c.down);
+    }
+}
+
+TEST(WindowPlacement, OffScreenPositionsAreCentred) {
+    const ScreenExtent screen{1280, 1024};
+    const WindowExtent window{600, 801};
+    struct Case {
+        std::optional<int> top, left;
+        WindowPosition expected;
+    };
+    const Case cases[] = {
+        {std::nullopt, std::nullopt, {212, 239}},
+        {2000, 100, {212, 100}},
+        {974, 1230, {974, 1230}},
+        {975, 1231, {212, 239}},
+        {-30, -40, {-30, -40}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(RestoredPosition(screen, window, {c.top, c.left, {}, {}}), c.expected);
+    }
+    // A window larger than the screen centres to a negative position, halved towards zero.
+    EXPECT_EQ(RestoredPosition({100, 100}, {301, 301}, {}), (WindowPosition{-100, -100}));
+    EXPECT_EQ(RestoredSize({500, 700}, {}), (WindowExtent{500, 700}));
+    EXPECT_EQ(RestoredSize({500, 700}, {{}, {}, 640, std::nullopt}), (WindowExtent{640, 700}));
+}
+
+}  // namespace
+}  // namespace zazeri
