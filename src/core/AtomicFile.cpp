@@ -14,13 +14,6 @@ void SetError(std::string* error, const std::string& path, int err) {
     if (error) *error = path + ": " + std::strerror(err);
 }
 
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    if (slash == 0) return "/";
-    return path.substr(0, slash);
-}
-
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -64,11 +57,18 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::strin
         SetError(error, path, err);
         return false;
     }
-    if (!SyncFolder(FolderOf(path))) {
-        SetError(error, FolderOf(path), errno);
+    if (!SyncFolder(FolderOfPath(path))) {
+        SetError(error, FolderOfPath(path), errno);
         return false;
     }
     return true;
+}
+
+std::string FolderOfPath(const std::string& path) {
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    if (slash == 0) return "/";
+    return path.substr(0, slash);
 }
 
 bool ReadFileIfPresent(const std::string& path, std::string* bytes, bool* present, std::string* error) {

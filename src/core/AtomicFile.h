@@ -18,6 +18,9 @@ bool ReadFileIfPresent(const std::string& path, std::string* bytes, bool* presen
 // Reads the whole file; a missing file is an error.
 bool ReadWholeFile(const std::string& path, std::string* bytes, std::string* error);
 
+// The folder part of a path ("." when it has none).
+std::string FolderOfPath(const std::string& path);
+
 // Creates the folder and any missing parents (mode 0700 for new ones).
 bool MakeFolders(const std::string& path, std::string* error);
 

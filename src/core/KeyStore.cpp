@@ -57,11 +57,6 @@ std::string Unescape(std::string_view text) {
     return out;
 }
 
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-}
-
 }  // namespace
 
 bool SettingsKey::Open(const std::string& path, std::string* error) {
@@ -74,7 +69,7 @@ bool SettingsKey::Open(const std::string& path, std::string* error) {
 }
 
 bool SettingsKey::Save(std::string* error) const {
-    if (!MakeFolders(FolderOf(path_), error)) return false;
+    if (!MakeFolders(FolderOfPath(path_), error)) return false;
     return file_.Save(path_, error);
 }
 

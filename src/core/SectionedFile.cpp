@@ -14,18 +14,8 @@ std::string_view TrimSpace(std::string_view text) {
     return text;
 }
 
-char FoldAscii(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 bool SameName(std::string_view a, std::string_view b) {
-    a = TrimSpace(a);
-    b = TrimSpace(b);
-    if (a.size() != b.size()) return false;
-    for (std::size_t i = 0; i < a.size(); ++i) {
-        if (FoldAscii(a[i]) != FoldAscii(b[i])) return false;
-    }
-    return true;
+    return EqualsIgnoringAsciiCase(TrimSpace(a), TrimSpace(b));
 }
 
 // At most limit bytes, one fewer when the last byte kept would be the lead byte of a two-byte character.
@@ -49,6 +39,15 @@ std::string WithoutLineBreaks(std::string_view value) {
 }
 
 }  // namespace
+
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    const auto fold = [](char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; };
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (fold(a[i]) != fold(b[i])) return false;
+    }
+    return true;
+}
 
 SectionedFile::Line SectionedFile::ParseLine(std::string text) {
     Line line;

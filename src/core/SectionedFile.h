@@ -13,6 +13,9 @@
 
 namespace zazeri {
 
+// Byte-wise equality with ASCII letters compared without regard to case, as names are compared here.
+bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b);
+
 class SectionedFile {
   public:
     // The longest value a read returns, in bytes (a two-byte character is never split).

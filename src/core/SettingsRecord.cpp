@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/Cp932.h"
+#include "core/SectionedFile.h"
 #include "core/TextForms.h"
 
 namespace zazeri {
@@ -206,10 +207,6 @@ std::vector<SettingKey> BuildKeys() {
 #undef FIELD
 #undef ELEMENT
 
-char FoldAscii(char c) {
-    return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-}
-
 }  // namespace
 
 SettingsRecord::SettingsRecord() {
@@ -265,11 +262,7 @@ const std::vector<SettingKey>& SettingKeys() {
 
 const SettingKey* FindSettingKey(std::string_view name) {
     for (const auto& key : SettingKeys()) {
-        if (key.name.size() != name.size()) continue;
-        bool same = true;
-        for (std::size_t i = 0; i < name.size() && same; ++i)
-            same = FoldAscii(key.name[i]) == FoldAscii(name[i]);
-        if (same) return &key;
+        if (EqualsIgnoringAsciiCase(key.name, name)) return &key;
     }
     return nullptr;
 }
