@@ -17,11 +17,15 @@ struct Command {
 
 const Command kCommands[] = {
     {"config", CmdConfig},
+    {"month", CmdMonth},
+    {"pay", CmdPay},
 };
 
 const char kUsage[] =
     "usage: zazeri-cli [--user NAME] [--data-dir DIR] [--utf8] COMMAND [ARGS]\n"
-    "  config get KEY | config set KEY VALUE | config list\n";
+    "  config get KEY | config set KEY VALUE | config list\n"
+    "  month YEAR MONTH [--save]\n"
+    "  pay YEAR MONTH\n";
 
 int Usage(const CliContext& context, std::string_view problem) {
     *context.err << "zazeri-cli: " << problem << "\n" << kUsage;

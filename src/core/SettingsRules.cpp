@@ -1,0 +1,63 @@
+#include "core/SettingsRules.h"
+
+#include "core/UserRoot.h"
+
+namespace zazeri {
+
+WorkRules WorkRulesOf(const SettingsRecord& r) {
+    WorkRuleTexts t;
+    t.timePairs = r.timePairs;
+    t.flexTime = r.flexTime;
+    t.calcTimeAdjust = r.calcTimeAdjust;
+    t.startAdjustSelect = r.startAdjustSelect;
+    t.startTime2 = r.startTime2;
+    t.endAdjustSelect = r.endAdjustSelect;
+    t.endTime2 = r.endTime2;
+    t.zazeriAdjustSelect = r.zazeriAdjustSelect;
+    t.zazeriTime2 = r.zazeriTime2;
+    t.daikyuZanCalc = r.daikyuZanCalc;
+    t.yuukyuKinmu = r.yuukyuKinmu;
+    t.hankyu05 = r.hankyu05;
+    t.hanDayAM = r.hanDayAM;
+    t.hanDayPM = r.hanDayPM;
+    return MakeWorkRules(t);
+}
+
+PaySettings PaySettingsOf(const SettingsRecord& r) {
+    PaySettings p;
+    for (size_t i = 0; i < p.kin.size(); ++i) p.kin[i] = r.kin[i];
+    p.mokuhyoTime = r.mokuhyoTime;
+    p.targetTime = r.timePairs[15].first;  // Time16
+    p.hankyu05 = r.hankyu05;
+    p.flexTime = r.flexTime;
+    return p;
+}
+
+HolidaySettings HolidaySettingsOf(const SettingsRecord& r) {
+    HolidaySettings h;
+    h.seijinDay = r.seijinDay;
+    h.springDay = r.springDay;
+    h.autumnDay = r.autumnDay;
+    h.sportDay = r.sportDay;
+    h.oceanDay = r.oceanDay;
+    h.oldManDay = r.oldManDay;
+    h.weekCheck = r.weekCheck;
+    return h;
+}
+
+MonthCsvOptions MonthCsvOptionsOf(const SettingsRecord& r) {
+    return {r.csvPrivateInfoAdd, r.csvPrivateInfo, r.csvMonthAdd, r.printTime};
+}
+
+bool MonthContextOf(const SettingsStore& store, MonthContext* context, std::string* error) {
+    const SettingsRecord& r = store.record();
+    context->dataFolder = UserDataPath(store.paths(), store.currentUser(), "");
+    context->simeDay = r.simeDay;
+    context->holidaySettings = HolidaySettingsOf(r);
+    context->hanDayAM = ParseDecimalDef(r.hanDayAM, 1, 0);
+    context->hanDayPM = ParseDecimalDef(r.hanDayPM, 1, 0);
+    return EnsureUserDataFolder(store.paths(), store.currentUser(), error) &&
+           context->holidays.Load(UserDataPath(store.paths(), store.currentUser(), "Holiday.dat"), error);
+}
+
+}  // namespace zazeri

@@ -1,0 +1,26 @@
+#pragma once
+// The settings record seen by the rules: the working rules, the pay settings, the holiday switches and
+// what the month operations need.
+
+#include <string>
+
+#include "core/MonthStore.h"
+#include "core/SettingsRecord.h"
+#include "core/SettingsStore.h"
+#include "mainwindow/MonthCsv.h"
+#include "rules/WorkRules.h"
+#include "summary/PayFigures.h"
+
+namespace zazeri {
+
+WorkRules WorkRulesOf(const SettingsRecord& record);
+PaySettings PaySettingsOf(const SettingsRecord& record);
+HolidaySettings HolidaySettingsOf(const SettingsRecord& record);
+MonthCsvOptions MonthCsvOptionsOf(const SettingsRecord& record);
+
+// The month context of the store's current user: data folder, cut-off day, half-day values, and the
+// holiday table loaded from Holiday.dat (written from the built-in table when it does not exist).
+// false and a message (CP932) when the holiday file cannot be read or written.
+bool MonthContextOf(const SettingsStore& store, MonthContext* context, std::string* error);
+
+}  // namespace zazeri
