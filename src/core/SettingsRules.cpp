@@ -4,25 +4,6 @@
 
 namespace zazeri {
 
-WorkRules WorkRulesOf(const SettingsRecord& r) {
-    WorkRuleTexts t;
-    t.timePairs = r.timePairs;
-    t.flexTime = r.flexTime;
-    t.calcTimeAdjust = r.calcTimeAdjust;
-    t.startAdjustSelect = r.startAdjustSelect;
-    t.startTime2 = r.startTime2;
-    t.endAdjustSelect = r.endAdjustSelect;
-    t.endTime2 = r.endTime2;
-    t.zazeriAdjustSelect = r.zazeriAdjustSelect;
-    t.zazeriTime2 = r.zazeriTime2;
-    t.daikyuZanCalc = r.daikyuZanCalc;
-    t.yuukyuKinmu = r.yuukyuKinmu;
-    t.hankyu05 = r.hankyu05;
-    t.hanDayAM = r.hanDayAM;
-    t.hanDayPM = r.hanDayPM;
-    return MakeWorkRules(t);
-}
-
 PaySettings PaySettingsOf(const SettingsRecord& r) {
     PaySettings p;
     for (size_t i = 0; i < p.kin.size(); ++i) p.kin[i] = r.kin[i];

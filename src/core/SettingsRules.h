@@ -1,6 +1,6 @@
 #pragma once
-// The settings record seen by the rules: the working rules, the pay settings, the holiday switches and
-// what the month operations need.
+// The settings record seen by the month: the pay settings, the holiday switches, the CSV options and
+// what the month operations need (the working rules come from WorkRulesFromSettings).
 
 #include <string>
 
@@ -8,12 +8,11 @@
 #include "core/SettingsRecord.h"
 #include "core/SettingsStore.h"
 #include "mainwindow/MonthCsv.h"
-#include "rules/WorkRules.h"
+#include "rules/WorkRulesFromSettings.h"
 #include "summary/PayFigures.h"
 
 namespace zazeri {
 
-WorkRules WorkRulesOf(const SettingsRecord& record);
 PaySettings PaySettingsOf(const SettingsRecord& record);
 HolidaySettings HolidaySettingsOf(const SettingsRecord& record);
 MonthCsvOptions MonthCsvOptionsOf(const SettingsRecord& record);
