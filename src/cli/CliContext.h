@@ -32,6 +32,7 @@ using Args = std::vector<std::string>;
 
 // One function per command; each file Cmd<Name>.cpp holds one.
 int CmdConfig(const CliContext& context, const Args& args);
+int CmdHolidays(const CliContext& context, const Args& args);
 int CmdMonth(const CliContext& context, const Args& args);
 int CmdPay(const CliContext& context, const Args& args);
 

@@ -17,6 +17,7 @@ struct Command {
 
 const Command kCommands[] = {
     {"config", CmdConfig},
+    {"holidays", CmdHolidays},
     {"month", CmdMonth},
     {"pay", CmdPay},
 };
@@ -24,6 +25,7 @@ const Command kCommands[] = {
 const char kUsage[] =
     "usage: zazeri-cli [--user NAME] [--data-dir DIR] [--utf8] COMMAND [ARGS]\n"
     "  config get KEY | config set KEY VALUE | config list\n"
+    "  holidays YEAR\n"
     "  month YEAR MONTH [--save]\n"
     "  pay YEAR MONTH\n";
 
