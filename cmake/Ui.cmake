@@ -1,0 +1,13 @@
+# The windows: zazeri_ui (every src/<dir>/ui/*.cpp and the shared components) and the zazeri program.
+find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport Test)
+set(CMAKE_AUTOMOC ON)
+
+file(GLOB ZAZERI_UI_SOURCES CONFIGURE_DEPENDS
+     ${CMAKE_SOURCE_DIR}/src/*/ui/*.cpp ${CMAKE_SOURCE_DIR}/src/*/ui/*.h
+     ${CMAKE_SOURCE_DIR}/src/shared/*.cpp ${CMAKE_SOURCE_DIR}/src/shared/*.h)
+add_library(zazeri_ui STATIC ${ZAZERI_UI_SOURCES})
+target_include_directories(zazeri_ui PUBLIC ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(zazeri_ui PUBLIC zazeri_core Qt6::Widgets Qt6::PrintSupport)
+
+add_executable(zazeri ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
+target_link_libraries(zazeri PRIVATE zazeri_ui)

@@ -1,0 +1,143 @@
+#include "core/ui/DisplayRoutines.h"
+
+#include <QApplication>
+#include <QColorDialog>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTableView>
+#include <numeric>
+
+#include "core/ui/QtText.h"
+
+namespace zazeri {
+
+QColor ToQColor(WinColour colour, const QPalette& palette) {
+    if (!IsSystemColour(colour)) return QColor(RedOf(colour), GreenOf(colour), BlueOf(colour));
+    switch (SystemColourIndex(colour)) {
+        case 5:
+            return palette.color(QPalette::Base);
+        case 8:
+            return palette.color(QPalette::Text);
+        case 13:
+            return palette.color(QPalette::Highlight);
+        case 14:
+            return palette.color(QPalette::HighlightedText);
+        case 15:
+            return palette.color(QPalette::Button);
+        case 20:
+            return palette.color(QPalette::Light);
+        default:
+            return palette.color(QPalette::Window);
+    }
+}
+
+WinColour FromQColor(const QColor& colour) {
+    return RgbColour(colour.red(), colour.green(), colour.blue());
+}
+
+void InstallFontSubstitutes() {
+    QFont::insertSubstitution(QString::fromUtf8("ＭＳ ゴシック"), "IPAGothic");
+    QFont::insertSubstitution(QString::fromUtf8("ＭＳ Ｐゴシック"), "IPAPGothic");
+}
+
+QFont GridFont() {
+    QFont font(QString::fromUtf8("ＭＳ ゴシック"));
+    font.setPixelSize(12);
+    font.setStyleHint(QFont::TypeWriter);
+    return font;
+}
+
+namespace {
+
+int BlankWidth(const QTableView* grid) {
+    return QFontMetrics(grid->font()).horizontalAdvance(QChar(' '));
+}
+
+int GridLineWidth(const QTableView* grid) {
+    return grid->showGrid() ? 1 : 0;
+}
+
+int ScrollBarWidth(const QTableView* grid) {
+    return grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
+}
+
+void ApplyWidths(QTableView* grid, const std::vector<int>& widths) {
+    const int blank = BlankWidth(grid);
+    for (int i = 0; i < int(widths.size()); ++i)
+        grid->setColumnWidth(i, blank * widths[i] + 4 + GridLineWidth(grid));
+}
+
+int ColumnsTotal(const QTableView* grid, int count) {
+    int total = 4;
+    for (int i = 0; i < count; ++i) total += grid->columnWidth(i);
+    return total;
+}
+
+}  // namespace
+
+QSize SizeGridToColumns(QTableView* grid, int visibleRows, const std::vector<int>& widths,
+                        bool withScrollBar) {
+    ApplyWidths(grid, widths);
+    // QTableView's column widths include the grid line.
+    const int width = ColumnsTotal(grid, int(widths.size())) + (withScrollBar ? ScrollBarWidth(grid) : 0);
+    const int rowHeight = QFontMetrics(grid->font()).height() + 2 + GridLineWidth(grid);
+    grid->verticalHeader()->setDefaultSectionSize(rowHeight);
+    grid->verticalHeader()->setMinimumSectionSize(rowHeight);
+    const int header = grid->horizontalHeader()->isVisible() ? rowHeight : 0;
+    if (grid->horizontalHeader()->isVisible()) grid->horizontalHeader()->setFixedHeight(rowHeight);
+    return QSize(width, 4 + header + rowHeight * visibleRows);
+}
+
+void FitGridColumns(QTableView* grid, const std::vector<int>& widths) {
+    ApplyWidths(grid, widths);
+    const int count = int(widths.size());
+    const bool scrolling = grid->verticalScrollBar()->isVisible();
+    const int total = ColumnsTotal(grid, count) + (scrolling ? ScrollBarWidth(grid) : 0);
+    if (total < grid->width())
+        grid->setColumnWidth(count - 1, grid->columnWidth(count - 1) + grid->width() - total);
+    grid->horizontalScrollBar()->setValue(0);
+}
+
+void SelectClickedCell(QTableView* grid, QMouseEvent* event) {
+    if (event->button() != Qt::RightButton) return;
+    const QModelIndex index = grid->indexAt(event->position().toPoint());
+    if (!index.isValid() || grid->selectionModel()->isSelected(index)) return;
+    const auto flags = grid->selectionBehavior() == QAbstractItemView::SelectRows
+                           ? QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows
+                           : QItemSelectionModel::ClearAndSelect;
+    grid->selectionModel()->setCurrentIndex(index, flags);
+}
+
+bool PickColour(QWidget* parent, WinColour& slot, bool choose) {
+    if (!choose) {
+        const bool changed = slot != 0;
+        slot = 0;
+        return changed;
+    }
+    const QColor chosen = QColorDialog::getColor(ToQColor(slot, parent->palette()), parent);
+    if (!chosen.isValid()) return false;
+    slot = FromQColor(chosen);
+    return true;
+}
+
+QString FontCaption(const QString& name, int pointSize) {
+    return name + "  " + QString::number(pointSize) + QString::fromUtf8("ﾎﾟｲﾝﾄ");
+}
+
+QRect ScreenExtent() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->virtualGeometry() : QRect(0, 0, 1024, 768);
+}
+
+QRect WorkArea(const QWidget* widget) {
+    const QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return QRect(0, 0, 1024, 768);
+    const QRect available = screen->availableGeometry();
+    return available.isValid() ? available : screen->geometry();
+}
+
+}  // namespace zazeri

@@ -1,0 +1,45 @@
+#pragma once
+// Layout helpers shared by the windows: grid sizing in blank widths, right-click selection, the colour
+// choice, font captions and the usable screen extent.
+
+#include <QFont>
+#include <QRect>
+#include <QSize>
+#include <QString>
+#include <vector>
+
+#include "core/WinColour.h"
+
+class QTableView;
+class QWidget;
+class QMouseEvent;
+
+namespace zazeri {
+
+// The stored font names of the Windows program are kept as they are stored and shown with the IPA fonts.
+void InstallFontSubstitutes();
+// The fixed-pitch grid font of the windows ("ＭＳ ゴシック", 12 px).
+QFont GridFont();
+
+// Column widths from character counts (blank width × characters + 4) and the default row height
+// (font height + 2). Returns the grid's total size for the given visible rows.
+QSize SizeGridToColumns(QTableView* grid, int visibleRows, const std::vector<int>& widths,
+                        bool withScrollBar);
+// The same widths again, the slack given to the last column, and the grid scrolled back to its first column.
+void FitGridColumns(QTableView* grid, const std::vector<int>& widths);
+// On a right button press outside the selection, the selection moves to the pressed cell.
+void SelectClickedCell(QTableView* grid, QMouseEvent* event);
+
+// With choose, a colour dialog on slot; a confirmed colour is stored. Without it the slot becomes 0.
+// Returns true when the slot changed.
+bool PickColour(QWidget* parent, WinColour& slot, bool choose);
+
+// "ＭＳ ゴシック  12ﾎﾟｲﾝﾄ"
+QString FontCaption(const QString& name, int pointSize);
+
+// The area restored windows are kept inside: the whole virtual desktop.
+QRect ScreenExtent();
+// The work area of the screen the widget is on (the screen size when it cannot be read).
+QRect WorkArea(const QWidget* widget);
+
+}  // namespace zazeri

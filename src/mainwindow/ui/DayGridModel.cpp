@@ -1,0 +1,76 @@
+#include "mainwindow/ui/DayGridModel.h"
+
+#include <algorithm>
+
+#include "core/TextForms.h"
+#include "core/ui/QtText.h"
+#include "mainwindow/CellStyle.h"
+#include "mainwindow/DayEntry.h"
+
+namespace zazeri {
+
+DayGridModel::DayGridModel(MonthRecord& month, QObject* parent)
+    : QAbstractTableModel(parent), month_(month) {}
+
+int DayGridModel::DayCount() const {
+    return std::clamp(month_.dayCount, 0, kMaxMonthDays);
+}
+
+int DayGridModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : DayCount();
+}
+
+int DayGridModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : kGridColumnCount;
+}
+
+QVariant DayGridModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= DayCount()) return {};
+    if (role == Qt::DisplayRole || role == Qt::EditRole)
+        return FromCp932(CellText(month_.rows[index.row()], index.column()));
+    if (role == Qt::ToolTipRole) return FromCp932(GridCellHint(month_.rows[index.row()], index.column()));
+    return {};
+}
+
+bool DayGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    if (!index.isValid() || role != Qt::EditRole || index.column() < kColKind) return false;
+    std::string text = ToCp932(value.toString());
+    if (index.column() == kColMemo && memoLimit_ > 0 && int(text.size()) > memoLimit_)
+        text = TrimBlanks(PadRightFixed(text, std::size_t(memoLimit_)));
+    std::string& cell = CellText(month_.rows[index.row()], index.column());
+    if (cell == text) return true;
+    cell = text;
+    emit dataChanged(index, index);
+    return true;
+}
+
+QVariant DayGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    static const char* const headers[kGridColumnCount] = {"日 付", "曜",    "休",    "出 社",     "退 社",
+                                                          "普 通", "深 夜", "勤 務", "  メ  モ  "};
+    if (orientation != Qt::Horizontal || section < 0 || section >= kGridColumnCount) return {};
+    if (role == Qt::DisplayRole) return QString::fromUtf8(headers[section]);
+    return {};
+}
+
+Qt::ItemFlags DayGridModel::flags(const QModelIndex& index) const {
+    if (!index.isValid()) return Qt::NoItemFlags;
+    if (index.column() < kFixedColumnCount) return Qt::ItemIsEnabled;
+    return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+}
+
+void DayGridModel::Reset() {
+    beginResetModel();
+    endResetModel();
+}
+
+void DayGridModel::RowChanged(int row) {
+    if (row < 1 || row > DayCount()) return;
+    emit dataChanged(index(row - 1, 0), index(row - 1, kGridColumnCount - 1));
+}
+
+void DayGridModel::AllChanged() {
+    if (DayCount() == 0) return;
+    emit dataChanged(index(0, 0), index(DayCount() - 1, kGridColumnCount - 1));
+}
+
+}  // namespace zazeri

@@ -1,0 +1,737 @@
+#include "mainwindow/ui/ZazeriMain.h"
+
+#include <QApplication>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTime>
+#include <QVBoxLayout>
+
+#include "core/ui/DisplayRoutines.h"
+#include "core/ui/QtText.h"
+#include "mainwindow/DayEntry.h"
+#include "mainwindow/ui/BarPaintBox.h"
+#include "mainwindow/ui/DayGrid.h"
+#include "mainwindow/ui/DayGridDelegate.h"
+#include "mainwindow/ui/DayGridModel.h"
+#include "mainwindow/ui/TimeAdjust.h"
+#include "mainwindow/ui/TimeSet.h"
+#include "rules/DayKind.h"
+
+namespace zazeri {
+
+namespace {
+
+constexpr int kTopTopHeight = 4;
+constexpr int kTopHeight = 38;
+constexpr int kSideWidth = 92;
+constexpr int kMarginSize = 8;
+
+struct PanelBox {
+    const char* label;
+    const char* name;
+    const char* hint;
+    bool redWhenNegative;
+};
+
+const std::array<PanelBox, 7> kPanelBoxes = {{
+    {"出勤", "SyukinMemo", "出勤した日数", false},
+    {"休出", "KyujituMemo", "休日出勤した日数", false},
+    {"普通", "ZanTMemo", "普通残業時間の合計", true},
+    {"深夜", "SZanTMemo", "深夜残業時間の合計", true},
+    {"合計", "KeiTMemo", "普通＋深夜残業時間の合計", true},
+    {"目標", "MokuTMemo", "目標までの残り残業時間(ﾏｲﾅｽで不足時間)", true},
+    {"勤務", "KinmuTMemo", "定時内と残業時間を含めた総勤務時間", true},
+}};
+
+QString U(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+QWidget* Panel(QWidget* parent, const char* name) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(name);
+    return panel;
+}
+
+QPushButton* Button(QWidget* parent, const char* caption, const char* name) {
+    auto* button = new QPushButton(U(caption), parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLineEdit* ValueBox(QWidget* parent, const char* name) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    box->setAlignment(Qt::AlignRight);
+    box->setFont(GridFont());
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
+}
+
+QLabel* BarLabel(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFixedWidth(36);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(GridFont());
+    return label;
+}
+
+}  // namespace
+
+TZazeriMain::TZazeriMain(QWidget* parent) : QMainWindow(parent) {
+    setObjectName("TZazeriMain");
+    setWindowTitle(U("残業時間管理"));
+    cellRules_ = MakeCellStyleRules(settings_);
+    model_ = new DayGridModel(month_, this);
+    BuildLayout();
+    BuildMenus();
+    BuildPopupMenus();
+    timeAdjust_ = new TTimeAdjust(this);
+    timeAdjust_->escAction = [this] { EscAction(); };
+    timeSet_ = new TTimeSet(this);
+    timeSet_->escAction = [this] { EscAction(); };
+    ComputeSizeLimits();
+    ShowBar(settings_.mokuhyoBasShow, false);
+    barItem_->setChecked(settings_.mokuhyoBasShow);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        const auto inGrid = [this](QWidget* w) { return w && (w == grid_ || grid_->isAncestorOf(w)); };
+        if (inGrid(old) && !inGrid(now)) AutoRecalculate();
+    });
+}
+
+TZazeriMain::~TZazeriMain() = default;
+
+void TZazeriMain::BuildLayout() {
+    auto* central = new QWidget(this);
+    central->setObjectName("ClientArea");
+    setCentralWidget(central);
+    auto* outer = new QVBoxLayout(central);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    topTopPanel_ = Panel(central, "TopTopPanel");
+    topTopPanel_->setFixedHeight(kTopTopHeight);
+    lineBevel_ = new QFrame(topTopPanel_);
+    lineBevel_->setObjectName("LineBevel");
+    lineBevel_->setFrameShape(QFrame::HLine);
+    lineBevel_->setFrameShadow(QFrame::Sunken);
+    lineBevel_->setGeometry(0, 0, width(), 2);
+    outer->addWidget(topTopPanel_);
+
+    topPanel_ = Panel(central, "TopPanel");
+    topPanel_->setFixedHeight(kTopHeight);
+    auto* top = new QHBoxLayout(topPanel_);
+    top->setContentsMargins(kMarginSize, 4, 0, 4);
+    yearMemo_ = ValueBox(topPanel_, "YearMemo");
+    yearMemo_->setFixedWidth(QFontMetrics(GridFont()).horizontalAdvance(QChar(' ')) * 4 + 12);
+    monthMemo_ = ValueBox(topPanel_, "MonthMemo");
+    monthMemo_->setFixedWidth(QFontMetrics(GridFont()).horizontalAdvance(QChar(' ')) * 2 + 12);
+    preButton_ = Button(topPanel_, "<< 前月", "PreButton");
+    todayButton_ = Button(topPanel_, "当 月", "TodayButton");
+    nextButton_ = Button(topPanel_, "次月 >>", "NextButton");
+    jumpButton_ = Button(topPanel_, "指定月", "JumpButton");
+    top->addWidget(yearMemo_);
+    top->addWidget(new QLabel(U("年"), topPanel_));
+    top->addWidget(monthMemo_);
+    top->addWidget(new QLabel(U("月"), topPanel_));
+    top->addSpacing(8);
+    for (QPushButton* b : {preButton_, todayButton_, nextButton_, jumpButton_}) top->addWidget(b);
+    top->addStretch();
+    topRightPanel_ = Panel(topPanel_, "TopRightPanel");
+    topRightPanel_->setFixedWidth(kSideWidth);
+    auto* topRight = new QHBoxLayout(topRightPanel_);
+    topRight->setContentsMargins(4, 0, 8, 0);
+    vacationButton_ = Button(topRightPanel_, "有給休暇...", "VacationButton");
+    topRight->addWidget(vacationButton_);
+    top->addWidget(topRightPanel_);
+    outer->addWidget(topPanel_);
+
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(0);
+    leftPanel_ = Panel(central, "LeftPanel");
+    leftPanel_->setFixedWidth(kMarginSize);
+    middle->addWidget(leftPanel_);
+    grid_ = new DayGrid(central);
+    grid_->setFont(GridFont());
+    grid_->horizontalHeader()->setFont(GridFont());
+    grid_->setModel(model_);
+    delegate_ = new DayGridDelegate(grid_, model_, &cellRules_);
+    delegate_->SetImeAutoMode(settings_.imeAutoMode);
+    grid_->setItemDelegate(delegate_);
+    grid_->keyHandler = [this](QKeyEvent* event) { return GridKey(event); };
+    connect(grid_, &DayGrid::CellDoubleClicked, this, &TZazeriMain::GridDoubleClick);
+    connect(grid_, &DayGrid::CellContextMenu, this, &TZazeriMain::GridContextMenu);
+    connect(grid_, &DayGrid::CursorMoved, this, &TZazeriMain::GridCursorMoved);
+    connect(model_, &QAbstractItemModel::dataChanged, this, [this] { barPaintBox_->update(); });
+    middle->addWidget(grid_, 1);
+
+    rightPanel_ = Panel(central, "RightPanel");
+    rightPanel_->setFixedWidth(kSideWidth);
+    auto* right = new QVBoxLayout(rightPanel_);
+    right->setContentsMargins(6, 0, 8, 0);
+    right->setSpacing(2);
+    auto* boxes = new QGridLayout;
+    boxes->setVerticalSpacing(2);
+    for (int i = 0; i < int(kPanelBoxes.size()); ++i) {
+        const PanelBox& box = kPanelBoxes[i];
+        panelBoxes_[i] = ValueBox(rightPanel_, box.name);
+        panelBoxes_[i]->setToolTip(U(box.hint));
+        boxes->addWidget(new QLabel(U(box.label), rightPanel_), i, 0);
+        boxes->addWidget(panelBoxes_[i], i, 1);
+    }
+    right->addLayout(boxes);
+    right->addSpacing(8);
+    calcButton_ = Button(rightPanel_, "再計算", "CalcButton");
+    totalButton_ = Button(rightPanel_, "金額表示...", "TotalButton");
+    totalButton_->setToolTip(U("１ヶ月の給与金額を計算･表示します。"));
+    yearCalcButton_ = Button(rightPanel_, "期間集計...", "YearCalcButton");
+    saveButton_ = Button(rightPanel_, "保  存", "SaveButton");
+    exitButton_ = Button(rightPanel_, "終  了", "ExitButton");
+    for (QPushButton* b : {calcButton_, totalButton_, yearCalcButton_, saveButton_, exitButton_})
+        right->addWidget(b);
+    right->addStretch();
+    middle->addWidget(rightPanel_);
+    outer->addLayout(middle, 1);
+
+    bottomPanel_ = Panel(central, "BottomPanel");
+    bottomPanel_->setFixedHeight(kMarginSize);
+    outer->addWidget(bottomPanel_);
+
+    barPanel_ = Panel(central, "BarPanel");
+    barPanel_->setFixedHeight(kBarHeight);
+    auto* bar = new QHBoxLayout(barPanel_);
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->setSpacing(0);
+    parPanel_ = BarLabel(barPanel_, "ParPanel");
+    mokuZanPanel_ = BarLabel(barPanel_, "MokuZanPanel");
+    yukyuPanel_ = BarLabel(barPanel_, "YukyuPanel");
+    barPaintBox_ = new BarPaintBox(barPanel_);
+    for (QWidget* w : std::initializer_list<QWidget*>{parPanel_, mokuZanPanel_, yukyuPanel_, barPaintBox_})
+        bar->addWidget(w);
+    bar->setStretchFactor(barPaintBox_, 1);
+    yukyuPanel_->setVisible(settings_.yukyuMokuZanDisp);
+    outer->addWidget(barPanel_);
+    SetBarFigures(std::nullopt, "---%", "--:--", 0);
+
+    for (QWidget* w : {topPanel_, topRightPanel_, rightPanel_, leftPanel_, bottomPanel_, centralWidget(),
+                       static_cast<QWidget*>(barPaintBox_)})
+        w->installEventFilter(this);
+    connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
+
+    // Esc reaches the window's action from any of its controls.
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setObjectName("EscButton");
+    connect(esc, &QShortcut::activated, this, &TZazeriMain::EscAction);
+}
+
+QAction* TZazeriMain::AddItem(QMenu* menu, const char* caption, const char* name,
+                              const QKeySequence& shortcut) {
+    QAction* action = menu->addAction(U(caption));
+    action->setObjectName(name);
+    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
+    return action;
+}
+
+void TZazeriMain::BuildMenus() {
+    QMenuBar* bar = menuBar();
+    QMenu* file = bar->addMenu(U("ﾌｧｲﾙ(&F)"));
+    file->setObjectName("FileMenu");
+    QAction* save = AddItem(file, "保存(&S)", "SaveItem", QKeySequence(Qt::CTRL | Qt::Key_S));
+    file->addSeparator();
+    QAction* print = AddItem(file, "印刷(&P)...", "PrintItem");
+    QAction* csv = AddItem(file, "CSVﾌｧｲﾙ出力(&O)...", "CsvItem");
+    file->addSeparator();
+    QAction* exit = AddItem(file, "終了(&X)", "ExitItem");
+    connect(exit, &QAction::triggered, this, &QWidget::close);
+
+    QMenu* search = bar->addMenu(U("検索(&S)"));
+    search->setObjectName("SearchMenu");
+    QAction* pre = AddItem(search, "前月(&P)", "PreItem");
+    QAction* today = AddItem(search, "当月(&T)", "TodayItem");
+    QAction* next = AddItem(search, "次月(&N)", "NextItem");
+    search->addSeparator();
+    QAction* jump = AddItem(search, "指定月(&J)...", "JumpItem");
+
+    QMenu* view = bar->addMenu(U("表示(&V)"));
+    view->setObjectName("ViewMenu");
+    QAction* calc = AddItem(view, "再計算(&C)", "CalcItem");
+    view->addSeparator();
+    QAction* total = AddItem(view, "金額表示(&K)...", "TotalItem");
+    QAction* vacation = AddItem(view, "有給休暇(&Y)...", "VacationItem");
+    QAction* yearCalc = AddItem(view, "期間集計(&S)...", "YearCalcItem");
+    view->addSeparator();
+    QAction* period = AddItem(view, "任意期間一覧(&T)...", "PeriodItem");
+    QAction* periodEnd = AddItem(view, "任意期間解除(&R)", "PeriodEndItem");
+    view->addSeparator();
+    barItem_ = AddItem(view, "目標達成率(&M)", "MokuhyoBarItem");
+    barItem_->setCheckable(true);
+    connect(barItem_, &QAction::triggered, this, [this] { ShowBar(barItem_->isChecked(), true); });
+
+    QMenu* users = bar->addMenu(U("切り替え(&C)"));
+    users->setObjectName("UserMenu");
+    users->menuAction()->setVisible(false);  // only in multi-user mode
+
+    QMenu* options = bar->addMenu(U("ｵﾌﾟｼｮﾝ(&O)"));
+    options->setObjectName("OptionMenu");
+    QAction* settings = AddItem(options, "環境設定(&E)...", "SettingItem");
+    options->addSeparator();
+    QAction* holidays = AddItem(options, "祝祭日読み込み", "HolidayItem");
+
+    QMenu* help = bar->addMenu(U("ﾍﾙﾌﾟ(&H)"));
+    help->setObjectName("HelpMenu");
+    QAction* helpItem = AddItem(help, "ﾍﾙﾌﾟ(&H)...", "HelpItem");
+    QAction* version = AddItem(help, "ﾊﾞｰｼﾞｮﾝ情報(&A)...", "VersionItem");
+
+    // Commands whose windows and engine parts come later stay disabled until then.
+    for (QAction* a : {save, print, csv, pre, today, next, jump, calc, total, vacation, yearCalc, period,
+                       periodEnd, settings, holidays, helpItem, version})
+        a->setEnabled(false);
+    for (QPushButton* b : {preButton_, todayButton_, nextButton_, jumpButton_, vacationButton_, calcButton_,
+                           totalButton_, yearCalcButton_, saveButton_})
+        b->setEnabled(false);
+}
+
+void TZazeriMain::BuildPopupMenus() {
+    selPopupMenu_ = new QMenu(this);
+    selPopupMenu_->setObjectName("SelPopupMenu");
+    for (int kind = 0; kind < kDayKindCount; ++kind) {
+        QAction* item = selPopupMenu_->addAction(FromCp932(DayKindTable()[kind].menuCaption));
+        connect(item, &QAction::triggered, this, [this, kind] { SetKind(kind); });
+    }
+
+    const auto addEditItems = [this](QMenu* menu) {
+        using Edit = void (*)(QLineEdit*);
+        const std::array<std::pair<const char*, Edit>, 4> items = {{
+            {"切り取り(&T)", [](QLineEdit* e) { e->cut(); }},
+            {"コピー(&C)", [](QLineEdit* e) { e->copy(); }},
+            {"貼り付け(&P)", [](QLineEdit* e) { e->paste(); }},
+            {"元に戻す(&U)", [](QLineEdit* e) { e->undo(); }},
+        }};
+        for (const auto& [caption, edit] : items) {
+            connect(menu->addAction(U(caption)), &QAction::triggered, this, [this, edit = edit] {
+                if (QLineEdit* editor = grid_->Editor()) edit(editor);
+            });
+        }
+    };
+
+    zanTime1PopupMenu_ = new QMenu(this);
+    zanTime1PopupMenu_->setObjectName("ZanTime1PopupMenu");
+    connect(AddItem(zanTime1PopupMenu_, "現在時刻入力...", "NowTimeItem", QKeySequence(Qt::CTRL | Qt::Key_G)),
+            &QAction::triggered, this, &TZazeriMain::CurrentTimeEntry);
+    connect(
+        AddItem(zanTime1PopupMenu_, "定時時刻入力", "StandardTimeItem", QKeySequence(Qt::CTRL | Qt::Key_T)),
+        &QAction::triggered, this, &TZazeriMain::StandardTimeEntry);
+    connect(
+        AddItem(zanTime1PopupMenu_, "上の時刻を貼り付け", "UpTimeItem", QKeySequence(Qt::CTRL | Qt::Key_U)),
+        &QAction::triggered, this, &TZazeriMain::CopyFromAbove);
+    QMenu* presets = zanTime1PopupMenu_->addMenu(U("設定時刻を貼り付け"));
+    for (int i = 0; i < 6; ++i) {
+        presetItems_[i] = presets->addAction(QString::number(i + 1));
+        connect(presetItems_[i], &QAction::triggered, this, [this, i] { PastePreset(i + 1); });
+    }
+    presets->addSeparator();
+    presets->addAction(U("設定時刻..."))->setEnabled(false);  // the preset dialog writes the settings store
+    zanTime1PopupMenu_->addSeparator();
+    connect(zanTime1PopupMenu_->addAction(U("時刻クリア")), &QAction::triggered, this,
+            &TZazeriMain::ClearCell);
+    zanTime1PopupMenu_->addSeparator();
+    addEditItems(zanTime1PopupMenu_);
+
+    const auto valueMenu = [&](const char* name, const char* manual, const char* clear) {
+        auto* menu = new QMenu(this);
+        menu->setObjectName(name);
+        connect(AddItem(menu, manual, "ManualItem", QKeySequence(Qt::CTRL | Qt::Key_N)), &QAction::triggered,
+                this, &TZazeriMain::ManualValue);
+        menu->addSeparator();
+        connect(menu->addAction(U(clear)), &QAction::triggered, this, &TZazeriMain::ClearCell);
+        menu->addSeparator();
+        addEditItems(menu);
+        return menu;
+    };
+    zanTime2PopupMenu_ = valueMenu("ZanTime2PopupMenu", "任意残業時間入力...", "残業時間クリア");
+    zanTime3PopupMenu_ = valueMenu("ZanTime3PopupMenu", "任意勤務時間入力...", "勤務時間クリア");
+
+    zanTime4PopupMenu_ = new QMenu(this);
+    zanTime4PopupMenu_->setObjectName("ZanTime4PopupMenu");
+    QMenu* templates = zanTime4PopupMenu_->addMenu(U("定型ﾒﾓを貼り付け"));
+    for (int i = 0; i < 10; ++i) {
+        templateItems_[i] = templates->addAction(QString::number(i + 1));
+        connect(templateItems_[i], &QAction::triggered, this, [this, i] { InsertMemoTemplate(i + 1); });
+    }
+    templates->addSeparator();
+    templates->addAction(U("定型ﾒﾓの設定..."))->setEnabled(false);  // the template dialog writes the store
+    addEditItems(zanTime4PopupMenu_);
+    zanTime4PopupMenu_->addSeparator();
+    connect(zanTime4PopupMenu_->addAction(U("ﾒﾓの色設定...(&M)")), &QAction::triggered, this,
+            [this] { MemoColour(true); });
+    connect(zanTime4PopupMenu_->addAction(U("ﾒﾓを標準色に戻す")), &QAction::triggered, this,
+            [this] { MemoColour(false); });
+
+    // Preset and template captions follow the settings each time their menu opens.
+    connect(zanTime1PopupMenu_, &QMenu::aboutToShow, this, [this] {
+        for (int i = 0; i < 6; ++i) {
+            const PresetItem item = PresetTimeItem(settings_.presetTimes[i]);
+            presetItems_[i]->setText(FromCp932(item.caption));
+            presetItems_[i]->setEnabled(item.enabled);
+        }
+    });
+    connect(zanTime4PopupMenu_, &QMenu::aboutToShow, this, [this] {
+        for (int i = 0; i < 10; ++i) {
+            const PresetItem item = MemoTemplateItem(settings_.memoTemplates[i]);
+            templateItems_[i]->setText(FromCp932(item.caption));
+            templateItems_[i]->setEnabled(item.enabled);
+        }
+    });
+}
+
+void TZazeriMain::ApplySettings() {
+    cellRules_ = MakeCellStyleRules(settings_);
+    delegate_->SetImeAutoMode(settings_.imeAutoMode);
+    yukyuPanel_->setVisible(settings_.yukyuMokuZanDisp);
+    grid_->viewport()->update();
+}
+
+void TZazeriMain::ShowMonthRecord() {
+    yearMemo_->setText(QString::number(month_.year));
+    monthMemo_->setText(QString::number(month_.month));
+    const int row = std::max(grid_->CursorRow(), 1);
+    const int column = grid_->CursorCol();
+    model_->Reset();
+    grid_->SetCursor(std::min(row, model_->DayCount()), column);
+    ShowPanel();
+    FitGridColumns(grid_, columnUnits_);
+}
+
+void TZazeriMain::SetTimeBox(QLineEdit* box, const std::string& text, bool redWhenNegative) {
+    box->setText(FromCp932(text));
+    QPalette palette = box->palette();
+    const bool red = redWhenNegative && ParseTimeText(text) < 0;
+    palette.setColor(QPalette::Text, red ? QColor(255, 0, 0) : this->palette().color(QPalette::Text));
+    box->setPalette(palette);
+}
+
+void TZazeriMain::ShowPanel() {
+    const MonthPanel& p = month_.panel;
+    const std::array<const std::string*, 7> texts = {
+        &p.attendance, &p.holidayWork, &p.overtime, &p.lateNight, &p.overtimeSum, &p.target, &p.workTime};
+    for (int i = 0; i < 7; ++i) SetTimeBox(panelBoxes_[i], *texts[i], kPanelBoxes[i].redWhenNegative);
+}
+
+void TZazeriMain::SetBarFigures(std::optional<int> percent, const QString& parText,
+                                const QString& mokuZanText, int filled) {
+    parPanel_->setText(parText);
+    QPalette palette = parPanel_->palette();
+    palette.setColor(QPalette::WindowText, percent && *percent < 0
+                                               ? QColor(255, 0, 0)
+                                               : this->palette().color(QPalette::WindowText));
+    parPanel_->setPalette(palette);
+    mokuZanPanel_->setText(mokuZanText);
+    barPaintBox_->SetFigures(percent, filled);
+}
+
+bool TZazeriMain::CursorOnDay() const {
+    const int row = grid_->CursorRow();
+    return row >= 1 && row <= model_->DayCount();
+}
+
+void TZazeriMain::RowEdited(int row) {
+    model_->RowChanged(row);
+    grid_->viewport()->update();
+}
+
+void TZazeriMain::AutoRecalculate() {
+    // The month recalculation is the engine's; until it is linked in, edits stay as typed.
+}
+
+void TZazeriMain::SetKind(int kind) {
+    grid_->CommitEditor();
+    if (!CursorOnDay() || kind < 0 || kind >= kDayKindCount) return;
+    const int row = grid_->CursorRow();
+    model_->Day(row).mark = DayKindMark(DayKind(kind));
+    RowEdited(row);
+    AutoRecalculate();
+}
+
+void TZazeriMain::CycleKind(int row) {
+    if (row < 1 || row > model_->DayCount()) return;
+    model_->Day(row).mark = NextKindMark(model_->Day(row).mark);
+    RowEdited(row);
+    AutoRecalculate();
+}
+
+void TZazeriMain::CurrentTimeEntry() {
+    grid_->CommitEditor();
+    const int column = grid_->CursorCol();
+    if (!CursorOnDay() || (column != kColClockIn && column != kColClockOut)) return;
+    const int row = grid_->CursorRow();
+    const ClockMode mode = column == kColClockIn ? ClockMode::In : ClockMode::Out;
+    const WorkRuleTexts& w = settings_.work;
+    const ClockRounding rounding = mode == ClockMode::In ? ClockRounding{w.startAdjustSelect, w.startTime2}
+                                                         : ClockRounding{w.endAdjustSelect, w.endTime2};
+    const QTime now = QTime::currentTime();
+    const AdjustedTime time =
+        AdjustedCurrentTime(now.hour(), now.minute(), mode, ParseTimeText(w.timePairs[10].first), rounding,
+                            settings_.noAutoInAdjust);
+    timeAdjust_->Prepare(mode, DayLabel(model_->Day(row)), time, ClockStep(rounding));
+    if (timeAdjust_->exec() != QDialog::Accepted) return;
+    CellText(model_->Day(row), column) = timeAdjust_->Time();
+    RowEdited(row);
+}
+
+void TZazeriMain::StandardTimeEntry() {
+    grid_->CommitEditor();
+    const int column = grid_->CursorCol();
+    if (!CursorOnDay() || (column != kColClockIn && column != kColClockOut)) return;
+    const int row = grid_->CursorRow();
+    CellText(model_->Day(row), column) = StandardTimeText(model_->Day(row), column, settings_.work);
+    RowEdited(row);
+}
+
+void TZazeriMain::CopyFromAbove() {
+    grid_->CommitEditor();
+    const int column = grid_->CursorCol();
+    if (!CursorOnDay() || (column != kColClockIn && column != kColClockOut)) return;
+    const int row = grid_->CursorRow();
+    if (auto text = TimeFromAbove(month_, row, column)) {
+        CellText(model_->Day(row), column) = *text;
+        RowEdited(row);
+    }
+}
+
+void TZazeriMain::PastePreset(int n) {
+    grid_->CommitEditor();
+    const int column = grid_->CursorCol();
+    if (!CursorOnDay() || (column != kColClockIn && column != kColClockOut) || n < 1 || n > 6) return;
+    const int row = grid_->CursorRow();
+    CellText(model_->Day(row), column) = settings_.presetTimes[n - 1];
+    RowEdited(row);
+}
+
+void TZazeriMain::ClearCell() {
+    grid_->CommitEditor();
+    const int column = grid_->CursorCol();
+    if (!CursorOnDay() || column < kColClockIn || column > kColWorkTime) return;
+    const int row = grid_->CursorRow();
+    CellText(model_->Day(row), column).clear();
+    RowEdited(row);
+}
+
+void TZazeriMain::ManualValue() {
+    grid_->CommitEditor();
+    const int column = grid_->CursorCol();
+    if (!CursorOnDay() || column < kColOvertime || column > kColWorkTime) return;
+    const int row = grid_->CursorRow();
+    timeSet_->Edit(model_->Day(row), column);
+    RowEdited(row);
+}
+
+void TZazeriMain::InsertMemoTemplate(int n) {
+    if (!CursorOnDay() || grid_->CursorCol() != kColMemo || n < 1 || n > 10) return;
+    QLineEdit* editor = grid_->Editor();
+    if (!editor) {
+        grid_->edit(grid_->currentIndex());
+        editor = grid_->Editor();
+    }
+    // Inserted at the caret as a paste would, without touching the user's clipboard.
+    if (editor) editor->insert(FromCp932(settings_.memoTemplates[n - 1]));
+}
+
+void TZazeriMain::MemoColour(bool choose) {
+    grid_->CommitEditor();
+    if (!CursorOnDay() || grid_->CursorCol() != kColMemo) return;
+    const int row = grid_->CursorRow();
+    PickColour(this, model_->Day(row).memoColour, choose);
+    RowEdited(row);
+    if (QLineEdit* editor = grid_->Editor()) delegate_->setEditorData(editor, grid_->currentIndex());
+}
+
+void TZazeriMain::EscAction() {
+    // Minimising by Esc belongs to the start-up user's EscKeyMin; otherwise Esc does nothing.
+    if (settings_.escKeyMin) showMinimized();
+}
+
+bool TZazeriMain::GridKey(QKeyEvent* event) {
+    const int key = event->key();
+    const auto mods = event->modifiers();
+    const int row = grid_->CursorRow();
+    const int column = grid_->CursorCol();
+    if (key == Qt::Key_Escape) {
+        EscAction();
+        return true;
+    }
+    if (key == Qt::Key_Tab && (mods & Qt::ControlModifier)) {
+        preButton_->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    if (key == Qt::Key_Backtab || (key == Qt::Key_Tab && (mods & Qt::ShiftModifier))) {
+        if (column == kColClockIn) {
+            grid_->CommitEditor();
+            if (row <= 1) {
+                exitButton_->setFocus(Qt::BacktabFocusReason);
+            } else {
+                grid_->SetCursor(row - 1, kColMemo);
+            }
+            return true;
+        }
+        if (column == kColMemo) {
+            grid_->CommitEditor();
+            grid_->SetCursor(row, kColClockOut);
+            return true;
+        }
+        return false;
+    }
+    if (key == Qt::Key_Tab && column == kColMemo && row == model_->DayCount()) {
+        grid_->CommitEditor();
+        preButton_->setFocus(Qt::TabFocusReason);
+        return true;
+    }
+    if (mods == Qt::ControlModifier) {
+        const bool clock = column == kColClockIn || column == kColClockOut;
+        const bool value = column >= kColOvertime && column <= kColWorkTime;
+        if (clock && key == Qt::Key_G) return CurrentTimeEntry(), true;
+        if (clock && key == Qt::Key_T) return StandardTimeEntry(), true;
+        if (clock && key == Qt::Key_U) return CopyFromAbove(), true;
+        if (value && key == Qt::Key_N) return ManualValue(), true;
+    }
+    return false;
+}
+
+void TZazeriMain::GridDoubleClick(int row, int column, Qt::KeyboardModifiers modifiers) {
+    if (row < 1 || row > model_->DayCount()) return;
+    grid_->CommitEditor();
+    if (column <= kColKind) {
+        CycleKind(row);
+    } else if (column == kColClockIn || column == kColClockOut) {
+        const bool empty = TrimBlanks(CellText(model_->Day(row), column)).empty();
+        if (!empty && !(modifiers & Qt::ControlModifier)) return;
+        grid_->SetCursor(row, column);
+        const bool shift = modifiers & Qt::ShiftModifier;
+        const bool current =
+            (shift && settings_.clickAutoSelect == 0) || (!shift && settings_.clickAutoSelect == 1);
+        if (current) {
+            CurrentTimeEntry();
+        } else {
+            StandardTimeEntry();
+        }
+    } else if (column <= kColWorkTime) {
+        grid_->SetCursor(row, column);
+        ManualValue();
+    }
+}
+
+void TZazeriMain::GridContextMenu(int row, int column, const QPoint& globalPos) {
+    if (row < 1 || row > model_->DayCount()) return;
+    QMenu* menu = column <= kColKind        ? selPopupMenu_
+                  : column <= kColClockOut  ? zanTime1PopupMenu_
+                  : column <= kColLateNight ? zanTime2PopupMenu_
+                  : column == kColWorkTime  ? zanTime3PopupMenu_
+                                            : zanTime4PopupMenu_;
+    menu->popup(globalPos);
+}
+
+void TZazeriMain::GridCursorMoved() {
+    AutoRecalculate();
+}
+
+bool TZazeriMain::BarShown() const {
+    return barPanel_->isVisible();
+}
+
+void TZazeriMain::ToggleBar() {
+    barItem_->setChecked(!barItem_->isChecked());
+    ShowBar(barItem_->isChecked(), true);
+}
+
+void TZazeriMain::ShowBar(bool show, bool resize) {
+    if (show == barPanel_->isVisibleTo(this) && barPanel_->height() == (show ? kBarHeight : 0)) return;
+    bottomPanel_->hide();
+    if (show) {
+        barPanel_->setFixedHeight(kBarHeight);
+        barPanel_->show();
+    } else {
+        barPanel_->hide();
+        barPanel_->setFixedHeight(0);
+    }
+    bottomPanel_->show();
+    ApplySizeLimits();
+    if (resize) this->resize(width(), height() + (show ? kBarHeight : -kBarHeight));
+}
+
+void TZazeriMain::ComputeSizeLimits() {
+    const QSize grid22 = SizeGridToColumns(grid_, 22, columnUnits_, true);
+    const QSize grid32 = SizeGridToColumns(grid_, 32, columnUnits_, true);
+    grid_->setMinimumWidth(grid22.width());
+    const int top = menuBar()->sizeHint().height() + kTopTopHeight + kTopHeight;
+    const int rightNeeded = top + rightPanel_->sizeHint().height() + kMarginSize;
+    const int minHeight = std::max(top + grid22.height() + kMarginSize, rightNeeded);
+    const int minWidth = kMarginSize + grid22.width() + kSideWidth;
+    const int blank = QFontMetrics(grid_->font()).horizontalAdvance(QChar(' '));
+    minSize_ = QSize(minWidth, minHeight);
+    maxSize_ = QSize(minWidth + 50 * blank, top + grid32.height() + kMarginSize);
+    limitsReady_ = true;
+    ApplySizeLimits();
+    resize(minSize_.width(), minSize_.height() + (barPanel_->isVisibleTo(this) ? kBarHeight : 0));
+}
+
+QSize TZazeriMain::MinimumWindowSize() const {
+    return minSize_ + QSize(0, barPanel_->isVisibleTo(this) ? kBarHeight : 0);
+}
+
+QSize TZazeriMain::MaximumWindowSize() const {
+    QSize max = maxSize_ + QSize(0, barPanel_->isVisibleTo(this) ? kBarHeight : 0);
+    const QRect area = WorkArea(this);
+    return max.boundedTo(area.size());
+}
+
+void TZazeriMain::ApplySizeLimits() {
+    if (!limitsReady_) return;
+    setMinimumSize(MinimumWindowSize().boundedTo(MaximumWindowSize()));
+    setMaximumSize(MaximumWindowSize());
+}
+
+void TZazeriMain::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    lineBevel_->setGeometry(0, 0, width(), 2);
+    FitGridColumns(grid_, columnUnits_);
+}
+
+void TZazeriMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    FitGridColumns(grid_, columnUnits_);
+}
+
+bool TZazeriMain::eventFilter(QObject* object, QEvent* event) {
+    const bool dblClick = event->type() == QEvent::MouseButtonDblClick;
+    const bool press = event->type() == QEvent::MouseButtonPress;
+    if (dblClick && (object == topPanel_ || object == topRightPanel_ || object == rightPanel_ ||
+                     object == leftPanel_ || object == centralWidget())) {
+        ToggleBar();
+        return true;
+    }
+    if (press && (object == leftPanel_ || object == bottomPanel_) &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        ToggleBar();
+        return true;
+    }
+    return QMainWindow::eventFilter(object, event);
+}
+
+void TZazeriMain::mouseDoubleClickEvent(QMouseEvent* event) {
+    ToggleBar();
+    event->accept();
+}
+
+}  // namespace zazeri

@@ -1,0 +1,148 @@
+#pragma once
+// TZazeriMain: the month register window. The grid shows the one working copy of the month; every
+// command acts on the cursor cell and writes into that record.
+
+#include <QMainWindow>
+#include <array>
+#include <vector>
+
+#include "core/MonthRecord.h"
+#include "mainwindow/CellStyle.h"
+#include "mainwindow/ui/MainSettings.h"
+
+class QAction;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+
+namespace zazeri {
+
+class BarPaintBox;
+class DayGrid;
+class DayGridDelegate;
+class DayGridModel;
+class TTimeAdjust;
+class TTimeSet;
+
+class TZazeriMain : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    explicit TZazeriMain(QWidget* parent = nullptr);
+    ~TZazeriMain() override;
+
+    MonthRecord& Month() { return month_; }
+    MainSettings& Settings() { return settings_; }
+    DayGrid* Grid() const { return grid_; }
+    DayGridModel* Model() const { return model_; }
+    TTimeAdjust* TimeAdjust() const { return timeAdjust_; }
+    TTimeSet* TimeSet() const { return timeSet_; }
+
+    // The settings changed: redraw with the new rules.
+    void ApplySettings();
+    // The record holds another month (or was rebuilt): boxes, grid, panel and bar follow it.
+    void ShowMonthRecord();
+    // The side-panel texts of the record into the seven boxes.
+    void ShowPanel();
+    void SetBarFigures(std::optional<int> percent, const QString& parText, const QString& mokuZanText,
+                       int filled);
+
+    // Day-entry commands on the cursor cell.
+    void SetKind(int kind);
+    void CycleKind(int row);
+    void CurrentTimeEntry();
+    void StandardTimeEntry();
+    void CopyFromAbove();
+    void PastePreset(int n);
+    void ClearCell();
+    void ManualValue();
+    void InsertMemoTemplate(int n);
+    void MemoColour(bool choose);
+
+    void EscAction();
+    void ToggleBar();
+    bool BarShown() const;
+
+    // Window size limits computed from the grid's column widths.
+    QSize MinimumWindowSize() const;
+    QSize MaximumWindowSize() const;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  private:
+    void BuildLayout();
+    void BuildMenus();
+    void BuildPopupMenus();
+    QAction* AddItem(QMenu* menu, const char* caption, const char* name, const QKeySequence& shortcut = {});
+    bool GridKey(QKeyEvent* event);
+    void GridDoubleClick(int row, int column, Qt::KeyboardModifiers modifiers);
+    void GridContextMenu(int row, int column, const QPoint& globalPos);
+    void GridCursorMoved();
+    void ComputeSizeLimits();
+    void ApplySizeLimits();
+    void ShowBar(bool show, bool resize);
+    void RowEdited(int row);
+    // Recalculation after an edit when AutoCalc is on (the cursor stays).
+    void AutoRecalculate();
+    void SetTimeBox(QLineEdit* box, const std::string& text, bool redWhenNegative);
+    bool CursorOnDay() const;
+
+    MonthRecord month_;
+    MainSettings settings_;
+    CellStyleRules cellRules_;
+    std::vector<int> columnUnits_{5, 2, 2, 5, 5, 5, 5, 5, 10};
+
+    DayGridModel* model_ = nullptr;
+    DayGrid* grid_ = nullptr;
+    DayGridDelegate* delegate_ = nullptr;
+    TTimeAdjust* timeAdjust_ = nullptr;
+    TTimeSet* timeSet_ = nullptr;
+
+    QWidget* topTopPanel_ = nullptr;
+    QFrame* lineBevel_ = nullptr;
+    QWidget* topPanel_ = nullptr;
+    QWidget* topRightPanel_ = nullptr;
+    QWidget* leftPanel_ = nullptr;
+    QWidget* rightPanel_ = nullptr;
+    QWidget* bottomPanel_ = nullptr;
+    QWidget* barPanel_ = nullptr;
+    QLineEdit* yearMemo_ = nullptr;
+    QLineEdit* monthMemo_ = nullptr;
+    QPushButton* preButton_ = nullptr;
+    QPushButton* todayButton_ = nullptr;
+    QPushButton* nextButton_ = nullptr;
+    QPushButton* jumpButton_ = nullptr;
+    QPushButton* vacationButton_ = nullptr;
+    std::array<QLineEdit*, 7> panelBoxes_{};
+    QPushButton* calcButton_ = nullptr;
+    QPushButton* totalButton_ = nullptr;
+    QPushButton* yearCalcButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QPushButton* exitButton_ = nullptr;
+    QLabel* parPanel_ = nullptr;
+    QLabel* mokuZanPanel_ = nullptr;
+    QLabel* yukyuPanel_ = nullptr;
+    BarPaintBox* barPaintBox_ = nullptr;
+    QAction* barItem_ = nullptr;
+
+    QMenu* selPopupMenu_ = nullptr;
+    QMenu* zanTime1PopupMenu_ = nullptr;
+    QMenu* zanTime2PopupMenu_ = nullptr;
+    QMenu* zanTime3PopupMenu_ = nullptr;
+    QMenu* zanTime4PopupMenu_ = nullptr;
+    std::array<QAction*, 6> presetItems_{};
+    std::array<QAction*, 10> templateItems_{};
+
+    QSize minSize_;
+    QSize maxSize_;
+    bool limitsReady_ = false;
+    static constexpr int kBarHeight = 16;
+};
+
+}  // namespace zazeri
