@@ -1,7 +1,11 @@
 // zazeri: the month register window.
 #include <QApplication>
+#include <QMessageBox>
 
+#include "core/SettingsStore.h"
+#include "core/UserRoot.h"
 #include "core/ui/DisplayRoutines.h"
+#include "core/ui/QtText.h"
 #include "mainwindow/ui/ZazeriMain.h"
 
 int main(int argc, char* argv[]) {
@@ -9,7 +13,16 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("Zazeri");
     QApplication::setOrganizationName("Mirevo");
     zazeri::InstallFontSubstitutes();
+    zazeri::SettingsStore store(zazeri::StorePathsFromEnvironment(""), "");
+    std::string error;
+    if (!store.Load(&error)) {
+        QMessageBox::critical(nullptr, "Zazeri", zazeri::FromCp932(error));
+        return 1;
+    }
     zazeri::TZazeriMain window;
+    if (!window.AttachStore(&store, &error))
+        QMessageBox::critical(nullptr, "Zazeri", zazeri::FromCp932(error));
+    window.ShowCurrentMonth();
     window.show();
     return app.exec();
 }

@@ -5,8 +5,10 @@
 #include <array>
 #include <string>
 
+#include "core/SettingsRecord.h"
 #include "mainwindow/CellStyle.h"
 #include "rules/WorkRules.h"
+#include "rules/WorkRulesFromSettings.h"
 
 namespace zazeri {
 
@@ -30,6 +32,29 @@ struct MainSettings {
     std::array<std::string, 6> presetTimes;     // Time18 … Time20, first and second value each
     std::array<std::string, 10> memoTemplates;  // UseMemo01 … UseMemo10
 };
+
+// What the window reads of the settings record.
+inline MainSettings MainSettingsOf(const SettingsRecord& r) {
+    MainSettings s;
+    s.work = WorkRuleTextsFromSettings(r);
+    s.cellColorCheck = r.cellColorCheck;
+    for (int i = 0; i < kCellColourCount; ++i) s.cellColor[i] = r.cellColor[i];
+    s.chikokuRedDisp = r.chikokuRedDisp;
+    s.gridLineSelect = r.gridLineSelect;
+    s.clickAutoSelect = r.clickAutoSelect;
+    s.noAutoInAdjust = r.noAutoInAdjust;
+    s.imeAutoMode = r.imeAutoMode;
+    s.autoCalc = r.autoCalc;
+    s.autoSave = r.autoSave;
+    s.escKeyMin = r.escKeyMin;
+    s.mokuhyoBasShow = r.mokuhyoBasShow;
+    s.mokuhyoTime = r.mokuhyoTime;
+    s.yukyuMokuZanDisp = r.yukyuMokuZanDisp;
+    s.simeDay = r.simeDay;
+    s.presetTimes = r.presetTimes;
+    s.memoTemplates = r.useMemo;
+    return s;
+}
 
 // The drawing rules of the grid from the settings.
 inline CellStyleRules MakeCellStyleRules(const MainSettings& s) {

@@ -1,6 +1,12 @@
 #include "mainwindow/ui/ZazeriMain.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,9 +20,15 @@
 #include <QTime>
 #include <QVBoxLayout>
 
+#include "core/AtomicFile.h"
+#include "core/RegisterMonth.h"
+#include "core/SettingsRules.h"
+#include "core/SettingsStore.h"
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
+#include "mainwindow/BarFigures.h"
 #include "mainwindow/DayEntry.h"
+#include "mainwindow/MonthCsv.h"
 #include "mainwindow/ui/BarPaintBox.h"
 #include "mainwindow/ui/DayGrid.h"
 #include "mainwindow/ui/DayGridDelegate.h"
@@ -295,13 +307,25 @@ void TZazeriMain::BuildMenus() {
     QAction* helpItem = AddItem(help, "ﾍﾙﾌﾟ(&H)...", "HelpItem");
     QAction* version = AddItem(help, "ﾊﾞｰｼﾞｮﾝ情報(&A)...", "VersionItem");
 
-    // Commands whose windows and engine parts come later stay disabled until then.
-    for (QAction* a : {save, print, csv, pre, today, next, jump, calc, total, vacation, yearCalc, period,
-                       periodEnd, settings, holidays, helpItem, version})
+    const auto ctrl = [] { return bool(QApplication::keyboardModifiers() & Qt::ControlModifier); };
+    connect(save, &QAction::triggered, this, &TZazeriMain::SaveMonthShown);
+    connect(saveButton_, &QPushButton::clicked, this, &TZazeriMain::SaveMonthShown);
+    connect(csv, &QAction::triggered, this, &TZazeriMain::ExportCsv);
+    connect(pre, &QAction::triggered, this, [this, ctrl] { PreviousMonth(ctrl()); });
+    connect(preButton_, &QPushButton::clicked, this, [this, ctrl] { PreviousMonth(ctrl()); });
+    connect(next, &QAction::triggered, this, [this, ctrl] { NextMonth(ctrl()); });
+    connect(nextButton_, &QPushButton::clicked, this, [this, ctrl] { NextMonth(ctrl()); });
+    connect(today, &QAction::triggered, this, &TZazeriMain::CurrentMonth);
+    connect(todayButton_, &QPushButton::clicked, this, &TZazeriMain::CurrentMonth);
+    connect(calc, &QAction::triggered, this, [this] { Recalculate(true); });
+    connect(calcButton_, &QPushButton::clicked, this, [this] { Recalculate(true); });
+
+    // Commands whose windows come later stay disabled until then.
+    for (QAction* a :
+         {print, jump, total, vacation, yearCalc, period, periodEnd, settings, holidays, helpItem, version})
         a->setEnabled(false);
-    for (QPushButton* b : {preButton_, todayButton_, nextButton_, jumpButton_, vacationButton_, calcButton_,
-                           totalButton_, yearCalcButton_, saveButton_})
-        b->setEnabled(false);
+    periodEnd->setEnabled(false);
+    for (QPushButton* b : {jumpButton_, vacationButton_, totalButton_, yearCalcButton_}) b->setEnabled(false);
 }
 
 void TZazeriMain::BuildPopupMenus() {
@@ -453,7 +477,163 @@ void TZazeriMain::RowEdited(int row) {
 }
 
 void TZazeriMain::AutoRecalculate() {
-    // The month recalculation is the engine's; until it is linked in, edits stay as typed.
+    if (settings_.autoCalc && store_) Recalculate(false);
+}
+
+bool TZazeriMain::AttachStore(SettingsStore* store, std::string* error) {
+    store_ = store;
+    settings_ = MainSettingsOf(store->record());
+    ApplySettings();
+    barItem_->setChecked(settings_.mokuhyoBasShow);
+    ShowBar(settings_.mokuhyoBasShow, false);
+    return MonthContextOf(*store, &context_, error);
+}
+
+void TZazeriMain::ShowError(const std::string& cp932Message) {
+    QMessageBox::critical(this, windowTitle(), FromCp932(cp932Message));
+}
+
+bool TZazeriMain::LoadMonthShown(int year, int month, bool force) {
+    if (!store_) return false;
+    if (!force && monthLoaded_ && month_.year == year && month_.month == month) return true;
+    grid_->CommitEditor();
+    std::string error;
+    const bool ok = LoadMonth(month_, year, month, context_, &error);
+    monthLoaded_ = true;
+    ShowMonthRecord();
+    ShowBarFigures();
+    if (!ok) ShowError(error);
+    return ok;
+}
+
+void TZazeriMain::ShowCurrentMonth() {
+    const QDate today = QDate::currentDate();
+    const YearMonth ym = RegisterMonthOf({today.year(), today.month(), today.day()}, settings_.simeDay);
+    LoadMonthShown(ym.year, ym.month, false);
+    if (ym.year == month_.year && ym.month == month_.month) {
+        // The grid starts on today's row.
+        for (int r = 1; r <= model_->DayCount(); ++r) {
+            if (ParseIntDef(month_.rows[r - 1].date.substr(3), 0) == today.day()) {
+                grid_->SetCursor(r, grid_->CursorCol());
+                grid_->scrollTo(grid_->currentIndex());
+                break;
+            }
+        }
+    }
+}
+
+bool TZazeriMain::UnsavedChangesCheck(bool shiftHeld) {
+    grid_->CommitEditor();
+    if (!month_.IsModified()) return true;
+    if (settings_.autoSave && !shiftHeld) return SaveMonthShown(), true;
+    const QMessageBox::StandardButton answer =
+        askSave ? askSave()
+                : QMessageBox::warning(this, U("保存確認"), U("ﾃﾞｰﾀが変更されています。保存しますか？"),
+                                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (answer == QMessageBox::Yes) return SaveMonthShown(), true;
+    if (answer == QMessageBox::No) {
+        month_.TakeSnapshot();
+        return true;
+    }
+    return false;
+}
+
+namespace {
+bool ShiftHeld() {
+    return QApplication::keyboardModifiers() & Qt::ShiftModifier;
+}
+}  // namespace
+
+void TZazeriMain::PreviousMonth(bool wholeYear) {
+    if (!UnsavedChangesCheck(ShiftHeld())) return;
+    int year = ParseIntDef(ToCp932(yearMemo_->text()), 0);
+    int month = ParseIntDef(ToCp932(monthMemo_->text()), 0);
+    if (wholeYear) {
+        --year;
+    } else if (--month < 1) {
+        month = 12;
+        --year;
+    }
+    LoadMonthShown(year, month, false);
+}
+
+void TZazeriMain::NextMonth(bool wholeYear) {
+    if (!UnsavedChangesCheck(ShiftHeld())) return;
+    int year = ParseIntDef(ToCp932(yearMemo_->text()), 0);
+    int month = ParseIntDef(ToCp932(monthMemo_->text()), 0);
+    if (wholeYear) {
+        ++year;
+    } else if (++month > 12) {
+        month = 1;
+        ++year;
+    }
+    LoadMonthShown(year, month, false);
+}
+
+void TZazeriMain::CurrentMonth() {
+    const QDate today = QDate::currentDate();
+    const YearMonth ym = RegisterMonthOf({today.year(), today.month(), today.day()}, settings_.simeDay);
+    if (ym.year == month_.year && ym.month == month_.month) return;
+    if (!UnsavedChangesCheck(ShiftHeld())) return;
+    LoadMonthShown(ym.year, ym.month, false);
+}
+
+bool TZazeriMain::SaveMonthShown() {
+    if (!store_) return false;
+    grid_->CommitEditor();
+    std::string error;
+    MonthRecalculation recalculation;
+    const bool ok = SaveMonth(month_, context_, WorkRulesFromSettings(store_->record()),
+                              PaySettingsOf(store_->record()), &error, &recalculation);
+    lastRecalculation_ = recalculation;
+    model_->AllChanged();
+    ShowPanel();
+    ShowBarFigures();
+    if (!ok) ShowError(error);
+    return ok;
+}
+
+void TZazeriMain::Recalculate(bool leaveTimeColumns) {
+    if (!store_) return;
+    grid_->CommitEditor();
+    lastRecalculation_ =
+        RecalculateMonth(month_, WorkRulesFromSettings(store_->record()), PaySettingsOf(store_->record()));
+    if (leaveTimeColumns && grid_->CursorCol() >= kColClockIn && grid_->CursorCol() <= kColWorkTime)
+        grid_->SetCursor(grid_->CursorRow(), kColMemo);
+    model_->AllChanged();
+    ShowPanel();
+    ShowBarFigures();
+}
+
+void TZazeriMain::ShowBarFigures() {
+    const std::string target = store_ ? store_->record().timePairs[15].first : std::string();
+    const BarFigures f =
+        ComputeBarFigures(month_.panel.overtimeSum, month_.panel.target, settings_.mokuhyoTime, target,
+                          std::span<const DayRecord>(month_.rows.data(), model_->DayCount()));
+    const int count = BarSegmentCount(std::max(barPaintBox_->width(), 45));
+    SetBarFigures(f.hasPercent ? std::optional<int>(f.percent) : std::nullopt, FromCp932(f.parText),
+                  FromCp932(f.mokuZanText), f.hasPercent ? BarFilledSegments(f.percent, count) : 0);
+}
+
+void TZazeriMain::ExportCsv() {
+    if (!store_) return;
+    Recalculate(true);
+    const int yearBox = ParseIntDef(ToCp932(yearMemo_->text()), 0);
+    const int monthBox = ParseIntDef(ToCp932(monthMemo_->text()), 0);
+    SettingsRecord& record = store_->record();
+    const QString proposed =
+        FromCp932(MonthCsvFileName(yearBox, monthBox, record.csvNameAdd, record.csvFileName));
+    const QString folder = FromCp932(record.saveInitialDir);
+    const QString proposedPath = QDir(folder).filePath(proposed);
+    const QString path =
+        askCsvPath ? askCsvPath(proposedPath)
+                   : QFileDialog::getSaveFileName(this, QString(), proposedPath, U("CSVﾌｧｲﾙ (*.csv)"));
+    if (path.isEmpty()) return;
+    record.saveInitialDir = ToCp932(QFileInfo(path).absolutePath());
+    std::string error;
+    if (!store_->Save(&error)) ShowError(error);
+    const std::string text = MonthCsvText(month_, yearBox, monthBox, MonthCsvOptionsOf(record));
+    if (!WriteFileAtomic(path.toStdString(), text, &error)) ShowError(error);
 }
 
 void TZazeriMain::SetKind(int kind) {
@@ -706,6 +886,18 @@ void TZazeriMain::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     lineBevel_->setGeometry(0, 0, width(), 2);
     FitGridColumns(grid_, columnUnits_);
+}
+
+void TZazeriMain::closeEvent(QCloseEvent* event) {
+    if (!UnsavedChangesCheck(ShiftHeld())) {
+        event->ignore();
+        return;
+    }
+    if (store_) {
+        std::string error;
+        store_->SaveMokuhyoBasShow(BarShown(), &error);
+    }
+    QMainWindow::closeEvent(event);
 }
 
 void TZazeriMain::showEvent(QShowEvent* event) {

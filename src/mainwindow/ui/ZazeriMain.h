@@ -3,12 +3,17 @@
 // command acts on the cursor cell and writes into that record.
 
 #include <QMainWindow>
+#include <QMessageBox>
 #include <array>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/MonthRecord.h"
+#include "core/MonthStore.h"
 #include "mainwindow/CellStyle.h"
 #include "mainwindow/ui/MainSettings.h"
+#include "rules/RecalculateMonth.h"
 
 class QAction;
 class QFrame;
@@ -20,6 +25,7 @@ class QPushButton;
 namespace zazeri {
 
 class BarPaintBox;
+class SettingsStore;
 class DayGrid;
 class DayGridDelegate;
 class DayGridModel;
@@ -39,6 +45,29 @@ class TZazeriMain : public QMainWindow {
     DayGridModel* Model() const { return model_; }
     TTimeAdjust* TimeAdjust() const { return timeAdjust_; }
     TTimeSet* TimeSet() const { return timeSet_; }
+
+    // The settings store of the run (loaded). The window reads its record and the user's month context.
+    bool AttachStore(SettingsStore* store, std::string* error);
+    // The register month of today (by the cut-off day).
+    void ShowCurrentMonth();
+    // Loads year/month into the grid unless it is the month shown (or force); recalculates while the pay
+    // window shows.
+    bool LoadMonthShown(int year, int month, bool force);
+
+    // Commands of the buttons and menus.
+    void PreviousMonth(bool wholeYear);
+    void NextMonth(bool wholeYear);
+    void CurrentMonth();
+    bool SaveMonthShown();
+    void Recalculate(bool leaveTimeColumns);
+    void ExportCsv();
+    // "go on" (true) or "stop"; Shift held skips AutoSave.
+    bool UnsavedChangesCheck(bool shiftHeld);
+    // Answers the unsaved-changes question; tests replace it.
+    std::function<QMessageBox::StandardButton()> askSave;
+    // Asks for the CSV file name (UTF-8 path, empty when cancelled); tests replace it.
+    std::function<QString(const QString& proposedPath)> askCsvPath;
+    const std::optional<MonthRecalculation>& LastRecalculation() const { return lastRecalculation_; }
 
     // The settings changed: redraw with the new rules.
     void ApplySettings();
@@ -71,6 +100,7 @@ class TZazeriMain : public QMainWindow {
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* object, QEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
@@ -93,8 +123,15 @@ class TZazeriMain : public QMainWindow {
     void SetTimeBox(QLineEdit* box, const std::string& text, bool redWhenNegative);
     bool CursorOnDay() const;
 
+    void ShowBarFigures();
+    void ShowError(const std::string& cp932Message);
+
     MonthRecord month_;
     MainSettings settings_;
+    SettingsStore* store_ = nullptr;
+    MonthContext context_;
+    bool monthLoaded_ = false;
+    std::optional<MonthRecalculation> lastRecalculation_;
     CellStyleRules cellRules_;
     std::vector<int> columnUnits_{5, 2, 2, 5, 5, 5, 5, 5, 10};
 
