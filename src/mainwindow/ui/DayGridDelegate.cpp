@@ -38,10 +38,8 @@ void DayGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         painter->drawLine(rect.left(), rect.top(), rect.right(), rect.top());
     }
     if (style.bottomLine) {
-        painter->setClipping(false);
         painter->setPen(Qt::black);
-        // Over the grid line below the cell, so that the week separator runs through the whole row.
-        painter->drawLine(rect.left() - 1, rect.bottom() + 1, rect.right() + 1, rect.bottom() + 1);
+        painter->drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
     }
     painter->restore();
 }

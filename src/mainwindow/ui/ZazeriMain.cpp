@@ -21,6 +21,7 @@
 #include <QVBoxLayout>
 
 #include "core/AtomicFile.h"
+#include "core/MonthFile.h"
 #include "core/RegisterMonth.h"
 #include "core/SettingsRules.h"
 #include "core/SettingsStore.h"
@@ -36,6 +37,7 @@
 #include "mainwindow/ui/TimeAdjust.h"
 #include "mainwindow/ui/TimeSet.h"
 #include "rules/DayKind.h"
+#include "summary/ui/Total.h"
 
 namespace zazeri {
 
@@ -108,6 +110,7 @@ TZazeriMain::TZazeriMain(QWidget* parent) : QMainWindow(parent) {
     setWindowTitle(U("残業時間管理"));
     cellRules_ = MakeCellStyleRules(settings_);
     model_ = new DayGridModel(month_, this);
+    model_->SetMemoLimit(int(kMemoByteLimit));
     BuildLayout();
     BuildMenus();
     BuildPopupMenus();
@@ -115,6 +118,7 @@ TZazeriMain::TZazeriMain(QWidget* parent) : QMainWindow(parent) {
     timeAdjust_->escAction = [this] { EscAction(); };
     timeSet_ = new TTimeSet(this);
     timeSet_->escAction = [this] { EscAction(); };
+    total_ = new TTotal(this);
     ComputeSizeLimits();
     ShowBar(settings_.mokuhyoBasShow, false);
     barItem_->setChecked(settings_.mokuhyoBasShow);
@@ -147,6 +151,7 @@ void TZazeriMain::BuildLayout() {
     topPanel_->setFixedHeight(kTopHeight);
     auto* top = new QHBoxLayout(topPanel_);
     top->setContentsMargins(kMarginSize, 4, 0, 4);
+    top->setSpacing(4);
     yearMemo_ = ValueBox(topPanel_, "YearMemo");
     yearMemo_->setFixedWidth(QFontMetrics(GridFont()).horizontalAdvance(QChar(' ')) * 4 + 12);
     monthMemo_ = ValueBox(topPanel_, "MonthMemo");
@@ -160,12 +165,15 @@ void TZazeriMain::BuildLayout() {
     top->addWidget(monthMemo_);
     top->addWidget(new QLabel(U("月"), topPanel_));
     top->addSpacing(8);
-    for (QPushButton* b : {preButton_, todayButton_, nextButton_, jumpButton_}) top->addWidget(b);
+    for (QPushButton* b : {preButton_, todayButton_, nextButton_, jumpButton_}) {
+        b->setFixedWidth(QFontMetrics(b->font()).horizontalAdvance(b->text()) + 16);
+        top->addWidget(b);
+    }
     top->addStretch();
     topRightPanel_ = Panel(topPanel_, "TopRightPanel");
     topRightPanel_->setFixedWidth(kSideWidth);
     auto* topRight = new QHBoxLayout(topRightPanel_);
-    topRight->setContentsMargins(4, 0, 8, 0);
+    topRight->setContentsMargins(2, 0, 6, 0);
     vacationButton_ = Button(topRightPanel_, "有給休暇...", "VacationButton");
     topRight->addWidget(vacationButton_);
     top->addWidget(topRightPanel_);
@@ -317,6 +325,8 @@ void TZazeriMain::BuildMenus() {
     connect(nextButton_, &QPushButton::clicked, this, [this, ctrl] { NextMonth(ctrl()); });
     connect(today, &QAction::triggered, this, &TZazeriMain::CurrentMonth);
     connect(todayButton_, &QPushButton::clicked, this, &TZazeriMain::CurrentMonth);
+    connect(total, &QAction::triggered, this, &TZazeriMain::ShowTotal);
+    connect(totalButton_, &QPushButton::clicked, this, &TZazeriMain::ShowTotal);
     connect(calc, &QAction::triggered, this, [this] { Recalculate(true); });
     connect(calcButton_, &QPushButton::clicked, this, [this] { Recalculate(true); });
 
@@ -325,7 +335,7 @@ void TZazeriMain::BuildMenus() {
          {print, jump, total, vacation, yearCalc, period, periodEnd, settings, holidays, helpItem, version})
         a->setEnabled(false);
     periodEnd->setEnabled(false);
-    for (QPushButton* b : {jumpButton_, vacationButton_, totalButton_, yearCalcButton_}) b->setEnabled(false);
+    for (QPushButton* b : {jumpButton_, vacationButton_, yearCalcButton_}) b->setEnabled(false);
 }
 
 void TZazeriMain::BuildPopupMenus() {
@@ -502,6 +512,7 @@ bool TZazeriMain::LoadMonthShown(int year, int month, bool force) {
     monthLoaded_ = true;
     ShowMonthRecord();
     ShowBarFigures();
+    if (total_->isVisible()) Recalculate(false);
     if (!ok) ShowError(error);
     return ok;
 }
@@ -585,7 +596,7 @@ bool TZazeriMain::SaveMonthShown() {
     MonthRecalculation recalculation;
     const bool ok = SaveMonth(month_, context_, WorkRulesFromSettings(store_->record()),
                               PaySettingsOf(store_->record()), &error, &recalculation);
-    lastRecalculation_ = recalculation;
+    Recalculated(recalculation);
     model_->AllChanged();
     ShowPanel();
     ShowBarFigures();
@@ -596,13 +607,25 @@ bool TZazeriMain::SaveMonthShown() {
 void TZazeriMain::Recalculate(bool leaveTimeColumns) {
     if (!store_) return;
     grid_->CommitEditor();
-    lastRecalculation_ =
-        RecalculateMonth(month_, WorkRulesFromSettings(store_->record()), PaySettingsOf(store_->record()));
+    Recalculated(
+        RecalculateMonth(month_, WorkRulesFromSettings(store_->record()), PaySettingsOf(store_->record())));
     if (leaveTimeColumns && grid_->CursorCol() >= kColClockIn && grid_->CursorCol() <= kColWorkTime)
         grid_->SetCursor(grid_->CursorRow(), kColMemo);
     model_->AllChanged();
     ShowPanel();
     ShowBarFigures();
+}
+
+void TZazeriMain::Recalculated(const MonthRecalculation& recalculation) {
+    lastRecalculation_ = recalculation;
+    total_->Fill(PayFieldTexts(recalculation.totals, recalculation.pay, PaySettingsOf(store_->record())));
+}
+
+void TZazeriMain::ShowTotal() {
+    // The amount password gate comes in front of this with the start-up checks.
+    Recalculate(true);
+    total_->show();
+    total_->raise();
 }
 
 void TZazeriMain::ShowBarFigures() {

@@ -30,6 +30,7 @@ class DayGrid;
 class DayGridDelegate;
 class DayGridModel;
 class TTimeAdjust;
+class TTotal;
 class TTimeSet;
 
 class TZazeriMain : public QMainWindow {
@@ -45,6 +46,9 @@ class TZazeriMain : public QMainWindow {
     DayGridModel* Model() const { return model_; }
     TTimeAdjust* TimeAdjust() const { return timeAdjust_; }
     TTimeSet* TimeSet() const { return timeSet_; }
+    TTotal* Total() const { return total_; }
+    // 金額表示: recalculates and shows the pay window, not modal.
+    void ShowTotal();
 
     // The settings store of the run (loaded). The window reads its record and the user's month context.
     bool AttachStore(SettingsStore* store, std::string* error);
@@ -124,6 +128,7 @@ class TZazeriMain : public QMainWindow {
     bool CursorOnDay() const;
 
     void ShowBarFigures();
+    void Recalculated(const MonthRecalculation& recalculation);
     void ShowError(const std::string& cp932Message);
 
     MonthRecord month_;
@@ -140,6 +145,7 @@ class TZazeriMain : public QMainWindow {
     DayGridDelegate* delegate_ = nullptr;
     TTimeAdjust* timeAdjust_ = nullptr;
     TTimeSet* timeSet_ = nullptr;
+    TTotal* total_ = nullptr;
 
     QWidget* topTopPanel_ = nullptr;
     QFrame* lineBevel_ = nullptr;

@@ -17,6 +17,7 @@
 #include "mainwindow/ui/DayGrid.h"
 #include "mainwindow/ui/DayGridModel.h"
 #include "mainwindow/ui/ZazeriMain.h"
+#include "summary/ui/Total.h"
 
 using namespace zazeri;
 
@@ -148,6 +149,26 @@ class MonthCommandsTest : public QObject {
             MonthCsvText(window_->Month(), 2004, 3, MonthCsvOptionsOf(store_->record()));
         QCOMPARE(bytes.toStdString(), expected);
         QCOMPARE(store_->record().saveInitialDir, ToCp932(dataDir_->path()));
+    }
+
+    void payWindowShowsTheMonthsPay() {
+        // First-run pay settings and 10:30 of working-day normal overtime only.
+        MonthRecord& month = window_->Month();
+        month.rows[0].clockIn = " 8:00";
+        month.rows[0].clockOut = "17:00";
+        month.rows[0].overtime = "10:30";
+        month.rows[0].overtimeHand = "*";
+        window_->ShowTotal();
+        TTotal* total = window_->Total();
+        QVERIFY(total->isVisible());
+        QCOMPARE(total->Field("ZanKinMemo")->text().trimmed(), QString("15,750"));
+        QCOMPARE(total->Field("SikyuMemo")->text().trimmed(), QString("250,750"));
+        QCOMPARE(total->Field("TedoriMemo")->text().trimmed(), QString("200,600"));
+        QCOMPARE(total->Field("MokuTMemo")->text().trimmed(), QString("-24:30"));
+        QCOMPARE(total->Field("MokuTMemo")->palette().color(QPalette::Text), QColor(255, 0, 0));
+        QVERIFY(total->Field("MokuMemo")->isEnabled());
+        QVERIFY(!total->Field("MokuTimeMemo")->isEnabled());
+        QVERIFY(window_->isEnabled());  // not modal
     }
 
   private:
