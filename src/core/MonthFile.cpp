@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 
+#include "core/StoredFields.h"
 #include "core/TextForms.h"
 
 namespace zazeri {
@@ -15,10 +16,6 @@ constexpr int kDayFields = 14;
 
 std::string RowKey(int row) {
     return std::to_string(row);
-}
-
-std::string NoCommas(const std::string& text) {
-    return ReplaceAllText(text, ",", ".");
 }
 
 std::string ColourField(std::int32_t colour) {
@@ -40,16 +37,9 @@ std::string MonthFileName(int year, int month) {
 }
 
 std::string DayLine(const DayRecord& r) {
-    const std::array<std::string, kDayFields> fields = {
-        NoCommas(r.date),          NoCommas(r.weekday),  NoCommas(r.mark),
-        NoCommas(r.clockIn),       NoCommas(r.clockOut), NoCommas(r.overtime),
-        NoCommas(r.lateNight),     NoCommas(r.memo),     r.overtimeHand,
-        r.lateNightHand,           r.workTimeHand,       NoCommas(r.workTime),
-        ColourField(r.memoColour), r.legalHoliday,
-    };
-    std::string line;
-    for (const std::string& f : fields) line += f + ",";
-    return WithoutLeadingBlanks(line);
+    return JoinStoredFields({r.date, r.weekday, r.mark, r.clockIn, r.clockOut, r.overtime, r.lateNight,
+                             r.memo, r.overtimeHand, r.lateNightHand, r.workTimeHand, r.workTime,
+                             ColourField(r.memoColour), r.legalHoliday});
 }
 
 DayRecord ParseDayLine(std::string_view rest) {

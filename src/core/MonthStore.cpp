@@ -1,9 +1,9 @@
 #include "core/MonthStore.h"
 
 #include "core/AtomicFile.h"
+#include "core/DataFile.h"
 #include "core/MonthFile.h"
 #include "core/RegisterMonth.h"
-#include "core/SectionedFile.h"
 #include "core/TextForms.h"
 #include "rules/DayKind.h"
 
@@ -36,11 +36,10 @@ void CreateNewMonth(MonthRecord& record, int year, int month, const MonthContext
 
 bool LoadMonth(MonthRecord& record, int year, int month, const MonthContext& context, std::string* error) {
     SectionedFile file;
-    std::string bytes;
     bool present = false;
-    const bool ok = ReadFileIfPresent(MonthFilePath(context, year, month), &bytes, &present, error);
+    const bool ok = LoadDataFile(MonthFilePath(context, year, month), file, &present, error);
     if (ok && present) {
-        ReadMonthFile(SectionedFile::FromBytes(bytes), record);
+        ReadMonthFile(file, record);
         record.year = year;
         record.month = month;
     } else {
@@ -88,11 +87,10 @@ bool SaveMonth(MonthRecord& record, const MonthContext& context, const WorkRules
     MonthRecalculation result = RecalculateMonth(record, rules, pay);
     if (recalculation) *recalculation = result;
 
-    const std::string path = MonthFilePath(context, record.year, record.month);
-    SectionedFile file;
-    if (!MakeFolders(context.dataFolder, error) || !file.Load(path, error)) return false;
-    WriteMonthFile(record, file);
-    if (!file.Save(path, error)) return false;
+    if (!MakeFolders(context.dataFolder, error) ||
+        !UpdateDataFile(MonthFilePath(context, record.year, record.month), error,
+                        [&](SectionedFile& file) { WriteMonthFile(record, file); }))
+        return false;
 
     LeaveLedger ledger;
     // The month is saved; a ledger file that cannot be read is left as it is rather than overwritten.

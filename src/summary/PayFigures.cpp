@@ -53,11 +53,11 @@ PayFigures ComputePayFigures(const MonthTotals& totals, const PaySettings& s) {
     f.targetRemaining = static_cast<MinuteCount>(
         std::clamp<std::int64_t>(remaining, kTargetRemainingFloor, std::numeric_limits<MinuteCount>::max()));
 
-    const int n = totals.normalWorkingDays > 0 ? totals.normalWorkingDays : 1;
-    const bool any = totals.normalWorkingDays > 0;
-    f.averageClockIn = any ? AverageHalfEven(totals.clockInSum, n) : 0;
-    f.averageClockOut = any ? AverageHalfEven(totals.clockOutSum, n) : 0;
-    f.averageOvertime = any ? AverageHalfEven(totals.overtimeSum, n) : 0;
+    if (const int n = totals.normalWorkingDays; n > 0) {
+        f.averageClockIn = AverageHalfEven(totals.clockInSum, n);
+        f.averageClockOut = AverageHalfEven(totals.clockOutSum, n);
+        f.averageOvertime = AverageHalfEven(totals.overtimeSum, n);
+    }
     return f;
 }
 
