@@ -35,5 +35,7 @@ int CmdConfig(const CliContext& context, const Args& args);
 int CmdHolidays(const CliContext& context, const Args& args);
 int CmdMonth(const CliContext& context, const Args& args);
 int CmdPay(const CliContext& context, const Args& args);
+int CmdLeave(const CliContext& context, const Args& args);
+int CmdSummary(const CliContext& context, const Args& args);
 
 }  // namespace zazeri::cli

@@ -16,10 +16,8 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"config", CmdConfig},
-    {"holidays", CmdHolidays},
-    {"month", CmdMonth},
-    {"pay", CmdPay},
+    {"config", CmdConfig}, {"holidays", CmdHolidays}, {"leave", CmdLeave},
+    {"month", CmdMonth},   {"pay", CmdPay},           {"summary", CmdSummary},
 };
 
 const char kUsage[] =
@@ -27,7 +25,9 @@ const char kUsage[] =
     "  config get KEY | config set KEY VALUE | config list\n"
     "  holidays YEAR\n"
     "  month YEAR MONTH [--save]\n"
-    "  pay YEAR MONTH\n";
+    "  pay YEAR MONTH\n"
+    "  leave\n"
+    "  summary START END | summary --all   (START, END as YYYY/MM)\n";
 
 int Usage(const CliContext& context, std::string_view problem) {
     *context.err << "zazeri-cli: " << problem << "\n" << kUsage;

@@ -24,8 +24,7 @@ std::string MonthCsvText(const MonthRecord& month, int yearBox, int monthBox,
     static const std::string kTotal = Cp932Literal("合計");
 
     std::string out;
-    if (options.privateInfoAdd && !TrimBlanks(options.privateInfo).empty())
-        out += options.privateInfo + kCrLf;
+    out += CsvPrivateInfoLine(options);
     if (options.monthAdd) out += std::to_string(yearBox) + "/" + std::to_string(monthBox) + kCrLf;
     out += kHeader + kCrLf;
 
@@ -60,10 +59,19 @@ std::string MonthCsvText(const MonthRecord& month, int yearBox, int monthBox,
 }
 
 std::string MonthCsvFileName(int yearBox, int monthBox, bool nameAdd, const std::string& fileName) {
-    std::string name =
-        std::to_string(yearBox) + Cp932Literal("年") + std::to_string(monthBox) + Cp932Literal("月") + ".csv";
+    return CsvProposedName(
+        std::to_string(yearBox) + Cp932Literal("年") + std::to_string(monthBox) + Cp932Literal("月") + ".csv",
+        nameAdd, fileName);
+}
+
+std::string CsvProposedName(std::string name, bool nameAdd, const std::string& fileName) {
     if (nameAdd && !TrimBlanks(fileName).empty()) name = fileName + " " + name;
     return name;
+}
+
+std::string CsvPrivateInfoLine(const MonthCsvOptions& options) {
+    if (!options.privateInfoAdd || TrimBlanks(options.privateInfo).empty()) return "";
+    return options.privateInfo + kCrLf;
 }
 
 }  // namespace zazeri

@@ -20,4 +20,9 @@ std::string MonthCsvText(const MonthRecord& month, int yearBox, int monthBox, co
 // The name the save dialog proposes: "2001年1月.csv", with CSVFileName and a blank in front when asked.
 std::string MonthCsvFileName(int yearBox, int monthBox, bool nameAdd, const std::string& fileName);
 
+// What every CSV export shares: the proposed name with CSVFileName and a blank in front when asked, and
+// the CSVPrivateInfo first line (with its CR LF) when asked and not blank.
+std::string CsvProposedName(std::string name, bool nameAdd, const std::string& fileName);
+std::string CsvPrivateInfoLine(const MonthCsvOptions& options);
+
 }  // namespace zazeri

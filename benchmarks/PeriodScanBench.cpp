@@ -1,0 +1,60 @@
+// The 全期間 command: every month from 1990/01 to 2090/12 checked for data in a folder of five years of
+// month files, then the summary of the range found.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+
+#include "SavedMonth.h"
+#include "core/AtomicFile.h"
+#include "core/Cp932.h"
+#include "core/MonthFile.h"
+#include "core/MonthStore.h"
+#include "core/RegisterMonth.h"
+#include "summary/PeriodSummary.h"
+
+namespace zazeri {
+namespace {
+
+// 60 month files, 2019/10 … 2024/09.
+class DataFolder {
+  public:
+    DataFolder() {
+        path_ = (std::filesystem::temp_directory_path() / "zazeri-bench-period").string();
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+        for (YearMonth m{2019, 10}; m.year * 12 + m.month <= 2024 * 12 + 9; m = AddMonths(m, 1))
+            WriteFileAtomic(path_ + "/" + MonthFileName(m.year, m.month), SavedMonthBytes(m.year, m.month),
+                            nullptr);
+    }
+    ~DataFolder() { std::filesystem::remove_all(path_); }
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+// The scan alone: 1212 months checked.
+void BM_AllPeriodScan(benchmark::State& state) {
+    const DataFolder folder;
+    PeriodSource source;
+    source.dataFolder = folder.path();
+    for (auto _ : state) benchmark::DoNotOptimize(AllDataPeriod(source));
+}
+BENCHMARK(BM_AllPeriodScan)->Unit(benchmark::kMillisecond);
+
+// What the 全期間 button costs: the scan, then the 60-month summary.
+void BM_AllPeriodSummary(benchmark::State& state) {
+    const DataFolder folder;
+    PeriodSource source;
+    source.dataFolder = folder.path();
+    for (auto _ : state) {
+        const auto period = AllDataPeriod(source);
+        if (!period) state.SkipWithError("no month with data");
+        benchmark::DoNotOptimize(BuildPeriodSummary(source, *period));
+    }
+}
+BENCHMARK(BM_AllPeriodSummary)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zazeri

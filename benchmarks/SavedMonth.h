@@ -1,0 +1,35 @@
+#pragma once
+// A month file as a user's month looks after a save: 31 days, working days with overtime, weekends, a
+// leave day, memos.
+
+#include <string>
+
+#include "core/Cp932.h"
+#include "core/MonthFile.h"
+#include "core/MonthStore.h"
+#include "core/RegisterMonth.h"
+
+namespace zazeri {
+
+inline std::string SavedMonthBytes(int year, int month) {
+    MonthRecord m;
+    FillMonthDates(m, year, month, 31);
+    for (int i = 0; i < m.dayCount; ++i) {
+        DayRecord& r = m.rows[i];
+        if (i % 7 >= 5) {
+            r.mark = Cp932Literal("○");
+            continue;
+        }
+        r.mark = "  ";
+        r.clockIn = PadNumber(8, 2) + ":" + PadNumber(40 + i % 20, 2, '0');
+        r.clockOut = PadNumber(18 + i % 5, 2) + ":" + PadNumber(i % 60, 2, '0');
+        if (i % 9 == 0) r.memo = Cp932Literal("打ち合わせ、資料作成");
+    }
+    m.rows[9].mark = Cp932Literal("有");
+    RecalculateMonth(m, MakeWorkRules(WorkRuleTexts{}), PaySettings{});
+    SectionedFile file;
+    WriteMonthFile(m, file);
+    return file.Serialise();
+}
+
+}  // namespace zazeri

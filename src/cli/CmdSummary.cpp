@@ -1,0 +1,67 @@
+// zazeri-cli summary START END | summary --all
+// The period summary as the period window's CSV export writes it. START and END are YYYY/MM, brought
+// into 1990/01 … 2090/12 as the window's fields are. --all takes the first and the last month with data;
+// without any, the twelve months from SyukeiMonth that contain today, as the window opens with.
+
+#include <ctime>
+#include <optional>
+
+#include "cli/CliContext.h"
+#include "core/Cp932.h"
+#include "core/SettingsRules.h"
+#include "core/SettingsStore.h"
+#include "summary/PeriodCsv.h"
+
+namespace zazeri::cli {
+namespace {
+
+// "2024/4" → the year and month texts; nothing when the argument is not digits "/" digits.
+std::optional<std::pair<std::string, std::string>> SplitYearMonth(const std::string& text) {
+    const size_t slash = text.find('/');
+    if (slash == std::string::npos || slash == 0 || slash + 1 == text.size()) return std::nullopt;
+    std::string year = text.substr(0, slash);
+    std::string month = text.substr(slash + 1);
+    for (const std::string* part : {&year, &month})
+        if (part->size() > 4 || part->find_first_not_of("0123456789") != std::string::npos)
+            return std::nullopt;
+    return std::make_pair(year, month);
+}
+
+CalendarDate Today() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    ::localtime_r(&now, &local);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+}
+
+}  // namespace
+
+int CmdSummary(const CliContext& context, const Args& args) {
+    const bool all = args.size() == 1 && args[0] == "--all";
+    if (!all && args.size() != 2)
+        return context.Fail(kExitBadArguments, "usage: summary START END | summary --all");
+
+    Period period;
+    if (!all) {
+        const auto start = SplitYearMonth(args[0]);
+        const auto end = SplitYearMonth(args[1]);
+        if (!start || !end) return context.Fail(kExitBadArguments, "START and END are YYYY/MM");
+        period = PeriodFromFields(start->first, start->second, end->first, end->second);
+        if (!IsPeriodInOrder(period))
+            return context.Fail(kExitBadArguments, Cp932Literal("集計期間の設定が異常です。"));
+    }
+
+    SettingsStore store(context.paths, context.user);
+    std::string error;
+    if (!store.Load(&error)) return context.Fail(kExitFileError, error);
+    const PeriodSource source = PeriodSourceOf(store);
+    if (all) period = AllDataPeriod(source).value_or(CurrentYear(store.record().syukeiMonth, Today()));
+
+    error.clear();
+    const PeriodSummary summary = BuildPeriodSummary(source, period, &error);
+    if (!error.empty()) return context.Fail(kExitFileError, error);
+    context.WriteCp932(PeriodCsvText(summary, MonthCsvOptionsOf(store.record()), source.hankyu05));
+    return kExitOk;
+}
+
+}  // namespace zazeri::cli
