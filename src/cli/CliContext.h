@@ -31,6 +31,8 @@ struct CliContext {
 using Args = std::vector<std::string>;
 
 // One function per command; each file Cmd<Name>.cpp holds one.
+int CmdClockIn(const CliContext& context, const Args& args);
+int CmdClockOut(const CliContext& context, const Args& args);
 int CmdConfig(const CliContext& context, const Args& args);
 int CmdHolidays(const CliContext& context, const Args& args);
 int CmdMonth(const CliContext& context, const Args& args);

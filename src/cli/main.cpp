@@ -16,8 +16,8 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"config", CmdConfig}, {"holidays", CmdHolidays}, {"leave", CmdLeave},
-    {"month", CmdMonth},   {"pay", CmdPay},           {"summary", CmdSummary},
+    {"clock-in", CmdClockIn}, {"clock-out", CmdClockOut}, {"config", CmdConfig}, {"holidays", CmdHolidays},
+    {"leave", CmdLeave},      {"month", CmdMonth},        {"pay", CmdPay},       {"summary", CmdSummary},
 };
 
 const char kUsage[] =
@@ -27,7 +27,8 @@ const char kUsage[] =
     "  month YEAR MONTH [--save]\n"
     "  pay YEAR MONTH\n"
     "  leave\n"
-    "  summary START END | summary --all   (START, END as YYYY/MM)\n";
+    "  summary START END | summary --all   (START, END as YYYY/MM)\n"
+    "  clock-in | clock-out [--at 'YYYY-MM-DD HH:MM']\n";
 
 int Usage(const CliContext& context, std::string_view problem) {
     *context.err << "zazeri-cli: " << problem << "\n" << kUsage;
