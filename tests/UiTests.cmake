@@ -5,6 +5,7 @@ foreach(dir IN LISTS ZAZERI_ENGINE_DIRS)
     get_filename_component(name ${source} NAME_WE)
     add_executable(${name} ${source})
     target_link_libraries(${name} PRIVATE zazeri_ui Qt6::Test)
+    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_compile_definitions(${name} PRIVATE ZAZERI_TEST_DATA="${ZAZERI_TEST_DATA}")
     add_test(NAME ${name}
              COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen

@@ -38,6 +38,7 @@
 #include "mainwindow/ui/TimeSet.h"
 #include "rules/DayKind.h"
 #include "summary/ui/Total.h"
+#include "summary/ui/YearTotal.h"
 
 namespace zazeri {
 
@@ -329,13 +330,15 @@ void TZazeriMain::BuildMenus() {
     connect(totalButton_, &QPushButton::clicked, this, &TZazeriMain::ShowTotal);
     connect(calc, &QAction::triggered, this, [this] { Recalculate(true); });
     connect(calcButton_, &QPushButton::clicked, this, [this] { Recalculate(true); });
+    connect(yearCalc, &QAction::triggered, this, [this] { ShowYearTotal(this, store_); });
+    connect(yearCalcButton_, &QPushButton::clicked, this, [this] { ShowYearTotal(this, store_); });
 
     // Commands whose windows come later stay disabled until then.
     for (QAction* a :
-         {print, jump, total, vacation, yearCalc, period, periodEnd, settings, holidays, helpItem, version})
+         {print, jump, total, vacation, period, periodEnd, settings, holidays, helpItem, version})
         a->setEnabled(false);
     periodEnd->setEnabled(false);
-    for (QPushButton* b : {jumpButton_, vacationButton_, yearCalcButton_}) b->setEnabled(false);
+    for (QPushButton* b : {jumpButton_, vacationButton_}) b->setEnabled(false);
 }
 
 void TZazeriMain::BuildPopupMenus() {

@@ -1,0 +1,157 @@
+// The period summary window against a real settings store and data folder (a temporary home).
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "core/SettingsRules.h"
+#include "core/SettingsStore.h"
+#include "core/UserRoot.h"
+#include "core/ui/DisplayRoutines.h"
+#include "core/ui/QtText.h"
+#include "mainwindow/ui/ZazeriMain.h"
+#include "summary/MonthFiles.h"
+#include "summary/PeriodCsv.h"
+#include "summary/ui/YearTotal.h"
+
+using namespace zazeri;
+
+class YearTotalTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        dataDir_ = std::make_unique<QTemporaryDir>();
+        store_ =
+            std::make_unique<SettingsStore>(StorePathsFromEnvironment(dataDir_->path().toStdString()), "");
+        std::string error;
+        QVERIFY(store_->Load(&error));
+        store_->record().syukeiMonth = 4;
+        const std::string folder = dataDir_->path().toStdString();
+        testing::WriteStoredMonth(folder, {2023, 5, "20.0", "0.0", "10:00", "1:00", "160:00"});
+        testing::WriteStoredMonth(folder, {2023, 6, "12.0", "0.0", "2:00", "0:00", "100:00"});
+        testing::WriteStoredMonth(folder, {2024, 2, "19.0", "1.0", "20:00", "0:00", "170:00"});
+        main_ = std::make_unique<TZazeriMain>();
+        QVERIFY(main_->AttachStore(store_.get(), &error));
+        QVERIFY(main_->LoadMonthShown(2024, 3, true));
+        main_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+        ShowYearTotal(main_.get(), store_.get());
+        window_ = main_->findChild<TYearTotal*>();
+        QVERIFY(window_);
+        window_->today = [] { return CalendarDate{2024, 3, 10}; };
+        window_->showError = [this](const QString& text, const QString&) { errors_ << text; };
+        window_->CurrentYearPeriod();
+    }
+    void cleanup() {
+        main_.reset();
+        store_.reset();
+        dataDir_.reset();
+        errors_.clear();
+    }
+
+    void opensOnTheYearOfTheStartMonth() {
+        QVERIFY(window_->isVisible());
+        QCOMPARE(Field("StartYearMemo"), QString("2023"));
+        QCOMPARE(Field("StartMonthMemo"), QString("4"));
+        QCOMPARE(Field("EndYearMemo"), QString("2024"));
+        QCOMPARE(Field("EndMonthMemo"), QString("3"));
+        QTableWidget* grid = window_->Grid();
+        QCOMPARE(grid->rowCount(), 16);
+        QCOMPARE(grid->item(1, 0)->text(), QString("2023/05"));
+        QCOMPARE(grid->item(1, kPeriodOvertime)->text(), QString("   10:00"));
+        // June does not count: blue; May's overtime is above the average of May and February.
+        QCOMPARE(grid->item(2, kPeriodOvertime)->foreground().color(), QColor(Qt::blue));
+        QCOMPARE(grid->item(1, kPeriodLateNight)->foreground().color(), QColor(Qt::red));
+        QCOMPARE(grid->item(13, kPeriodOvertime)->text(), QString("   15:00"));  // the average row
+    }
+
+    void navigationMovesTheStartAndTheEndFollows() {
+        Click("NextMonthButton");
+        QCOMPARE(Period(), QString("2023/5-2024/4"));
+        Click("PreYearButton");
+        QCOMPARE(Period(), QString("2022/5-2023/4"));
+        Click("AllCalcButton");
+        QCOMPARE(Period(), QString("2023/5-2024/2"));
+        QCOMPARE(window_->Grid()->rowCount(), 10 + 4);
+    }
+
+    void fieldsAreBroughtIntoRangeAndABadPeriodIsRefused() {
+        SetField("StartYearMemo", "2024");
+        SetField("StartMonthMemo", "13");
+        SetField("EndYearMemo", "2025");
+        SetField("EndMonthMemo", "1");
+        Click("CalcButton");
+        QCOMPARE(Field("StartMonthMemo"), QString("12"));
+        QCOMPARE(window_->Grid()->rowCount(), 2 + 4);
+        SetField("EndYearMemo", "2024");
+        SetField("EndMonthMemo", "3");
+        Click("CalcButton");
+        QCOMPARE(errors_, QStringList{QString::fromUtf8("集計期間の設定が異常です。")});
+        QCOMPARE(window_->Grid()->rowCount(), 2 + 4);  // the table keeps its content
+    }
+
+    void jumpShowsTheMonthAndClosesTheWindow() {
+        window_->Grid()->setCurrentCell(10, 0);  // 2024/02
+        Click("JumpButton");
+        QVERIFY(!window_->isVisible());
+        QCOMPARE(main_->Month().year, 2024);
+        QCOMPARE(main_->Month().month, 2);
+        QCOMPARE(store_->record().syukeiMonth, 4);
+        // A summary row is not a month: nothing happens.
+        ShowYearTotal(main_.get(), store_.get());
+        window_->CurrentYearPeriod();
+        window_->Grid()->setCurrentCell(12, 0);
+        Click("JumpButton");
+        QVERIFY(window_->isVisible());
+    }
+
+    void csvExportWritesTheEngineLinesAndRemembersTheFolder() {
+        const QString path = dataDir_->filePath("out/period.csv");
+        QDir().mkpath(dataDir_->filePath("out"));
+        QString proposed;
+        window_->askCsvPath = [&](const QString& p) {
+            proposed = p;
+            return path;
+        };
+        window_->ExportCsv();
+        QCOMPARE(QFileInfo(proposed).fileName(), QString::fromUtf8("2023年4月～2024年3月.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const std::string expected =
+            PeriodCsvText(window_->Summary(), MonthCsvOptionsOf(store_->record()), store_->record().hankyu05);
+        QCOMPARE(bytes.toStdString(), expected);
+        QVERIFY(bytes.startsWith(QByteArray::fromStdString(Cp932Literal("年月,平日出勤"))));
+        QCOMPARE(FromCp932(store_->record().saveInitialDir), dataDir_->filePath("out"));
+    }
+
+  private:
+    QString Field(const char* name) const { return window_->findChild<QLineEdit*>(name)->text(); }
+    void SetField(const char* name, const char* text) { window_->findChild<QLineEdit*>(name)->setText(text); }
+    void Click(const char* name) {
+        QTest::mouseClick(window_->findChild<QPushButton*>(name), Qt::LeftButton);
+    }
+    QString Period() const {
+        return Field("StartYearMemo") + "/" + Field("StartMonthMemo") + "-" + Field("EndYearMemo") + "/" +
+               Field("EndMonthMemo");
+    }
+
+    std::unique_ptr<QTemporaryDir> dataDir_;
+    std::unique_ptr<SettingsStore> store_;
+    std::unique_ptr<TZazeriMain> main_;
+    TYearTotal* window_ = nullptr;
+    QStringList errors_;
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    InstallFontSubstitutes();
+    YearTotalTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "YearTotalTest.moc"
