@@ -27,6 +27,7 @@
 #include "core/SettingsStore.h"
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
+#include "leave/ui/YuuKyu.h"
 #include "mainwindow/BarFigures.h"
 #include "mainwindow/DayEntry.h"
 #include "mainwindow/MonthCsv.h"
@@ -332,13 +333,14 @@ void TZazeriMain::BuildMenus() {
     connect(calcButton_, &QPushButton::clicked, this, [this] { Recalculate(true); });
     connect(yearCalc, &QAction::triggered, this, [this] { ShowYearTotal(this, store_); });
     connect(yearCalcButton_, &QPushButton::clicked, this, [this] { ShowYearTotal(this, store_); });
+    connect(vacation, &QAction::triggered, this, [this] { ShowYuuKyu(this, store_); });
+    connect(vacationButton_, &QPushButton::clicked, this, [this] { ShowYuuKyu(this, store_); });
 
     // Commands whose windows come later stay disabled until then.
-    for (QAction* a :
-         {print, jump, total, vacation, period, periodEnd, settings, holidays, helpItem, version})
+    for (QAction* a : {print, jump, total, period, periodEnd, settings, holidays, helpItem, version})
         a->setEnabled(false);
     periodEnd->setEnabled(false);
-    for (QPushButton* b : {jumpButton_, vacationButton_}) b->setEnabled(false);
+    jumpButton_->setEnabled(false);
 }
 
 void TZazeriMain::BuildPopupMenus() {

@@ -1,0 +1,54 @@
+#pragma once
+// The two delete dialogs of the leave window: TVacDel drops the N oldest entries, TVacDel2 every entry
+// dated on or before a picked date. Both fold the dropped days into the carried balance.
+
+#include <QDialog>
+#include <functional>
+
+#include "core/CalendarDate.h"
+
+class QDateEdit;
+class QLineEdit;
+
+namespace zazeri {
+
+class LeaveLedger;
+
+class TVacDel : public QDialog {
+    Q_OBJECT
+
+  public:
+    TVacDel(LeaveLedger* ledger, QWidget* parent = nullptr);
+    std::function<void()> escAction;
+    // 削 除: the count in the field, then the dialog closes.
+    void DeleteClick();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    LeaveLedger* ledger_;
+    QLineEdit* delNoMemo_;
+};
+
+class TVacDel2 : public QDialog {
+    Q_OBJECT
+
+  public:
+    // The picker starts at the last day of the month before today's, two years back.
+    TVacDel2(LeaveLedger* ledger, CalendarDate today, QWidget* parent = nullptr);
+    std::function<void()> escAction;
+    void DeleteClick();
+    QDateEdit* Picker() const { return picker_; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    LeaveLedger* ledger_;
+    QDateEdit* picker_;
+};
+
+}  // namespace zazeri
