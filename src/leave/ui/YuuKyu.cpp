@@ -1,9 +1,6 @@
 #include "leave/ui/YuuKyu.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -17,14 +14,13 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-#include <ctime>
 
-#include "core/AtomicFile.h"
 #include "core/SettingsRules.h"
 #include "core/SettingsStore.h"
 #include "core/UserRoot.h"
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
+#include "core/ui/WindowParts.h"
 #include "leave/LeaveCsv.h"
 #include "leave/ui/VacDel.h"
 #include "mainwindow/ui/ZazeriMain.h"
@@ -123,14 +119,6 @@ class LeaveGridDelegate : public QStyledItemDelegate {
     const int* yukyuMonth_;
 };
 
-QPushButton* Button(QWidget* parent, const char* caption, const char* name, const char* hint) {
-    auto* button = new QPushButton(U(caption), parent);
-    button->setObjectName(name);
-    button->setToolTip(U(hint));
-    button->setAutoDefault(false);
-    return button;
-}
-
 QLineEdit* NumberField(QWidget* parent, const char* name, const char* hint) {
     auto* field = new QLineEdit(parent);
     field->setObjectName(name);
@@ -174,12 +162,7 @@ TYuuKyu::TYuuKyu(SettingsStore* store, QWidget* parent) : QDialog(parent), store
     // The main window takes no input while this window is shown.
     setWindowModality(Qt::ApplicationModal);
     BuildLayout();
-    const CalendarDate now = today ? today() : [] {
-        const std::time_t t = std::time(nullptr);
-        std::tm local{};
-        ::localtime_r(&t, &local);
-        return CalendarDate{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
-    }();
+    const CalendarDate now = TodayDate();
     vacDel_ = new TVacDel(&ledger_, this);
     vacDel2_ = new TVacDel2(&ledger_, now, this);
     for (QDialog* d : {static_cast<QDialog*>(vacDel_), static_cast<QDialog*>(vacDel2_)})
@@ -207,10 +190,10 @@ void TYuuKyu::BuildLayout() {
     top->addWidget(new QLabel(U("現在残日数"), this));
     top->addWidget(nowZanMemo_);
     top->addStretch();
-    calcButton_ = Button(this, "再計算", "CalcButton", "日付での並べ替えと残日数の再計算を行います。");
-    auto* save = Button(this, "保 存", "SaveButton", "有給休暇を保存します。");
-    auto* del = Button(this, "削 除...", "DelButton", "有給休暇の削除を行います。");
-    cancelButton_ = Button(this, "閉じる", "CancelButton", "ｳｨﾝﾄﾞｳを閉じて、ﾒｲﾝｳｲﾝﾄﾞｳに戻ります。");
+    calcButton_ = HintButton(this, "再計算", "CalcButton", "日付での並べ替えと残日数の再計算を行います。");
+    auto* save = HintButton(this, "保 存", "SaveButton", "有給休暇を保存します。");
+    auto* del = HintButton(this, "削 除...", "DelButton", "有給休暇の削除を行います。");
+    cancelButton_ = HintButton(this, "閉じる", "CancelButton", "ｳｨﾝﾄﾞｳを閉じて、ﾒｲﾝｳｲﾝﾄﾞｳに戻ります。");
     for (QPushButton* b : {calcButton_, save, del, cancelButton_}) top->addWidget(b);
     layout->addLayout(top);
 
@@ -406,11 +389,7 @@ void TYuuKyu::CellDoubleClick(int row, int column) {
     if (row < 1 || row > kRows) return;
     LeaveEntry& e = ledger_.Slot(row);
     if (column == kLeaveColDate || column == kLeaveColWeekday) {
-        FillLeaveEntryDate(
-            e, today ? today() : [] {
-                const QDate d = QDate::currentDate();
-                return CalendarDate{d.year(), d.month(), d.day()};
-            }());
+        FillLeaveEntryDate(e, today ? today() : TodayDate());
         ShowRow(row);
         filling_ = true;
         grid_->setCurrentCell(row - 1, kLeaveColKind);
@@ -443,20 +422,9 @@ void TYuuKyu::ExportCsv() {
     Table(grid_)->CommitEditor();
     ledger_.Recalculate();
     ShowLedger();
-    SettingsRecord& record = store_->record();
-    const QString proposedPath =
-        QDir(FromCp932(record.saveInitialDir))
-            .filePath(FromCp932(LeaveCsvFileName(record.csvNameAdd, record.csvFileName)));
-    const QString path =
-        askCsvPath ? askCsvPath(proposedPath)
-                   : QFileDialog::getSaveFileName(this, QString(), proposedPath, U("CSVﾌｧｲﾙ (*.csv)"));
-    if (path.isEmpty()) return;
-    record.saveInitialDir = ToCp932(QFileInfo(path).absolutePath());
-    std::string error;
-    const auto fail = [&] { QMessageBox::critical(this, windowTitle(), FromCp932(error)); };
-    if (!store_->Save(&error)) fail();
-    if (!WriteFileAtomic(path.toStdString(), LeaveCsvText(ledger_, MonthCsvOptionsOf(record)), &error))
-        fail();
+    const SettingsRecord& record = store_->record();
+    ExportCsvFile(this, *store_, LeaveCsvFileName(record.csvNameAdd, record.csvFileName), askCsvPath,
+                  [&] { return LeaveCsvText(ledger_, MonthCsvOptionsOf(record)); });
 }
 
 void TYuuKyu::showEvent(QShowEvent* event) {

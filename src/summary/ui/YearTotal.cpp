@@ -1,9 +1,6 @@
 #include "summary/ui/YearTotal.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -17,13 +14,12 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <ctime>
 
-#include "core/AtomicFile.h"
 #include "core/SettingsRules.h"
 #include "core/SettingsStore.h"
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
+#include "core/ui/WindowParts.h"
 #include "mainwindow/ui/ZazeriMain.h"
 #include "summary/PeriodCsv.h"
 
@@ -66,14 +62,6 @@ QLineEdit* Field(QWidget* parent, const char* name, const char* hint) {
     return field;
 }
 
-QPushButton* Button(QWidget* parent, const char* caption, const char* name, const char* hint) {
-    auto* button = new QPushButton(U(caption), parent);
-    button->setObjectName(name);
-    button->setToolTip(U(hint));
-    button->setAutoDefault(false);
-    return button;
-}
-
 }  // namespace
 
 TYearTotal::TYearTotal(SettingsStore* store, QWidget* parent) : QDialog(parent), store_(store) {
@@ -107,22 +95,22 @@ void TYearTotal::BuildLayout() {
     fields->addWidget(new QLabel(U("年"), this));
     fields->addWidget(endMonthMemo_);
     fields->addWidget(new QLabel(U("月"), this));
-    auto* calc = Button(this, "期間集計", "CalcButton", "設定した期間の残業時間を集計します。");
+    auto* calc = HintButton(this, "期間集計", "CalcButton", "設定した期間の残業時間を集計します。");
     auto* all =
-        Button(this, "全期間", "AllCalcButton", "ﾃﾞｰﾀが記録されている全ての期間の残業時間を集計します。");
+        HintButton(this, "全期間", "AllCalcButton", "ﾃﾞｰﾀが記録されている全ての期間の残業時間を集計します。");
     fields->addWidget(calc);
     fields->addWidget(all);
     fields->addStretch();
     layout->addLayout(fields);
 
     auto* navigation = new QHBoxLayout;
-    auto* preYear = Button(this, "<< 前年", "PreYearButton", "前年が表示されます。");
-    auto* preMonth = Button(this, "< 前月", "PreMonthButton", "1ヵ月前が表示されます。");
-    auto* todayButton = Button(this, "当 年", "TodayButton", "今月が含まれる年が表示されます。");
-    auto* nextMonth = Button(this, "次月 >", "NextMonthButton", "1ヵ月後が表示されます。");
-    auto* nextYear = Button(this, "次年 >>", "NextYearButton", "次年が表示されます。");
-    auto* jump = Button(this, "移動", "JumpButton", "ｶｰｿﾙのある月のﾃﾞｰﾀへ移動します。");
-    auto* cancel = Button(this, "閉じる", "CancelButton", "ｳｨﾝﾄﾞｳを閉じて、ﾒｲﾝｳｲﾝﾄﾞｳに戻ります。");
+    auto* preYear = HintButton(this, "<< 前年", "PreYearButton", "前年が表示されます。");
+    auto* preMonth = HintButton(this, "< 前月", "PreMonthButton", "1ヵ月前が表示されます。");
+    auto* todayButton = HintButton(this, "当 年", "TodayButton", "今月が含まれる年が表示されます。");
+    auto* nextMonth = HintButton(this, "次月 >", "NextMonthButton", "1ヵ月後が表示されます。");
+    auto* nextYear = HintButton(this, "次年 >>", "NextYearButton", "次年が表示されます。");
+    auto* jump = HintButton(this, "移動", "JumpButton", "ｶｰｿﾙのある月のﾃﾞｰﾀへ移動します。");
+    auto* cancel = HintButton(this, "閉じる", "CancelButton", "ｳｨﾝﾄﾞｳを閉じて、ﾒｲﾝｳｲﾝﾄﾞｳに戻ります。");
     for (QPushButton* b : {preYear, preMonth, todayButton, nextMonth, nextYear}) navigation->addWidget(b);
     navigation->addStretch();
     navigation->addWidget(jump);
@@ -187,11 +175,7 @@ void TYearTotal::BuildLayout() {
 }
 
 CalendarDate TYearTotal::Today() const {
-    if (today) return today();
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    ::localtime_r(&now, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
+    return today ? today() : TodayDate();
 }
 
 void TYearTotal::SetPeriod(const Period& period) {
@@ -279,20 +263,10 @@ void TYearTotal::Jump() {
 
 void TYearTotal::ExportCsv() {
     if (!Calculate()) return;
-    SettingsRecord& record = store_->record();
-    const QString proposed =
-        FromCp932(PeriodCsvFileName(summary_.period, record.csvNameAdd, record.csvFileName));
-    const QString proposedPath = QDir(FromCp932(record.saveInitialDir)).filePath(proposed);
-    const QString path =
-        askCsvPath ? askCsvPath(proposedPath)
-                   : QFileDialog::getSaveFileName(this, QString(), proposedPath, U("CSVﾌｧｲﾙ (*.csv)"));
-    if (path.isEmpty()) return;
-    record.saveInitialDir = ToCp932(QFileInfo(path).absolutePath());
-    std::string error;
-    const auto fail = [&] { QMessageBox::critical(this, windowTitle(), FromCp932(error)); };
-    if (!store_->Save(&error)) fail();
-    const std::string text = PeriodCsvText(summary_, MonthCsvOptionsOf(record), record.hankyu05);
-    if (!WriteFileAtomic(path.toStdString(), text, &error)) fail();
+    const SettingsRecord& record = store_->record();
+    ExportCsvFile(this, *store_, PeriodCsvFileName(summary_.period, record.csvNameAdd, record.csvFileName),
+                  askCsvPath,
+                  [&] { return PeriodCsvText(summary_, MonthCsvOptionsOf(record), record.hankyu05); });
 }
 
 void TYearTotal::showEvent(QShowEvent* event) {
