@@ -9,6 +9,8 @@
 
 #include "core/AtomicFile.h"
 #include "core/SettingsStore.h"
+#include "core/WindowPlacement.h"
+#include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
 
 namespace zazeri {
@@ -40,6 +42,29 @@ void ExportCsvFile(QWidget* parent, SettingsStore& store, const std::string& pro
     const auto fail = [&] { QMessageBox::critical(parent, parent->windowTitle(), FromCp932(error)); };
     if (!store.Save(&error)) fail();
     if (!WriteFileAtomic(path.toStdString(), text(), &error)) fail();
+}
+
+void RestoreWindowPlacement(QWidget* window, const SettingsStore& store, const char* className,
+                            bool withSize) {
+    const StoredPlacement stored = store.ReadPlacement(className);
+    WindowExtent extent{window->height(), window->width()};
+    if (withSize) extent = RestoredSize(extent, stored);
+    const QRect screen = ScreenExtent();
+    const WindowPosition at = RestoredPosition({screen.width(), screen.height()}, extent, stored);
+    window->resize(extent.width, extent.height);
+    window->move(at.left, at.top);
+}
+
+void SaveWindowPlacement(const QWidget* window, SettingsStore& store, const char* className, bool withSize) {
+    StoredPlacement placement = store.ReadPlacement(className);
+    placement.top = window->y();
+    placement.left = window->x();
+    if (withSize) {
+        placement.height = window->height();
+        placement.width = window->width();
+    }
+    std::string error;
+    store.SavePlacement(className, placement, &error);
 }
 
 }  // namespace zazeri

@@ -28,4 +28,10 @@ void ExportCsvFile(QWidget* parent, SettingsStore& store, const std::string& pro
                    const std::function<QString(const QString&)>& askPath,
                    const std::function<std::string()>& text);
 
+// The window's stored position (kept on the screen) and, with withSize, its stored size, under the
+// window's class name; and the storing of both.
+void RestoreWindowPlacement(QWidget* window, const SettingsStore& store, const char* className,
+                            bool withSize);
+void SaveWindowPlacement(const QWidget* window, SettingsStore& store, const char* className, bool withSize);
+
 }  // namespace zazeri

@@ -162,6 +162,7 @@ TYuuKyu::TYuuKyu(SettingsStore* store, QWidget* parent) : QDialog(parent), store
     // The main window takes no input while this window is shown.
     setWindowModality(Qt::ApplicationModal);
     BuildLayout();
+    RestoreWindowPlacement(this, *store_, "TYuuKyu", store_->startupCopies().windowSize);
     const CalendarDate now = TodayDate();
     vacDel_ = new TVacDel(&ledger_, this);
     vacDel2_ = new TVacDel2(&ledger_, now, this);
@@ -462,6 +463,7 @@ void TYuuKyu::closeEvent(QCloseEvent* event) {
             }
         }
     }
+    SaveWindowPlacement(this, *store_, "TYuuKyu", store_->startupCopies().windowSize);
     QDialog::closeEvent(event);
 }
 

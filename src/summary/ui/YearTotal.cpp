@@ -72,6 +72,8 @@ TYearTotal::TYearTotal(SettingsStore* store, QWidget* parent) : QDialog(parent),
     // The main window takes no input while this window is shown.
     setWindowModality(Qt::ApplicationModal);
     BuildLayout();
+    // Its width follows the columns; only the position is kept.
+    RestoreWindowPlacement(this, *store_, "TYearTotal", false);
     startMonthMemo_->setText(QString::number(store_->record().syukeiMonth));
     CurrentYearPeriod();
 }
@@ -279,6 +281,7 @@ void TYearTotal::closeEvent(QCloseEvent* event) {
     std::string error;
     store_->SaveSyukeiMonth(ParseIntDef(ToCp932(startMonthMemo_->text()), 1), &error);
     store_->record().syukeiMonth = ParseIntDef(ToCp932(startMonthMemo_->text()), 1);
+    SaveWindowPlacement(this, *store_, "TYearTotal", false);
     QDialog::closeEvent(event);
 }
 

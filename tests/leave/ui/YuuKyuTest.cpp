@@ -123,6 +123,25 @@ class YuuKyuTest : public QObject {
         QCOMPARE(FromCp932(store_->record().saveInitialDir), dataDir_->path());
     }
 
+    void tabGoesThroughTheTabStopColumns() {
+        TYuuKyu* window = Open();
+        QTableWidget* grid = window->Grid();
+        grid->setFocus();
+        grid->setCurrentCell(0, 1);
+        std::vector<std::pair<int, int>> visited;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(grid, Qt::Key_Tab);
+            visited.emplace_back(grid->currentRow() + 1, grid->currentColumn());
+        }
+        QCOMPARE(visited, (std::vector<std::pair<int, int>>{{1, 3}, {1, 4}, {1, 6}, {2, 1}}));
+        QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(grid->currentRow() + 1, 1);
+        QCOMPARE(grid->currentColumn(), 6);
+        grid->setCurrentCell(0, 1);
+        QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), window->findChild<QPushButton*>("CancelButton"));
+    }
+
   private:
     TYuuKyu* Open() {
         ShowYuuKyu(main_.get(), store_.get());

@@ -101,6 +101,7 @@ class YearTotalTest : public QObject {
         QCOMPARE(main_->Month().year, 2024);
         QCOMPARE(main_->Month().month, 2);
         QCOMPARE(store_->record().syukeiMonth, 4);
+        QVERIFY(store_->ReadPlacement("TYearTotal").left.has_value());
         // A summary row is not a month: nothing happens.
         ShowYearTotal(main_.get(), store_.get());
         window_->CurrentYearPeriod();
