@@ -1,5 +1,5 @@
 # The windows: zazeri_ui (every src/<dir>/ui/*.cpp and the shared components) and the zazeri program.
-find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport Test)
+find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport Network Test)
 set(CMAKE_AUTOMOC ON)
 
 file(GLOB ZAZERI_UI_SOURCES CONFIGURE_DEPENDS
@@ -7,7 +7,7 @@ file(GLOB ZAZERI_UI_SOURCES CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/src/shared/*.cpp ${CMAKE_SOURCE_DIR}/src/shared/*.h)
 add_library(zazeri_ui STATIC ${ZAZERI_UI_SOURCES})
 target_include_directories(zazeri_ui PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(zazeri_ui PUBLIC zazeri_core Qt6::Widgets Qt6::PrintSupport)
+target_link_libraries(zazeri_ui PUBLIC zazeri_core Qt6::Widgets Qt6::PrintSupport Qt6::Network)
 
 add_executable(zazeri ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
 target_link_libraries(zazeri PRIVATE zazeri_ui)

@@ -1,5 +1,5 @@
 # One Qt Test program per window test file (tests/<dir>/ui/*.cpp), run offscreen with a temporary home.
-foreach(dir IN LISTS ZAZERI_ENGINE_DIRS)
+foreach(dir IN LISTS ZAZERI_ENGINE_DIRS ITEMS shared idle)
   file(GLOB ui_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/ui/*.cpp)
   foreach(source IN LISTS ui_test_sources)
     get_filename_component(name ${source} NAME_WE)
