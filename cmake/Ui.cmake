@@ -11,3 +11,10 @@ target_link_libraries(zazeri_ui PUBLIC zazeri_core Qt6::Widgets Qt6::PrintSuppor
 
 add_executable(zazeri ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
 target_link_libraries(zazeri PRIVATE zazeri_ui)
+
+# nappo, the idle tray program, with the tray images built in.
+add_executable(nappo ${CMAKE_SOURCE_DIR}/src/idle/main.cpp)
+target_link_libraries(nappo PRIVATE zazeri_ui)
+qt_add_resources(nappo tray_icons PREFIX / BASE ${CMAKE_SOURCE_DIR}/resources
+                 FILES ${CMAKE_SOURCE_DIR}/resources/icons/tray-overtime.png
+                       ${CMAKE_SOURCE_DIR}/resources/icons/tray-computer.png)

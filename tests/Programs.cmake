@@ -9,3 +9,21 @@ if(cli_test_sources AND TARGET zazeri-cli)
   add_dependencies(cli_tests zazeri-cli)
   gtest_discover_tests(cli_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS cli)
 endif()
+
+# End-to-end tests of the window programs (tests/programs/*.cpp): Qt Test programs that start the real
+# binaries offscreen, each with its own temporary home and runtime folder.
+file(GLOB program_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/programs/*.cpp)
+if(TARGET nappo)
+  foreach(source IN LISTS program_test_sources)
+    get_filename_component(name ${source} NAME_WE)
+    add_executable(${name} ${source})
+    target_link_libraries(${name} PRIVATE zazeri_ui Qt6::Test)
+    target_compile_definitions(${name} PRIVATE NAPPO_PROGRAM="$<TARGET_FILE:nappo>"
+                                               ZAZERI_PROGRAM="$<TARGET_FILE:zazeri>")
+    add_dependencies(${name} nappo zazeri)
+    add_test(NAME ${name}
+             COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+                     ${CMAKE_CURRENT_SOURCE_DIR}/run-in-temp-home.sh $<TARGET_FILE:${name}>)
+    set_tests_properties(${name} PROPERTIES LABELS programs)
+  endforeach()
+endif()

@@ -1,0 +1,30 @@
+// nappo: the idle tray program that stands in for zazeri while it is handed off.
+#include <QApplication>
+#include <QSessionManager>
+
+#include "idle/ui/NappoForm.h"
+#include "shared/ShutdownSignals.h"
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("nappo");
+    QApplication::setOrganizationName("Mirevo");
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    zazeri::TNappoForm form(arguments, QApplication::applicationDirPath(), zazeri::TNappoForm::BoxMessenger,
+                            zazeri::TNappoForm::DetachedStarter);
+    if (!form.Create()) return 0;
+
+    // The session ending starts zazeri /Down, which records the clock-out. The log-out is not held up.
+    zazeri::ShutdownSignals shutdownSignals;
+    QObject::connect(&shutdownSignals, &zazeri::ShutdownSignals::Requested, &form,
+                     &zazeri::TNappoForm::Shutdown);
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,
+                     [&form](QSessionManager&) { form.Shutdown(); });
+    QObject::connect(&form, &zazeri::TNappoForm::Finished, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
+    form.Start();
+    return app.exec();
+}

@@ -1,0 +1,139 @@
+#include "idle/ui/NappoForm.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QMenu>
+#include <QProcess>
+#include <QPushButton>
+#include <QWidget>
+
+namespace zazeri {
+namespace {
+
+const QString kZazeriProgram = QStringLiteral("zazeri");
+
+// The tray images by icon number (IconSelect of the main program).
+const char* const kTrayImages[] = {":/icons/tray-overtime.png", ":/icons/tray-computer.png"};
+constexpr int kTrayImageCount = 2;
+
+int IconNumberOf(const QStringList& arguments) {
+    if (arguments.size() < 2) return 0;
+    bool ok = false;
+    const int n = arguments[1].trimmed().toInt(&ok);
+    // A number without an image would leave the icon blank and the program out of reach.
+    return ok && n >= 0 && n < kTrayImageCount ? n : 0;
+}
+
+}  // namespace
+
+TNappoForm::TNappoForm(QStringList arguments, QString programFolder, Messenger messenger, Starter starter,
+                       QObject* parent)
+    : QObject(parent),
+      arguments_(std::move(arguments)),
+      programFolder_(std::move(programFolder)),
+      messenger_(std::move(messenger)),
+      starter_(std::move(starter)),
+      guard_(QStringLiteral("TNappoForm")),
+      menu_(std::make_unique<QMenu>()) {
+    minimizeTimer_.setSingleShot(true);
+    minimizeTimer_.setInterval(1);
+    connect(&minimizeTimer_, &QTimer::timeout, this, &TNappoForm::MinimizeTimerTimer);
+
+    menu_->addAction(QStringLiteral("開く(&O)"), this, &TNappoForm::Open);
+    menu_->addSeparator();
+    menu_->addAction(QStringLiteral("終了(&X)"), this, &TNappoForm::Exit);
+    trayIcon_ = new QSystemTrayIcon(this);
+    trayIcon_->setToolTip(Title());
+    trayIcon_->setContextMenu(menu_.get());
+    connect(trayIcon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::DoubleClick) Open();
+    });
+}
+
+TNappoForm::~TNappoForm() = default;
+
+const QString& TNappoForm::Title() {
+    static const QString title = QStringLiteral("ネビラ （ｱｲﾄﾞﾙ中）");
+    return title;
+}
+
+void TNappoForm::BoxMessenger(const QString& caption, const QString& text, QMessageBox::Icon icon) {
+    QMessageBox box(icon, caption, text, QMessageBox::Ok);
+    box.exec();
+}
+
+bool TNappoForm::DetachedStarter(const QString& program, const QStringList& arguments) {
+    return QProcess::startDetached(program, arguments);
+}
+
+bool TNappoForm::Create() {
+    return guard_.Claim();
+}
+
+void TNappoForm::Start() {
+    minimizeTimer_.start();
+}
+
+void TNappoForm::MinimizeTimerTimer() {
+    minimizeTimer_.stop();
+    if (arguments_.isEmpty()) {
+        messenger_(Title(), QStringLiteral("単独での起動はできません。"), QMessageBox::Warning);
+        emit Finished();
+        return;
+    }
+    if (arguments_[0] != QStringLiteral("/Idle")) {
+        messenger_(Title(), QStringLiteral("起動ﾊﾟﾗﾒｰﾀｴﾗｰ！\"") + arguments_[0] + "\"", QMessageBox::Warning);
+        emit Finished();
+        return;
+    }
+    iconNumber_ = IconNumberOf(arguments_);
+    const QIcon icon(QString::fromLatin1(kTrayImages[iconNumber_]));
+    trayIcon_->setIcon(icon);
+    if (QSystemTrayIcon::isSystemTrayAvailable()) {
+        trayIcon_->show();
+        return;
+    }
+    noTrayWindow_ = std::make_unique<QWidget>();
+    noTrayWindow_->setWindowTitle(Title());
+    noTrayWindow_->setWindowIcon(icon);
+    auto* layout = new QHBoxLayout(noTrayWindow_.get());
+    auto* open = new QPushButton(QStringLiteral("開く(&O)"));
+    auto* exit = new QPushButton(QStringLiteral("終了(&X)"));
+    layout->addWidget(open);
+    layout->addWidget(exit);
+    connect(open, &QPushButton::clicked, this, &TNappoForm::Open);
+    connect(exit, &QPushButton::clicked, this, &TNappoForm::Exit);
+    guard_.SetWindow(noTrayWindow_.get());
+    noTrayWindow_->showMinimized();
+}
+
+void TNappoForm::Open() {
+    Restart(QStringLiteral("/Disp"));
+}
+
+void TNappoForm::Exit() {
+    Restart(QStringLiteral("/Down"));
+}
+
+void TNappoForm::Shutdown() {
+    Restart(QStringLiteral("/Down"));
+}
+
+void TNappoForm::Restart(const QString& switchText) {
+    if (restarting_) return;
+    restarting_ = true;
+    minimizeTimer_.stop();
+    trayIcon_->hide();
+    if (noTrayWindow_) noTrayWindow_->hide();
+    QStringList arguments{switchText};
+    if (arguments_.size() >= 2) arguments << arguments_[1];
+    if (arguments_.size() >= 3) arguments << arguments_[2];
+    // zazeri refuses to start while this program runs: give the name up first.
+    guard_.Release();
+    if (!starter_(programFolder_ + "/" + kZazeriProgram, arguments))
+        messenger_(QStringLiteral("起動ｴﾗｰ"), QStringLiteral("Zazeri.exeの起動に失敗しました。"),
+                   QMessageBox::Critical);
+    emit Finished();
+}
+
+}  // namespace zazeri
