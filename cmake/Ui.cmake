@@ -12,9 +12,14 @@ target_link_libraries(zazeri_ui PUBLIC zazeri_core Qt6::Widgets Qt6::PrintSuppor
 add_executable(zazeri ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
 target_link_libraries(zazeri PRIVATE zazeri_ui)
 
-# nappo, the idle tray program, with the tray images built in.
-add_executable(nappo ${CMAKE_SOURCE_DIR}/src/idle/main.cpp)
-target_link_libraries(nappo PRIVATE zazeri_ui)
+# nappo, the idle tray program, with the tray images built in. Built from its own few sources rather than
+# zazeri_ui: the library's one moc unit would drag every window into this small resident program.
+add_executable(nappo ${CMAKE_SOURCE_DIR}/src/idle/main.cpp
+               ${CMAKE_SOURCE_DIR}/src/idle/ui/NappoForm.cpp ${CMAKE_SOURCE_DIR}/src/idle/ui/NappoForm.h
+               ${CMAKE_SOURCE_DIR}/src/shared/SingleHalt.cpp ${CMAKE_SOURCE_DIR}/src/shared/SingleHalt.h
+               ${CMAKE_SOURCE_DIR}/src/shared/ShutdownSignals.cpp ${CMAKE_SOURCE_DIR}/src/shared/ShutdownSignals.h)
+target_include_directories(nappo PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(nappo PRIVATE Qt6::Widgets Qt6::Network)
 qt_add_resources(nappo tray_icons PREFIX / BASE ${CMAKE_SOURCE_DIR}/resources
                  FILES ${CMAKE_SOURCE_DIR}/resources/icons/tray-overtime.png
                        ${CMAKE_SOURCE_DIR}/resources/icons/tray-computer.png)
