@@ -8,6 +8,11 @@ file(GLOB ZAZERI_UI_SOURCES CONFIGURE_DEPENDS
 add_library(zazeri_ui STATIC ${ZAZERI_UI_SOURCES})
 target_include_directories(zazeri_ui PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(zazeri_ui PUBLIC zazeri_core Qt6::Widgets Qt6::PrintSupport Qt6::Network)
+# The help page is found next to the program, or in the source tree when that copy is missing.
+target_compile_definitions(zazeri_ui PRIVATE ZAZERI_VERSION="${PROJECT_VERSION}"
+                           ZAZERI_HELP_SOURCE_DIR="${CMAKE_SOURCE_DIR}/resources/help")
+configure_file(${CMAKE_SOURCE_DIR}/resources/help/Zazeri.html ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/Zazeri.html
+               COPYONLY)
 
 add_executable(zazeri ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
 target_link_libraries(zazeri PRIVATE zazeri_ui)

@@ -22,6 +22,7 @@ int main(int argc, char* argv[]) {
     zazeri::TZazeriMain window;
     if (!window.AttachStore(&store, &error))
         QMessageBox::critical(nullptr, "Zazeri", zazeri::FromCp932(error));
+    window.RestorePlacement();
     window.ShowCurrentMonth();
     window.show();
     return app.exec();

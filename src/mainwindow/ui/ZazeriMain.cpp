@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -18,6 +19,7 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QTime>
+#include <QUrl>
 #include <QVBoxLayout>
 
 #include "core/AtomicFile.h"
@@ -25,16 +27,19 @@
 #include "core/RegisterMonth.h"
 #include "core/SettingsRules.h"
 #include "core/SettingsStore.h"
+#include "core/WindowPlacement.h"
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
 #include "leave/ui/YuuKyu.h"
 #include "mainwindow/BarFigures.h"
 #include "mainwindow/DayEntry.h"
+#include "mainwindow/LeaveIndicator.h"
 #include "mainwindow/MonthCsv.h"
 #include "mainwindow/ui/BarPaintBox.h"
 #include "mainwindow/ui/DayGrid.h"
 #include "mainwindow/ui/DayGridDelegate.h"
 #include "mainwindow/ui/DayGridModel.h"
+#include "mainwindow/ui/Jump.h"
 #include "mainwindow/ui/TimeAdjust.h"
 #include "mainwindow/ui/TimeSet.h"
 #include "rules/DayKind.h"
@@ -94,6 +99,13 @@ QLineEdit* ValueBox(QWidget* parent, const char* name) {
     return box;
 }
 
+// Negative figures are shown in red, everything else in the window's normal colour for that role.
+void PaintRed(QWidget* widget, QPalette::ColorRole role, bool red, const QPalette& normal) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, red ? QColor(255, 0, 0) : normal.color(role));
+    widget->setPalette(palette);
+}
+
 QLabel* BarLabel(QWidget* parent, const char* name) {
     auto* label = new QLabel(parent);
     label->setObjectName(name);
@@ -110,6 +122,7 @@ QLabel* BarLabel(QWidget* parent, const char* name) {
 TZazeriMain::TZazeriMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName("TZazeriMain");
     setWindowTitle(U("残業時間管理"));
+    helpFolders = {QApplication::applicationDirPath(), QStringLiteral(ZAZERI_HELP_SOURCE_DIR)};
     cellRules_ = MakeCellStyleRules(settings_);
     model_ = new DayGridModel(month_, this);
     model_->SetMemoLimit(int(kMemoByteLimit));
@@ -121,6 +134,8 @@ TZazeriMain::TZazeriMain(QWidget* parent) : QMainWindow(parent) {
     timeSet_ = new TTimeSet(this);
     timeSet_->escAction = [this] { EscAction(); };
     total_ = new TTotal(this);
+    jump_ = new TJump(this);
+    jump_->escAction = [this] { EscAction(); };
     ComputeSizeLimits();
     ShowBar(settings_.mokuhyoBasShow, false);
     barItem_->setChecked(settings_.mokuhyoBasShow);
@@ -317,6 +332,10 @@ void TZazeriMain::BuildMenus() {
     QAction* helpItem = AddItem(help, "ﾍﾙﾌﾟ(&H)...", "HelpItem");
     QAction* version = AddItem(help, "ﾊﾞｰｼﾞｮﾝ情報(&A)...", "VersionItem");
 
+    connect(holidays, &QAction::triggered, this, &TZazeriMain::ReadHolidays);
+    connect(helpItem, &QAction::triggered, this, &TZazeriMain::ShowHelp);
+    connect(version, &QAction::triggered, this, &TZazeriMain::ShowVersion);
+
     const auto ctrl = [] { return bool(QApplication::keyboardModifiers() & Qt::ControlModifier); };
     connect(save, &QAction::triggered, this, &TZazeriMain::SaveMonthShown);
     connect(saveButton_, &QPushButton::clicked, this, &TZazeriMain::SaveMonthShown);
@@ -325,6 +344,8 @@ void TZazeriMain::BuildMenus() {
     connect(preButton_, &QPushButton::clicked, this, [this, ctrl] { PreviousMonth(ctrl()); });
     connect(next, &QAction::triggered, this, [this, ctrl] { NextMonth(ctrl()); });
     connect(nextButton_, &QPushButton::clicked, this, [this, ctrl] { NextMonth(ctrl()); });
+    connect(jump, &QAction::triggered, this, &TZazeriMain::ChosenMonth);
+    connect(jumpButton_, &QPushButton::clicked, this, &TZazeriMain::ChosenMonth);
     connect(today, &QAction::triggered, this, &TZazeriMain::CurrentMonth);
     connect(todayButton_, &QPushButton::clicked, this, &TZazeriMain::CurrentMonth);
     connect(total, &QAction::triggered, this, &TZazeriMain::ShowTotal);
@@ -337,10 +358,7 @@ void TZazeriMain::BuildMenus() {
     connect(vacationButton_, &QPushButton::clicked, this, [this] { ShowYuuKyu(this, store_); });
 
     // Commands whose windows come later stay disabled until then.
-    for (QAction* a : {print, jump, total, period, periodEnd, settings, holidays, helpItem, version})
-        a->setEnabled(false);
-    periodEnd->setEnabled(false);
-    jumpButton_->setEnabled(false);
+    for (QAction* a : {print, period, periodEnd, settings}) a->setEnabled(false);
 }
 
 void TZazeriMain::BuildPopupMenus() {
@@ -456,10 +474,7 @@ void TZazeriMain::ShowMonthRecord() {
 
 void TZazeriMain::SetTimeBox(QLineEdit* box, const std::string& text, bool redWhenNegative) {
     box->setText(FromCp932(text));
-    QPalette palette = box->palette();
-    const bool red = redWhenNegative && ParseTimeText(text) < 0;
-    palette.setColor(QPalette::Text, red ? QColor(255, 0, 0) : this->palette().color(QPalette::Text));
-    box->setPalette(palette);
+    PaintRed(box, QPalette::Text, redWhenNegative && ParseTimeText(text) < 0, palette());
 }
 
 void TZazeriMain::ShowPanel() {
@@ -472,13 +487,23 @@ void TZazeriMain::ShowPanel() {
 void TZazeriMain::SetBarFigures(std::optional<int> percent, const QString& parText,
                                 const QString& mokuZanText, int filled) {
     parPanel_->setText(parText);
-    QPalette palette = parPanel_->palette();
-    palette.setColor(QPalette::WindowText, percent && *percent < 0
-                                               ? QColor(255, 0, 0)
-                                               : this->palette().color(QPalette::WindowText));
-    parPanel_->setPalette(palette);
+    PaintRed(parPanel_, QPalette::WindowText, percent && *percent < 0, palette());
     mokuZanPanel_->setText(mokuZanText);
     barPaintBox_->SetFigures(percent, filled);
+}
+
+void TZazeriMain::ShowLeaveIndicator() {
+    if (!store_ || !settings_.yukyuMokuZanDisp) return;
+    LeaveLedger ledger;
+    ledger.SetHalfDayValues(context_.hanDayAM, context_.hanDayPM);
+    std::string error;
+    if (!ledger.Load(LeaveFilePath(context_), &error)) {
+        yukyuPanel_->clear();  // an unreadable account shows no figure rather than a wrong one
+        return;
+    }
+    const LeaveIndicator indicator = LeaveIndicatorOf(ledger.CurrentBalance(), store_->record().yukyuMokuZan);
+    yukyuPanel_->setText(FromCp932(indicator.text));
+    PaintRed(yukyuPanel_, QPalette::WindowText, indicator.red, palette());
 }
 
 bool TZazeriMain::CursorOnDay() const {
@@ -501,7 +526,34 @@ bool TZazeriMain::AttachStore(SettingsStore* store, std::string* error) {
     ApplySettings();
     barItem_->setChecked(settings_.mokuhyoBasShow);
     ShowBar(settings_.mokuhyoBasShow, false);
-    return MonthContextOf(*store, &context_, error);
+    if (jump_->YearText().isEmpty()) {
+        const YearMonth today = TodaysRegisterMonth();
+        jump_->SetMonth(today.year, today.month);
+    }
+    const bool ok = MonthContextOf(*store, &context_, error);
+    ShowLeaveIndicator();
+    return ok;
+}
+
+void TZazeriMain::RestorePlacement() {
+    resize(MinimumWindowSize());
+    if (!store_) return;
+    const StoredPlacement stored = store_->ReadPlacement(objectName().toStdString());
+    if (store_->startupCopies().windowSize) {
+        const WindowExtent size = RestoredSize({height(), width()}, stored);
+        resize(size.width, size.height);
+    }
+    const QRect screen = ScreenExtent();
+    const WindowPosition position =
+        RestoredPosition({screen.width(), screen.height()}, {height(), width()}, stored);
+    move(position.left, position.top);
+}
+
+bool TZazeriMain::SavePlacement(std::string* error) {
+    if (!store_) return true;
+    const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : QRect(pos(), size());
+    return store_->SavePlacement(objectName().toStdString(),
+                                 {normal.top(), normal.left(), normal.height(), normal.width()}, error);
 }
 
 void TZazeriMain::ShowError(const std::string& cp932Message) {
@@ -517,6 +569,7 @@ bool TZazeriMain::LoadMonthShown(int year, int month, bool force) {
     monthLoaded_ = true;
     ShowMonthRecord();
     ShowBarFigures();
+    ShowLeaveIndicator();
     if (total_->isVisible()) Recalculate(false);
     if (!ok) ShowError(error);
     return ok;
@@ -524,7 +577,7 @@ bool TZazeriMain::LoadMonthShown(int year, int month, bool force) {
 
 void TZazeriMain::ShowCurrentMonth() {
     const QDate today = QDate::currentDate();
-    const YearMonth ym = RegisterMonthOf({today.year(), today.month(), today.day()}, settings_.simeDay);
+    const YearMonth ym = TodaysRegisterMonth();
     LoadMonthShown(ym.year, ym.month, false);
     if (ym.year == month_.year && ym.month == month_.month) {
         // The grid starts on today's row.
@@ -586,12 +639,27 @@ void TZazeriMain::NextMonth(bool wholeYear) {
     LoadMonthShown(year, month, false);
 }
 
-void TZazeriMain::CurrentMonth() {
+YearMonth TZazeriMain::TodaysRegisterMonth() const {
     const QDate today = QDate::currentDate();
-    const YearMonth ym = RegisterMonthOf({today.year(), today.month(), today.day()}, settings_.simeDay);
+    return RegisterMonthOf({today.year(), today.month(), today.day()}, settings_.simeDay);
+}
+
+void TZazeriMain::CurrentMonth() {
+    const YearMonth ym = TodaysRegisterMonth();
     if (ym.year == month_.year && ym.month == month_.month) return;
     if (!UnsavedChangesCheck(ShiftHeld())) return;
     LoadMonthShown(ym.year, ym.month, false);
+}
+
+void TZazeriMain::ChosenMonth() {
+    if (jump_->exec() != QDialog::Accepted) return;
+    if (!UnsavedChangesCheck(ShiftHeld())) return;
+    const int year = ClampYear(ToCp932(jump_->YearText()));
+    const int month = ClampMonth(ToCp932(jump_->MonthText()));
+    jump_->SetMonth(year, month);
+    yearMemo_->setText(QString::number(year));
+    monthMemo_->setText(QString::number(month));
+    LoadMonthShown(year, month, false);
 }
 
 bool TZazeriMain::SaveMonthShown() {
@@ -605,6 +673,7 @@ bool TZazeriMain::SaveMonthShown() {
     model_->AllChanged();
     ShowPanel();
     ShowBarFigures();
+    ShowLeaveIndicator();
     if (!ok) ShowError(error);
     return ok;
 }
@@ -766,9 +835,44 @@ void TZazeriMain::MemoColour(bool choose) {
     if (QLineEdit* editor = grid_->Editor()) delegate_->setEditorData(editor, grid_->currentIndex());
 }
 
+void TZazeriMain::ReadHolidays() {
+    grid_->CommitEditor();
+    MarkMonthHolidays(std::span<DayRecord>(month_.rows.data(), model_->DayCount()), month_.year, month_.month,
+                      context_.holidays, context_.holidaySettings, false);
+    model_->AllChanged();
+    grid_->viewport()->update();
+}
+
+QString TZazeriMain::HelpFilePath() const {
+    const QString name = QStringLiteral("Zazeri.html");
+    for (const QString& folder : helpFolders) {
+        const QString path = QDir(folder).filePath(name);
+        if (QFileInfo(path).isFile()) return path;
+    }
+    return {};
+}
+
+void TZazeriMain::ShowHelp() {
+    const QString path = HelpFilePath();
+    const QUrl url = QUrl::fromLocalFile(path);
+    const bool opened = !path.isEmpty() && (openUrl ? openUrl(url) : QDesktopServices::openUrl(url));
+    if (opened) return;
+    QMessageBox::warning(this, U("ﾍﾙﾌﾟ"),
+                         path.isEmpty() ? U("ﾍﾙﾌﾟﾌｧｲﾙ Zazeri.html が見つかりません。")
+                                        : U("ﾍﾙﾌﾟﾌｧｲﾙを開けませんでした。\n") + path);
+}
+
+void TZazeriMain::ShowVersion() {
+    QMessageBox box(QMessageBox::Information, U("ﾊﾞｰｼﾞｮﾝ情報"),
+                    U("残業時間管理 Zazeri\nﾊﾞｰｼﾞｮﾝ ") + QStringLiteral(ZAZERI_VERSION) + U("\n\nQt ") +
+                        QString::fromLatin1(qVersion()),
+                    QMessageBox::Ok, this);
+    box.setObjectName("VersionBox");
+    box.exec();
+}
+
 void TZazeriMain::EscAction() {
-    // Minimising by Esc belongs to the start-up user's EscKeyMin; otherwise Esc does nothing.
-    if (settings_.escKeyMin) showMinimized();
+    if (store_ && store_->startupCopies().escKeyMin && escMinimise) escMinimise();
 }
 
 bool TZazeriMain::GridKey(QKeyEvent* event) {
@@ -885,7 +989,9 @@ void TZazeriMain::ComputeSizeLimits() {
     const int top = menuBar()->sizeHint().height() + kTopTopHeight + kTopHeight;
     const int rightNeeded = top + rightPanel_->sizeHint().height() + kMarginSize;
     const int minHeight = std::max(top + grid22.height() + kMarginSize, rightNeeded);
-    const int minWidth = kMarginSize + grid22.width() + kSideWidth;
+    // The top panel's buttons in this font can need more than the grid and side panel; it must never be cut.
+    const int minWidth =
+        std::max(kMarginSize + grid22.width() + kSideWidth, topPanel_->minimumSizeHint().width());
     const int blank = QFontMetrics(grid_->font()).horizontalAdvance(QChar(' '));
     minSize_ = QSize(minWidth, minHeight);
     maxSize_ = QSize(minWidth + 50 * blank, top + grid32.height() + kMarginSize);
@@ -924,6 +1030,7 @@ void TZazeriMain::closeEvent(QCloseEvent* event) {
     if (store_) {
         std::string error;
         store_->SaveMokuhyoBasShow(BarShown(), &error);
+        SavePlacement(&error);
     }
     QMainWindow::closeEvent(event);
 }

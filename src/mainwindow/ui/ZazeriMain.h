@@ -4,6 +4,7 @@
 
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <optional>
@@ -11,6 +12,7 @@
 
 #include "core/MonthRecord.h"
 #include "core/MonthStore.h"
+#include "core/RegisterMonth.h"
 #include "mainwindow/CellStyle.h"
 #include "mainwindow/ui/MainSettings.h"
 #include "rules/RecalculateMonth.h"
@@ -21,6 +23,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QUrl;
 
 namespace zazeri {
 
@@ -29,6 +32,7 @@ class SettingsStore;
 class DayGrid;
 class DayGridDelegate;
 class DayGridModel;
+class TJump;
 class TTimeAdjust;
 class TTotal;
 class TTimeSet;
@@ -47,11 +51,16 @@ class TZazeriMain : public QMainWindow {
     TTimeAdjust* TimeAdjust() const { return timeAdjust_; }
     TTimeSet* TimeSet() const { return timeSet_; }
     TTotal* Total() const { return total_; }
+    TJump* Jump() const { return jump_; }
     // 金額表示: recalculates and shows the pay window, not modal.
     void ShowTotal();
 
     // The settings store of the run (loaded). The window reads its record and the user's month context.
     bool AttachStore(SettingsStore* store, std::string* error);
+    // The start-up height (22 day rows, or down to the Exit button) and the stored placement of the
+    // start-up user: the position always, the size when WindowSize is on.
+    void RestorePlacement();
+    bool SavePlacement(std::string* error);
     // The register month of today (by the cut-off day).
     void ShowCurrentMonth();
     // Loads year/month into the grid unless it is the month shown (or force); recalculates while the pay
@@ -62,6 +71,8 @@ class TZazeriMain : public QMainWindow {
     void PreviousMonth(bool wholeYear);
     void NextMonth(bool wholeYear);
     void CurrentMonth();
+    // 指定月: the jump dialog, then the chosen month (limited to 1990 … 2090 and 1 … 12).
+    void ChosenMonth();
     bool SaveMonthShown();
     void Recalculate(bool leaveTimeColumns);
     void ExportCsv();
@@ -79,6 +90,8 @@ class TZazeriMain : public QMainWindow {
     void ShowMonthRecord();
     // The side-panel texts of the record into the seven boxes.
     void ShowPanel();
+    // YukyuPanel: the leave account's balance against YukyuMokuZan, read from the account's file.
+    void ShowLeaveIndicator();
     void SetBarFigures(std::optional<int> percent, const QString& parText, const QString& mokuZanText,
                        int filled);
 
@@ -94,7 +107,23 @@ class TZazeriMain : public QMainWindow {
     void InsertMemoTemplate(int n);
     void MemoColour(bool choose);
 
+    // 祝祭日読み込み: the holidays of the calendar into the shown month's blank marks and memos.
+    void ReadHolidays();
+    // ﾍﾙﾌﾟ: the bundled help page in the desktop's browser; a message when it is missing.
+    void ShowHelp();
+    // ﾊﾞｰｼﾞｮﾝ情報: the version box, modal.
+    void ShowVersion();
+    // The help page Zazeri.html from the first of helpFolders that holds it (empty when none does).
+    QString HelpFilePath() const;
+    // Next to the program, then the source tree's copy.
+    QStringList helpFolders;
+    // Opens a URL in the desktop's browser; tests replace it.
+    std::function<bool(const QUrl&)> openUrl;
+
     void EscAction();
+    // Minimising by Esc (start-up user's EscKeyMin) goes the way of the minimise button, which the tray
+    // provides; while nothing is set here Esc does nothing.
+    std::function<void()> escMinimise;
     void ToggleBar();
     bool BarShown() const;
 
@@ -126,6 +155,7 @@ class TZazeriMain : public QMainWindow {
     void AutoRecalculate();
     void SetTimeBox(QLineEdit* box, const std::string& text, bool redWhenNegative);
     bool CursorOnDay() const;
+    YearMonth TodaysRegisterMonth() const;
 
     void ShowBarFigures();
     void Recalculated(const MonthRecalculation& recalculation);
@@ -146,6 +176,7 @@ class TZazeriMain : public QMainWindow {
     TTimeAdjust* timeAdjust_ = nullptr;
     TTimeSet* timeSet_ = nullptr;
     TTotal* total_ = nullptr;
+    TJump* jump_ = nullptr;
 
     QWidget* topTopPanel_ = nullptr;
     QFrame* lineBevel_ = nullptr;

@@ -1,8 +1,12 @@
 // The main window's month commands against a real settings store and data folder (a temporary home).
+#include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
 #include "core/AtomicFile.h"
@@ -12,10 +16,12 @@
 #include "core/UserRoot.h"
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
+#include "leave/LeaveLedger.h"
 #include "mainwindow/CellStyle.h"
 #include "mainwindow/MonthCsv.h"
 #include "mainwindow/ui/DayGrid.h"
 #include "mainwindow/ui/DayGridModel.h"
+#include "mainwindow/ui/Jump.h"
 #include "mainwindow/ui/ZazeriMain.h"
 #include "summary/ui/Total.h"
 
@@ -129,6 +135,202 @@ class MonthCommandsTest : public QObject {
         window_->PreviousMonth(false);
         QCOMPARE(asked, 3);
         QCOMPARE(window_->Month().rows[0].memo, std::string("z"));
+    }
+
+    void jumpLimitsTheChosenMonth() {
+        TJump* jump = window_->Jump();
+        bool shown = false;
+        QWidget* focus = nullptr;
+        const auto answer = [&](const char* year, const char* month, bool move) {
+            QTimer::singleShot(0, jump, [=, &shown, &focus] {
+                shown = jump->isVisible();
+                focus = jump->focusWidget();
+                jump->YearEdit()->setText(year);
+                jump->MonthEdit()->setText(month);
+                if (move) {
+                    QTest::mouseClick(jump->MoveButton(), Qt::LeftButton);
+                } else {
+                    jump->reject();
+                }
+            });
+        };
+        answer("1985", "13", true);
+        window_->ChosenMonth();
+        QVERIFY(shown);
+        QCOMPARE(focus, jump->YearEdit());
+        QCOMPARE(window_->Month().year, 1990);
+        QCOMPARE(window_->Month().month, 12);
+        QCOMPARE(jump->YearText(), QString("1990"));
+        QCOMPARE(jump->MonthText(), QString("12"));
+        QCOMPARE(window_->findChild<QLineEdit*>("YearMemo")->text(), QString("1990"));
+        QCOMPARE(window_->findChild<QLineEdit*>("MonthMemo")->text(), QString("12"));
+        answer("2091", "x", true);  // unreadable month gives 1
+        window_->ChosenMonth();
+        QCOMPARE(window_->Month().year, 2090);
+        QCOMPARE(window_->Month().month, 1);
+        answer("2001", "5", false);  // cancelled: nothing moves
+        window_->ChosenMonth();
+        QCOMPARE(window_->Month().year, 2090);
+        // A cancelled unsaved-changes question stops the move too.
+        SetCell(*window_, 1, kColMemo, "x");
+        window_->askSave = [] { return QMessageBox::Cancel; };
+        answer("2001", "5", true);
+        window_->ChosenMonth();
+        QCOMPARE(window_->Month().year, 2090);
+        QCOMPARE(window_->Month().rows[0].memo, std::string("x"));
+    }
+
+    void escDoesNothingUntilMinimisingIsThere() {
+        store_->record().escKeyMin = true;
+        std::string error;
+        QVERIFY(store_->Save(&error));
+        QTest::keyClick(window_.get(), Qt::Key_Escape);
+        QVERIFY(!window_->isMinimized());
+        QVERIFY(window_->isVisible());
+        int minimised = 0;
+        window_->escMinimise = [&] { ++minimised; };
+        window_->Grid()->setFocus();
+        QTest::keyClick(window_->Grid(), Qt::Key_Escape);
+        QCOMPARE(minimised, 1);
+        store_->record().escKeyMin = false;
+        QVERIFY(store_->Save(&error));
+        QTest::keyClick(window_->Grid(), Qt::Key_Escape);
+        QCOMPARE(minimised, 1);
+    }
+
+    void placementIsRestoredAndStored() {
+        std::string error;
+        const QSize start = window_->MinimumWindowSize();
+        const QSize stored = start + QSize(30, 40);
+        QVERIFY(store_->SavePlacement("TZazeriMain", {100, 120, stored.height(), stored.width()}, &error));
+        const auto restored = [&] {
+            auto window = std::make_unique<TZazeriMain>();
+            std::string e;
+            if (!window->AttachStore(store_.get(), &e)) qWarning() << e.c_str();
+            window->RestorePlacement();
+            return window;
+        };
+        auto second = restored();
+        QCOMPARE(second->pos(), QPoint(120, 100));
+        QCOMPARE(second->size(), stored);
+        // Without WindowSize only the position comes back; the window starts at its designed height.
+        store_->record().windowSize = false;
+        QVERIFY(store_->Save(&error));
+        second = restored();
+        QCOMPARE(second->pos(), QPoint(120, 100));
+        QCOMPARE(second->size(), start);
+        // Closing stores where the window is.
+        second->move(140, 90);
+        second->resize(start + QSize(10, 20));
+        QVERIFY(second->close());
+        const StoredPlacement saved = store_->ReadPlacement("TZazeriMain");
+        QCOMPARE(saved.left.value_or(-1), 140);
+        QCOMPARE(saved.top.value_or(-1), 90);
+        QCOMPARE(saved.width.value_or(-1), start.width() + 10);
+        QCOMPARE(saved.height.value_or(-1), start.height() + 20);
+    }
+
+    void startWidthShowsTheWholeTopPanel() {
+        QWidget* topRight = window_->findChild<QWidget*>("TopRightPanel");
+        QWidget* vacation = window_->findChild<QWidget*>("VacationButton");
+        window_->resize(window_->MinimumWindowSize());
+        QTRY_COMPARE(window_->size(), window_->MinimumWindowSize());
+        const QRect buttonArea(vacation->mapTo(window_.get(), QPoint(0, 0)), vacation->size());
+        QVERIFY(window_->rect().contains(buttonArea));
+        QVERIFY(topRight->geometry().right() < window_->findChild<QWidget*>("TopPanel")->width());
+        for (const char* name : {"PreButton", "TodayButton", "NextButton", "JumpButton"}) {
+            auto* button = window_->findChild<QPushButton*>(name);
+            QVERIFY2(button->geometry().right() < topRight->geometry().left(), name);
+        }
+    }
+
+    void leaveIndicatorFollowsTheAccount() {
+        std::string error;
+        LeaveLedger ledger;
+        ledger.SetCarriedBalance("10.0");
+        const std::string path = UserDataPath(store_->paths(), "", "Vacation.dat");
+        QVERIFY(ledger.Save(path, &error));
+        store_->record().yukyuMokuZanDisp = true;
+        store_->record().yukyuMokuZan = "12.5";
+        QVERIFY(window_->AttachStore(store_.get(), &error));
+        auto* panel = window_->findChild<QLabel*>("YukyuPanel");
+        QVERIFY(!panel->isHidden());
+        QCOMPARE(panel->text(), QString(" -2.5"));
+        QCOMPARE(panel->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+        // A paid-leave day saved with the month is taken from the account.
+        SetCell(*window_, 1, kColKind, "有");
+        QVERIFY(window_->SaveMonthShown());
+        QCOMPARE(panel->text(), QString(" -3.5"));
+        store_->record().yukyuMokuZan = "8";
+        QVERIFY(window_->AttachStore(store_.get(), &error));
+        QCOMPARE(panel->text(), QString("  1.0"));
+        QVERIFY(panel->palette().color(QPalette::WindowText) != QColor(255, 0, 0));
+    }
+
+    void holidaysFillOnlyBlankMarksAndMemos() {
+        QVERIFY(window_->LoadMonthShown(2004, 5, true));  // 3 … 5 May are holidays, 1 May a Saturday
+        MonthRecord& month = window_->Month();
+        const std::string circle = Cp932Literal("○");
+        QCOMPARE(month.rows[2].mark, circle);
+        const std::string constitutionDay = month.rows[2].memo;
+        QVERIFY(!constitutionDay.empty());
+        month.rows[2].mark = "  ";
+        month.rows[2].memo.clear();
+        month.rows[3].mark.clear();
+        month.rows[3].memo = "x";
+        month.rows[4].mark = Cp932Literal("有");
+        month.rows[0].mark = "  ";  // a weekly holiday is left as it is
+        window_->findChild<QAction*>("HolidayItem")->trigger();
+        QCOMPARE(month.rows[2].mark, circle);
+        QCOMPARE(month.rows[2].memo, constitutionDay);
+        QCOMPARE(month.rows[3].mark, circle);
+        QCOMPARE(month.rows[3].memo, std::string("x"));
+        QCOMPARE(month.rows[4].mark, Cp932Literal("有"));
+        QCOMPARE(month.rows[0].mark, std::string("  "));
+        QCOMPARE(window_->Model()->data(window_->Model()->index(3, kColKind), Qt::DisplayRole).toString(),
+                 QString::fromUtf8("○"));
+    }
+
+    void helpOpensTheBundledPageOrSaysItIsMissing() {
+        QList<QUrl> opened;
+        window_->openUrl = [&](const QUrl& url) {
+            opened.append(url);
+            return true;
+        };
+        window_->findChild<QAction*>("HelpItem")->trigger();
+        QCOMPARE(opened.size(), 1);
+        QVERIFY(opened[0].isLocalFile());
+        QFile page(opened[0].toLocalFile());
+        QVERIFY(page.open(QIODevice::ReadOnly));
+        QVERIFY(QString::fromUtf8(page.readAll()).contains(QString::fromUtf8("残業時間管理")));
+
+        window_->helpFolders = {dataDir_->path()};
+        QString message;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                message = box->text();
+                box->accept();
+            }
+        });
+        window_->ShowHelp();
+        QCOMPARE(opened.size(), 1);
+        QVERIFY(message.contains("Zazeri.html"));
+    }
+
+    void versionBoxIsModal() {
+        QString text;
+        bool modal = false;
+        QTimer::singleShot(0, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                text = box->text();
+                modal = box->isModal();
+                box->accept();
+            }
+        });
+        window_->findChild<QAction*>("VersionItem")->trigger();
+        QVERIFY(modal);
+        QVERIFY(text.contains("Zazeri"));
+        QVERIFY(text.contains(QString::fromLatin1(qVersion())));
     }
 
     void csvExportWritesTheEngineBytes() {

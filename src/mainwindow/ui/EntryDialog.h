@@ -1,0 +1,27 @@
+#pragma once
+// The manner shared by the main window's small entry dialogs: entering a box selects all of it, Ctrl+Enter
+// does nothing, and Esc runs the main window's Esc action instead of closing the dialog.
+
+#include <QDialog>
+#include <functional>
+
+class QLineEdit;
+
+namespace zazeri {
+
+class EntryDialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit EntryDialog(QWidget* parent = nullptr);
+
+    std::function<void()> escAction;
+
+  protected:
+    // A box whose whole text is selected when it takes the focus.
+    void SelectAllOnEntry(QLineEdit* box);
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
+};
+
+}  // namespace zazeri

@@ -1,0 +1,36 @@
+#pragma once
+// TJump "指定月へ移動": asks for the year and month to show. It keeps the values of its last use.
+
+#include <QString>
+
+#include "mainwindow/ui/EntryDialog.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace zazeri {
+
+class TJump : public EntryDialog {
+    Q_OBJECT
+
+  public:
+    explicit TJump(QWidget* parent = nullptr);
+
+    void SetMonth(int year, int month);
+    QString YearText() const;
+    QString MonthText() const;
+
+    QLineEdit* YearEdit() const { return yearEdit_; }
+    QLineEdit* MonthEdit() const { return monthEdit_; }
+    QPushButton* MoveButton() const { return moveButton_; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    QLineEdit* yearEdit_;
+    QLineEdit* monthEdit_;
+    QPushButton* moveButton_;
+};
+
+}  // namespace zazeri
