@@ -123,9 +123,14 @@ std::string& CellText(DayRecord& row, int column) {
     return const_cast<std::string&>(CellText(static_cast<const DayRecord&>(row), column));
 }
 
+std::string PresetTimeText(std::string_view preset) {
+    if (TrimBlanks(preset).empty()) return {};
+    return FormatTimeText(ParseTimeText(preset), 2, true);
+}
+
 PresetItem PresetTimeItem(std::string_view preset) {
     if (TrimBlanks(preset).empty()) return {Cp932Literal("未設定"), false};
-    return {FormatTimeText(ParseTimeText(preset), 2, true) + Cp932Literal(" を貼り付け"), true};
+    return {PresetTimeText(preset) + Cp932Literal(" を貼り付け"), true};
 }
 
 PresetItem MemoTemplateItem(std::string_view memoTemplate) {

@@ -73,6 +73,9 @@ struct PresetItem {
     bool enabled = false;
 };
 
+// A preset time as the preset dialog shows and registers it: the time at width 2 with zero shown, or the
+// empty text for a blank preset.
+std::string PresetTimeText(std::string_view preset);
 // The menu item of a preset time: its time + " を貼り付け", or a disabled "未設定".
 PresetItem PresetTimeItem(std::string_view preset);
 // The menu item of a memo template: the template itself, or a disabled "未設定".

@@ -84,6 +84,14 @@ TEST(DayEntry, ManualValueWritesMarksAndCell) {
     EXPECT_EQ(row.overtimeHand, "");
 }
 
+TEST(DayEntry, PresetTimeTextAsTheDialogRegistersIt) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"830", " 8:30"}, {"17:45", "17:45"}, {"0", " 0:00"},     {"  ", ""},
+        {"", ""},         {"x", " 0:00"},     {"25:00", "25:00"},
+    };
+    for (const auto& [stored, shown] : cases) EXPECT_EQ(PresetTimeText(stored), shown) << stored;
+}
+
 TEST(DayEntry, PresetAndTemplateItems) {
     EXPECT_EQ(PresetTimeItem("830").caption, Cp932Literal(" 8:30 を貼り付け"));
     EXPECT_TRUE(PresetTimeItem("830").enabled);

@@ -1,8 +1,13 @@
 #include "mainwindow/ui/EntryDialog.h"
 
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTimer>
+#include <QVBoxLayout>
 
 namespace zazeri {
 
@@ -11,6 +16,41 @@ EntryDialog::EntryDialog(QWidget* parent) : QDialog(parent) {}
 void EntryDialog::SelectAllOnEntry(QLineEdit* box) {
     box->setProperty("selectAllOnEntry", true);
     box->installEventFilter(this);
+}
+
+std::vector<QLineEdit*> EntryDialog::BuildRegisterForm(const QStringList& labels, const QString& hint,
+                                                       int boxWidth, QPushButton** registerButton) {
+    std::vector<QLineEdit*> boxes;
+    auto* rows = new QGridLayout;
+    for (int i = 0; i < labels.size(); ++i) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
+        box->setToolTip(hint);
+        box->setMinimumWidth(boxWidth);
+        SelectAllOnEntry(box);
+        rows->addWidget(new QLabel(labels[i], this), i, 0);
+        rows->addWidget(box, i, 1);
+        boxes.push_back(box);
+    }
+    auto* ok = new QPushButton(QString::fromUtf8("登 録"), this);
+    ok->setObjectName("RegisterButton");
+    ok->setToolTip(QString::fromUtf8("設定を登録します。"));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"), this);
+    cancel->setObjectName("CancelButton");
+    cancel->setToolTip(QString::fromUtf8("設定をｷｬﾝｾﾙします。"));
+    cancel->setAutoDefault(false);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(rows);
+    layout->addLayout(buttons);
+    *registerButton = ok;
+    return boxes;
 }
 
 void EntryDialog::keyPressEvent(QKeyEvent* event) {

@@ -3,9 +3,12 @@
 // does nothing, and Esc runs the main window's Esc action instead of closing the dialog.
 
 #include <QDialog>
+#include <QStringList>
 #include <functional>
+#include <vector>
 
 class QLineEdit;
+class QPushButton;
 
 namespace zazeri {
 
@@ -20,6 +23,10 @@ class EntryDialog : public QDialog {
   protected:
     // A box whose whole text is selected when it takes the focus.
     void SelectAllOnEntry(QLineEdit* box);
+    // The layout of the register dialogs: one labelled box a row, each with the hint, over "登 録" (default
+    // button, accepts) and "ｷｬﾝｾﾙ" (rejects). Returns the boxes.
+    std::vector<QLineEdit*> BuildRegisterForm(const QStringList& labels, const QString& hint, int boxWidth,
+                                              QPushButton** registerButton);
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* object, QEvent* event) override;
 };

@@ -42,6 +42,8 @@
 #include "mainwindow/ui/Jump.h"
 #include "mainwindow/ui/TimeAdjust.h"
 #include "mainwindow/ui/TimeSet.h"
+#include "mainwindow/ui/UseMemoSetForm.h"
+#include "mainwindow/ui/UseTimeSetForm.h"
 #include "rules/DayKind.h"
 #include "summary/ui/Total.h"
 #include "summary/ui/YearTotal.h"
@@ -136,6 +138,10 @@ TZazeriMain::TZazeriMain(QWidget* parent) : QMainWindow(parent) {
     total_ = new TTotal(this);
     jump_ = new TJump(this);
     jump_->escAction = [this] { EscAction(); };
+    useTimeSetForm_ = new TUseTimeSetForm(this);
+    useTimeSetForm_->escAction = [this] { EscAction(); };
+    useMemoSetForm_ = new TUseMemoSetForm(this);
+    useMemoSetForm_->escAction = [this] { EscAction(); };
     ComputeSizeLimits();
     ShowBar(settings_.mokuhyoBasShow, false);
     barItem_->setChecked(settings_.mokuhyoBasShow);
@@ -400,7 +406,7 @@ void TZazeriMain::BuildPopupMenus() {
         connect(presetItems_[i], &QAction::triggered, this, [this, i] { PastePreset(i + 1); });
     }
     presets->addSeparator();
-    presets->addAction(U("設定時刻..."))->setEnabled(false);  // the preset dialog writes the settings store
+    connect(presets->addAction(U("設定時刻...")), &QAction::triggered, this, &TZazeriMain::EditPresetTimes);
     zanTime1PopupMenu_->addSeparator();
     connect(zanTime1PopupMenu_->addAction(U("時刻クリア")), &QAction::triggered, this,
             &TZazeriMain::ClearCell);
@@ -429,7 +435,8 @@ void TZazeriMain::BuildPopupMenus() {
         connect(templateItems_[i], &QAction::triggered, this, [this, i] { InsertMemoTemplate(i + 1); });
     }
     templates->addSeparator();
-    templates->addAction(U("定型ﾒﾓの設定..."))->setEnabled(false);  // the template dialog writes the store
+    connect(templates->addAction(U("定型ﾒﾓの設定...")), &QAction::triggered, this,
+            &TZazeriMain::EditMemoTemplates);
     addEditItems(zanTime4PopupMenu_);
     zanTime4PopupMenu_->addSeparator();
     connect(zanTime4PopupMenu_->addAction(U("ﾒﾓの色設定...(&M)")), &QAction::triggered, this,
@@ -824,6 +831,28 @@ void TZazeriMain::InsertMemoTemplate(int n) {
     }
     // Inserted at the caret as a paste would, without touching the user's clipboard.
     if (editor) editor->insert(FromCp932(settings_.memoTemplates[n - 1]));
+}
+
+void TZazeriMain::EditPresetTimes() {
+    if (!store_) return;
+    useTimeSetForm_->Prepare(store_->record().presetTimes);
+    if (useTimeSetForm_->exec() != QDialog::Accepted) return;
+    store_->record().presetTimes = useTimeSetForm_->Registered();
+    SaveSettingsRecord();
+}
+
+void TZazeriMain::EditMemoTemplates() {
+    if (!store_) return;
+    useMemoSetForm_->Prepare(store_->record().useMemo);
+    if (useMemoSetForm_->exec() != QDialog::Accepted) return;
+    store_->record().useMemo = useMemoSetForm_->Registered();
+    SaveSettingsRecord();
+}
+
+void TZazeriMain::SaveSettingsRecord() {
+    std::string error;
+    if (!store_->Save(&error)) ShowError(error);
+    settings_ = MainSettingsOf(store_->record());
 }
 
 void TZazeriMain::MemoColour(bool choose) {

@@ -33,6 +33,8 @@ class DayGrid;
 class DayGridDelegate;
 class DayGridModel;
 class TJump;
+class TUseMemoSetForm;
+class TUseTimeSetForm;
 class TTimeAdjust;
 class TTotal;
 class TTimeSet;
@@ -52,6 +54,8 @@ class TZazeriMain : public QMainWindow {
     TTimeSet* TimeSet() const { return timeSet_; }
     TTotal* Total() const { return total_; }
     TJump* Jump() const { return jump_; }
+    TUseTimeSetForm* UseTimeSetForm() const { return useTimeSetForm_; }
+    TUseMemoSetForm* UseMemoSetForm() const { return useMemoSetForm_; }
     // 金額表示: recalculates and shows the pay window, not modal.
     void ShowTotal();
 
@@ -105,6 +109,9 @@ class TZazeriMain : public QMainWindow {
     void ClearCell();
     void ManualValue();
     void InsertMemoTemplate(int n);
+    // 設定時刻... and 定型ﾒﾓの設定...: the preset dialogs; 登 録 saves the whole settings record.
+    void EditPresetTimes();
+    void EditMemoTemplates();
     void MemoColour(bool choose);
 
     // 祝祭日読み込み: the holidays of the calendar into the shown month's blank marks and memos.
@@ -160,6 +167,8 @@ class TZazeriMain : public QMainWindow {
     void ShowBarFigures();
     void Recalculated(const MonthRecalculation& recalculation);
     void ShowError(const std::string& cp932Message);
+    // Saves the settings record after a preset dialog and reads it back into the window's settings.
+    void SaveSettingsRecord();
 
     MonthRecord month_;
     MainSettings settings_;
@@ -177,6 +186,8 @@ class TZazeriMain : public QMainWindow {
     TTimeSet* timeSet_ = nullptr;
     TTotal* total_ = nullptr;
     TJump* jump_ = nullptr;
+    TUseTimeSetForm* useTimeSetForm_ = nullptr;
+    TUseMemoSetForm* useMemoSetForm_ = nullptr;
 
     QWidget* topTopPanel_ = nullptr;
     QFrame* lineBevel_ = nullptr;

@@ -22,6 +22,8 @@
 #include "mainwindow/ui/DayGrid.h"
 #include "mainwindow/ui/DayGridModel.h"
 #include "mainwindow/ui/Jump.h"
+#include "mainwindow/ui/UseMemoSetForm.h"
+#include "mainwindow/ui/UseTimeSetForm.h"
 #include "mainwindow/ui/ZazeriMain.h"
 #include "summary/ui/Total.h"
 
@@ -331,6 +333,66 @@ class MonthCommandsTest : public QObject {
         QVERIFY(modal);
         QVERIFY(text.contains("Zazeri"));
         QVERIFY(text.contains(QString::fromLatin1(qVersion())));
+    }
+
+    void presetTimesAreRegisteredThroughTheStore() {
+        store_->record().presetTimes[1] = "1730";
+        TUseTimeSetForm* form = window_->UseTimeSetForm();
+        QString shown;
+        const auto answer = [&](bool registerThem) {
+            QTimer::singleShot(0, form, [&, registerThem] {
+                shown = form->Box(2)->text();
+                form->Box(1)->setText("830");
+                form->Box(2)->setText("  ");
+                form->Box(6)->setText("24:15");
+                if (registerThem) {
+                    QTest::mouseClick(form->RegisterButton(), Qt::LeftButton);
+                } else {
+                    form->reject();
+                }
+            });
+        };
+        answer(false);
+        window_->EditPresetTimes();
+        QCOMPARE(shown, QString("17:30"));
+        QCOMPARE(store_->record().presetTimes[0], std::string());
+        answer(true);
+        window_->EditPresetTimes();
+        SettingsStore reread(store_->paths(), "");
+        std::string error;
+        QVERIFY(reread.Load(&error));
+        QCOMPARE(reread.record().presetTimes[0], std::string(" 8:30"));
+        QCOMPARE(reread.record().presetTimes[1], std::string());
+        QCOMPARE(reread.record().presetTimes[5], std::string("24:15"));
+        // The clock cells' menu pastes the registered time.
+        window_->Grid()->SetCursor(2, kColClockIn);
+        window_->PastePreset(1);
+        QCOMPARE(window_->Month().rows[1].clockIn, std::string(" 8:30"));
+    }
+
+    void memoTemplatesAreRegisteredThroughTheStore() {
+        store_->record().useMemo[2] = Cp932Literal("会議");
+        TUseMemoSetForm* form = window_->UseMemoSetForm();
+        QString shown;
+        QTimer::singleShot(0, form, [&] {
+            shown = form->Box(3)->text();
+            form->Box(1)->setText(QString::fromUtf8("  出張  "));
+            form->Box(3)->clear();
+            QTest::mouseClick(form->RegisterButton(), Qt::LeftButton);
+        });
+        window_->EditMemoTemplates();
+        QCOMPARE(shown, QString::fromUtf8("会議"));
+        SettingsStore reread(store_->paths(), "");
+        std::string error;
+        QVERIFY(reread.Load(&error));
+        QCOMPARE(reread.record().useMemo[0], Cp932Literal("出張"));
+        QCOMPARE(reread.record().useMemo[2], std::string());
+        DayGrid* grid = window_->Grid();
+        grid->setFocus();
+        grid->SetCursor(1, kColMemo);
+        window_->InsertMemoTemplate(1);
+        QTRY_VERIFY(grid->Editor());
+        QCOMPARE(grid->Editor()->text(), QString::fromUtf8("出張"));
     }
 
     void csvExportWritesTheEngineBytes() {

@@ -1,0 +1,35 @@
+#include "mainwindow/ui/UseTimeSetForm.h"
+
+#include <QLineEdit>
+
+#include "core/ui/QtText.h"
+#include "mainwindow/DayEntry.h"
+
+namespace zazeri {
+
+TUseTimeSetForm::TUseTimeSetForm(QWidget* parent) : EntryDialog(parent) {
+    setObjectName("TUseTimeSetForm");
+    setWindowTitle(QString::fromUtf8("良く使う時刻を設定"));
+    QStringList labels;
+    for (int n = 1; n <= kPresetCount; ++n) labels << QString::fromUtf8("良く使う時刻 (%1)").arg(n);
+    const std::vector<QLineEdit*> boxes =
+        BuildRegisterForm(labels, QString::fromUtf8("良く使う時刻を設定します。"),
+                          fontMetrics().horizontalAdvance(QStringLiteral("000:00")), &registerButton_);
+    for (int i = 0; i < kPresetCount; ++i) {
+        boxes_[i] = boxes[i];
+        boxes_[i]->setAlignment(Qt::AlignRight);
+    }
+}
+
+void TUseTimeSetForm::Prepare(const Presets& presets) {
+    for (int i = 0; i < kPresetCount; ++i) boxes_[i]->setText(FromCp932(PresetTimeText(presets[i])));
+    boxes_[0]->setFocus(Qt::OtherFocusReason);
+}
+
+TUseTimeSetForm::Presets TUseTimeSetForm::Registered() const {
+    Presets presets;
+    for (int i = 0; i < kPresetCount; ++i) presets[i] = PresetTimeText(ToCp932(boxes_[i]->text()));
+    return presets;
+}
+
+}  // namespace zazeri
