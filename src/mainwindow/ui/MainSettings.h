@@ -24,7 +24,6 @@ struct MainSettings {
     bool imeAutoMode = false;
     bool autoCalc = false;
     bool autoSave = false;
-    bool escKeyMin = false;
     bool mokuhyoBasShow = false;
     bool mokuhyoTime = false;
     bool yukyuMokuZanDisp = false;
@@ -46,7 +45,6 @@ inline MainSettings MainSettingsOf(const SettingsRecord& r) {
     s.imeAutoMode = r.imeAutoMode;
     s.autoCalc = r.autoCalc;
     s.autoSave = r.autoSave;
-    s.escKeyMin = r.escKeyMin;
     s.mokuhyoBasShow = r.mokuhyoBasShow;
     s.mokuhyoTime = r.mokuhyoTime;
     s.yukyuMokuZanDisp = r.yukyuMokuZanDisp;
