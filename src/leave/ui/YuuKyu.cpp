@@ -31,6 +31,8 @@ namespace {
 constexpr int kRows = LeaveLedger::kSlotCount;
 // Tab moves between these columns only.
 constexpr int kTabStops[] = {kLeaveColDate, kLeaveColKind, kLeaveColDays, kLeaveColMemo};
+// Column widths in blanks of the table font.
+const std::vector<int> kColumnWidths{3, 10, 2, 4, 5, 5, 10};
 
 QString U(const char* utf8) {
     return QString::fromUtf8(utf8);
@@ -217,8 +219,7 @@ void TYuuKyu::BuildLayout() {
         for (int column = 1; column < kLeaveColumnCount; ++column)
             grid_->setItem(row - 1, column, new QTableWidgetItem);
     }
-    const std::vector<int> widths{3, 10, 2, 4, 5, 5, 10};
-    const QSize size = SizeGridToColumns(grid_, 11, widths, true);
+    const QSize size = SizeGridToColumns(grid_, 11, kColumnWidths, true);
     grid_->setMinimumSize(size);
     layout->addWidget(grid_, 1);
     resize(size.width() + 60, size.height() * 2);
@@ -227,6 +228,7 @@ void TYuuKyu::BuildLayout() {
         (forward ? static_cast<QWidget*>(calcButton_) : cancelButton_)->setFocus();
     };
     grid_->installEventFilter(this);
+    kuriZanMemo_->installEventFilter(this);
     connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (!filling_) CellEdited(item->row() + 1, item->column());
     });
@@ -476,7 +478,15 @@ void TYuuKyu::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+void TYuuKyu::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    // The memo column takes what the others leave.
+    FitGridColumns(grid_, kColumnWidths);
+}
+
 bool TYuuKyu::eventFilter(QObject* object, QEvent* event) {
+    if (object == kuriZanMemo_ && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, kuriZanMemo_, &QLineEdit::selectAll);
     if (object == grid_ && event->type() == QEvent::FocusOut) {
         // Leaving the table for another control recalculates; the cell editor is part of the table.
         QTimer::singleShot(0, this, [this] {
