@@ -11,6 +11,8 @@ int main(int argc, char* argv[]) {
     QApplication::setOrganizationName("Mirevo");
     QApplication::setQuitOnLastWindowClosed(false);
 
+    // Before the guard answers, so that whoever sees this program running can also end it properly.
+    zazeri::ShutdownSignals shutdownSignals;
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     zazeri::TNappoForm form(arguments, QApplication::applicationDirPath(), zazeri::TNappoForm::BoxMessenger,
@@ -18,7 +20,6 @@ int main(int argc, char* argv[]) {
     if (!form.Create()) return 0;
 
     // The session ending starts zazeri /Down, which records the clock-out. The log-out is not held up.
-    zazeri::ShutdownSignals shutdownSignals;
     QObject::connect(&shutdownSignals, &zazeri::ShutdownSignals::Requested, &form,
                      &zazeri::TNappoForm::Shutdown);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,
