@@ -93,8 +93,11 @@ void DayGridDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
 }
 
 void DayGridDelegate::updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& option,
-                                           const QModelIndex&) const {
-    editor->setGeometry(option.rect);
+                                           const QModelIndex& index) const {
+    // The editor leaves the week separator of its row visible.
+    QRect rect = option.rect;
+    if (StyleOf(index, false).bottomLine) rect.setBottom(rect.bottom() - 1);
+    editor->setGeometry(rect);
 }
 
 bool DayGridDelegate::eventFilter(QObject* object, QEvent* event) {

@@ -105,6 +105,18 @@ class ZazeriMainTest : public QObject {
         QTRY_COMPARE(QApplication::focusWidget(), window_->findChild<QWidget*>("ExitButton"));
     }
 
+    void editorLeavesTheWeekSeparatorVisible() {
+        DayGrid* grid = window_->Grid();
+        grid->setFocus();
+        for (const int row : {7, 8}) {  // 7 March 2004 was a Sunday, the separator's day by default
+            grid->SetCursor(row, kColMemo);
+            QLineEdit* editor = OpenEditor(grid);
+            QVERIFY(editor);
+            const QRect cell = grid->visualRect(grid->currentIndex());
+            QCOMPARE(editor->geometry().bottom(), row == 7 ? cell.bottom() - 1 : cell.bottom());
+        }
+    }
+
     void doubleClickCyclesTheKind() {
         DayGrid* grid = window_->Grid();
         const QModelIndex kind = window_->Model()->index(0, kColKind);
