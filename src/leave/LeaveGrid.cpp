@@ -23,6 +23,10 @@ void WriteKind(LeaveEntry& entry, LeaveKind kind, const LeaveLedger& ledger) {
 
 }  // namespace
 
+std::string LeaveRowNumberText(int row) {
+    return PadNumber(row, 3, ' ');
+}
+
 bool LeaveYearLineBelow(std::string_view date, std::string_view nextDate, int yukyuMonth) {
     if (yukyuMonth <= 0) return false;
     const std::string row = NormaliseLeaveDate(date);

@@ -3,6 +3,7 @@
 // cycling an entry's kind, filling in a date, the colours of a cell and the delete-by-date start.
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "core/CalendarDate.h"
@@ -23,6 +24,9 @@ enum LeaveColumn : int {
     kLeaveColMemo = 6,
 };
 constexpr int kLeaveColumnCount = 7;
+
+// The row number cell of table row `row` (1-based), "  1".
+std::string LeaveRowNumberText(int row);
 
 // True when a line belongs under a row dated date because the row below (nextDate) lies in the next leave
 // year, the leave year starting with month yukyuMonth (YukyuMonth; 0 or less draws no lines).

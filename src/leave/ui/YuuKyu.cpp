@@ -212,7 +212,7 @@ void TYuuKyu::BuildLayout() {
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
     grid_->setItemDelegate(new LeaveGridDelegate(&ledger_, &yukyuMonth_, grid_));
     for (int row = 1; row <= kRows; ++row) {
-        auto* number = new QTableWidgetItem(FromCp932(PadNumber(row, 3, ' ')));
+        auto* number = new QTableWidgetItem(FromCp932(LeaveRowNumberText(row)));
         number->setFlags(Qt::ItemIsEnabled);
         number->setBackground(palette().button());
         grid_->setItem(row - 1, kLeaveColNo, number);

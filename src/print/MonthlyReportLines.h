@@ -1,0 +1,48 @@
+#pragma once
+// The texts of the monthly overtime report: the captions and values of the first page's summary box, the
+// column header and one line per day, laid out in blank-padded fixed-width fields for a fixed-pitch font,
+// and which day rows are shaded. All texts are CP932 bytes.
+
+#include <string>
+#include <string_view>
+
+#include "core/DayRecord.h"
+#include "rules/MonthTotals.h"
+
+namespace zazeri {
+
+// Captions of the summary box: the nine day counts and the eight time totals.
+const std::string& MonthlyDayCountsCaption();
+const std::string& MonthlyTimeTotalsCaption();
+
+// The column header; its memo column is printMemo × 2 bytes wide (printMemo × 2 − 20 trailing blanks
+// beyond the 20 of the default).
+std::string MonthlyColumnHeader(int printMemo);
+
+// "%4d年%2d月分": 2024年 5月分.
+std::string MonthlyYearMonthText(int year, int month);
+// The print job's title: the year-month text followed by " 残業一覧".
+std::string MonthlyJobTitle(int year, int month);
+
+// The nine day counts of the month in the caption's columns; attendance counts rounded to whole days
+// unless half days are counted (Hankyu05).
+std::string MonthlyDayCountsLine(const MonthTotals& totals, bool hankyu05);
+
+// The eight time totals as the pay window shows them (weekday and holiday normal and late-night, their
+// sums, the work time), in decimal hours when printTime. The legal-holiday totals are not among them.
+std::string MonthlyTimeTotalsLine(const MonthTotals& totals, bool printTime);
+
+// One day row. Overtime values of a holiday (kind "○") are printed in brackets; memoWidth is the memo
+// column in bytes after the table-width cut (nothing of the memo when it is 0 or less).
+std::string MonthlyDayLine(const DayRecord& day, bool printTime, int memoWidth);
+
+// How a day row is shaded: form 0 gives a light-grey band, form 1 grey text.
+struct RowShading {
+    bool greyBand = false;
+    bool greyText = false;
+};
+// With PrintGary the holiday rows are shaded, otherwise every second row of a page in form 0 and none in
+// form 1. rowsOnPage counts this row.
+RowShading MonthlyRowShading(int printForm, bool printGary, int rowsOnPage, std::string_view kindCell);
+
+}  // namespace zazeri
