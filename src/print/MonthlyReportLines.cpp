@@ -119,11 +119,9 @@ std::string MonthlyDayLine(const DayRecord& day, bool printTime, int memoWidth) 
     return line;
 }
 
-RowShading MonthlyRowShading(int printForm, bool printGary, int rowsOnPage, std::string_view kindCell) {
-    const bool shaded =
-        printGary ? TrimBlanks(kindCell) == HolidayMark() : printForm == 0 && rowsOnPage % 2 == 0;
-    if (!shaded) return {};
-    return printForm == 1 ? RowShading{false, true} : RowShading{true, false};
+bool MonthlyRowShaded(int printForm, bool printGary, int rowsOnPage, std::string_view kindCell) {
+    if (printGary) return TrimBlanks(kindCell) == HolidayMark();
+    return printForm == 0 && rowsOnPage % 2 == 0;
 }
 
 }  // namespace zazeri

@@ -36,13 +36,9 @@ std::string MonthlyTimeTotalsLine(const MonthTotals& totals, bool printTime);
 // column in bytes after the table-width cut (nothing of the memo when it is 0 or less).
 std::string MonthlyDayLine(const DayRecord& day, bool printTime, int memoWidth);
 
-// How a day row is shaded: form 0 gives a light-grey band, form 1 grey text.
-struct RowShading {
-    bool greyBand = false;
-    bool greyText = false;
-};
-// With PrintGary the holiday rows are shaded, otherwise every second row of a page in form 0 and none in
-// form 1. rowsOnPage counts this row.
-RowShading MonthlyRowShading(int printForm, bool printGary, int rowsOnPage, std::string_view kindCell);
+// Whether a day row is shaded (a light-grey band in the mid-tone form, grey text in the ruled form): with
+// PrintGary the holiday rows, otherwise every second row of a page in the mid-tone form and none in the
+// ruled form. rowsOnPage counts this row.
+bool MonthlyRowShaded(int printForm, bool printGary, int rowsOnPage, std::string_view kindCell);
 
 }  // namespace zazeri

@@ -113,26 +113,22 @@ struct ShadingCase {
     bool gary;
     int rowsOnPage;
     const char* kind;
-    RowShading expected;
+    bool shaded;
 };
 
 class MonthlyShadingTest : public ::testing::TestWithParam<ShadingCase> {};
 
 TEST_P(MonthlyShadingTest, ByFormAndPrintGary) {
     const ShadingCase& c = GetParam();
-    const RowShading s = MonthlyRowShading(c.form, c.gary, c.rowsOnPage, J(c.kind));
-    EXPECT_EQ(s.greyBand, c.expected.greyBand);
-    EXPECT_EQ(s.greyText, c.expected.greyText);
+    EXPECT_EQ(MonthlyRowShaded(c.form, c.gary, c.rowsOnPage, J(c.kind)), c.shaded);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, MonthlyShadingTest,
-                         ::testing::Values(ShadingCase{0, false, 1, "○", {false, false}},
-                                           ShadingCase{0, false, 2, "", {true, false}},
-                                           ShadingCase{1, false, 2, "○", {false, false}},
-                                           ShadingCase{0, true, 2, "", {false, false}},
-                                           ShadingCase{0, true, 3, "○", {true, false}},
-                                           ShadingCase{1, true, 3, " ○ ", {false, true}},
-                                           ShadingCase{1, true, 4, "有", {false, false}}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MonthlyShadingTest,
+    ::testing::Values(ShadingCase{0, false, 1, "○", false}, ShadingCase{0, false, 2, "", true},
+                      ShadingCase{1, false, 2, "○", false}, ShadingCase{0, true, 2, "", false},
+                      ShadingCase{0, true, 3, "○", true}, ShadingCase{1, true, 3, " ○ ", true},
+                      ShadingCase{1, true, 4, "有", false}));
 
 }  // namespace
 }  // namespace zazeri
