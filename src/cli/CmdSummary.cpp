@@ -4,9 +4,8 @@
 // without any, the twelve months from SyukeiMonth that contain today, as the window opens with.
 
 #include <ctime>
-#include <optional>
 
-#include "cli/CliContext.h"
+#include "cli/PeriodArgs.h"
 #include "core/Cp932.h"
 #include "core/SettingsRules.h"
 #include "core/SettingsStore.h"
@@ -14,18 +13,6 @@
 
 namespace zazeri::cli {
 namespace {
-
-// "2024/4" → the year and month texts; nothing when the argument is not digits "/" digits.
-std::optional<std::pair<std::string, std::string>> SplitYearMonth(const std::string& text) {
-    const size_t slash = text.find('/');
-    if (slash == std::string::npos || slash == 0 || slash + 1 == text.size()) return std::nullopt;
-    std::string year = text.substr(0, slash);
-    std::string month = text.substr(slash + 1);
-    for (const std::string* part : {&year, &month})
-        if (part->size() > 4 || part->find_first_not_of("0123456789") != std::string::npos)
-            return std::nullopt;
-    return std::make_pair(year, month);
-}
 
 CalendarDate Today() {
     const std::time_t now = std::time(nullptr);
@@ -42,14 +29,7 @@ int CmdSummary(const CliContext& context, const Args& args) {
         return context.Fail(kExitBadArguments, "usage: summary START END | summary --all");
 
     Period period;
-    if (!all) {
-        const auto start = SplitYearMonth(args[0]);
-        const auto end = SplitYearMonth(args[1]);
-        if (!start || !end) return context.Fail(kExitBadArguments, "START and END are YYYY/MM");
-        period = PeriodFromFields(start->first, start->second, end->first, end->second);
-        if (!IsPeriodInOrder(period))
-            return context.Fail(kExitBadArguments, Cp932Literal("集計期間の設定が異常です。"));
-    }
+    if (!all && !ReadPeriod(context, args[0], args[1], &period)) return kExitBadArguments;
 
     SettingsStore store(context.paths, context.user);
     std::string error;
