@@ -11,6 +11,11 @@ target_link_libraries(zazeri_ui PUBLIC zazeri_core Qt6::Widgets Qt6::PrintSuppor
 # The help page is found next to the program, or in the source tree when that copy is missing.
 target_compile_definitions(zazeri_ui PRIVATE ZAZERI_VERSION="${PROJECT_VERSION}"
                            ZAZERI_HELP_SOURCE_DIR="${CMAKE_SOURCE_DIR}/resources/help")
+# The tray images, shared with nappo (its own copy below): the main window's tray icon is one of them.
+set(ZAZERI_TRAY_IMAGES ${CMAKE_SOURCE_DIR}/resources/icons/tray-overtime.png
+                       ${CMAKE_SOURCE_DIR}/resources/icons/tray-computer.png)
+qt_add_resources(zazeri_ui zazeri_tray_icons PREFIX / BASE ${CMAKE_SOURCE_DIR}/resources
+                 FILES ${ZAZERI_TRAY_IMAGES})
 configure_file(${CMAKE_SOURCE_DIR}/resources/help/Zazeri.html ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/Zazeri.html
                COPYONLY)
 
@@ -25,6 +30,4 @@ add_executable(nappo ${CMAKE_SOURCE_DIR}/src/idle/main.cpp
                ${CMAKE_SOURCE_DIR}/src/shared/ShutdownSignals.cpp ${CMAKE_SOURCE_DIR}/src/shared/ShutdownSignals.h)
 target_include_directories(nappo PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(nappo PRIVATE Qt6::Widgets Qt6::Network)
-qt_add_resources(nappo tray_icons PREFIX / BASE ${CMAKE_SOURCE_DIR}/resources
-                 FILES ${CMAKE_SOURCE_DIR}/resources/icons/tray-overtime.png
-                       ${CMAKE_SOURCE_DIR}/resources/icons/tray-computer.png)
+qt_add_resources(nappo tray_icons PREFIX / BASE ${CMAKE_SOURCE_DIR}/resources FILES ${ZAZERI_TRAY_IMAGES})

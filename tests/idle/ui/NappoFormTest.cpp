@@ -93,6 +93,7 @@ class NappoFormTest : public QObject {
         QVERIFY(run.messages.empty());
         QCOMPARE(run.form.IconNumber(), icon);
         QCOMPARE(run.form.TrayIcon()->toolTip(), QString("ネビラ （ｱｲﾄﾞﾙ中）"));
+        QVERIFY(!run.form.TrayIcon()->icon().pixmap(16, 16).isNull());
     }
 
     void TheMenuStartsZazeriWithItsSwitch_data() {
