@@ -11,23 +11,26 @@ target_link_libraries(zazeri_ui PUBLIC zazeri_core Qt6::Widgets Qt6::PrintSuppor
 # The help page is found next to the program, or in the source tree when that copy is missing.
 target_compile_definitions(zazeri_ui PRIVATE ZAZERI_VERSION="${PROJECT_VERSION}"
                            ZAZERI_HELP_SOURCE_DIR="${CMAKE_SOURCE_DIR}/resources/help")
-# The tray images, shared with nappo (its own copy below): the main window's tray icon is one of them.
+# The tray images and the program icon in every size, shared with nappo (its own copy below).
 set(ZAZERI_TRAY_IMAGES ${CMAKE_SOURCE_DIR}/resources/icons/tray-overtime.png
                        ${CMAKE_SOURCE_DIR}/resources/icons/tray-computer.png)
-qt_add_resources(zazeri_ui zazeri_tray_icons PREFIX / BASE ${CMAKE_SOURCE_DIR}/resources
-                 FILES ${ZAZERI_TRAY_IMAGES})
+file(GLOB ZAZERI_PROGRAM_ICONS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/resources/icons/zazeri-*.png)
+qt_add_resources(zazeri_ui zazeri_icons PREFIX / BASE ${CMAKE_SOURCE_DIR}/resources
+                 FILES ${ZAZERI_TRAY_IMAGES} ${ZAZERI_PROGRAM_ICONS})
 configure_file(${CMAKE_SOURCE_DIR}/resources/help/Zazeri.html ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/Zazeri.html
                COPYONLY)
 
-add_executable(zazeri ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
+add_executable(zazeri ${CMAKE_SOURCE_DIR}/src/app/main.cpp ${CMAKE_SOURCE_DIR}/src/app/DownWithoutDisplay.cpp)
 target_link_libraries(zazeri PRIVATE zazeri_ui)
 
-# nappo, the idle tray program, with the tray images built in. Built from its own few sources rather than
+# nappo, the idle tray program, with the tray images and the program icon built in. Built from its own few sources rather than
 # zazeri_ui: the library's one moc unit would drag every window into this small resident program.
 add_executable(nappo ${CMAKE_SOURCE_DIR}/src/idle/main.cpp
                ${CMAKE_SOURCE_DIR}/src/idle/ui/NappoForm.cpp ${CMAKE_SOURCE_DIR}/src/idle/ui/NappoForm.h
                ${CMAKE_SOURCE_DIR}/src/shared/SingleHalt.cpp ${CMAKE_SOURCE_DIR}/src/shared/SingleHalt.h
-               ${CMAKE_SOURCE_DIR}/src/shared/ShutdownSignals.cpp ${CMAKE_SOURCE_DIR}/src/shared/ShutdownSignals.h)
+               ${CMAKE_SOURCE_DIR}/src/shared/ShutdownSignals.cpp ${CMAKE_SOURCE_DIR}/src/shared/ShutdownSignals.h
+               ${CMAKE_SOURCE_DIR}/src/shared/ProgramIcon.cpp ${CMAKE_SOURCE_DIR}/src/shared/ProgramIcon.h)
 target_include_directories(nappo PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(nappo PRIVATE Qt6::Widgets Qt6::Network)
-qt_add_resources(nappo tray_icons PREFIX / BASE ${CMAKE_SOURCE_DIR}/resources FILES ${ZAZERI_TRAY_IMAGES})
+qt_add_resources(nappo tray_icons PREFIX / BASE ${CMAKE_SOURCE_DIR}/resources
+                 FILES ${ZAZERI_TRAY_IMAGES} ${ZAZERI_PROGRAM_ICONS})

@@ -6,7 +6,7 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 # Packages every build needs; test.sh adds its own.
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libsodium-dev googletest libgtest-dev
                 libbenchmark-dev fonts-ipafont-gothic)
-TEST_PACKAGES=(xvfb xauth poppler-utils)
+TEST_PACKAGES=(xvfb xauth poppler-utils desktop-file-utils)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

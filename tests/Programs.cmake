@@ -27,3 +27,11 @@ if(TARGET nappo)
     set_tests_properties(${name} PROPERTIES LABELS programs)
   endforeach()
 endif()
+
+# cmake --install into a temporary prefix, checked file by file (tests/install/check-install.sh).
+if(TARGET zazeri AND TARGET zazeri-cli)
+  add_test(NAME InstallTest
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/install/check-install.sh ${CMAKE_COMMAND} ${CMAKE_BINARY_DIR}
+                   ${CMAKE_CURRENT_SOURCE_DIR}/run-in-temp-home.sh)
+  set_tests_properties(InstallTest PROPERTIES LABELS programs SKIP_RETURN_CODE 77)
+endif()

@@ -2,14 +2,19 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "app/DownWithoutDisplay.h"
 #include "core/SettingsStore.h"
 #include "core/UserRoot.h"
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
 #include "mainwindow/ui/ZazeriMain.h"
+#include "shared/ProgramIcon.h"
 
 int main(int argc, char* argv[]) {
+    zazeri::AllowDownWithoutDisplay(argc, argv);
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(zazeri::ProgramIcon());
+    QApplication::setDesktopFileName("zazeri");
     QApplication::setApplicationName("Zazeri");
     QApplication::setOrganizationName("Mirevo");
     zazeri::InstallFontSubstitutes();

@@ -3,6 +3,7 @@
 #include <QSessionManager>
 
 #include "idle/ui/NappoForm.h"
+#include "shared/ProgramIcon.h"
 #include "shared/ShutdownSignals.h"
 
 int main(int argc, char* argv[]) {
@@ -10,6 +11,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName("nappo");
     QApplication::setOrganizationName("Mirevo");
     QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setWindowIcon(zazeri::ProgramIcon());
 
     // Before the guard answers, so that whoever sees this program running can also end it properly.
     zazeri::ShutdownSignals shutdownSignals;
