@@ -5,6 +5,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QScreen>
 #include <QScrollBar>
@@ -126,6 +127,28 @@ bool PickColour(QWidget* parent, WinColour& slot, bool choose) {
 
 QString FontCaption(const QString& name, int pointSize) {
     return name + "  " + QString::number(pointSize) + QString::fromUtf8("ﾎﾟｲﾝﾄ");
+}
+
+void FontCaption(QLineEdit* box, const QString& name, int pointSize, int style) {
+    box->setText(FontCaption(name, pointSize));
+    // The box keeps its own height; only face and style show the font.
+    QFont font = StyledFont(name, box->font().pointSize(), style);
+    box->setFont(font);
+}
+
+QFont StyledFont(const QString& name, int pointSize, int style) {
+    QFont font(name);
+    if (pointSize > 0) font.setPointSize(pointSize);
+    font.setBold(style & kFontBold);
+    font.setItalic(style & kFontItalic);
+    font.setUnderline(style & kFontUnderline);
+    font.setStrikeOut(style & kFontStrikeOut);
+    return font;
+}
+
+int FontStyleBits(const QFont& font) {
+    return (font.bold() ? kFontBold : 0) | (font.italic() ? kFontItalic : 0) |
+           (font.underline() ? kFontUnderline : 0) | (font.strikeOut() ? kFontStrikeOut : 0);
 }
 
 QRect ScreenExtent() {

@@ -10,6 +10,7 @@
 
 #include "core/WinColour.h"
 
+class QLineEdit;
 class QTableView;
 class QWidget;
 class QMouseEvent;
@@ -36,6 +37,13 @@ bool PickColour(QWidget* parent, WinColour& slot, bool choose);
 
 // "ＭＳ ゴシック  12ﾎﾟｲﾝﾄ"
 QString FontCaption(const QString& name, int pointSize);
+// The same caption in the box, written in that face, size and style.
+void FontCaption(QLineEdit* box, const QString& name, int pointSize, int style);
+
+// Style bits as the settings store them: 1 bold, 2 italic, 4 underline, 8 strike-out.
+enum FontStyleBit : int { kFontBold = 1, kFontItalic = 2, kFontUnderline = 4, kFontStrikeOut = 8 };
+QFont StyledFont(const QString& name, int pointSize, int style);
+int FontStyleBits(const QFont& font);
 
 // The area restored windows are kept inside: the whole virtual desktop.
 QRect ScreenExtent();
