@@ -162,9 +162,15 @@ void ListReport::ApplyPrintForm() {
 }
 
 void ListReport::ApplyTableWidth() {
+    // Printing what the preview shows generates the pages again: the table is fitted anew from the margin
+    // the preview set, not from the one an earlier generation widened.
+    if (widenedRight_ && engine_.margins.right == *widenedRight_)
+        engine_.margins.right = *rightBeforeWidening_;
+    rightBeforeWidening_ = engine_.margins.right;
     const TableWidthFit fit = FitTableWidth(engine_.BandWidth(), columnHeaderLabel.Width(),
                                             columnHeaderLabel.left, columnHeader_.size());
     engine_.margins.right += static_cast<float>(fit.rightMarginGrowth);
+    widenedRight_ = engine_.margins.right;
     cut_ = cutWideTable ? fit.cutBytes : 0;
     if (cut_ > 0) columnHeaderLabel.SetCaption(FromCp932(CutHeaderText(columnHeader_, cut_)));
 }

@@ -10,6 +10,7 @@
 
 #include <QDate>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/SettingsRecord.h"
@@ -133,6 +134,8 @@ class ListReport {
     int rowsOnPage_ = 0;
     int rowsPerPage_ = 0;
     int cut_ = 0;
+    std::optional<float> rightBeforeWidening_;
+    std::optional<float> widenedRight_;
 };
 
 }  // namespace zazeri

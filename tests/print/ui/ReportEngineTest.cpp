@@ -228,6 +228,32 @@ class ReportEngineTest : public QObject {
         QCOMPARE(report.columnHeaderLabel.Caption(), FromCp932(numbered.header));
     }
 
+    void generatingAgainGivesTheSamePages() {
+        for (const std::string& header :
+             {std::string("  No  Date  "), "  No" + std::string(150, ' ') + "end"}) {
+            NumberedReport numbered(Settings(), 50);
+            numbered.header = header;
+            ListReport& report = numbered.report;
+            report.Engine().Generate();
+            const float right = report.Engine().margins.right;
+            const int cut = report.Cut();
+            const QString caption = report.columnHeaderLabel.Caption();
+            const int pages = report.Engine().PageCount();
+            report.Engine().Generate();
+            QCOMPARE(report.Engine().margins.right, right);
+            QCOMPARE(report.Cut(), cut);
+            QCOMPARE(report.columnHeaderLabel.Caption(), caption);
+            QCOMPARE(report.Engine().PageCount(), pages);
+            // A margin the preview sets in between is the one the table is fitted from.
+            report.Engine().margins.right = 15.0f;
+            report.Engine().margins.left = 30.0f;
+            report.Engine().Generate();
+            QVERIFY(qAbs(report.Engine().BandWidth() -
+                         (report.columnHeaderLabel.Width() + 2 * kTableLabelLeft)) < 0.001 ||
+                    report.Cut() > 0);
+        }
+    }
+
     void aWideTableLosesBytesFromItsHeader() {
         NumberedReport numbered(Settings(), 3);
         numbered.header = "  No" + std::string(150, ' ') + "end";  // wider than portrait A4
