@@ -32,25 +32,33 @@ std::vector<QLineEdit*> EntryDialog::BuildRegisterForm(const QStringList& labels
         rows->addWidget(box, i, 1);
         boxes.push_back(box);
     }
-    auto* ok = new QPushButton(QString::fromUtf8("登 録"), this);
-    ok->setObjectName("RegisterButton");
+    QPushButton* ok = nullptr;
+    QPushButton* cancel = nullptr;
+    QHBoxLayout* buttons = AcceptCancelRow(QString::fromUtf8("登 録"), "RegisterButton", &ok, &cancel);
     ok->setToolTip(QString::fromUtf8("設定を登録します。"));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"), this);
-    cancel->setObjectName("CancelButton");
     cancel->setToolTip(QString::fromUtf8("設定をｷｬﾝｾﾙします。"));
-    cancel->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(rows);
     layout->addLayout(buttons);
     *registerButton = ok;
     return boxes;
+}
+
+QHBoxLayout* EntryDialog::AcceptCancelRow(const QString& okCaption, const char* okName, QPushButton** ok,
+                                          QPushButton** cancel) {
+    *ok = new QPushButton(okCaption, this);
+    (*ok)->setObjectName(okName);
+    (*ok)->setDefault(true);
+    *cancel = new QPushButton(QString::fromUtf8("ｷｬﾝｾﾙ"), this);
+    (*cancel)->setObjectName("CancelButton");
+    (*cancel)->setAutoDefault(false);
+    connect(*ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(*cancel, &QPushButton::clicked, this, &QDialog::reject);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(*ok);
+    buttons->addWidget(*cancel);
+    return buttons;
 }
 
 void EntryDialog::keyPressEvent(QKeyEvent* event) {

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
 
@@ -27,6 +28,9 @@ class EntryDialog : public QDialog {
     // button, accepts) and "ｷｬﾝｾﾙ" (rejects). Returns the boxes.
     std::vector<QLineEdit*> BuildRegisterForm(const QStringList& labels, const QString& hint, int boxWidth,
                                               QPushButton** registerButton);
+    // The right-aligned button row: okCaption (default button, accepts) and "ｷｬﾝｾﾙ" (rejects).
+    QHBoxLayout* AcceptCancelRow(const QString& okCaption, const char* okName, QPushButton** ok,
+                                 QPushButton** cancel);
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* object, QEvent* event) override;
 };

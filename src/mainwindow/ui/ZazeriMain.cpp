@@ -16,7 +16,11 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProcess>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScrollBar>
+#include <QSessionManager>
 #include <QShortcut>
 #include <QTime>
 #include <QUrl>
@@ -31,6 +35,7 @@
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
 #include "leave/ui/YuuKyu.h"
+#include "mainwindow/AutoClockEntry.h"
 #include "mainwindow/BarFigures.h"
 #include "mainwindow/DayEntry.h"
 #include "mainwindow/LeaveIndicator.h"
@@ -40,6 +45,7 @@
 #include "mainwindow/ui/DayGridDelegate.h"
 #include "mainwindow/ui/DayGridModel.h"
 #include "mainwindow/ui/Jump.h"
+#include "mainwindow/ui/Pass.h"
 #include "mainwindow/ui/TimeAdjust.h"
 #include "mainwindow/ui/TimeSet.h"
 #include "mainwindow/ui/UseMemoSetForm.h"
@@ -56,6 +62,12 @@ constexpr int kTopTopHeight = 4;
 constexpr int kTopHeight = 38;
 constexpr int kSideWidth = 92;
 constexpr int kMarginSize = 8;
+// Rows kept above today's row when the grid scrolls to it at start.
+constexpr int kRowsAboveToday = 10;
+
+// The tray images by IconSelect.
+const char* const kTrayImages[] = {":/icons/tray-overtime.png", ":/icons/tray-computer.png"};
+constexpr int kTrayImageCount = 2;
 
 struct PanelBox {
     const char* label;
@@ -149,6 +161,14 @@ TZazeriMain::TZazeriMain(QWidget* parent) : QMainWindow(parent) {
         const auto inGrid = [this](QWidget* w) { return w && (w == grid_ || grid_->isAncestorOf(w)); };
         if (inGrid(old) && !inGrid(now)) AutoRecalculate();
     });
+    programFolder = QApplication::applicationDirPath();
+    minimizeTimer_.setObjectName("MinimizeTimer");
+    minimizeTimer_.setSingleShot(true);
+    minimizeTimer_.setInterval(1);
+    connect(&minimizeTimer_, &QTimer::timeout, this, &TZazeriMain::MinimizeTimerTimer);
+    escMinimise = [this] { MinimiseToTray(); };
+    BuildTray();
+    timeAdjust_->installEventFilter(this);
 }
 
 TZazeriMain::~TZazeriMain() = default;
@@ -583,7 +603,7 @@ bool TZazeriMain::LoadMonthShown(int year, int month, bool force) {
 }
 
 void TZazeriMain::ShowCurrentMonth() {
-    const QDate today = QDate::currentDate();
+    const QDate today = Now().date();
     const YearMonth ym = TodaysRegisterMonth();
     LoadMonthShown(ym.year, ym.month, false);
     if (ym.year == month_.year && ym.month == month_.month) {
@@ -647,7 +667,7 @@ void TZazeriMain::NextMonth(bool wholeYear) {
 }
 
 YearMonth TZazeriMain::TodaysRegisterMonth() const {
-    const QDate today = QDate::currentDate();
+    const QDate today = Now().date();
     return RegisterMonthOf({today.year(), today.month(), today.day()}, settings_.simeDay);
 }
 
@@ -703,7 +723,7 @@ void TZazeriMain::Recalculated(const MonthRecalculation& recalculation) {
 }
 
 void TZazeriMain::ShowTotal() {
-    // The amount password gate comes in front of this with the start-up checks.
+    if (!AmountGate()) return;
     Recalculate(true);
     total_->show();
     total_->raise();
@@ -988,7 +1008,8 @@ void TZazeriMain::GridCursorMoved() {
 }
 
 bool TZazeriMain::BarShown() const {
-    return barPanel_->isVisible();
+    // The window itself may be hidden in the tray when it closes.
+    return barPanel_->isVisibleTo(this);
 }
 
 void TZazeriMain::ToggleBar() {
@@ -1052,24 +1073,300 @@ void TZazeriMain::resizeEvent(QResizeEvent* event) {
 }
 
 void TZazeriMain::closeEvent(QCloseEvent* event) {
-    if (!UnsavedChangesCheck(ShiftHeld())) {
+    if (closed_) {
+        QMainWindow::closeEvent(event);
+        return;
+    }
+    // After the hand-off nobody is left to answer a question, and at shutdown nobody can: save.
+    if (handOffLaunched_) settings_.autoSave = true;
+    if (shutdownClosing_) {
+        grid_->CommitEditor();
+        if (month_.IsModified()) SaveMonthShown();
+    } else if (!UnsavedChangesCheck(ShiftHeld())) {
         event->ignore();
         return;
     }
     if (store_) {
         std::string error;
         store_->SaveMokuhyoBasShow(BarShown(), &error);
+        if (!handOffLaunched_) AutoEntry(ClockMode::Out, store_->record().endAutoIn);
         SavePlacement(&error);
     }
+    closed_ = true;
+    trayIcon_->hide();
     QMainWindow::closeEvent(event);
+    emit Closed();
 }
 
 void TZazeriMain::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
     FitGridColumns(grid_, columnUnits_);
+    if (startupRun_ && !firstShowQueued_) {
+        firstShowQueued_ = true;
+        // Once the event loop runs, so that its dialogs (the clock time dialog) are not opened mid-show.
+        QTimer::singleShot(0, this, &TZazeriMain::FirstShow);
+    }
+    // Back on the screen (restored, or raised by a second start): the tray icon is no longer the way back.
+    if (!isMinimized()) {
+        inTray_ = false;
+        trayIcon_->hide();
+    }
+}
+
+void TZazeriMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() != QEvent::WindowStateChange || ownStateChange_ || closed_) return;
+    // The minimise button: once the window system has minimised the window, into the tray.
+    if (isMinimized() && isVisible()) {
+        QTimer::singleShot(0, this, [this] {
+            if (!isMinimized() || !isVisible() || closed_) return;
+            SetTrayImage();
+            MinimiseHandling();
+        });
+    }
+}
+
+QDateTime TZazeriMain::Now() const {
+    return now ? now() : QDateTime::currentDateTime();
+}
+
+void TZazeriMain::SetStartup(const CommandLine& line) {
+    commandLine_ = line;
+    startupRun_ = true;
+}
+
+void TZazeriMain::FirstShow() {
+    if (firstShown_ || closed_) return;
+    firstShown_ = true;
+    ApplySettings();  // YukyuPanel
+    if (!settings_.mokuhyoBasShow) ShowBar(false, false);
+    if (store_) AutoEntry(ClockMode::In, store_->record().startAutoIn);
+    CurrentMonth();
+    GoToToday();
+    if (commandLine_.disp || commandLine_.down || (store_ && store_->record().startAutoMinimize))
+        minimizeTimer_.start();
+}
+
+void TZazeriMain::GoToToday() {
+    CurrentMonth();
+    grid_->setFocus();
+    const QDate today = Now().date();
+    const std::string rowDate = PadNumber(today.month(), 2) + "/" + PadNumber(today.day(), 2);
+    const int days = model_->DayCount();
+    for (int row = 1; row <= days; ++row) {
+        if (month_.rows[row - 1].date != rowDate) continue;
+        const int rowHeight = std::max(grid_->verticalHeader()->defaultSectionSize(), 1);
+        const int visibleRows = std::max(grid_->viewport()->height() / rowHeight, 1);
+        const int top = std::max(std::min(std::max(row - kRowsAboveToday, 1), days - visibleRows + 1), 1);
+        grid_->SetCursor(row, kColClockIn);
+        grid_->verticalScrollBar()->setValue(top - 1);
+        return;
+    }
+}
+
+int TZazeriMain::ExecTimeAdjust() {
+    return execTimeAdjust ? execTimeAdjust(*timeAdjust_) : timeAdjust_->exec();
+}
+
+void TZazeriMain::AutoEntry(ClockMode kind, int mode) {
+    if (mode == kAutoEntryNone || !store_) return;
+    const QDateTime t = Now();
+    const LocalTime local{
+        {t.date().year(), t.date().month(), t.date().day()}, t.time().hour(), t.time().minute()};
+    const SettingsRecord& settings = store_->record();
+    const AutoEntryTarget target = AutoEntryTargetOf(kind, settings, local);
+    const YearMonth ym = target.registerMonth;
+    yearMemo_->setText(QString::number(ym.year));
+    monthMemo_->setText(QString::number(ym.month));
+    // Forced: whatever the shown month held unsaved is dropped (the shutdown path saves it first).
+    LoadMonthShown(ym.year, ym.month, true);
+    timeAdjust_->Prepare(kind, target.dayLabel, target.time, target.step);
+    const AutoEntryDecision decision = DecideAutoEntry(kind, mode, settings.endOverWrite, target, month_);
+    std::string time;
+    if (decision.action == AutoEntryAction::kWrite) {
+        time = target.time.adjusted;
+    } else if (decision.action == AutoEntryAction::kAsk) {
+        if (ExecTimeAdjust() != QDialog::Accepted) return;
+        time = timeAdjust_->Time();
+    } else {
+        return;
+    }
+    CellText(model_->Day(decision.row), kind == ClockMode::In ? kColClockIn : kColClockOut) = time;
+    RowEdited(decision.row);
+    SaveMonthShown();
+}
+
+bool TZazeriMain::StartupGate(const std::string& storedPassword) {
+    return PasswordGate(storedPassword, passwordPrompts, nullptr);
+}
+
+bool TZazeriMain::RestoreGate() {
+    if (!store_) return true;
+    const StartupCopies& startup = store_->startupCopies();
+    if (startup.pass.empty() || !startup.reOpenPassIn) return true;
+    return PasswordGate(startup.pass, passwordPrompts, this, {}, &restoreDialog_);
+}
+
+bool TZazeriMain::AmountGate() {
+    if (!store_) return true;
+    return PasswordGate(store_->record().kinPass, passwordPrompts, this);
+}
+
+bool TZazeriMain::ShutdownRequested() {
+    if (closed_) return true;
+    if (!trayExitItem_->isEnabled()) {
+        // The clock time dialog waits for an answer: the session stays until it has one.
+        if (!inTray_ || RestoreGatePasses()) BringBack();
+        timeAdjust_->raise();
+        timeAdjust_->activateWindow();
+        return false;
+    }
+    const int endAutoIn = store_ ? store_->record().endAutoIn : kAutoEntryNone;
+    if (endAutoIn == kAutoEntryNone) {
+        shutdownClosing_ = true;
+        close();
+        return true;
+    }
+    // The automatic entry reloads the month from its file: what was typed and not yet saved is saved first.
+    grid_->CommitEditor();
+    if (month_.IsModified()) SaveMonthShown();
+    AutoEntry(ClockMode::Out, endAutoIn);
+    closed_ = true;
+    trayIcon_->hide();
+    emit Closed();
+    return true;
+}
+
+void TZazeriMain::CommitDataRequest(QSessionManager& manager) {
+    if (ShutdownRequested()) return;
+    if (manager.allowsInteraction()) {
+        manager.cancel();
+        manager.release();
+    }
+}
+
+bool TZazeriMain::RestoreGatePasses() const {
+    if (!store_) return true;
+    const StartupCopies& startup = store_->startupCopies();
+    return startup.pass.empty() || !startup.reOpenPassIn;
+}
+
+void TZazeriMain::BuildTray() {
+    trayIconPopupMenu_ = new QMenu(this);
+    trayIconPopupMenu_->setObjectName("TrayIconPopupMenu");
+    trayOpenItem_ = AddItem(trayIconPopupMenu_, "開く(&O)", "TrayOpenItem");
+    trayIconPopupMenu_->addSeparator();
+    trayExitItem_ = AddItem(trayIconPopupMenu_, "終了(&X)", "TrayExitItem");
+    connect(trayOpenItem_, &QAction::triggered, this, &TZazeriMain::Restore);
+    connect(trayExitItem_, &QAction::triggered, this, &QWidget::close);
+    trayIcon_ = new QSystemTrayIcon(this);
+    trayIcon_->setObjectName("TrayIcon");
+    trayIcon_->setToolTip(U("ネビラ"));
+    trayIcon_->setContextMenu(trayIconPopupMenu_);
+    // The program's own icon until a minimise sets the chosen one; never an empty icon, which would not show.
+    const QIcon designed = QApplication::windowIcon();
+    trayIcon_->setIcon(designed.isNull() ? QIcon(QString::fromLatin1(kTrayImages[0])) : designed);
+    connect(trayIcon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
+        if (reason == QSystemTrayIcon::DoubleClick) {
+            Restore();
+        } else if (reason == QSystemTrayIcon::Trigger && restoreDialog_) {
+            restoreDialog_->raise();
+            restoreDialog_->activateWindow();
+        }
+    });
+}
+
+void TZazeriMain::SetTrayImage() {
+    const int n = store_ ? store_->record().iconSelect : 0;
+    trayIcon_->setIcon(QIcon(QString::fromLatin1(kTrayImages[n >= 0 && n < kTrayImageCount ? n : 0])));
+}
+
+bool TZazeriMain::TrayAvailable() const {
+    return trayAvailable ? trayAvailable() : QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+void TZazeriMain::MinimiseToTray() {
+    SetTrayImage();
+    MinimiseHandling();
+}
+
+void TZazeriMain::MinimiseHandling() {
+    if (closed_) return;
+    if (!handOffSuppressed_ && store_ && store_->record().idleProcess) {
+        // The user of the command line goes along, not one chosen later in the user menu.
+        QStringList arguments{QStringLiteral("/Idle"), QString::number(store_->record().iconSelect)};
+        if (commandLine_.multiUser) {
+            arguments << QStringLiteral("/M");
+        } else if (!commandLine_.user.empty()) {
+            arguments << QStringLiteral("/U:") + QString::fromStdString(commandLine_.user);
+        }
+        const QString program = QDir(programFolder).filePath(QStringLiteral("nappo"));
+        const bool started =
+            startProcess ? startProcess(program, arguments) : QProcess::startDetached(program, arguments);
+        if (started) {
+            handOffLaunched_ = true;
+            close();
+            return;
+        }
+        ShowMessage(QMessageBox::Critical, U("起動ｴﾗｰ"), U("Napop.exeの起動に失敗しました。"));
+    }
+    HideIntoTray();
+}
+
+void TZazeriMain::HideIntoTray() {
+    QScopedValueRollback<bool> own(ownStateChange_, true);
+    if (!TrayAvailable()) {
+        // Without a tray the taskbar entry is the only way back: it stays.
+        if (!isMinimized()) showMinimized();
+        return;
+    }
+    inTray_ = true;
+    hide();
+    trayIcon_->show();
+}
+
+void TZazeriMain::BringBack() {
+    QScopedValueRollback<bool> own(ownStateChange_, true);
+    inTray_ = false;
+    showNormal();
+    raise();
+    activateWindow();
+    trayIcon_->hide();
+}
+
+void TZazeriMain::Restore() {
+    if (restoreDialog_ || closed_) return;  // the restore password is already being asked
+    if (!RestoreGate()) return;
+    BringBack();
+}
+
+void TZazeriMain::MinimizeTimerTimer() {
+    handOffSuppressed_ = commandLine_.disp || commandLine_.down;
+    minimizeTimer_.stop();
+    MinimiseHandling();
+    handOffSuppressed_ = false;
+    if (commandLine_.disp) {
+        Restore();
+    } else if (commandLine_.down) {
+        close();
+    }
+}
+
+void TZazeriMain::ShowMessage(QMessageBox::Icon icon, const QString& caption, const QString& text) {
+    if (message) {
+        message(icon, caption, text);
+        return;
+    }
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, isVisible() ? this : nullptr);
+    box.exec();
 }
 
 bool TZazeriMain::eventFilter(QObject* object, QEvent* event) {
+    if (object == timeAdjust_ && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
+        // No end from the tray, and no shutdown, while a clock time waits for its answer.
+        trayExitItem_->setEnabled(event->type() == QEvent::Hide);
+        return QMainWindow::eventFilter(object, event);
+    }
     const bool dblClick = event->type() == QEvent::MouseButtonDblClick;
     const bool press = event->type() == QEvent::MouseButtonPress;
     if (dblClick && (object == topPanel_ || object == topRightPanel_ || object == rightPanel_ ||

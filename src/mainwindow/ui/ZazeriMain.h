@@ -2,19 +2,26 @@
 // TZazeriMain: the month register window. The grid shows the one working copy of the month; every
 // command acts on the cursor cell and writes into that record.
 
+#include <QDateTime>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
+#include <QSystemTrayIcon>
+#include <QTimer>
 #include <array>
 #include <functional>
 #include <optional>
 #include <vector>
 
+#include "core/CommandLine.h"
 #include "core/MonthRecord.h"
 #include "core/MonthStore.h"
 #include "core/RegisterMonth.h"
 #include "mainwindow/CellStyle.h"
+#include "mainwindow/DayEntry.h"
 #include "mainwindow/ui/MainSettings.h"
+#include "mainwindow/ui/Pass.h"
 #include "rules/RecalculateMonth.h"
 
 class QAction;
@@ -23,6 +30,7 @@ class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class QSessionManager;
 class QUrl;
 
 namespace zazeri {
@@ -127,6 +135,57 @@ class TZazeriMain : public QMainWindow {
     // Opens a URL in the desktop's browser; tests replace it.
     std::function<bool(const QUrl&)> openUrl;
 
+    // The window is the program's: its first show runs the start-up steps (automatic clock-in, today's
+    // month, the minimise timer), and the switches it was started with are kept for the idle hand-off.
+    void SetStartup(const CommandLine& line);
+    const CommandLine& StartCommandLine() const { return commandLine_; }
+
+    // "Now" for the automatic entry and today's month; tests fix it.
+    std::function<QDateTime()> now;
+
+    // The password gates. The start-up gate runs before the window is shown (no parent); the restore gate
+    // asks for the start-up user's password before the window comes back from the tray; the amount gate
+    // asks for the current user's KinPass before the pay window and the settings dialog.
+    bool StartupGate(const std::string& storedPassword);
+    bool RestoreGate();
+    bool AmountGate();
+    PasswordPrompts passwordPrompts;
+    // The restore password dialog while it is open.
+    TPass* RestoreDialog() const { return restoreDialog_; }
+
+    // The automatic clock entry (mode: StartAutoIn / EndAutoIn value). Mode 2 confirms in TTimeAdjust.
+    void AutoEntry(ClockMode kind, int mode);
+    // Shows the clock time dialog modally; tests answer it.
+    std::function<int(TTimeAdjust&)> execTimeAdjust;
+    // True once the first show has run (automatic clock-in, today's month, the minimise timer).
+    bool FirstShown() const { return firstShown_; }
+
+    // The session is ending (session manager, SIGTERM, SIGHUP). False (refused, the window brought to the
+    // front) while the clock time dialog is open; otherwise the clock-out is recorded and the program is
+    // to end (Closed is emitted).
+    bool ShutdownRequested();
+    // The session manager's commit-data request: the shutdown path, refused as above.
+    void CommitDataRequest(QSessionManager& manager);
+
+    // Minimise into the tray (or, with IdleProcess, hand over to nappo), as the minimise button does.
+    void MinimiseToTray();
+    // Back from the tray, behind the restore gate.
+    void Restore();
+    QSystemTrayIcon* TrayIcon() const { return trayIcon_; }
+    QMenu* TrayIconPopupMenu() const { return trayIconPopupMenu_; }
+    QAction* TrayOpenItem() const { return trayOpenItem_; }
+    QAction* TrayExitItem() const { return trayExitItem_; }
+    QTimer* MinimizeTimer() { return &minimizeTimer_; }
+    bool HandOffLaunched() const { return handOffLaunched_; }
+    // Whether the desktop shows tray icons; without one the window minimises onto the taskbar instead.
+    std::function<bool()> trayAvailable;
+    // Starts a program with an argument list, detached, never through a shell; tests record it.
+    std::function<bool(const QString& program, const QStringList& arguments)> startProcess;
+    // The folder nappo is started from (the program's own by default).
+    QString programFolder;
+    // A message box (the hand-off's start error); tests record it.
+    std::function<void(QMessageBox::Icon icon, const QString& caption, const QString& text)> message;
+
     void EscAction();
     // Minimising by Esc (start-up user's EscKeyMin) goes the way of the minimise button, which the tray
     // provides; while nothing is set here Esc does nothing.
@@ -138,7 +197,12 @@ class TZazeriMain : public QMainWindow {
     QSize MinimumWindowSize() const;
     QSize MaximumWindowSize() const;
 
+  signals:
+    // The window closed for good (closing sequence or shutdown path): the program ends.
+    void Closed();
+
   protected:
+    void changeEvent(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
@@ -165,6 +229,19 @@ class TZazeriMain : public QMainWindow {
     YearMonth TodaysRegisterMonth() const;
 
     void ShowBarFigures();
+    void FirstShow();
+    void GoToToday();
+    QDateTime Now() const;
+    int ExecTimeAdjust();
+    bool RestoreGatePasses() const;
+    bool TrayAvailable() const;
+    void BringBack();
+    void MinimiseHandling();
+    void MinimizeTimerTimer();
+    void BuildTray();
+    void SetTrayImage();
+    void HideIntoTray();
+    void ShowMessage(QMessageBox::Icon icon, const QString& caption, const QString& text);
     void Recalculated(const MonthRecalculation& recalculation);
     void ShowError(const std::string& cp932Message);
     // Saves the settings record after a preset dialog and reads it back into the window's settings.
@@ -223,6 +300,23 @@ class TZazeriMain : public QMainWindow {
     QMenu* zanTime4PopupMenu_ = nullptr;
     std::array<QAction*, 6> presetItems_{};
     std::array<QAction*, 10> templateItems_{};
+
+    CommandLine commandLine_;
+    bool startupRun_ = false;
+    bool firstShowQueued_ = false;
+    bool firstShown_ = false;
+    bool shutdownClosing_ = false;
+    bool closed_ = false;
+    QTimer minimizeTimer_;
+    QSystemTrayIcon* trayIcon_ = nullptr;
+    QMenu* trayIconPopupMenu_ = nullptr;
+    QAction* trayOpenItem_ = nullptr;
+    QAction* trayExitItem_ = nullptr;
+    bool handOffSuppressed_ = false;  // inside the timer's minimise of a "/Disp" or "/Down" start
+    bool ownStateChange_ = false;     // the window state changes by our own hand, not the minimise button
+    bool handOffLaunched_ = false;    // nappo started: no clock-out, AutoSave for the rest of the run
+    bool inTray_ = false;
+    QPointer<TPass> restoreDialog_;
 
     QSize minSize_;
     QSize maxSize_;

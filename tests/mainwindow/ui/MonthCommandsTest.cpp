@@ -182,13 +182,16 @@ class MonthCommandsTest : public QObject {
         QCOMPARE(window_->Month().rows[0].memo, std::string("x"));
     }
 
-    void escDoesNothingUntilMinimisingIsThere() {
+    void escMinimisesWithEscKeyMin() {
         store_->record().escKeyMin = true;
         std::string error;
         QVERIFY(store_->Save(&error));
+        window_->trayAvailable = [] { return false; };
         QTest::keyClick(window_.get(), Qt::Key_Escape);
-        QVERIFY(!window_->isMinimized());
+        // Without a tray the window is minimised onto the taskbar, never hidden.
+        QVERIFY(window_->isMinimized());
         QVERIFY(window_->isVisible());
+        window_->showNormal();
         int minimised = 0;
         window_->escMinimise = [&] { ++minimised; };
         window_->Grid()->setFocus();

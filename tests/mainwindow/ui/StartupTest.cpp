@@ -1,0 +1,441 @@
+// The main program's start and end in its window: the password gates, the automatic clock-in and
+// clock-out, the shutdown path, the tray and the hand-off to nappo. Every dialog is answered through the
+// window's hooks; "now" is fixed at Wednesday 10 March 2004.
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "core/Cp932.h"
+#include "core/PasswordValue.h"
+#include "core/SettingsRules.h"
+#include "core/SettingsStore.h"
+#include "core/UserRoot.h"
+#include "mainwindow/AutoClockEntry.h"
+#include "mainwindow/CellStyle.h"
+#include "mainwindow/ui/DayGrid.h"
+#include "mainwindow/ui/DayGridModel.h"
+#include "mainwindow/ui/Pass.h"
+#include "mainwindow/ui/TimeAdjust.h"
+#include "mainwindow/ui/ZazeriMain.h"
+#include "summary/ui/Total.h"
+
+using namespace zazeri;
+
+namespace {
+
+const QDateTime kNow(QDate(2004, 3, 10), QTime(19, 31));
+constexpr int kToday = 10;  // the day row of kNow in the March 2004 register month
+
+// Answers the password dialog with the texts in turn (an empty optional cancels) and counts the warnings,
+// which answer OK while answers remain.
+struct PasswordAnswers {
+    explicit PasswordAnswers(std::vector<std::optional<QString>> answers) : typed(std::move(answers)) {}
+
+    std::vector<std::optional<QString>> typed;
+    int shown = 0;
+    int warnings = 0;
+    bool editWasEmpty = true;
+    std::function<void()> whileOpen;
+
+    PasswordPrompts Prompts() {
+        return {[this](TPass& dialog) {
+                    editWasEmpty = editWasEmpty && dialog.PassEdit()->text().isEmpty();
+                    const std::optional<QString> answer = typed.at(shown++);
+                    if (whileOpen) whileOpen();
+                    if (!answer) return int(QDialog::Rejected);
+                    dialog.PassEdit()->setText(*answer);
+                    return int(QDialog::Accepted);
+                },
+                [this](QWidget*) {
+                    ++warnings;
+                    return shown < int(typed.size()) ? QMessageBox::Ok : QMessageBox::Cancel;
+                }};
+    }
+};
+
+}  // namespace
+
+class StartupTest : public QObject {
+    Q_OBJECT
+
+  private:
+    // A window on a fresh settings store whose settings are changed by edit before the window reads them.
+    void Open(const std::function<void(SettingsRecord&)>& edit = {}, const std::string& user = "") {
+        window_.reset();
+        store_.reset();
+        // Settings and data of this test alone.
+        StorePaths paths = StorePathsFromEnvironment(dataDir_->path().toStdString());
+        paths.configDir = dataDir_->filePath("config").toStdString();
+        store_ = std::make_unique<SettingsStore>(paths, user);
+        std::string error;
+        QVERIFY(store_->Load(&error));
+        if (edit) {
+            edit(store_->record());
+            QVERIFY(store_->Save(&error));
+            QVERIFY(store_->Load(&error));  // the start-up user's copies follow the saved values
+        }
+        window_ = std::make_unique<TZazeriMain>();
+        window_->now = [] { return kNow; };
+        window_->trayAvailable = [this] { return tray_; };
+        window_->startProcess = [this](const QString& program, const QStringList& arguments) {
+            started_.append(QStringList{program} + arguments);
+            return startSucceeds_;
+        };
+        window_->message = [this](QMessageBox::Icon, const QString& caption, const QString& text) {
+            messages_ << caption + "|" + text;
+        };
+        window_->askSave = [this] {
+            ++saveQuestions_;
+            return QMessageBox::Cancel;
+        };
+        QVERIFY(window_->AttachStore(store_.get(), &error));
+    }
+
+    void ShowMarch() {
+        QVERIFY(window_->LoadMonthShown(2004, 3, true));
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+
+    // The month as its file holds it.
+    MonthRecord Stored() {
+        MonthContext context;
+        std::string error;
+        MonthRecord month;
+        if (!MonthContextOf(*store_, &context, &error) || !LoadMonth(month, 2004, 3, context, &error))
+            qWarning() << QString::fromStdString(error);
+        return month;
+    }
+
+    void SetCell(int row, int column, const char* text) {
+        window_->Model()->setData(window_->Model()->index(row - 1, column), QString::fromUtf8(text),
+                                  Qt::EditRole);
+    }
+
+    std::string Proposed(ClockMode kind) {
+        const QDate d = kNow.date();
+        return AutoEntryTargetOf(kind, store_->record(), {{d.year(), d.month(), d.day()}, 19, 31})
+            .time.adjusted;
+    }
+
+  private slots:
+    void init() {
+        dataDir_ = std::make_unique<QTemporaryDir>();
+        tray_ = false;
+        startSucceeds_ = true;
+        started_.clear();
+        messages_.clear();
+        saveQuestions_ = 0;
+    }
+    void cleanup() {
+        window_.reset();
+        store_.reset();
+        dataDir_.reset();
+    }
+
+    void passwordGateAttempts() {
+        const std::string stored = HashPassword("secret");
+        const struct {
+            const char* name;
+            std::vector<std::optional<QString>> typed;
+            bool passes;
+            int warnings;
+        } cases[] = {
+            {"lower-case password typed in upper case", {"SECRET"}, true, 0},
+            {"right at the third attempt", {"x", "y", "secret"}, true, 2},
+            {"wrong three times", {"x", "y", "z"}, false, 3},
+            {"cancel", {std::nullopt}, false, 0},
+            {"cancel after a wrong one", {"x", std::nullopt}, false, 1},
+        };
+        for (const auto& c : cases) {
+            PasswordAnswers answers{c.typed};
+            QCOMPARE(PasswordGate(stored, answers.Prompts(), nullptr), c.passes);
+            QVERIFY2(answers.shown == int(c.typed.size()), c.name);
+            QVERIFY2(answers.warnings == c.warnings, c.name);
+            QVERIFY2(answers.editWasEmpty, c.name);
+        }
+        // The warning's Cancel ends the gate at once.
+        PasswordAnswers answers{{"x", "secret"}};
+        auto prompts = answers.Prompts();
+        prompts.askWrongPassword = [](QWidget*) { return QMessageBox::Cancel; };
+        QVERIFY(!PasswordGate(stored, prompts, nullptr));
+        QCOMPARE(answers.shown, 1);
+        // No password: nothing is asked.
+        PasswordAnswers none{{}};
+        QVERIFY(PasswordGate("", none.Prompts(), nullptr));
+    }
+
+    void passwordDialogLooks() {
+        TPass dialog;
+        QCOMPARE(dialog.windowTitle(), QString::fromUtf8("ﾊﾟｽﾜｰﾄﾞ入力"));
+        QCOMPARE(dialog.PassEdit()->echoMode(), QLineEdit::Password);
+        QVERIFY(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
+        dialog.show();
+        QTest::keyClick(&dialog, Qt::Key_Escape);  // Esc never closes a dialog
+        QVERIFY(dialog.isVisible());
+    }
+
+    void amountGateGuardsThePayWindow() {
+        Open([](SettingsRecord& r) { r.kinPass = HashPassword("pay"); });
+        ShowMarch();
+        PasswordAnswers refused{{std::nullopt}};
+        window_->passwordPrompts = refused.Prompts();
+        window_->ShowTotal();
+        QVERIFY(!window_->Total()->isVisible());
+        PasswordAnswers right{{"PAY"}};
+        window_->passwordPrompts = right.Prompts();
+        window_->ShowTotal();
+        QVERIFY(window_->Total()->isVisible());
+    }
+
+    void firstShowClocksInAndGoesToToday() {
+        Open([](SettingsRecord& r) { r.startAutoIn = kAutoEntryFull; });
+        window_->SetStartup({});
+        window_->show();
+        QTRY_VERIFY(window_->FirstShown());
+        QCOMPARE(window_->Month().year, 2004);
+        QCOMPARE(window_->Month().month, 3);
+        QCOMPARE(window_->Month().rows[kToday - 1].clockIn, Proposed(ClockMode::In));
+        QVERIFY(!window_->Month().IsModified());
+        QCOMPARE(Stored().rows[kToday - 1].clockIn, Proposed(ClockMode::In));
+        QCOMPARE(window_->Grid()->CursorRow(), kToday);
+        QCOMPARE(window_->Grid()->CursorCol(), int(kColClockIn));
+        QVERIFY(!window_->MinimizeTimer()->isActive());
+    }
+
+    void firstShowInWindowModeAsks() {
+        Open([](SettingsRecord& r) { r.startAutoIn = kAutoEntryWindow; });
+        int asked = 0;
+        window_->execTimeAdjust = [&](TTimeAdjust& dialog) {
+            ++asked;
+            dialog.TimeMemo()->setText("8:55");
+            return int(QDialog::Accepted);
+        };
+        window_->SetStartup({});
+        window_->show();
+        QTRY_VERIFY(window_->FirstShown());
+        QCOMPARE(asked, 1);
+        QCOMPARE(Stored().rows[kToday - 1].clockIn, std::string(" 8:55"));
+        // A clock-in already there is never overwritten, and nothing is asked.
+        window_->AutoEntry(ClockMode::In, kAutoEntryWindow);
+        QCOMPARE(asked, 1);
+    }
+
+    void clockOutByModeAndEndOverWrite() {
+        const struct {
+            int mode;
+            int endOverWrite;
+            int answer;  // of the clock time dialog, with 20:00 in its box
+            bool asks;
+            const char* result;  // nullptr: the proposed time
+        } cases[] = {
+            {kAutoEntryFull, kOverWrite, QDialog::Accepted, false, nullptr},
+            {kAutoEntryFull, kOverWriteAsk, QDialog::Accepted, true, "20:00"},
+            {kAutoEntryFull, kOverWriteAsk, QDialog::Rejected, true, "18:00"},
+            {kAutoEntryFull, kOverWriteNever, QDialog::Accepted, false, "18:00"},
+            {kAutoEntryWindow, kOverWrite, QDialog::Accepted, true, "20:00"},
+            {kAutoEntryWindow, kOverWriteAsk, QDialog::Accepted, false, "18:00"},
+            {kAutoEntryWindow, kOverWriteNever, QDialog::Accepted, false, "18:00"},
+        };
+        for (const auto& c : cases) {
+            init();
+            Open([&](SettingsRecord& r) { r.endOverWrite = c.endOverWrite; });
+            ShowMarch();
+            SetCell(kToday, kColClockOut, "18:00");
+            QVERIFY(window_->SaveMonthShown());
+            int asked = 0;
+            window_->execTimeAdjust = [&](TTimeAdjust& dialog) {
+                ++asked;
+                dialog.TimeMemo()->setText("20:00");
+                return c.answer;
+            };
+            window_->AutoEntry(ClockMode::Out, c.mode);
+            const std::string expected = c.result ? c.result : Proposed(ClockMode::Out);
+            const QByteArray name = QByteArray::number(c.mode) + "/" + QByteArray::number(c.endOverWrite);
+            QVERIFY2(asked == (c.asks ? 1 : 0), name);
+            QVERIFY2(Stored().rows[kToday - 1].clockOut == expected, name);
+            QVERIFY2(window_->Month().rows[kToday - 1].clockOut == expected, name);
+        }
+    }
+
+    void shutdownKeepsTheTypingAndClocksOut() {
+        // EndAutoIn 1: the typing is saved before the clock-out reloads the month. EndAutoIn 0: the window
+        // closes as usual, its question answered "save".
+        for (const int endAutoIn : {int(kAutoEntryFull), int(kAutoEntryNone)}) {
+            init();
+            Open([&](SettingsRecord& r) { r.endAutoIn = endAutoIn; });
+            ShowMarch();
+            QSignalSpy closed(window_.get(), &TZazeriMain::Closed);
+            SetCell(3, kColMemo, "typed");
+            QVERIFY(window_->Month().IsModified());
+            QVERIFY(window_->ShutdownRequested());
+            QCOMPARE(saveQuestions_, 0);
+            QCOMPARE(closed.count(), 1);
+            const MonthRecord stored = Stored();
+            QCOMPARE(stored.rows[2].memo, std::string("typed"));
+            QCOMPARE(stored.rows[kToday - 1].clockOut,
+                     endAutoIn == kAutoEntryNone ? std::string() : Proposed(ClockMode::Out));
+            if (endAutoIn == kAutoEntryNone) QVERIFY(!window_->isVisible());
+        }
+    }
+
+    void shutdownRefusedWhileTheClockTimeDialogIsOpen() {
+        Open([](SettingsRecord& r) { r.endAutoIn = kAutoEntryFull; });
+        ShowMarch();
+        QSignalSpy closed(window_.get(), &TZazeriMain::Closed);
+        QVERIFY(window_->TrayExitItem()->isEnabled());
+        window_->TimeAdjust()->show();
+        QVERIFY(!window_->TrayExitItem()->isEnabled());
+        window_->showMinimized();
+        QVERIFY(!window_->ShutdownRequested());
+        QVERIFY(window_->isVisible());
+        QVERIFY(!window_->isMinimized());
+        QCOMPARE(closed.count(), 0);
+        QCOMPARE(Stored().rows[kToday - 1].clockOut, std::string());
+        window_->TimeAdjust()->hide();
+        QVERIFY(window_->TrayExitItem()->isEnabled());
+        QVERIFY(window_->ShutdownRequested());
+        QCOMPARE(closed.count(), 1);
+    }
+
+    void closingClocksOutUnlessHandedOff() {
+        Open([](SettingsRecord& r) { r.endAutoIn = kAutoEntryFull; });
+        ShowMarch();
+        QVERIFY(window_->close());
+        QCOMPARE(Stored().rows[kToday - 1].clockOut, Proposed(ClockMode::Out));
+    }
+
+    void minimiseHandsOverToNappo() {
+        const struct {
+            CommandLine line;
+            const char* extra;
+        } cases[] = {
+            {{"user 1", false, false, false}, "/U:user 1"}, {{"", true, false, false}, "/M"}, {{}, nullptr}};
+        for (const auto& c : cases) {
+            init();
+            Open([](SettingsRecord& r) {
+                r.idleProcess = true;
+                r.iconSelect = 1;
+                r.endAutoIn = kAutoEntryFull;
+            });
+            window_->SetStartup(c.line);
+            window_->show();
+            QTRY_VERIFY(window_->FirstShown());
+            QSignalSpy closed(window_.get(), &TZazeriMain::Closed);
+            SetCell(3, kColMemo, "typed");
+            window_->MinimiseToTray();
+            QStringList expected{QDir(QApplication::applicationDirPath()).filePath("nappo"), "/Idle", "1"};
+            if (c.extra) expected << c.extra;
+            QCOMPARE(started_.size(), 1);
+            QCOMPARE(started_.first(), expected);
+            QVERIFY(window_->HandOffLaunched());
+            QCOMPARE(closed.count(), 1);
+            QCOMPARE(saveQuestions_, 0);
+            const MonthRecord stored = Stored();
+            QCOMPARE(stored.rows[2].memo, std::string("typed"));
+            QCOMPARE(stored.rows[kToday - 1].clockOut, std::string());
+        }
+    }
+
+    void failedHandOffKeepsTheWindow() {
+        Open([](SettingsRecord& r) { r.idleProcess = true; });
+        ShowMarch();
+        startSucceeds_ = false;
+        window_->MinimiseToTray();
+        QCOMPARE(messages_, QStringList{QString::fromUtf8("起動ｴﾗｰ|Napop.exeの起動に失敗しました。")});
+        QVERIFY(!window_->HandOffLaunched());
+        // No tray on this desktop: the window stays on the taskbar, minimised.
+        QVERIFY(window_->isVisible());
+        QVERIFY(window_->isMinimized());
+        QVERIFY(!window_->TrayIcon()->isVisible());
+    }
+
+    void trayMinimiseAndOpen() {
+        tray_ = true;
+        Open([](SettingsRecord& r) { r.iconSelect = 1; });
+        ShowMarch();
+        window_->MinimiseToTray();
+        QVERIFY(!window_->isVisible());
+        QVERIFY(window_->TrayIcon()->isVisible());
+        const QImage chosen = QIcon(":/icons/tray-computer.png").pixmap(16).toImage();
+        QVERIFY(!chosen.isNull());
+        QCOMPARE(window_->TrayIcon()->icon().pixmap(16).toImage(), chosen);
+        const QList<QAction*> items = window_->TrayIconPopupMenu()->actions();
+        QCOMPARE(items.size(), 3);
+        QCOMPARE(items[0]->text(), QString::fromUtf8("開く(&O)"));
+        QVERIFY(items[1]->isSeparator());
+        QCOMPARE(items[2]->text(), QString::fromUtf8("終了(&X)"));
+        window_->TrayOpenItem()->trigger();
+        QVERIFY(window_->isVisible());
+        QVERIFY(!window_->TrayIcon()->isVisible());
+    }
+
+    void restoreAsksTheStartupPassword() {
+        tray_ = true;
+        Open([](SettingsRecord& r) {
+            r.pass = HashPassword("open");
+            r.reOpenPassIn = true;
+        });
+        ShowMarch();
+        window_->MinimiseToTray();
+        PasswordAnswers answers{{std::nullopt}};
+        answers.whileOpen = [this] {
+            QVERIFY(window_->RestoreDialog());
+            window_->Restore();  // a second request while the dialog is open is ignored
+        };
+        window_->passwordPrompts = answers.Prompts();
+        window_->Restore();
+        QCOMPARE(answers.shown, 1);
+        QVERIFY(!window_->isVisible());
+        QVERIFY(window_->TrayIcon()->isVisible());
+        PasswordAnswers right{{"OPEN"}};
+        window_->passwordPrompts = right.Prompts();
+        window_->Restore();
+        QVERIFY(window_->isVisible());
+    }
+
+    void downStartClocksOutAndCloses() {
+        Open([](SettingsRecord& r) {
+            r.endAutoIn = kAutoEntryFull;
+            r.idleProcess = true;  // no hand-off on a hand-back start
+        });
+        QSignalSpy closed(window_.get(), &TZazeriMain::Closed);
+        window_->SetStartup({"", false, false, true});
+        window_->show();
+        QTRY_COMPARE(closed.count(), 1);
+        QVERIFY(started_.isEmpty());
+        QCOMPARE(Stored().rows[kToday - 1].clockOut, Proposed(ClockMode::Out));
+    }
+
+    void dispStartRestoresThroughTheGate() {
+        tray_ = true;
+        Open([](SettingsRecord& r) {
+            r.pass = HashPassword("open");
+            r.reOpenPassIn = true;
+        });
+        PasswordAnswers answers{{"x", "y", "z"}};
+        window_->passwordPrompts = answers.Prompts();
+        window_->SetStartup({"", false, true, false});
+        window_->show();
+        QTRY_COMPARE(answers.shown, 3);
+        QVERIFY(!window_->isVisible());
+        QVERIFY(window_->TrayIcon()->isVisible());
+    }
+
+  private:
+    std::unique_ptr<QTemporaryDir> dataDir_;
+    std::unique_ptr<SettingsStore> store_;
+    std::unique_ptr<TZazeriMain> window_;
+    bool tray_ = false;
+    bool startSucceeds_ = true;
+    QList<QStringList> started_;
+    QStringList messages_;
+    int saveQuestions_ = 0;
+};
+
+QTEST_MAIN(StartupTest)
+#include "StartupTest.moc"
