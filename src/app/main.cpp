@@ -1,14 +1,20 @@
 // zazeri: the month register window.
 #include <QApplication>
 #include <QMessageBox>
+#include <QSessionManager>
+#include <string>
+#include <vector>
 
 #include "app/DownWithoutDisplay.h"
+#include "core/CommandLine.h"
 #include "core/SettingsStore.h"
 #include "core/UserRoot.h"
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
 #include "mainwindow/ui/ZazeriMain.h"
 #include "shared/ProgramIcon.h"
+#include "shared/ShutdownSignals.h"
+#include "shared/SingleHalt.h"
 
 int main(int argc, char* argv[]) {
     zazeri::AllowDownWithoutDisplay(argc, argv);
@@ -17,18 +23,56 @@ int main(int argc, char* argv[]) {
     QApplication::setDesktopFileName("zazeri");
     QApplication::setApplicationName("Zazeri");
     QApplication::setOrganizationName("Mirevo");
+    // The program ends with its main window, which may be hidden in the tray when it closes.
+    QApplication::setQuitOnLastWindowClosed(false);
+    // Before the guard answers, so that whoever finds this program running can also end it properly.
+    zazeri::ShutdownSignals shutdownSignals;
+
+    std::vector<std::string> arguments;
+    for (const QString& argument : QApplication::arguments().mid(1))
+        arguments.push_back(argument.toStdString());
+    const zazeri::CommandLine line = zazeri::ParseCommandLine(arguments);
+    // While nappo stands in for this program, nappo is the way back.
+    if (zazeri::TSingleHalt::Runs(QStringLiteral("TNappoForm"))) return 0;
+    QApplication::setApplicationDisplayName(QStringLiteral("ネビラ"));
     zazeri::InstallFontSubstitutes();
-    zazeri::SettingsStore store(zazeri::StorePathsFromEnvironment(""), "");
+
+    std::string user;
     std::string error;
+    if (!line.user.empty() && !zazeri::CheckUserName(line.user, &user, &error)) {
+        QMessageBox::critical(nullptr, "Zazeri", zazeri::FromCp932(error));
+        return 2;
+    }
+    zazeri::TSingleHalt guard(QStringLiteral("TZazeriMain"));
+    if (!guard.Claim()) return 0;
+    zazeri::SettingsStore store(zazeri::StorePathsFromEnvironment(""), user);
     if (!store.Load(&error)) {
         QMessageBox::critical(nullptr, "Zazeri", zazeri::FromCp932(error));
         return 1;
     }
     zazeri::TZazeriMain window;
+    guard.SetWindow(&window);
+    window.SetStartup(line);
     if (!window.AttachStore(&store, &error))
         QMessageBox::critical(nullptr, "Zazeri", zazeri::FromCp932(error));
     window.RestorePlacement();
-    window.ShowCurrentMonth();
+
+    // Handed back by nappo, or told to skip it, the program starts without the start-up password. Until the
+    // password is given the session's end simply ends the program: nobody has started working.
+    const zazeri::SettingsRecord& settings = store.record();
+    const bool handBack = line.disp || line.down;
+    const QMetaObject::Connection beforeStart = QObject::connect(
+        &shutdownSignals, &zazeri::ShutdownSignals::Requested, &app, &QCoreApplication::quit);
+    if (!handBack && !settings.startPassSkip && !settings.pass.empty() && !window.StartupGate(settings.pass))
+        return 0;
+    QObject::disconnect(beforeStart);
+
+    QObject::connect(&shutdownSignals, &zazeri::ShutdownSignals::Requested, &window,
+                     [&window](int) { window.ShutdownRequested(); });
+    QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
+                     [&window](QSessionManager& manager) { window.CommitDataRequest(manager); });
+    QObject::connect(&window, &zazeri::TZazeriMain::Closed, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     window.show();
     return app.exec();
 }
