@@ -39,5 +39,6 @@ int CmdMonth(const CliContext& context, const Args& args);
 int CmdPay(const CliContext& context, const Args& args);
 int CmdLeave(const CliContext& context, const Args& args);
 int CmdSummary(const CliContext& context, const Args& args);
+int CmdReport(const CliContext& context, const Args& args);
 
 }  // namespace zazeri::cli

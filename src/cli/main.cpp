@@ -16,8 +16,9 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"clock-in", CmdClockIn}, {"clock-out", CmdClockOut}, {"config", CmdConfig}, {"holidays", CmdHolidays},
-    {"leave", CmdLeave},      {"month", CmdMonth},        {"pay", CmdPay},       {"summary", CmdSummary},
+    {"clock-in", CmdClockIn},  {"clock-out", CmdClockOut}, {"config", CmdConfig},
+    {"holidays", CmdHolidays}, {"leave", CmdLeave},        {"month", CmdMonth},
+    {"pay", CmdPay},           {"report", CmdReport},      {"summary", CmdSummary},
 };
 
 const char kUsage[] =
@@ -28,7 +29,8 @@ const char kUsage[] =
     "  pay YEAR MONTH\n"
     "  leave\n"
     "  summary START END | summary --all   (START, END as YYYY/MM)\n"
-    "  clock-in | clock-out [--at 'YYYY-MM-DD HH:MM']\n";
+    "  clock-in | clock-out [--at 'YYYY-MM-DD HH:MM']\n"
+    "  report monthly YEAR MONTH --pdf F | report period START END --pdf F | report leave --pdf F\n";
 
 int Usage(const CliContext& context, std::string_view problem) {
     *context.err << "zazeri-cli: " << problem << "\n" << kUsage;

@@ -1,0 +1,27 @@
+#include "print/ui/YukyuPrintForm.h"
+
+#include "print/LeaveReportLines.h"
+
+namespace zazeri {
+
+TYukyuPrintForm::TYukyuPrintForm(const SettingsRecord& settings, const LeaveLedger& ledger,
+                                 std::function<void()> recalculate)
+    : report_(settings, false), ledger_(ledger), recalculate_(std::move(recalculate)) {
+    report_.orientationSetting = settings.yukyuPrintMuki;
+    // A hidden name line takes no room in the page header of this report.
+    report_.nameHeightWhenHidden = false;
+    report_.prepare = [this] { Prepare(); };
+    report_.rowLine = [this](int row) {
+        return LeaveReportLine(row, ledger_.Slot(row),
+                               static_cast<int>(MemoWidth(report_.Settings().printMemo, report_.Cut())));
+    };
+}
+
+void TYukyuPrintForm::Prepare() {
+    recalculate_();
+    const SettingsRecord& s = report_.Settings();
+    report_.SetTexts({s.yukyuTitle, "  " + s.nameTitle, {}, LeaveColumnHeader(s.printMemo), LeaveJobTitle()});
+    report_.SetRowCount(ledger_.EntryCount());
+}
+
+}  // namespace zazeri

@@ -1,0 +1,29 @@
+#pragma once
+// The leave report ("有給休暇印刷"): the paid-leave ledger, one table row per entry, as the leave window
+// shows it. The leave window's print command previews it; zazeri-cli writes it to PDF.
+
+#include <functional>
+
+#include "leave/LeaveLedger.h"
+#include "print/ui/ListReport.h"
+
+namespace zazeri {
+
+class TYukyuPrintForm {
+  public:
+    // recalculate sorts the ledger and brings its balances up to date (the leave window's 再計算); it runs
+    // when the pages are generated.
+    TYukyuPrintForm(const SettingsRecord& settings, const LeaveLedger& ledger,
+                    std::function<void()> recalculate);
+
+    ListReport& Report() { return report_; }
+
+  private:
+    void Prepare();
+
+    ListReport report_;
+    const LeaveLedger& ledger_;
+    std::function<void()> recalculate_;
+};
+
+}  // namespace zazeri

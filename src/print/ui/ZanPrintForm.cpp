@@ -1,0 +1,49 @@
+#include "print/ui/ZanPrintForm.h"
+
+#include "core/ui/QtText.h"
+#include "print/MonthlyReportLines.h"
+
+namespace zazeri {
+namespace {
+
+ReportLabel* TableLabel(ListReport& report, TitleBandRole role) {
+    return &report.AddTitleBand(role).AddLabel(kTableLabelLeft, kTableLabelTop);
+}
+
+}  // namespace
+
+TZanPrintForm::TZanPrintForm(const SettingsRecord& settings, Source source)
+    : report_(settings, true),
+      source_(std::move(source)),
+      dayCaptionLabel_(TableLabel(report_, TitleBandRole::kCaptions)),
+      dayDataLabel_(TableLabel(report_, TitleBandRole::kValues)),
+      timeCaptionLabel_(TableLabel(report_, TitleBandRole::kCaptions)),
+      timeDataLabel_(TableLabel(report_, TitleBandRole::kValues)) {
+    report_.AddTitleBand(TitleBandRole::kSpacer);
+    report_.orientationSetting = settings.zazeriPrintMuki;
+    report_.prepare = [this] { Prepare(); };
+    report_.rowLine = [this](int row) {
+        const SettingsRecord& s = report_.Settings();
+        return MonthlyDayLine(source_.record->rows[row - 1], s.printTime,
+                              static_cast<int>(MemoWidth(s.printMemo, report_.Cut())));
+    };
+    report_.shadeRow = [this](int row, int rowsOnPage) {
+        const SettingsRecord& s = report_.Settings();
+        report_.ShadeRow(
+            MonthlyRowShaded(s.printForm, s.printGary, rowsOnPage, source_.record->rows[row - 1].mark));
+    };
+}
+
+void TZanPrintForm::Prepare() {
+    const MonthRecalculation recalculation = source_.recalculate();
+    const SettingsRecord& s = report_.Settings();
+    report_.SetTexts({s.zazeriTitle, s.nameTitle, MonthlyYearMonthText(source_.year, source_.month),
+                      MonthlyColumnHeader(s.printMemo), MonthlyJobTitle(source_.year, source_.month)});
+    report_.SetRowCount(source_.record->dayCount);
+    dayCaptionLabel_->SetCaption(FromCp932(MonthlyDayCountsCaption()));
+    dayDataLabel_->SetCaption(FromCp932(MonthlyDayCountsLine(recalculation.totals, s.hankyu05)));
+    timeCaptionLabel_->SetCaption(FromCp932(MonthlyTimeTotalsCaption()));
+    timeDataLabel_->SetCaption(FromCp932(MonthlyTimeTotalsLine(recalculation.totals, s.printTime)));
+}
+
+}  // namespace zazeri

@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <regex>
+
+#include "cli/CliRun.h"
+#include "core/AtomicFile.h"
+#include "core/Cp932.h"
+#include "core/FileBytes.h"
+
+namespace zazeri::testing {
+namespace {
+
+std::string J(std::string_view utf8) {
+    return Cp932Literal(utf8);
+}
+
+// The text of a PDF as `pdftotext -layout` lays it out (UTF-8); pages are separated by form feeds.
+std::string PdfText(const std::string& pdf) {
+    std::string text;
+    if (FILE* p = ::popen(("pdftotext -layout -enc UTF-8 '" + pdf + "' - 2>/dev/null").c_str(), "r")) {
+        char buffer[4096];
+        std::size_t n;
+        while ((n = std::fread(buffer, 1, sizeof buffer, p)) > 0) text.append(buffer, n);
+        ::pclose(p);
+    }
+    return text;
+}
+
+std::vector<std::string> Pages(const std::string& text) {
+    std::vector<std::string> pages;
+    size_t start = 0;
+    for (size_t ff; (ff = text.find('\f', start)) != std::string::npos; start = ff + 1)
+        pages.push_back(text.substr(start, ff - start));
+    return pages;
+}
+
+// Each line by its words: runs of blanks become one blank and a line starts with its first word, as the
+// column layout of the PDF text is pdftotext's guess.
+std::string Words(const std::string& text) {
+    const std::string collapsed = std::regex_replace(text, std::regex("[ \t]+"), " ");
+    return std::regex_replace(collapsed, std::regex("\n "), "\n");
+}
+
+class ReportCommandTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        folder = cli.DataHome() + "/Mirevo/Zazeri";
+        std::filesystem::create_directories(folder);
+        // April 2024 with overtime on the holiday of the 6th.
+        std::string month = FileBytes(std::string(ZAZERI_TEST_DATA) + "/202404.dat");
+        const std::string plain = "6=4/ 6," + J("土,○") + ",,,";
+        const size_t at = month.find(plain);
+        ASSERT_NE(at, std::string::npos);
+        month.replace(at, plain.size(), "6=4/ 6," + J("土,○") + ",900,1500,");
+        std::string error;
+        ASSERT_TRUE(WriteFileAtomic(folder + "/202404.dat", month, &error)) << error;
+        pdf = cli.File("report.pdf");
+    }
+
+    void Set(const char* key, const char* value) {
+        const CliResult r = cli.Run({"config", "set", key, value});
+        ASSERT_EQ(r.status, 0) << r.err;
+    }
+
+    std::vector<std::string> Report(const std::vector<std::string>& args) {
+        std::vector<std::string> all{"report"};
+        all.insert(all.end(), args.begin(), args.end());
+        all.insert(all.end(), {"--pdf", pdf});
+        const CliResult r = cli.Run(all);
+        EXPECT_EQ(r.status, 0) << r.err;
+        return Pages(PdfText(pdf));
+    }
+
+    CliRun cli;
+    std::string folder;
+    std::string pdf;
+};
+
+TEST_F(ReportCommandTest, MonthlyReportShowsTheTotalsBoxAndEveryDay) {
+    const std::vector<std::string> pages = Report({"monthly", "2024", "4"});
+    ASSERT_EQ(pages.size(), 1u);
+    const std::string page = Words(pages[0]);
+    EXPECT_NE(page.find("残業時間一覧表"), std::string::npos) << page;
+    EXPECT_NE(page.find("2024年 4月分"), std::string::npos);
+    EXPECT_NE(page.find("会社平日 会社休日 平日出勤 休日出勤 出勤合計 有給休暇 代休日 欠勤日 月間日数"),
+              std::string::npos);
+    EXPECT_NE(page.find("日 付 曜 休日 出勤 退社 普通 深夜 合計 勤務 メ モ"), std::string::npos);
+    EXPECT_NE(page.find("4/ 1 月 9:00 19:30 2:30 2:30 9:30"), std::string::npos);
+    EXPECT_NE(page.find("4/ 6 土 休日 9:00 15:00 [ 5:00] [ 5:00][ 5:00]"), std::string::npos);
+    EXPECT_NE(page.find("4/10 水 有給 通院.午前"), std::string::npos);
+    EXPECT_NE(page.find("4/30 火"), std::string::npos);
+    // Switched off by default: the name line, the page number and the date.
+    EXPECT_EQ(page.find("所属"), std::string::npos);
+    EXPECT_EQ(page.find("Page"), std::string::npos);
+    EXPECT_EQ(page.find("Date"), std::string::npos);
+}
+
+TEST_F(ReportCommandTest, MonthlyReportInDecimalHoursWithItsSwitchedItems) {
+    Set("PrintTime", "1");
+    Set("PrintPage", "1");
+    Set("PrintName", "1");
+    Set("ZazeriTitle", "四月の残業");
+    const std::vector<std::string> pages = Report({"monthly", "2024", "4"});
+    ASSERT_EQ(pages.size(), 1u);
+    const std::string page = Words(pages[0]);
+    EXPECT_NE(page.find("四月の残業"), std::string::npos) << page;
+    EXPECT_NE(page.find("所属：ＸＸＸＸＸ課 氏名：ＸＸ ＸＸ"), std::string::npos);
+    EXPECT_NE(page.find("Page 1"), std::string::npos);
+    EXPECT_NE(page.find("4/ 2 火 8:00 23:30 5.00 1.50 6.50 14.50"), std::string::npos);
+}
+
+TEST_F(ReportCommandTest, LandscapeMonthContinuesUnderARepeatedHeader) {
+    Set("ZazeriPrintMuki", "1");
+    const std::vector<std::string> pages = Report({"monthly", "2024", "4"});
+    ASSERT_EQ(pages.size(), 2u);
+    const std::string header = "日 付 曜 休日 出勤 退社 普通 深夜 合計 勤務 メ モ";
+    for (const std::string& page : pages) EXPECT_NE(Words(page).find(header), std::string::npos);
+    // The totals box is on the first page only.
+    EXPECT_NE(Words(pages[0]).find("平日普通 平日深夜"), std::string::npos);
+    EXPECT_EQ(Words(pages[1]).find("平日普通 平日深夜"), std::string::npos);
+    EXPECT_NE(Words(pages[1]).find("4/30 火"), std::string::npos);
+    EXPECT_EQ(Words(pages[0]).find("4/30 火"), std::string::npos);
+}
+
+TEST_F(ReportCommandTest, LeaveReportListsTheSortedLedger) {
+    std::filesystem::copy_file(std::string(ZAZERI_TEST_DATA) + "/Vacation_typed.dat",
+                               folder + "/Vacation.dat");
+    const std::vector<std::string> pages = Report({"leave"});
+    ASSERT_EQ(pages.size(), 1u);
+    const std::string page = Words(pages[0]);
+    EXPECT_NE(page.find("有給休暇一覧表"), std::string::npos) << page;
+    EXPECT_NE(page.find("No 日 付 曜 区分 日数 残数 メ モ"), std::string::npos);
+    EXPECT_NE(page.find("1 2024/04/01 月 有給 -1.0 19.0 通院"), std::string::npos);
+    EXPECT_NE(page.find("2 2024/04/10 水 増加 20.0 39.0 付与"), std::string::npos);
+    EXPECT_NE(page.find("3 2024/05/01 水 午前 -0.5 38.5 半日"), std::string::npos);
+}
+
+TEST_F(ReportCommandTest, BadArgumentsAndUnwritableFile) {
+    EXPECT_EQ(cli.Run({"report", "monthly", "2024", "4"}).status, 2);
+    EXPECT_EQ(cli.Run({"report", "monthly", "2024", "13", "--pdf", pdf}).status, 2);
+    EXPECT_EQ(cli.Run({"report", "weekly", "--pdf", pdf}).status, 2);
+    EXPECT_EQ(cli.Run({"report", "leave", "x", "--pdf", pdf}).status, 2);
+    EXPECT_EQ(cli.Run({"report", "leave", "--pdf", cli.File("missing/report.pdf")}).status, 1);
+    EXPECT_FALSE(std::filesystem::exists(pdf));
+}
+
+}  // namespace
+}  // namespace zazeri::testing
