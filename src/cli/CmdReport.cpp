@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <cstdlib>
 
+#include "cli/LedgerCommand.h"
 #include "cli/MonthCommand.h"
 #include "cli/PeriodArgs.h"
 #include "core/SettingsRules.h"
@@ -64,11 +65,8 @@ int ReportMonthly(const CliContext& context, const Args& args, const std::string
 int ReportLeave(const CliContext& context, const Args& args, const std::string& pdf) {
     if (args.size() != 1) return context.Fail(kExitBadArguments, kUsage);
     SettingsStore store(context.paths, context.user);
-    std::string error;
     LeaveLedger ledger;
-    if (!store.Load(&error) ||
-        !ledger.Load(UserDataPath(store.paths(), store.currentUser(), "Vacation.dat"), &error))
-        return context.Fail(kExitFileError, error);
+    if (const int status = LoadUserLedger(context, &store, &ledger)) return status;
 
     OffscreenApplication application;
     TYukyuPrintForm form(store.record(), ledger, [&] { ledger.Recalculate(); });

@@ -1,0 +1,15 @@
+#include "cli/LedgerCommand.h"
+
+#include "core/SettingsRules.h"
+
+namespace zazeri::cli {
+
+int LoadUserLedger(const CliContext& context, SettingsStore* store, LeaveLedger* ledger) {
+    std::string error;
+    if (!store->Load(&error) ||
+        !ledger->Load(UserDataPath(store->paths(), store->currentUser(), "Vacation.dat"), &error))
+        return context.Fail(kExitFileError, error);
+    return kExitOk;
+}
+
+}  // namespace zazeri::cli
