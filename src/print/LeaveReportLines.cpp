@@ -1,17 +1,16 @@
 #include "print/LeaveReportLines.h"
 
-#include <algorithm>
-
 #include "core/Cp932.h"
 #include "core/TextForms.h"
 #include "leave/LeaveGrid.h"
+#include "print/ReportRules.h"
 
 namespace zazeri {
 
 std::string LeaveColumnHeader(int printMemo) {
     static const std::string kHeader =
         Cp932Literal("  No    日  付    曜  区分   日数   残数        メ    モ        ");
-    return kHeader + std::string(static_cast<size_t>(std::max(0, printMemo * 2 - 20)), ' ');
+    return kHeader + MemoHeaderBlanks(printMemo);
 }
 
 const std::string& LeaveJobTitle() {
@@ -19,10 +18,10 @@ const std::string& LeaveJobTitle() {
     return kTitle;
 }
 
-std::string LeaveReportLine(int slot, const LeaveEntry& e, int memoWidth) {
+std::string LeaveReportLine(int slot, const LeaveEntry& e, std::size_t memoWidth) {
     return PadLeftFixed(LeaveRowNumberText(slot), 4) + PadLeftFixed(e.date, 12) + PadLeftFixed(e.weekday, 4) +
            PadLeftFixed(e.kind, 6) + PadLeftFixed(e.days, 7) + PadLeftFixed(e.remaining, 7) + "  " +
-           PadRightFixed(e.memo, static_cast<size_t>(std::max(0, memoWidth))) + "  ";
+           PadRightFixed(e.memo, memoWidth) + "  ";
 }
 
 }  // namespace zazeri

@@ -15,7 +15,7 @@ std::string LeaveColumnHeader(int printMemo);
 const std::string& LeaveJobTitle();
 
 // The line of ledger slot `slot` with the cells the leave window shows; memoWidth is the memo column in
-// bytes after the table-width cut (nothing of the memo when it is 0 or less).
-std::string LeaveReportLine(int slot, const LeaveEntry& entry, int memoWidth);
+// bytes after the table-width cut (MemoWidth).
+std::string LeaveReportLine(int slot, const LeaveEntry& entry, std::size_t memoWidth);
 
 }  // namespace zazeri

@@ -1,10 +1,10 @@
 #include "print/MonthlyReportLines.h"
 
-#include <algorithm>
 #include <cstdio>
 
 #include "core/Cp932.h"
 #include "core/TextForms.h"
+#include "print/ReportRules.h"
 #include "rules/DayKind.h"
 
 namespace zazeri {
@@ -54,7 +54,7 @@ const std::string& MonthlyTimeTotalsCaption() {
 std::string MonthlyColumnHeader(int printMemo) {
     static const std::string kHeader =
         Cp932Literal(" 日 付  曜  休日   出勤   退社   普通   深夜   合計   勤務        メ    モ       ");
-    return kHeader + std::string(static_cast<size_t>(std::max(0, printMemo * 2 - 20)), ' ');
+    return kHeader + MemoHeaderBlanks(printMemo);
 }
 
 std::string MonthlyYearMonthText(int year, int month) {
@@ -104,7 +104,7 @@ std::string MonthlyTimeTotalsLine(const MonthTotals& t, bool printTime) {
     return line;
 }
 
-std::string MonthlyDayLine(const DayRecord& day, bool printTime, int memoWidth) {
+std::string MonthlyDayLine(const DayRecord& day, bool printTime, std::size_t memoWidth) {
     const bool holiday = day.mark == HolidayMark();
     const std::string& kindName = DayKindTable()[static_cast<int>(DayKindOfMark(day.mark))].longName;
     const std::string sum =
@@ -115,7 +115,7 @@ std::string MonthlyDayLine(const DayRecord& day, bool printTime, int memoWidth) 
     line += PadLeftFixed(BracketedTime(day.lateNight, printTime, holiday), 7);
     line += PadLeftFixed(BracketedTime(sum, printTime, holiday), 7);
     line += PadLeftFixed(BracketedTime(day.workTime, printTime, holiday), 7);
-    line += " " + PadRightFixed(day.memo, static_cast<size_t>(std::max(0, memoWidth))) + "  ";
+    line += " " + PadRightFixed(day.memo, memoWidth) + "  ";
     return line;
 }
 

@@ -33,8 +33,8 @@ std::string MonthlyDayCountsLine(const MonthTotals& totals, bool hankyu05);
 std::string MonthlyTimeTotalsLine(const MonthTotals& totals, bool printTime);
 
 // One day row. Overtime values of a holiday (kind "○") are printed in brackets; memoWidth is the memo
-// column in bytes after the table-width cut (nothing of the memo when it is 0 or less).
-std::string MonthlyDayLine(const DayRecord& day, bool printTime, int memoWidth);
+// column in bytes after the table-width cut (MemoWidth).
+std::string MonthlyDayLine(const DayRecord& day, bool printTime, std::size_t memoWidth);
 
 // Whether a day row is shaded (a light-grey band in the mid-tone form, grey text in the ruled form): with
 // PrintGary the holiday rows, otherwise every second row of a page in the mid-tone form and none in the

@@ -2,6 +2,7 @@
 
 #include "core/Cp932.h"
 #include "print/LeaveReportLines.h"
+#include "print/ReportRules.h"
 
 namespace zazeri {
 namespace {
@@ -29,7 +30,7 @@ TEST(LeaveReportLines, LongMemoCutToTheColumnWithoutSplittingACharacter) {
     EXPECT_EQ(line.size(), 64u);
     EXPECT_EQ(line.substr(42, 20), "a" + J("年年年年年年年年年") + " ");
     // A cut that leaves no memo width prints no memo.
-    const std::string none = LeaveReportLine(1, Entry("通院"), -2);
+    const std::string none = LeaveReportLine(1, Entry("通院"), MemoWidth(10, 22));
     EXPECT_EQ(none.size(), 44u);
 }
 

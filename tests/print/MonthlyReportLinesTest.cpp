@@ -2,6 +2,7 @@
 
 #include "core/Cp932.h"
 #include "print/MonthlyReportLines.h"
+#include "print/ReportRules.h"
 
 namespace zazeri {
 namespace {
@@ -58,7 +59,7 @@ TEST(MonthlyReportLines, MemoCutNeverSplitsACharacter) {
     // 会議室 is six bytes; a cut to five leaves 会議 and a blank in place of the split 室.
     const std::string line = MonthlyDayLine(Day("", "", "", "会議室"), false, 5);
     EXPECT_EQ(line.substr(line.size() - 8), " " + J("会議") + " " + "  ");
-    const std::string none = MonthlyDayLine(Day("", "", "", "会議室"), false, -3);
+    const std::string none = MonthlyDayLine(Day("", "", "", "会議室"), false, MemoWidth(10, 23));
     EXPECT_EQ(none.substr(none.size() - 3), "   ");
     EXPECT_EQ(none.size(), 62u);
 }

@@ -13,7 +13,7 @@ TYukyuPrintForm::TYukyuPrintForm(const SettingsRecord& settings, const LeaveLedg
     report_.prepare = [this] { Prepare(); };
     report_.rowLine = [this](int row) {
         return LeaveReportLine(row, ledger_.Slot(row),
-                               static_cast<int>(MemoWidth(report_.Settings().printMemo, report_.Cut())));
+                               MemoWidth(report_.Settings().printMemo, report_.Cut()));
     };
 }
 

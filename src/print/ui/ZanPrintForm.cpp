@@ -25,7 +25,7 @@ TZanPrintForm::TZanPrintForm(const SettingsRecord& settings, Source source)
     report_.rowLine = [this](int row) {
         const SettingsRecord& s = report_.Settings();
         return MonthlyDayLine(source_.record->rows[row - 1], s.printTime,
-                              static_cast<int>(MemoWidth(s.printMemo, report_.Cut())));
+                              MemoWidth(s.printMemo, report_.Cut()));
     };
     report_.shadeRow = [this](int row, int rowsOnPage) {
         const SettingsRecord& s = report_.Settings();
