@@ -145,6 +145,8 @@ class ReportEngine {
     // Lays out every page, running the events. Returns false when the paper is too small for the report: a
     // band that does not fit even on an empty page (it is laid out regardless, cut at the page's end).
     bool Generate();
+    // What the last generation found (for a preview that generates through its own printer).
+    bool PaperTooSmall() const { return !fits_; }
     const std::vector<ReportPage>& Pages() const { return pages_; }
     int PageCount() const { return static_cast<int>(pages_.size()); }
     int CurrentPage() const { return static_cast<int>(pages_.size()); }  // during generation

@@ -1,6 +1,7 @@
 // The banded report engine and the list-report frame: pages laid out from the events and the layout
 // settings, then painted into a PDF.
 #include <QFile>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -55,6 +56,11 @@ SettingsRecord Settings() {
     settings.pageLeftMargin = "25.0";
     settings.pageRightMargin = "15.0";
     return settings;
+}
+
+// The page objects of a PDF (the page tree's "/Type /Pages" is not one).
+int PdfPageCount(const QByteArray& pdf) {
+    return int(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page "));
 }
 
 std::string PadMargin(float millimetres) {
@@ -412,7 +418,11 @@ class ReportEngineTest : public QObject {
         NumberedReport numbered(Settings(), 5);
         numbered.report.Engine().pageSize = QPageSize(QSizeF(100, 60), QPageSize::Millimeter);
         QVERIFY(!numbered.report.Engine().Generate());
+        QVERIFY(numbered.report.Engine().PaperTooSmall());
         QVERIFY(numbered.report.Engine().PageCount() >= 1);
+        numbered.report.Engine().pageSize = QPageSize(QPageSize::A4);
+        QVERIFY(numbered.report.Engine().Generate());
+        QVERIFY(!numbered.report.Engine().PaperTooSmall());
     }
 
     void aPdfHoldsEveryPage() {
@@ -425,8 +435,27 @@ class ReportEngineTest : public QObject {
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray pdf = file.readAll();
         QVERIFY(pdf.startsWith("%PDF"));
-        QCOMPARE(int(pdf.count("/Type /Page\n") + pdf.count("/Type /Page\r") + pdf.count("/Type /Page ")),
-                 numbered.report.Engine().PageCount());
+        QCOMPARE(PdfPageCount(pdf), numbered.report.Engine().PageCount());
+    }
+
+    void aPrinterGetsThePaperOrientationAndTitleOfTheReport() {
+        QTemporaryDir dir;
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath("printed.pdf"));
+        NumberedReport numbered(Settings(), 80);
+        numbered.report.orientationSetting = 1;
+        numbered.report.Engine().Preview();
+        QVERIFY(numbered.report.Engine().Render(&printer));
+        QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
+        QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::A4);
+        QVERIFY(printer.fullPage());
+        QCOMPARE(printer.docName(), QString("job"));
+        QFile file(dir.filePath("printed.pdf"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray pdf = file.readAll();
+        QCOMPARE(PdfPageCount(pdf), numbered.report.Engine().PageCount());
+        QVERIFY(numbered.report.Engine().PageCount() > 1);
     }
 
     void aPdfThatCannotBeWrittenLeavesNothing() {
