@@ -602,22 +602,6 @@ bool TZazeriMain::LoadMonthShown(int year, int month, bool force) {
     return ok;
 }
 
-void TZazeriMain::ShowCurrentMonth() {
-    const QDate today = Now().date();
-    const YearMonth ym = TodaysRegisterMonth();
-    LoadMonthShown(ym.year, ym.month, false);
-    if (ym.year == month_.year && ym.month == month_.month) {
-        // The grid starts on today's row.
-        for (int r = 1; r <= model_->DayCount(); ++r) {
-            if (ParseIntDef(month_.rows[r - 1].date.substr(3), 0) == today.day()) {
-                grid_->SetCursor(r, grid_->CursorCol());
-                grid_->scrollTo(grid_->currentIndex());
-                break;
-            }
-        }
-    }
-}
-
 bool TZazeriMain::UnsavedChangesCheck(bool shiftHeld) {
     grid_->CommitEditor();
     if (!month_.IsModified()) return true;

@@ -73,8 +73,6 @@ class TZazeriMain : public QMainWindow {
     // start-up user: the position always, the size when WindowSize is on.
     void RestorePlacement();
     bool SavePlacement(std::string* error);
-    // The register month of today (by the cut-off day).
-    void ShowCurrentMonth();
     // Loads year/month into the grid unless it is the month shown (or force); recalculates while the pay
     // window shows.
     bool LoadMonthShown(int year, int month, bool force);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -396,6 +397,51 @@ class StartupTest : public QObject {
         window_->passwordPrompts = right.Prompts();
         window_->Restore();
         QVERIFY(window_->isVisible());
+    }
+
+    void minimiseButtonGoesIntoTheTray() {
+        tray_ = true;
+        Open([](SettingsRecord& r) { r.iconSelect = 1; });
+        ShowMarch();
+        window_->showMinimized();  // as the window system does for the title-bar button
+        QTRY_VERIFY(!window_->isVisible());
+        QVERIFY(window_->TrayIcon()->isVisible());
+        QCOMPARE(window_->TrayIcon()->icon().pixmap(16).toImage(),
+                 QIcon(":/icons/tray-computer.png").pixmap(16).toImage());
+        QVERIFY(started_.isEmpty());
+    }
+
+    void autoMinimizeHandsOverRightAfterTheClockIn() {
+        Open([](SettingsRecord& r) {
+            r.startAutoIn = kAutoEntryFull;
+            r.startAutoMinimize = true;
+            r.idleProcess = true;
+        });
+        QSignalSpy closed(window_.get(), &TZazeriMain::Closed);
+        window_->SetStartup({});
+        window_->show();
+        QTRY_COMPARE(closed.count(), 1);
+        QCOMPARE(started_.size(), 1);
+        QCOMPARE(started_.first().mid(1), QStringList({"/Idle", "0"}));
+        const MonthRecord stored = Stored();
+        QCOMPARE(stored.rows[kToday - 1].clockIn, Proposed(ClockMode::In));
+        QCOMPARE(stored.rows[kToday - 1].clockOut, std::string());
+    }
+
+    void firstShowScrollsTodayIntoView() {
+        // Ten rows above today where the month allows it, never past the last day at the bottom.
+        for (const int day : {5, 28}) {
+            init();
+            Open();
+            window_->now = [day] { return QDateTime(QDate(2004, 3, day), QTime(8, 0)); };
+            window_->SetStartup({});
+            window_->show();
+            QTRY_VERIFY(window_->FirstShown());
+            const QScrollBar* bar = window_->Grid()->verticalScrollBar();
+            QVERIFY(bar->maximum() > 0);
+            QCOMPARE(bar->value(), day == 5 ? 0 : bar->maximum());
+            QCOMPARE(window_->Grid()->CursorRow(), day);
+        }
     }
 
     void downStartClocksOutAndCloses() {
