@@ -1,0 +1,223 @@
+// The real zazeri program, started as the desktop and nappo start it: once only, never beside nappo, its
+// clock-out recorded by "/Down", by SIGTERM and by nappo's hand-back, with or without a display.
+#include <signal.h>
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QtTest>
+#include <functional>
+
+#include "core/PasswordValue.h"
+#include "core/SettingsStore.h"
+#include "core/UserRoot.h"
+#include "shared/SingleHalt.h"
+
+using namespace zazeri;
+
+namespace {
+
+const QString kZazeriName = QStringLiteral("TZazeriMain");
+const QString kNappoName = QStringLiteral("TNappoForm");
+constexpr int kProgramEnd = 60000;  // a start on a busy machine; not a measure of speed
+
+// Changes the stored settings of a user as the settings dialog would.
+bool ChangeSettings(const std::string& user, const std::function<void(SettingsRecord&)>& change) {
+    const StorePaths paths = StorePathsFromEnvironment("");
+    std::string error;
+    SettingsStore store(paths, user);
+    if ((user.empty() || EnsureUserDataFolder(paths, user, &error)) && store.Load(&error)) {
+        change(store.record());
+        if (store.Save(&error)) return true;
+    }
+    qWarning() << error.c_str();
+    return false;
+}
+
+QString DataFolder(const QString& user) {
+    const QString root = QString::fromStdString(StorePathsFromEnvironment("").dataRoot);
+    return user.isEmpty() ? root : root + "/" + user;
+}
+
+QStringList MonthFiles(const QString& user) {
+    return QDir(DataFolder(user)).entryList({"??????.dat"}, QDir::Files);
+}
+
+// The days that have a clock-out in the user's month files (rows "n=M/ D,weekday,mark,in,out,…").
+QList<QDate> ClockOutDays(const QString& user) {
+    QList<QDate> days;
+    const QDir folder(DataFolder(user));
+    for (const QString& name : MonthFiles(user)) {
+        QFile file(folder.filePath(name));
+        if (!file.open(QIODevice::ReadOnly)) continue;
+        const int fileYear = name.left(4).toInt(), fileMonth = name.mid(4, 2).toInt();
+        for (const QByteArray& line : file.readAll().split('\n')) {
+            const QList<QByteArray> fields = line.trimmed().split(',');
+            const int equals = fields[0].indexOf('=');
+            if (fields.size() < 5 || equals < 0 || fields[4].trimmed().isEmpty()) continue;
+            const QList<QByteArray> monthDay = fields[0].mid(equals + 1).split('/');
+            if (monthDay.size() != 2) continue;
+            const int month = monthDay[0].trimmed().toInt();
+            // A register month starts in the month before its file's month when its cut-off day is early.
+            days.push_back(
+                QDate(month > fileMonth ? fileYear - 1 : fileYear, month, monthDay[1].trimmed().toInt()));
+        }
+    }
+    return days;
+}
+
+// Today's clock-out, or yesterday's when the program ran after midnight before the standard start.
+bool OnlyTodaysClockOut(const QString& user) {
+    const QList<QDate> days = ClockOutDays(user);
+    const QDate today = QDate::currentDate();
+    if (days.size() != 1 || (days[0] != today && days[0] != today.addDays(-1))) {
+        qWarning() << "clock-out days of" << user << days;
+        return false;
+    }
+    return true;
+}
+
+// Starts a program and waits until its single-instance socket answers (its start-up has got that far).
+bool StartUntilItAnswers(QProcess& process, const QString& program, const QStringList& arguments,
+                         const QString& name) {
+    process.start(program, arguments);
+    if (!process.waitForStarted()) return false;
+    QDeadlineTimer deadline(kProgramEnd);
+    while (!TSingleHalt::Runs(name)) {
+        if (deadline.hasExpired() || process.state() != QProcess::Running) return false;
+        QTest::qWait(50);
+    }
+    return true;
+}
+
+// Runs zazeri until it ends by itself, which it must do without an error.
+bool RunToItsEnd(QProcess& process, const QStringList& arguments) {
+    process.start(ZAZERI_PROGRAM, arguments);
+    if (!process.waitForFinished(kProgramEnd)) return false;
+    if (process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0) return true;
+    qWarning() << "zazeri" << arguments << "ended with" << process.exitStatus() << process.exitCode()
+               << process.readAllStandardError();
+    return false;
+}
+
+void Terminate(QProcess& process, int signal) {
+    ::kill(static_cast<pid_t>(process.processId()), signal);
+    QVERIFY(process.waitForFinished(kProgramEnd));
+}
+
+}  // namespace
+
+class ZazeriProgramTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    // Every test starts from a user without settings or data, and with neither program running.
+    void init() {
+        const StorePaths paths = StorePathsFromEnvironment("");
+        QVERIFY(QDir(QString::fromStdString(paths.configDir)).removeRecursively());
+        QVERIFY(QDir(QString::fromStdString(paths.dataRoot)).removeRecursively());
+        QVERIFY(!TSingleHalt::Runs(kZazeriName));
+        QVERIFY(!TSingleHalt::Runs(kNappoName));
+    }
+
+    void ASecondStartEndsAndTheFirstRunsOn() {
+        QProcess first;
+        QVERIFY(StartUntilItAnswers(first, ZAZERI_PROGRAM, {}, kZazeriName));
+        QProcess second;
+        QVERIFY(RunToItsEnd(second, {}));
+        QCOMPARE(first.state(), QProcess::Running);
+        Terminate(first, SIGKILL);
+    }
+
+    void ItEndsAtOnceWhileNappoRuns() {
+        QVERIFY(ChangeSettings("", [](SettingsRecord& r) { r.startAutoIn = 1; }));
+        QProcess nappo;
+        QVERIFY(StartUntilItAnswers(nappo, NAPPO_PROGRAM, {"/Idle", "0"}, kNappoName));
+        QProcess zazeri;
+        QVERIFY(RunToItsEnd(zazeri, {}));
+        // It ended before its first show: no clock-in was written.
+        QVERIFY(MonthFiles("").isEmpty());
+        // Killed, not ended: ending nappo properly would start zazeri /Down.
+        Terminate(nappo, SIGKILL);
+    }
+
+    // "/Down" records the clock-out and ends, also when the X server is gone before nappo hears of the
+    // session's end: no display at all, or one named that no longer answers.
+    void DownRecordsTheClockOutAndEnds_data() {
+        QTest::addColumn<bool>("noDisplay");
+        QTest::addColumn<QString>("display");
+        QTest::newRow("offscreen") << false << QString();
+        QTest::newRow("no display") << true << QString();
+        QTest::newRow("display gone") << true << QStringLiteral(":7321");
+    }
+    void DownRecordsTheClockOutAndEnds() {
+        QFETCH(bool, noDisplay);
+        QFETCH(QString, display);
+        QVERIFY(ChangeSettings("", [](SettingsRecord& r) { r.endAutoIn = 1; }));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        if (noDisplay) {
+            for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+                environment.remove(name);
+            if (!display.isEmpty()) environment.insert("DISPLAY", display);
+        }
+        QProcess zazeri;
+        zazeri.setProcessEnvironment(environment);
+        QVERIFY(RunToItsEnd(zazeri, {"/Down", "0"}));
+        QVERIFY(OnlyTodaysClockOut(""));
+    }
+
+    void SigtermRecordsTheClockOut() {
+        QVERIFY(ChangeSettings("", [](SettingsRecord& r) { r.endAutoIn = 1; }));
+        QProcess zazeri;
+        QVERIFY(StartUntilItAnswers(zazeri, ZAZERI_PROGRAM, {}, kZazeriName));
+        QVERIFY(ClockOutDays("").isEmpty());
+        Terminate(zazeri, SIGTERM);
+        QCOMPARE(zazeri.exitStatus(), QProcess::NormalExit);
+        QVERIFY(OnlyTodaysClockOut(""));
+    }
+
+    // nappo's end of session starts the real zazeri /Down 0 /U:user1 from its folder, which must not find
+    // nappo still running, and records user1's clock-out.
+    void NappoHandsBackAndUser1sClockOutIsRecorded() {
+        QVERIFY(ChangeSettings("user1", [](SettingsRecord& r) { r.endAutoIn = 1; }));
+        QProcess nappo;
+        QVERIFY(StartUntilItAnswers(nappo, NAPPO_PROGRAM, {"/Idle", "0", "/U:user1"}, kNappoName));
+        Terminate(nappo, SIGTERM);
+        QCOMPARE(nappo.exitCode(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!ClockOutDays("user1").isEmpty(), kProgramEnd);
+        QTRY_VERIFY_WITH_TIMEOUT(!TSingleHalt::Runs(kZazeriName), kProgramEnd);
+        QVERIFY(OnlyTodaysClockOut("user1"));
+        QVERIFY(ClockOutDays("").isEmpty());
+    }
+
+    // "/disp" is not "/Disp": the start-up password is asked, so the program waits at the gate and its first
+    // show (which would write the clock-in) does not come. "/Disp" passes by the gate and writes it.
+    void LowerCaseDispMeetsTheStartupPassword_data() {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<bool>("gate");
+        QTest::newRow("/disp") << QStringLiteral("/disp") << true;
+        QTest::newRow("/Disp") << QStringLiteral("/Disp") << false;
+    }
+    void LowerCaseDispMeetsTheStartupPassword() {
+        QFETCH(QString, first);
+        QFETCH(bool, gate);
+        QVERIFY(ChangeSettings("", [](SettingsRecord& r) {
+            r.pass = HashPassword("secret");
+            r.startAutoIn = 1;
+        }));
+        QProcess zazeri;
+        QVERIFY(StartUntilItAnswers(zazeri, ZAZERI_PROGRAM, {first, "0"}, kZazeriName));
+        if (gate) {
+            // Time for a first show that must not come; the program still waits for the password.
+            QTest::qWait(3000);
+            QCOMPARE(zazeri.state(), QProcess::Running);
+            QVERIFY(MonthFiles("").isEmpty());
+        } else {
+            QTRY_VERIFY_WITH_TIMEOUT(!MonthFiles("").isEmpty(), kProgramEnd);
+        }
+        Terminate(zazeri, SIGKILL);
+    }
+};
+
+QTEST_GUILESS_MAIN(ZazeriProgramTest)
+#include "ZazeriProgramTest.moc"
