@@ -21,6 +21,7 @@
 #include "core/ui/QtText.h"
 #include "core/ui/WindowParts.h"
 #include "mainwindow/ui/ZazeriMain.h"
+#include "print/ui/YearPrintForm.h"
 #include "summary/PeriodCsv.h"
 
 namespace zazeri {
@@ -140,7 +141,7 @@ void TYearTotal::BuildLayout() {
 
     QMenu* file = bar->addMenu(U("ﾌｧｲﾙ(&F)"));
     QAction* print = file->addAction(U("印刷(&P)..."));
-    print->setEnabled(false);  // the period report comes with the printing
+    print->setObjectName("PrintItem");
     QAction* csv = file->addAction(U("CSVﾌｧｲﾙ出力(&O)..."));
     csv->setObjectName("OutFileItem");
     file->addSeparator();
@@ -174,6 +175,7 @@ void TYearTotal::BuildLayout() {
     connect(cancel, &QPushButton::clicked, this, &QDialog::close);
     connect(close, &QAction::triggered, this, &QDialog::close);
     connect(csv, &QAction::triggered, this, &TYearTotal::ExportCsv);
+    connect(print, &QAction::triggered, this, &TYearTotal::Print);
 }
 
 CalendarDate TYearTotal::Today() const {
@@ -269,6 +271,13 @@ void TYearTotal::ExportCsv() {
     ExportCsvFile(this, *store_, PeriodCsvFileName(summary_.period, record.csvNameAdd, record.csvFileName),
                   askCsvPath,
                   [&] { return PeriodCsvText(summary_, MonthCsvOptionsOf(record), record.hankyu05); });
+}
+
+void TYearTotal::Print() {
+    // The report prints the table as the calculation leaves it (unchanged when the period is out of order).
+    Calculate();
+    PreviewPeriodReport(
+        store_, this, [this] { return summary_; }, escAction);
 }
 
 void TYearTotal::showEvent(QShowEvent* event) {

@@ -46,6 +46,8 @@ class TYearTotal : public QDialog {
     // 移動: the month of the current row in the main window, and this window closes.
     void Jump();
     void ExportCsv();
+    // 印刷(&P)...: the period report of the calculated table in the preview window.
+    void Print();
 
     QTableWidget* Grid() const { return grid_; }
     const PeriodSummary& Summary() const { return summary_; }

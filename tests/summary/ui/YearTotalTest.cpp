@@ -1,4 +1,5 @@
 // The period summary window against a real settings store and data folder (a temporary home).
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -13,6 +14,7 @@
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
 #include "mainwindow/ui/ZazeriMain.h"
+#include "print/ui/PreviewForm.h"
 #include "summary/MonthFiles.h"
 #include "summary/PeriodCsv.h"
 #include "summary/ui/YearTotal.h"
@@ -128,6 +130,19 @@ class YearTotalTest : public QObject {
         QCOMPARE(bytes.toStdString(), expected);
         QVERIFY(bytes.startsWith(QByteArray::fromStdString(Cp932Literal("年月,平日出勤"))));
         QCOMPARE(FromCp932(store_->record().saveInitialDir), dataDir_->filePath("out"));
+    }
+
+    void printShowsTheCalculatedPeriodInThePreview() {
+        SetField("StartMonthMemo", "5");
+        window_->findChild<QAction*>("PrintItem")->trigger();
+        QCOMPARE(Period(), QString("2023/5-2024/3"));
+        TPreviewForm* preview = PreviewWindow(store_.get());
+        QVERIFY(preview->isVisible());
+        QCOMPARE(preview->PageTotal(), 1);
+        QVERIFY(!window_->isEnabled());
+        preview->close();
+        QVERIFY(window_->isEnabled());
+        QVERIFY(window_->isVisible());
     }
 
   private:
