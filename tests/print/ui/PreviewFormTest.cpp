@@ -134,9 +134,13 @@ class PreviewFormTest : public QObject {
         QTest::keyClick(window_, Qt::Key_Escape);
         QCOMPARE(escapes_, 1);
         QVERIFY(window_->isVisible());
+        window_->move(40, 60);
         window_->close();
         QVERIFY(caller_->isEnabled());
         QVERIFY(watch_.expired());
+        // The window keeps its place for the next preview.
+        QCOMPARE(store_->ReadPlacement("TPreviewForm").left, std::optional<int>(window_->x()));
+        QCOMPARE(store_->ReadPlacement("TPreviewForm").top, std::optional<int>(window_->y()));
     }
 
     void marginsComeFromTheSettings() {
