@@ -11,6 +11,7 @@
 #include "core/SettingsRules.h"
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
+#include "print/ui/YearPrintForm.h"
 #include "print/ui/YukyuPrintForm.h"
 #include "print/ui/ZanPrintForm.h"
 
@@ -36,9 +37,8 @@ class OffscreenApplication {
     std::unique_ptr<QGuiApplication> application_;
 };
 
+// The report's pages with its orientation and the margin settings, as the preview prints them.
 int WritePdf(const CliContext& context, ListReport& report, const std::string& path) {
-    report.ApplyOrientationSetting();
-    report.ApplyMarginSettings();
     QString error;
     if (!report.WritePdf(QString::fromStdString(path), &error))
         return context.Fail(kExitFileError, ToCp932(error));
@@ -62,6 +62,21 @@ int ReportMonthly(const CliContext& context, const Args& args, const std::string
     return WritePdf(context, form.Report(), pdf);
 }
 
+int ReportPeriod(const CliContext& context, const Args& args, const std::string& pdf) {
+    if (args.size() != 3) return context.Fail(kExitBadArguments, kUsage);
+    Period period;
+    if (!ReadPeriod(context, args[1], args[2], &period)) return kExitBadArguments;
+    SettingsStore store(context.paths, context.user);
+    std::string error;
+    if (!store.Load(&error)) return context.Fail(kExitFileError, error);
+
+    OffscreenApplication application;
+    QString pdfError;
+    if (!WritePeriodReportPdf(store, period, QString::fromStdString(pdf), &pdfError))
+        return context.Fail(kExitFileError, ToCp932(pdfError));
+    return kExitOk;
+}
+
 int ReportLeave(const CliContext& context, const Args& args, const std::string& pdf) {
     if (args.size() != 1) return context.Fail(kExitBadArguments, kUsage);
     SettingsStore store(context.paths, context.user);
@@ -83,6 +98,7 @@ int CmdReport(const CliContext& context, const Args& args) {
     const Args reportArgs(args.begin(), args.end() - 2);
     const std::string& kind = reportArgs[0];
     if (kind == "monthly") return ReportMonthly(context, reportArgs, pdf);
+    if (kind == "period") return ReportPeriod(context, reportArgs, pdf);
     if (kind == "leave") return ReportLeave(context, reportArgs, pdf);
     return context.Fail(kExitBadArguments, kUsage);
 }

@@ -8,6 +8,7 @@
 #include "core/AtomicFile.h"
 #include "core/Cp932.h"
 #include "core/FileBytes.h"
+#include "summary/MonthFiles.h"
 
 namespace zazeri::testing {
 namespace {
@@ -135,6 +136,23 @@ TEST_F(ReportCommandTest, LeaveReportListsTheSortedLedger) {
     EXPECT_NE(page.find("1 2024/04/01 月 有給 -1.0 19.0 通院"), std::string::npos);
     EXPECT_NE(page.find("2 2024/04/10 水 増加 20.0 39.0 付与"), std::string::npos);
     EXPECT_NE(page.find("3 2024/05/01 水 午前 -0.5 38.5 半日"), std::string::npos);
+}
+
+TEST_F(ReportCommandTest, PeriodReportListsTheMonthsAndTheFourSummaryRows) {
+    WriteStoredMonth(folder, {2024, 5, "20.0", "0.0", "8:00", "0:00", "170:00", {{3, "代"}}});
+    const std::vector<std::string> pages = Report({"period", "2024/4", "2024/6"});
+    ASSERT_EQ(pages.size(), 1u);
+    const std::string page = Words(pages[0]);
+    EXPECT_NE(page.find("2024年 4月"), std::string::npos) << page;  // ～ comes out as another tilde
+    EXPECT_NE(page.find("2024年 6月"), std::string::npos);
+    EXPECT_NE(
+        page.find("年 月 平日出勤 休日出勤 出勤合計 有給休暇 代休 欠勤 普通残業 深夜残業 残業合計 勤務時間"),
+        std::string::npos);
+    EXPECT_NE(page.find("\n2024/05 20日 0.0日 20日 0.0日 1.0日 0.0日 8:00 0:00 8:00 170:00"),
+              std::string::npos);
+    for (const char* row : {"\n合 計", "\n平 均", "\n最 高", "\n最 低"})
+        EXPECT_NE(page.find(row), std::string::npos) << row;
+    EXPECT_EQ(cli.Run({"report", "period", "2024/6", "2024/4", "--pdf", pdf}).status, 2);
 }
 
 TEST_F(ReportCommandTest, BadArgumentsAndUnwritableFile) {

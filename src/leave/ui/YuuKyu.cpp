@@ -24,6 +24,7 @@
 #include "leave/LeaveCsv.h"
 #include "leave/ui/VacDel.h"
 #include "mainwindow/ui/ZazeriMain.h"
+#include "print/ui/YukyuPrintForm.h"
 
 namespace zazeri {
 namespace {
@@ -253,7 +254,8 @@ void TYuuKyu::BuildLayout() {
 void TYuuKyu::BuildMenus(QMenu* file, QMenu* edit, QMenu* view) {
     QAction* save = file->addAction(U("保存(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S));
     file->addSeparator();
-    file->addAction(U("印刷(&P)..."))->setEnabled(false);  // the leave report comes with the printing
+    QAction* print = file->addAction(U("印刷(&P)..."));
+    print->setObjectName("PrintItem");
     QAction* csv = file->addAction(U("CSVﾌｧｲﾙ出力(&O)..."));
     csv->setObjectName("OutFileItem");
     file->addSeparator();
@@ -264,6 +266,7 @@ void TYuuKyu::BuildMenus(QMenu* file, QMenu* edit, QMenu* view) {
     QAction* calc = view->addAction(U("再計算(&C)"));
     connect(save, &QAction::triggered, this, &TYuuKyu::SaveClick);
     connect(csv, &QAction::triggered, this, &TYuuKyu::ExportCsv);
+    connect(print, &QAction::triggered, this, &TYuuKyu::PrintClick);
     connect(close, &QAction::triggered, this, &QDialog::close);
     connect(byCount, &QAction::triggered, this, [this] { vacDel_->exec(); });
     connect(byDate, &QAction::triggered, this, [this] { vacDel2_->exec(); });
@@ -350,6 +353,11 @@ void TYuuKyu::AutoRecalculate() {
     if (!store_->record().autoCalc) return;
     ledger_.Recalculate();
     ShowLedger();
+}
+
+void TYuuKyu::PrintClick() {
+    Table(grid_)->CommitEditor();
+    PreviewLeaveReport(store_, this, ledger_, [this] { RecalculateClick(); }, escAction);
 }
 
 bool TYuuKyu::SaveClick() {

@@ -46,6 +46,8 @@ class TYuuKyu : public QDialog {
     // 再計算 with the cursor on the first free row; 保 存.
     void RecalculateClick();
     bool SaveClick();
+    // 印刷: the ledger, recalculated, in the preview window.
+    void PrintClick();
     // The kind menu on the current row (tag 1 … 6).
     void SetKind(int tag);
     // A double-click on a cell (row 1 … 500, column 0 … 6).

@@ -50,6 +50,7 @@
 #include "mainwindow/ui/TimeSet.h"
 #include "mainwindow/ui/UseMemoSetForm.h"
 #include "mainwindow/ui/UseTimeSetForm.h"
+#include "print/ui/ZanPrintForm.h"
 #include "rules/DayKind.h"
 #include "summary/ui/Total.h"
 #include "summary/ui/YearTotal.h"
@@ -366,6 +367,7 @@ void TZazeriMain::BuildMenus() {
     connect(save, &QAction::triggered, this, &TZazeriMain::SaveMonthShown);
     connect(saveButton_, &QPushButton::clicked, this, &TZazeriMain::SaveMonthShown);
     connect(csv, &QAction::triggered, this, &TZazeriMain::ExportCsv);
+    connect(print, &QAction::triggered, this, &TZazeriMain::PrintMonth);
     connect(pre, &QAction::triggered, this, [this, ctrl] { PreviousMonth(ctrl()); });
     connect(preButton_, &QPushButton::clicked, this, [this, ctrl] { PreviousMonth(ctrl()); });
     connect(next, &QAction::triggered, this, [this, ctrl] { NextMonth(ctrl()); });
@@ -384,7 +386,7 @@ void TZazeriMain::BuildMenus() {
     connect(vacationButton_, &QPushButton::clicked, this, [this] { ShowYuuKyu(this, store_); });
 
     // Commands whose windows come later stay disabled until then.
-    for (QAction* a : {print, period, periodEnd, settings}) a->setEnabled(false);
+    for (QAction* a : {period, periodEnd, settings}) a->setEnabled(false);
 }
 
 void TZazeriMain::BuildPopupMenus() {
@@ -742,6 +744,20 @@ void TZazeriMain::ExportCsv() {
     if (!store_->Save(&error)) ShowError(error);
     const std::string text = MonthCsvText(month_, yearBox, monthBox, MonthCsvOptionsOf(record));
     if (!WriteFileAtomic(path.toStdString(), text, &error)) ShowError(error);
+}
+
+void TZazeriMain::PrintMonth() {
+    if (!store_) return;
+    grid_->CommitEditor();
+    const int year = ParseIntDef(ToCp932(yearMemo_->text()), 0);
+    const int month = ParseIntDef(ToCp932(monthMemo_->text()), 0);
+    PreviewMonthlyReport(store_, this,
+                         {year, month, &month_,
+                          [this] {
+                              Recalculate(false);
+                              return *lastRecalculation_;
+                          }},
+                         [this] { EscAction(); });
 }
 
 void TZazeriMain::SetKind(int kind) {

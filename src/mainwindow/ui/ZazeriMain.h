@@ -86,6 +86,8 @@ class TZazeriMain : public QMainWindow {
     bool SaveMonthShown();
     void Recalculate(bool leaveTimeColumns);
     void ExportCsv();
+    // 印刷: the month shown, recalculated, in the preview window.
+    void PrintMonth();
     // "go on" (true) or "stop"; Shift held skips AutoSave.
     bool UnsavedChangesCheck(bool shiftHeld);
     // Answers the unsaved-changes question; tests replace it.

@@ -1,6 +1,8 @@
 #include "print/ui/YukyuPrintForm.h"
 
+#include "core/SettingsStore.h"
 #include "print/LeaveReportLines.h"
+#include "print/ui/PreviewForm.h"
 
 namespace zazeri {
 
@@ -22,6 +24,13 @@ void TYukyuPrintForm::Prepare() {
     const SettingsRecord& s = report_.Settings();
     report_.SetTexts({s.yukyuTitle, "  " + s.nameTitle, {}, LeaveColumnHeader(s.printMemo), LeaveJobTitle()});
     report_.SetRowCount(ledger_.EntryCount());
+}
+
+void PreviewLeaveReport(SettingsStore* store, QWidget* callingWindow, const LeaveLedger& ledger,
+                        std::function<void()> recalculate, std::function<void()> escAction) {
+    auto form = std::make_shared<TYukyuPrintForm>(store->record(), ledger, std::move(recalculate));
+    PreviewListReport(store, std::shared_ptr<ListReport>(form, &form->Report()), callingWindow,
+                      std::move(escAction));
 }
 
 }  // namespace zazeri

@@ -3,11 +3,16 @@
 // shows it. The leave window's print command previews it; zazeri-cli writes it to PDF.
 
 #include <functional>
+#include <memory>
 
 #include "leave/LeaveLedger.h"
 #include "print/ui/ListReport.h"
 
+class QWidget;
+
 namespace zazeri {
+
+class SettingsStore;
 
 class TYukyuPrintForm {
   public:
@@ -25,5 +30,10 @@ class TYukyuPrintForm {
     const LeaveLedger& ledger_;
     std::function<void()> recalculate_;
 };
+
+// 印刷(&P)... of the leave window: the report of the window's ledger in the preview window, callingWindow
+// taking no input meanwhile.
+void PreviewLeaveReport(SettingsStore* store, QWidget* callingWindow, const LeaveLedger& ledger,
+                        std::function<void()> recalculate, std::function<void()> escAction);
 
 }  // namespace zazeri

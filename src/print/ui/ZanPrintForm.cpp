@@ -1,7 +1,9 @@
 #include "print/ui/ZanPrintForm.h"
 
+#include "core/SettingsStore.h"
 #include "core/ui/QtText.h"
 #include "print/MonthlyReportLines.h"
+#include "print/ui/PreviewForm.h"
 
 namespace zazeri {
 namespace {
@@ -44,6 +46,13 @@ void TZanPrintForm::Prepare() {
     dayDataLabel_->SetCaption(FromCp932(MonthlyDayCountsLine(recalculation.totals, s.hankyu05)));
     timeCaptionLabel_->SetCaption(FromCp932(MonthlyTimeTotalsCaption()));
     timeDataLabel_->SetCaption(FromCp932(MonthlyTimeTotalsLine(recalculation.totals, s.printTime)));
+}
+
+void PreviewMonthlyReport(SettingsStore* store, QWidget* callingWindow, TZanPrintForm::Source source,
+                          std::function<void()> escAction) {
+    auto form = std::make_shared<TZanPrintForm>(store->record(), std::move(source));
+    PreviewListReport(store, std::shared_ptr<ListReport>(form, &form->Report()), callingWindow,
+                      std::move(escAction));
 }
 
 }  // namespace zazeri

@@ -4,12 +4,17 @@
 // command previews it; zazeri-cli writes it to PDF.
 
 #include <functional>
+#include <memory>
 
 #include "core/MonthRecord.h"
 #include "print/ui/ListReport.h"
 #include "rules/RecalculateMonth.h"
 
+class QWidget;
+
 namespace zazeri {
+
+class SettingsStore;
 
 class TZanPrintForm {
   public:
@@ -36,5 +41,10 @@ class TZanPrintForm {
     ReportLabel* timeCaptionLabel_;
     ReportLabel* timeDataLabel_;
 };
+
+// The main window's print command: the report of the shown month in the preview window, callingWindow
+// taking no input meanwhile.
+void PreviewMonthlyReport(SettingsStore* store, QWidget* callingWindow, TZanPrintForm::Source source,
+                          std::function<void()> escAction);
 
 }  // namespace zazeri

@@ -1,4 +1,5 @@
 // The leave window against a real settings store and data folder (a temporary home).
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -17,6 +18,7 @@
 #include "leave/ui/VacDel.h"
 #include "leave/ui/YuuKyu.h"
 #include "mainwindow/ui/ZazeriMain.h"
+#include "print/ui/PreviewForm.h"
 
 using namespace zazeri;
 
@@ -140,6 +142,20 @@ class YuuKyuTest : public QObject {
         grid->setCurrentCell(0, 1);
         QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
         QTRY_COMPARE(QApplication::focusWidget(), window->findChild<QPushButton*>("CancelButton"));
+    }
+
+    void printShowsTheRecalculatedLedgerInThePreview() {
+        WriteLedger();
+        TYuuKyu* window = Open();
+        window->findChild<QAction*>("PrintItem")->trigger();
+        QCOMPARE(window->Ledger().Slot(1).date, std::string("2024/04/01"));
+        QCOMPARE(window->Grid()->item(0, 1)->text(), QString("2024/04/01"));
+        TPreviewForm* preview = PreviewWindow(store_.get());
+        QVERIFY(preview->isVisible());
+        QCOMPARE(preview->PageTotal(), 1);
+        QVERIFY(!window->isEnabled());
+        preview->close();
+        QVERIFY(window->isEnabled());
     }
 
   private:

@@ -25,6 +25,7 @@
 #include "mainwindow/ui/UseMemoSetForm.h"
 #include "mainwindow/ui/UseTimeSetForm.h"
 #include "mainwindow/ui/ZazeriMain.h"
+#include "print/ui/PreviewForm.h"
 #include "summary/ui/Total.h"
 
 using namespace zazeri;
@@ -416,6 +417,19 @@ class MonthCommandsTest : public QObject {
             MonthCsvText(window_->Month(), 2004, 3, MonthCsvOptionsOf(store_->record()));
         QCOMPARE(bytes.toStdString(), expected);
         QCOMPARE(store_->record().saveInitialDir, ToCp932(dataDir_->path()));
+    }
+
+    void printShowsTheRecalculatedMonthInThePreview() {
+        window_->Month().rows[0].clockIn = " 9:00";
+        window_->Month().rows[0].clockOut = "20:00";
+        window_->findChild<QAction*>("PrintItem")->trigger();
+        QVERIFY(!window_->Month().rows[0].overtime.empty());  // recalculated before the pages are made
+        TPreviewForm* preview = PreviewWindow(store_.get());
+        QVERIFY(preview->isVisible());
+        QCOMPARE(preview->PageTotal(), 1);
+        QVERIFY(!window_->isEnabled());
+        preview->close();
+        QVERIFY(window_->isEnabled());
     }
 
     void payWindowShowsTheMonthsPay() {
