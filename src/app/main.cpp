@@ -34,7 +34,8 @@ int main(int argc, char* argv[]) {
     const zazeri::CommandLine line = zazeri::ParseCommandLine(arguments);
     // While nappo stands in for this program, nappo is the way back.
     if (zazeri::TSingleHalt::Runs(QStringLiteral("TNappoForm"))) return 0;
-    QApplication::setApplicationDisplayName(QStringLiteral("ネビラ"));
+    // The program's own name "ネビラ" is the tray icon's hint. It is not made Qt's application display
+    // name: on X11 and Wayland Qt appends that to every window title, and each window keeps its own caption.
     zazeri::InstallFontSubstitutes();
 
     std::string user;
