@@ -54,6 +54,7 @@ int main(int argc, char* argv[]) {
     zazeri::TZazeriMain window;
     guard.SetWindow(&window);
     window.SetStartup(line);
+    window.unattended = line.down && QGuiApplication::platformName() == QStringLiteral("offscreen");
     if (!window.AttachStore(&store, &error))
         QMessageBox::critical(nullptr, "Zazeri", zazeri::FromCp932(error));
     window.RestorePlacement();

@@ -1185,6 +1185,9 @@ void TZazeriMain::AutoEntry(ClockMode kind, int mode) {
     std::string time;
     if (decision.action == AutoEntryAction::kWrite) {
         time = target.time.adjusted;
+    } else if (decision.action == AutoEntryAction::kAsk && unattended) {
+        if (!decision.existing.empty()) return;
+        time = target.time.adjusted;
     } else if (decision.action == AutoEntryAction::kAsk) {
         if (ExecTimeAdjust() != QDialog::Accepted) return;
         time = timeAdjust_->Time();

@@ -263,6 +263,41 @@ class StartupTest : public QObject {
         }
     }
 
+    // At session end without a display nobody can answer: where the window would ask, an empty clock-out
+    // takes the proposed time and a filled one stays as it was; no dialog is shown.
+    void unattendedClockOutNeverAsks() {
+        const struct {
+            int mode;
+            int endOverWrite;
+            const char* before;
+            const char* result;  // nullptr: the proposed time
+        } cases[] = {
+            {kAutoEntryWindow, kOverWrite, "", nullptr},
+            {kAutoEntryWindow, kOverWrite, "18:00", "18:00"},
+            {kAutoEntryFull, kOverWriteAsk, "18:00", "18:00"},
+            {kAutoEntryFull, kOverWrite, "18:00", nullptr},
+        };
+        for (const auto& c : cases) {
+            init();
+            Open([&](SettingsRecord& r) { r.endOverWrite = c.endOverWrite; });
+            ShowMarch();
+            SetCell(kToday, kColClockOut, c.before);
+            QVERIFY(window_->SaveMonthShown());
+            window_->unattended = true;
+            int asked = 0;
+            window_->execTimeAdjust = [&](TTimeAdjust&) {
+                ++asked;
+                return QDialog::Accepted;
+            };
+            window_->AutoEntry(ClockMode::Out, c.mode);
+            const std::string expected = c.result ? c.result : Proposed(ClockMode::Out);
+            const QByteArray name = QByteArray::number(c.mode) + "/" + QByteArray::number(c.endOverWrite) + "/" +
+                                    c.before;
+            QVERIFY2(asked == 0, name);
+            QVERIFY2(Stored().rows[kToday - 1].clockOut == expected, name);
+        }
+    }
+
     void shutdownKeepsTheTypingAndClocksOut() {
         // EndAutoIn 1: the typing is saved before the clock-out reloads the month. EndAutoIn 0: the window
         // closes as usual, its question answered "save".
