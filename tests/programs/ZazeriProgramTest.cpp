@@ -142,18 +142,22 @@ class ZazeriProgramTest : public QObject {
     }
 
     // "/Down" records the clock-out and ends, also when the X server is gone before nappo hears of the
-    // session's end: no display at all, or one named that no longer answers.
+    // session's end: no display at all, or one named that no longer answers. Without a display the window
+    // mode (EndAutoIn 2) cannot ask and writes the proposed time into the empty cell.
     void DownRecordsTheClockOutAndEnds_data() {
         QTest::addColumn<bool>("noDisplay");
         QTest::addColumn<QString>("display");
-        QTest::newRow("offscreen") << false << QString();
-        QTest::newRow("no display") << true << QString();
-        QTest::newRow("display gone") << true << QStringLiteral(":7321");
+        QTest::addColumn<int>("endAutoIn");
+        QTest::newRow("offscreen") << false << QString() << 1;
+        QTest::newRow("no display") << true << QString() << 1;
+        QTest::newRow("display gone") << true << QStringLiteral(":7321") << 1;
+        QTest::newRow("no display, window mode") << true << QString() << 2;
     }
     void DownRecordsTheClockOutAndEnds() {
         QFETCH(bool, noDisplay);
         QFETCH(QString, display);
-        QVERIFY(ChangeSettings("", [](SettingsRecord& r) { r.endAutoIn = 1; }));
+        QFETCH(int, endAutoIn);
+        QVERIFY(ChangeSettings("", [endAutoIn](SettingsRecord& r) { r.endAutoIn = endAutoIn; }));
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         if (noDisplay) {
             for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
