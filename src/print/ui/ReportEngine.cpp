@@ -87,13 +87,8 @@ ReportLabel& ReportBand::AddPageNumber(double left, double top, const QString& p
 }
 
 void SetReportLabelFont(ReportLabel& label, const std::string& face, int size, int style) {
-    QFont font(FromCp932(face));
+    QFont font = StyledFont(FromCp932(face), size > 0 ? size : 1, style);
     font.setStyleHint(QFont::TypeWriter);
-    font.setPointSize(size > 0 ? size : 1);
-    font.setBold(style & 1);
-    font.setItalic(style & 2);
-    font.setUnderline(style & 4);
-    font.setStrikeOut(style & 8);
     label.SetFont(font);
 }
 
