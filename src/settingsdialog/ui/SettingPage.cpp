@@ -1,0 +1,41 @@
+#include "settingsdialog/ui/SettingPage.h"
+
+#include <QEvent>
+#include <QLineEdit>
+#include <QTimer>
+
+#include "core/ui/DisplayRoutines.h"
+
+namespace zazeri {
+namespace {
+
+// Selects a box's text once the focus has arrived (a click would otherwise place the caret afterwards).
+class SelectAllFilter : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn)
+            if (auto* box = qobject_cast<QLineEdit*>(object)) QTimer::singleShot(0, box, &QLineEdit::selectAll);
+        return false;
+    }
+};
+
+}  // namespace
+
+void SelectAllOnEntry(QLineEdit* box) {
+    box->installEventFilter(new SelectAllFilter(box));
+}
+
+QLineEdit* SettingBox(QWidget* parent, const char* name, const char* hint) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    box->setFont(GridFont());
+    box->setToolTip(QString::fromUtf8(hint));
+    SelectAllOnEntry(box);
+    return box;
+}
+
+}  // namespace zazeri

@@ -1,0 +1,34 @@
+#pragma once
+// A page of the settings dialog, and the entry boxes the pages share.
+
+#include <QWidget>
+#include <functional>
+
+#include "core/SettingsRecord.h"
+
+class QLineEdit;
+
+namespace zazeri {
+
+class SettingPage : public QWidget {
+  public:
+    using QWidget::QWidget;
+
+    // Every control from the settings in memory, then the page's dependency rules once, so that enabled
+    // states match the values.
+    virtual void Fill(const SettingsRecord& record) = 0;
+    // Every control back into the record. Time texts go in as the boxes hold them: the dialog normalises
+    // the time pairs afterwards.
+    virtual void Store(SettingsRecord& record) const = 0;
+
+    // The main window's Esc action, for the grids of a page that take the Esc key themselves.
+    std::function<void()> escAction;
+};
+
+// A single-line box of a settings page: right-aligned, in the fixed-pitch grid font, with its hint shown;
+// entering it selects its whole text.
+QLineEdit* SettingBox(QWidget* parent, const char* name, const char* hint);
+// Entering the box (by Tab or click) selects its whole text.
+void SelectAllOnEntry(QLineEdit* box);
+
+}  // namespace zazeri
