@@ -19,15 +19,6 @@ const std::string& HolidayCircle() {
     return DayKindMark(DayKind::Holiday);
 }
 
-const std::string& StoredHolidayMark() {
-    static const std::string mark = " " + HolidayCircle() + " ";
-    return mark;
-}
-
-bool TrimsToCircle(std::string_view mark) {
-    return TrimBlanks(mark) == HolidayCircle();
-}
-
 // The fixed-date public holidays of a new table.
 struct BuiltInHoliday {
     int month;
@@ -125,6 +116,15 @@ int RegisterRowYear(int registerYear, int registerMonth, int rowMonth) {
 
 }  // namespace
 
+const std::string& StoredHolidayMark() {
+    static const std::string mark = " " + HolidayCircle() + " ";
+    return mark;
+}
+
+bool IsHolidayMark(std::string_view mark) {
+    return TrimBlanks(mark) == HolidayCircle();
+}
+
 HolidayTable::HolidayTable() = default;
 
 int HolidayTable::DayNumber(int month, int day) {
@@ -149,7 +149,7 @@ const std::string& HolidayTable::DateLabel(int dayNumber) {
 }
 
 bool HolidayTable::IsHoliday(int dayNumber) const {
-    return TrimsToCircle(Mark(dayNumber));
+    return IsHolidayMark(Mark(dayNumber));
 }
 
 void HolidayTable::Clear() {
@@ -173,7 +173,7 @@ std::string HolidayTable::EntryText(int dayNumber) const {
 void HolidayTable::ReadEntry(int dayNumber, std::string_view value) {
     const auto fields = SplitStoredFields(value, 3);
     Row& row = rows_[dayNumber - 1];
-    row.mark = TrimsToCircle(fields[1]) ? StoredHolidayMark() : std::string();
+    row.mark = IsHolidayMark(fields[1]) ? StoredHolidayMark() : std::string();
     row.name = fields[2];
     if (IsFormerTableHoliday(row.name)) row = Row{};
 }

@@ -36,6 +36,11 @@ struct HolidayMark {
     bool operator==(const HolidayMark&) const = default;
 };
 
+// The mark a holiday row is written with: " ○ ".
+const std::string& StoredHolidayMark();
+// True when a mark text, blanks trimmed, is "○".
+bool IsHolidayMark(std::string_view mark);
+
 class HolidayTable {
   public:
     static constexpr int kDayCount = 366;

@@ -1,5 +1,7 @@
 #include "settingsdialog/ui/SettingPage.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QEvent>
 #include <QLineEdit>
 #include <QTimer>
@@ -17,7 +19,8 @@ class SelectAllFilter : public QObject {
   protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::FocusIn)
-            if (auto* box = qobject_cast<QLineEdit*>(object)) QTimer::singleShot(0, box, &QLineEdit::selectAll);
+            if (auto* box = qobject_cast<QLineEdit*>(object))
+                QTimer::singleShot(0, box, &QLineEdit::selectAll);
         return false;
     }
 };
@@ -36,6 +39,23 @@ QLineEdit* SettingBox(QWidget* parent, const char* name, const char* hint) {
     box->setToolTip(QString::fromUtf8(hint));
     SelectAllOnEntry(box);
     return box;
+}
+
+QComboBox* SettingChoice(QWidget* parent, const char* name, std::initializer_list<const char*> items,
+                         const char* hint) {
+    auto* choice = new QComboBox(parent);
+    choice->setObjectName(QString::fromLatin1(name));
+    for (const char* item : items) choice->addItem(QString::fromUtf8(item));
+    choice->setMaxVisibleItems(10);
+    choice->setToolTip(QString::fromUtf8(hint));
+    return choice;
+}
+
+QCheckBox* SettingCheck(QWidget* parent, const char* name, const char* caption, const char* hint) {
+    auto* check = new QCheckBox(QString::fromUtf8(caption), parent);
+    check->setObjectName(QString::fromLatin1(name));
+    check->setToolTip(QString::fromUtf8(hint));
+    return check;
 }
 
 }  // namespace zazeri

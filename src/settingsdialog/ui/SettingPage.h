@@ -3,9 +3,12 @@
 
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 
 #include "core/SettingsRecord.h"
 
+class QCheckBox;
+class QComboBox;
 class QLineEdit;
 
 namespace zazeri {
@@ -28,6 +31,11 @@ class SettingPage : public QWidget {
 // A single-line box of a settings page: right-aligned, in the fixed-pitch grid font, with its hint shown;
 // entering it selects its whole text.
 QLineEdit* SettingBox(QWidget* parent, const char* name, const char* hint);
+// A drop-down list of a settings page (no typing, up to 10 entries shown) with the items (UTF-8) and hint.
+QComboBox* SettingChoice(QWidget* parent, const char* name, std::initializer_list<const char*> items,
+                         const char* hint);
+// A check box of a settings page with its caption and hint (UTF-8).
+QCheckBox* SettingCheck(QWidget* parent, const char* name, const char* caption, const char* hint);
 // Entering the box (by Tab or click) selects its whole text.
 void SelectAllOnEntry(QLineEdit* box);
 

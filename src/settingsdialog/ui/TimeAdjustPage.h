@@ -3,6 +3,11 @@
 
 #include "settingsdialog/ui/SettingPage.h"
 
+class QButtonGroup;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+
 namespace zazeri {
 
 class TimeAdjustPage : public SettingPage {
@@ -11,6 +16,36 @@ class TimeAdjustPage : public SettingPage {
 
     void Fill(const SettingsRecord& record) override;
     void Store(SettingsRecord& record) const override;
+
+  private:
+    void BuildStartGroup();
+    void BuildEndGroup();
+    void BuildOptionGroup();
+    void BuildOvertimeGroup();
+    void BuildClickGroup();
+    // The dependency rules, in the order the dialog applies them at filling.
+    void StartAdjustChange();
+    void StartAutoInChange();
+    void EndAdjustChange();
+    void EndAutoInChange();
+    void ZazeriAdjustChange();
+
+    QButtonGroup* startAdjustRadioGroup_ = nullptr;
+    QComboBox* startTimeComboBox_ = nullptr;
+    QButtonGroup* startAutoInRadioGroup_ = nullptr;
+    QComboBox* startTeijiInComboBox_ = nullptr;
+    QButtonGroup* endAdjustRadioGroup_ = nullptr;
+    QComboBox* endTimeComboBox_ = nullptr;
+    QButtonGroup* endAutoInRadioGroup_ = nullptr;
+    QComboBox* endOverWriteComboBox_ = nullptr;
+    QButtonGroup* zazeriAdjustRadioGroup_ = nullptr;
+    QComboBox* zazeriTimeComboBox_ = nullptr;
+    QLineEdit* zanLowLimitMemo_ = nullptr;
+    QCheckBox* noAutoInAdjustCheckBox_ = nullptr;
+    QCheckBox* calcTimeAdjustCheckBox_ = nullptr;
+    QCheckBox* startPassSkipCheckBox_ = nullptr;
+    QCheckBox* startAutoMinimizeCheckBox_ = nullptr;
+    QButtonGroup* clickAutoRadioGroup_ = nullptr;
 };
 
 }  // namespace zazeri

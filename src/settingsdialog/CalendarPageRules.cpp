@@ -1,0 +1,33 @@
+#include "settingsdialog/CalendarPageRules.h"
+
+#include <algorithm>
+#include <array>
+
+#include "core/TextForms.h"
+#include "rules/HolidayTable.h"
+
+namespace zazeri {
+
+std::string HalfDayDeductionText(std::string_view text) {
+    const float days = ParseDecimalDef(text, 1, 0);
+    return FormatDecimal(0, 1, days > 0 ? -days : days);
+}
+
+std::string DayCountText(std::string_view text) {
+    return FormatDecimal(0, 1, ParseDecimalDef(text, 1, 0));
+}
+
+std::string LeaveStartMonthText(std::string_view text) {
+    return std::to_string(std::clamp(ParseIntDef(text, 0), 0, 12));
+}
+
+int CellColourSlot(int entry) {
+    static constexpr std::array<int, kCellColourEntryCount> kSlots = {0, 1, 2, 3, 4, 5, 8, 6, 7};
+    return kSlots.at(entry);
+}
+
+std::string ToggledHolidayMark(std::string_view mark) {
+    return IsHolidayMark(mark) ? std::string(4, ' ') : StoredHolidayMark();
+}
+
+}  // namespace zazeri
