@@ -1,15 +1,467 @@
 #include "settingsdialog/ui/HolidayPage.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/TextForms.h"
+#include "core/ui/DisplayRoutines.h"
+#include "core/ui/QtText.h"
+#include "settingsdialog/CalendarPageRules.h"
+
 namespace zazeri {
+namespace {
 
-HolidayPage::HolidayPage(QWidget* parent) : SettingPage(parent) {}
+constexpr int kLabelColumn = 0;
+constexpr int kMarkColumn = 1;
+constexpr int kNameColumn = 2;
+constexpr int kLastRow = HolidayTable::kDayCount - 1;  // model rows 0 … 365 are days 1 … 366
 
-void HolidayPage::Fill(const SettingsRecord&) {}
+QString U(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
 
-void HolidayPage::Store(SettingsRecord&) const {}
+QGroupBox* Group(QWidget* parent, const char* name, const char* title, QRect geometry) {
+    auto* group = new QGroupBox(U(title), parent);
+    group->setObjectName(QString::fromLatin1(name));
+    group->setGeometry(geometry);
+    return group;
+}
 
-void HolidayPage::FillHolidays(const HolidayTable&) {}
+QGridLayout* GroupGrid(QGroupBox* group) {
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(6, 2, 6, 4);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(2);
+    return grid;
+}
 
-void HolidayPage::StoreHolidays(HolidayTable&) const {}
+QLineEdit* NumberBox(QWidget* parent, const char* name, const char* hint) {
+    QLineEdit* box = SettingBox(parent, name, hint);
+    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(7, QChar('0'))) + 8);
+    return box;
+}
+
+// The colour panel: a caption on the slot's colour that reacts to a click.
+class ColourPanel : public QLabel {
+  public:
+    using QLabel::QLabel;
+    std::function<void()> clicked;
+
+  protected:
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && clicked)
+            clicked();
+    }
+};
+
+}  // namespace
+
+// The holiday grid: the day labels in a fixed first column, the editor shown on the current cell, Tab
+// through the mark and name cells, the focus handed on at either end and by Ctrl+Tab, Esc to the main
+// window's Esc action, and marked rows in red.
+class HolidayGrid : public QTableWidget {
+  public:
+    explicit HolidayGrid(QWidget* parent);
+
+    std::function<void()> escAction;
+    std::function<void(bool forward)> leave;
+
+    bool IsMarked(int row) const { return IsHolidayMark(ToCp932(item(row, kMarkColumn)->text())); }
+    void ToggleMark(int row) {
+        item(row, kMarkColumn)
+            ->setText(FromCp932(ToggledHolidayMark(ToCp932(item(row, kMarkColumn)->text()))));
+    }
+    void ShowRowColour(int row) {
+        const QBrush text = IsMarked(row) ? QBrush(Qt::red) : QBrush();
+        for (int column = kLabelColumn; column <= kNameColumn; ++column)
+            item(row, column)->setForeground(text);
+    }
+    void CommitEditor() {
+        QWidget* editor = indexWidget(currentIndex());
+        if (!editor) editor = focusWidget();
+        if (state() == EditingState && editor && isAncestorOf(editor)) commitData(editor);
+    }
+    void Leave(bool forward) {
+        if (leave) QTimer::singleShot(0, this, [this, forward] { leave(forward); });
+    }
+
+  protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+        const QModelIndex current = currentIndex();
+        if (!current.isValid() || (action != MoveNext && action != MovePrevious))
+            return QTableWidget::moveCursor(action, modifiers);
+        const int row = current.row();
+        const int column = current.column();
+        if (action == MoveNext) {
+            if ((modifiers & Qt::ControlModifier) || (row == kLastRow && column == kNameColumn)) {
+                Leave(true);
+                return current;
+            }
+            return column < kNameColumn ? model()->index(row, column + 1)
+                                        : model()->index(row + 1, kMarkColumn);
+        }
+        if (row == 0 && column <= kMarkColumn) {
+            Leave(false);
+            return current;
+        }
+        return column == kNameColumn ? model()->index(row, kMarkColumn)
+                                     : model()->index(row - 1, kNameColumn);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        if (event->key() == Qt::Key_Escape) {
+            if (escAction) escAction();
+            return;
+        }
+        QTableWidget::keyPressEvent(event);
+    }
+
+    // The editor stays shown on the current cell whenever the grid has the focus.
+    void focusInEvent(QFocusEvent* event) override {
+        QTableWidget::focusInEvent(event);
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus() && state() != EditingState && currentIndex().isValid()) edit(currentIndex());
+        });
+    }
+};
+
+namespace {
+
+// The cell editors of the holiday grid: Esc, Ctrl+Tab and a double-click on a mark cell act as they do on
+// the grid itself. Fixed cells get a light line along their left and top edges.
+class HolidayGridDelegate : public QStyledItemDelegate {
+  public:
+    explicit HolidayGridDelegate(HolidayGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    // Text 2 pixels in from the left and top of the cell, never elided; selection colours over the red of a
+    // marked row.
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem cell(option);
+        initStyleOption(&cell, index);
+        const bool selected = cell.state & QStyle::State_Selected;
+        const QBrush background =
+            cell.backgroundBrush.style() != Qt::NoBrush ? cell.backgroundBrush : cell.palette.base();
+        painter->save();
+        painter->fillRect(cell.rect, selected ? cell.palette.highlight() : background);
+        painter->setFont(cell.font);
+        painter->setPen(cell.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
+        painter->drawText(cell.rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                          cell.text);
+        if (index.column() == kLabelColumn) {
+            painter->setPen(cell.palette.color(QPalette::Light));
+            painter->drawLine(cell.rect.topLeft(), cell.rect.topRight());
+            painter->drawLine(cell.rect.topLeft(), cell.rect.bottomLeft());
+        }
+        painter->restore();
+        if (cell.state & QStyle::State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(cell);
+            focus.backgroundColor = cell.palette.color(QPalette::Base);
+            QStyle* style = cell.widget ? cell.widget->style() : QApplication::style();
+            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, cell.widget);
+        }
+    }
+
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* editor = qobject_cast<QWidget*>(object);
+        if (editor && event->type() == QEvent::KeyPress) {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_Escape) {
+                if (grid_->escAction) grid_->escAction();
+                return true;
+            }
+            if (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ControlModifier)) {
+                emit commitData(editor);
+                grid_->Leave(true);
+                return true;
+            }
+        }
+        if (editor && event->type() == QEvent::MouseButtonDblClick &&
+            grid_->currentIndex().column() == kMarkColumn) {
+            emit commitData(editor);
+            grid_->ToggleMark(grid_->currentIndex().row());
+            return true;
+        }
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+  private:
+    HolidayGrid* grid_;
+};
+
+}  // namespace
+
+HolidayGrid::HolidayGrid(QWidget* parent) : QTableWidget(0, 3, parent) {
+    setObjectName("YearHolidayStringGrid");
+    setFont(GridFont());
+    setHorizontalHeaderLabels({U(" 日  付 "), U("休日"), U("   メ  モ   ")});
+    // Sized before the rows exist so that every row takes the computed height; 11 visible rows, the header
+    // row among them and as high as the others.
+    // The style's minimum row height would otherwise hold the rows above the computed height.
+    verticalHeader()->setMinimumSectionSize(0);
+    const int width = SizeGridToColumns(this, 10, {8, 4, 12}, true).width();
+    const int rowHeight = verticalHeader()->defaultSectionSize();
+    horizontalHeader()->setFixedHeight(rowHeight);
+    setFixedSize(width, 4 + rowHeight * 11);
+    setRowCount(HolidayTable::kDayCount);
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    setSelectionMode(SingleSelection);
+    setEditTriggers(AllEditTriggers);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setToolTip(U("年間の祝日・祭日などを設定します。"));
+    setItemDelegate(new HolidayGridDelegate(this));
+    for (int row = 0; row < HolidayTable::kDayCount; ++row) {
+        auto* label = new QTableWidgetItem(FromCp932(HolidayTable::DateLabel(row + 1)));
+        label->setFlags(Qt::ItemIsEnabled);
+        label->setBackground(palette().button());
+        setItem(row, kLabelColumn, label);
+        setItem(row, kMarkColumn, new QTableWidgetItem);
+        setItem(row, kNameColumn, new QTableWidgetItem);
+    }
+    setCurrentCell(0, kMarkColumn);
+    connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* changed) {
+        if (changed->column() == kMarkColumn) ShowRowColour(changed->row());
+    });
+    connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+        if (column == kMarkColumn) ToggleMark(row);
+    });
+}
+
+HolidayPage::HolidayPage(QWidget* parent) : SettingPage(parent) {
+    pickColour = [](QWidget* owner, WinColour& colour) { return PickColour(owner, colour, true); };
+    BuildWeekGroup();
+    BuildRuleHolidayGroup();
+    BuildHalfDayGroup();
+    BuildGridGroup();
+    BuildColourGroup();
+    BuildLeaveGroup();
+    grid_->escAction = [this] {
+        if (escAction) escAction();
+    };
+    grid_->leave = [this](bool forward) {
+        (forward ? static_cast<QWidget*>(yuukyuKinmuCheckBox_) : hanDayPMMemo_)->setFocus(Qt::TabFocusReason);
+    };
+}
+
+QTableWidget* HolidayPage::YearHolidayStringGrid() const {
+    return grid_;
+}
+
+void HolidayPage::BuildWeekGroup() {
+    QGroupBox* group = Group(this, "WeekHolidayGroupBox", "会社休日と区切り線", {8, 8, 165, 113});
+    QGridLayout* grid = GroupGrid(group);
+    const char* const days[] = {"日曜日", "月曜日", "火曜日", "水曜日", "木曜日", "金曜日", "土曜日"};
+    for (int i = 0; i < 7; ++i) {
+        const std::string name = "Week" + std::to_string(i + 1) + "CheckBox";
+        weekCheckBoxes_[i] = SettingCheck(group, name.c_str(), days[i], "会社の休日を設定します。");
+        grid->addWidget(weekCheckBoxes_[i], i % 4, i / 4);
+    }
+    const std::pair<QCheckBox*, QColor> coloured[] = {{weekCheckBoxes_[0], Qt::red},
+                                                      {weekCheckBoxes_[6], Qt::blue}};
+    for (const auto& [check, colour] : coloured) {
+        QPalette palette = check->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        palette.setColor(QPalette::ButtonText, colour);
+        check->setPalette(palette);
+    }
+    gridLineSelectComboBox_ = SettingChoice(group, "GridLineSelectComboBox", {"なし", "日曜日", "月曜日"},
+                                            "一覧表の区切り線を選択します。");
+    grid->addWidget(gridLineSelectComboBox_, 3, 1);
+}
+
+void HolidayPage::BuildRuleHolidayGroup() {
+    QGroupBox* group = Group(this, "KyuujituGroupBox", "以下の日を休日とする", {8, 130, 165, 89});
+    QGridLayout* grid = GroupGrid(group);
+    const std::tuple<QCheckBox**, const char*, const char*, const char*> checks[] = {
+        {&seijinDayCheckBox_, "SeijinDayCheckBox", "成人の日", "成人の日を休日とします。"},
+        {&springDayCheckBox_, "SpringDayCheckBox", "春分の日", "春分の日を休日とします。"},
+        {&autumnDayCheckBox_, "AutumnDayCheckBox", "秋分の日", "秋分の日を休日とします。"},
+        {&sportDayCheckBox_, "SportDayCheckBox", "体育の日", "体育の日を休日とします。"},
+        {&oceanDayCheckBox_, "OceanDayCheckBox", "海の日", "海の日を休日とします。"},
+        {&oldManDayCheckBox_, "OldManDayCheckBox", "敬老の日", "敬老の日を休日とします。"},
+    };
+    int i = 0;
+    for (const auto& [member, name, caption, hint] : checks) {
+        *member = SettingCheck(group, name, caption, hint);
+        grid->addWidget(*member, i % 3, i / 3);
+        ++i;
+    }
+}
+
+void HolidayPage::BuildHalfDayGroup() {
+    QGroupBox* group = Group(this, "YuuKyuuGroupBox", "半日有給休暇", {8, 227, 165, 70});
+    QGridLayout* grid = GroupGrid(group);
+    hanDayAMMemo_ =
+        NumberBox(group, "HanDayAMMemo", "午前半日休暇を取った場合の有給休暇の減算日数を設定します。");
+    hanDayPMMemo_ =
+        NumberBox(group, "HanDayPMMemo", "午後半日休暇を取った場合の有給休暇の減算日数を設定します。");
+    grid->addWidget(new QLabel(U("午前半休"), group), 0, 0);
+    grid->addWidget(hanDayAMMemo_, 0, 1);
+    grid->addWidget(new QLabel(U("午後半休"), group), 1, 0);
+    grid->addWidget(hanDayPMMemo_, 1, 1);
+    for (QLineEdit* box : {hanDayAMMemo_, hanDayPMMemo_}) RewriteOnLeaving(box, HalfDayDeductionText);
+}
+
+void HolidayPage::BuildGridGroup() {
+    QGroupBox* group = Group(this, "YearHolidayGroupBox", "祝祭日ｶﾚﾝﾀﾞｰ", {184, 8, 225, 210});
+    auto* layout = new QVBoxLayout(group);
+    layout->setContentsMargins(6, 2, 6, 6);
+    grid_ = new HolidayGrid(group);
+    layout->addWidget(grid_, 0, Qt::AlignCenter);
+}
+
+void HolidayPage::BuildColourGroup() {
+    QGroupBox* group = Group(this, "CellColorGroupBox", "背景色", {184, 227, 225, 49});
+    QGridLayout* grid = GroupGrid(group);
+    cellColorComboBox_ =
+        SettingChoice(group, "CellColorComboBox",
+                      {"休日", "有給", "午前", "午後", "代休", "欠勤", "半ドン", "土曜", "日曜"},
+                      "背景色を設定する曜日・区分を選択します。");
+    cellColorCheckBox_ = SettingCheck(group, "CellColorCheckBox", "", "背景色を設定する場合にはﾁｪｯｸします。");
+    auto* panel = new ColourPanel(group);
+    panel->setObjectName("CellColorPanel");
+    panel->setToolTip(U("ｸﾘｯｸして色を選択します。"));
+    panel->setAlignment(Qt::AlignCenter);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setAutoFillBackground(true);
+    panel->clicked = [this] { CellColorPanelClick(); };
+    panel->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    cellColorPanel_ = panel;
+    grid->addWidget(cellColorComboBox_, 0, 0);
+    grid->addWidget(cellColorCheckBox_, 0, 1);
+    grid->addWidget(cellColorPanel_, 0, 2);
+    grid->setColumnStretch(2, 1);
+    connect(cellColorComboBox_, &QComboBox::currentIndexChanged, this, [this] { CellColorComboBoxChange(); });
+    connect(cellColorCheckBox_, &QCheckBox::clicked, this, [this](bool checked) {
+        cellColorChecks_[CellColourSlot(cellColorComboBox_->currentIndex())] = checked;
+    });
+}
+
+void HolidayPage::BuildLeaveGroup() {
+    QGroupBox* group = Group(this, "YuukyuCalcGroupBox", "有給休暇計算", {8, 304, 401, 94});
+    QGridLayout* grid = GroupGrid(group);
+    yuukyuKinmuCheckBox_ = SettingCheck(group, "YuukyuKinmuCheckBox", "有給休暇も勤務時間として計算する",
+                                        "有給休暇や半日休暇も勤務時間として計算します。");
+    hankyu05CheckBox_ =
+        SettingCheck(group, "Hankyu05CheckBox", "半日休暇の出勤日数を0.5日で計算する",
+                     "半日休暇の出勤日数を0.5日で計算します。\n未チェックの場合は1.0日で計算します。");
+    yukyuMokuZanDispCheckBox_ = SettingCheck(
+        group, "YukyuMokuZanDispCheckBox", "目標残日数を表示する",
+        "ﾒｲﾝｳｨﾝﾄﾞｳの目標達成率ﾊﾞｰに、\n[有給休暇目標残日数までの、残り有給日数]\nを表示します。");
+    yukyuMokuZanMemo_ = NumberBox(
+        group, "YukyuMokuZanMemo",
+        "有給休暇目標残日数を設定します。\n【ヒント】繰り越せる有給休暇日数を \n設定しておくと便利です。");
+    yukyuMonthMemo_ = NumberBox(
+        group, "YukyuMonthMemo",
+        "有給休暇の区切り線を引く「月」を設定してください。\n「0」を設定すると、区切り線は表示されません。");
+    grid->addWidget(yuukyuKinmuCheckBox_, 0, 0);
+    grid->addWidget(hankyu05CheckBox_, 1, 0);
+    grid->addWidget(yukyuMokuZanDispCheckBox_, 2, 0);
+    grid->addWidget(new QLabel(U("有給開始月"), group), 0, 1);
+    grid->addWidget(yukyuMonthMemo_, 0, 2);
+    grid->addWidget(new QLabel(U("目標残日数"), group), 2, 1);
+    grid->addWidget(yukyuMokuZanMemo_, 2, 2);
+    grid->setColumnStretch(0, 1);
+    RewriteOnLeaving(yukyuMokuZanMemo_, DayCountText);
+    RewriteOnLeaving(yukyuMonthMemo_, LeaveStartMonthText);
+    connect(yukyuMokuZanDispCheckBox_, &QCheckBox::toggled, this, [this] { YukyuMokuZanDispChange(); });
+}
+
+void HolidayPage::Fill(const SettingsRecord& record) {
+    for (int i = 0; i < 7; ++i) weekCheckBoxes_[i]->setChecked(record.weekCheck[i]);
+    gridLineSelectComboBox_->setCurrentIndex(record.gridLineSelect);
+    seijinDayCheckBox_->setChecked(record.seijinDay);
+    springDayCheckBox_->setChecked(record.springDay);
+    autumnDayCheckBox_->setChecked(record.autumnDay);
+    sportDayCheckBox_->setChecked(record.sportDay);
+    oceanDayCheckBox_->setChecked(record.oceanDay);
+    oldManDayCheckBox_->setChecked(record.oldManDay);
+    hanDayAMMemo_->setText(FromCp932(record.hanDayAM));
+    hanDayPMMemo_->setText(FromCp932(record.hanDayPM));
+    cellColors_ = record.cellColor;
+    cellColorChecks_ = record.cellColorCheck;
+    yuukyuKinmuCheckBox_->setChecked(record.yuukyuKinmu);
+    hankyu05CheckBox_->setChecked(record.hankyu05);
+    yukyuMokuZanDispCheckBox_->setChecked(record.yukyuMokuZanDisp);
+    yukyuMokuZanMemo_->setText(FromCp932(record.yukyuMokuZan));
+    yukyuMonthMemo_->setText(QString::number(record.yukyuMonth));
+
+    CellColorComboBoxChange();
+    YukyuMokuZanDispChange();
+}
+
+void HolidayPage::Store(SettingsRecord& record) const {
+    for (int i = 0; i < 7; ++i) record.weekCheck[i] = weekCheckBoxes_[i]->isChecked();
+    record.gridLineSelect = gridLineSelectComboBox_->currentIndex();
+    record.seijinDay = seijinDayCheckBox_->isChecked();
+    record.springDay = springDayCheckBox_->isChecked();
+    record.autumnDay = autumnDayCheckBox_->isChecked();
+    record.sportDay = sportDayCheckBox_->isChecked();
+    record.oceanDay = oceanDayCheckBox_->isChecked();
+    record.oldManDay = oldManDayCheckBox_->isChecked();
+    record.hanDayAM = ToCp932(hanDayAMMemo_->text());
+    record.hanDayPM = ToCp932(hanDayPMMemo_->text());
+    record.cellColor = cellColors_;
+    record.cellColorCheck = cellColorChecks_;
+    record.yuukyuKinmu = yuukyuKinmuCheckBox_->isChecked();
+    record.hankyu05 = hankyu05CheckBox_->isChecked();
+    record.yukyuMokuZanDisp = yukyuMokuZanDispCheckBox_->isChecked();
+    record.yukyuMokuZan = ToCp932(yukyuMokuZanMemo_->text());
+    record.yukyuMonth = ParseIntDef(ToCp932(yukyuMonthMemo_->text()), 4);
+}
+
+void HolidayPage::FillHolidays(const HolidayTable& table) {
+    for (int row = 0; row < HolidayTable::kDayCount; ++row) {
+        grid_->item(row, kMarkColumn)->setText(FromCp932(table.Mark(row + 1)));
+        grid_->item(row, kNameColumn)->setText(FromCp932(table.Name(row + 1)));
+        grid_->ShowRowColour(row);
+    }
+}
+
+void HolidayPage::StoreHolidays(HolidayTable& table) const {
+    grid_->CommitEditor();
+    for (int row = 0; row < HolidayTable::kDayCount; ++row) {
+        table.SetMark(row + 1, ToCp932(grid_->item(row, kMarkColumn)->text()));
+        table.SetName(row + 1, ToCp932(grid_->item(row, kNameColumn)->text()));
+    }
+}
+
+void HolidayPage::CellColorComboBoxChange() {
+    const int slot = CellColourSlot(cellColorComboBox_->currentIndex());
+    cellColorCheckBox_->setChecked(cellColorChecks_[slot]);
+    cellColorPanel_->setText(cellColorComboBox_->currentText());
+    QPalette palette = cellColorPanel_->palette();
+    palette.setColor(QPalette::Window, ToQColor(cellColors_[slot], this->palette()));
+    cellColorPanel_->setPalette(palette);
+}
+
+void HolidayPage::CellColorPanelClick() {
+    const int slot = CellColourSlot(cellColorComboBox_->currentIndex());
+    WinColour colour = cellColors_[slot];
+    if (!pickColour(this, colour)) return;
+    cellColors_[slot] = colour;
+    CellColorComboBoxChange();
+}
+
+void HolidayPage::YukyuMokuZanDispChange() {
+    yukyuMokuZanMemo_->setEnabled(yukyuMokuZanDispCheckBox_->isChecked());
+}
 
 }  // namespace zazeri

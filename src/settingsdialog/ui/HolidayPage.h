@@ -2,10 +2,22 @@
 // The settings page 休日・ｶﾚﾝﾀﾞｰ設定: company days off, the holiday calendar grid, the rule holidays, the
 // leave options and the grid's background colours.
 
+#include <array>
+#include <functional>
+
+#include "core/WinColour.h"
 #include "rules/HolidayTable.h"
 #include "settingsdialog/ui/SettingPage.h"
 
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
 namespace zazeri {
+
+class HolidayGrid;
 
 class HolidayPage : public SettingPage {
   public:
@@ -19,6 +31,47 @@ class HolidayPage : public SettingPage {
     // The holiday grid from a holiday table, and back.
     void FillHolidays(const HolidayTable& table);
     void StoreHolidays(HolidayTable& table) const;
+
+    // The colour dialog of the panel: true with the chosen colour in the slot, false when cancelled.
+    std::function<bool(QWidget* parent, WinColour& colour)> pickColour;
+
+    QTableWidget* YearHolidayStringGrid() const;
+
+  private:
+    void BuildWeekGroup();
+    void BuildRuleHolidayGroup();
+    void BuildGridGroup();
+    void BuildHalfDayGroup();
+    void BuildColourGroup();
+    void BuildLeaveGroup();
+
+    void CellColorComboBoxChange();
+    void CellColorPanelClick();
+    void YukyuMokuZanDispChange();
+
+    std::array<QCheckBox*, 7> weekCheckBoxes_{};
+    QComboBox* gridLineSelectComboBox_ = nullptr;
+    QCheckBox* seijinDayCheckBox_ = nullptr;
+    QCheckBox* springDayCheckBox_ = nullptr;
+    QCheckBox* autumnDayCheckBox_ = nullptr;
+    QCheckBox* sportDayCheckBox_ = nullptr;
+    QCheckBox* oceanDayCheckBox_ = nullptr;
+    QCheckBox* oldManDayCheckBox_ = nullptr;
+    HolidayGrid* grid_ = nullptr;
+    QLineEdit* hanDayAMMemo_ = nullptr;
+    QLineEdit* hanDayPMMemo_ = nullptr;
+    QComboBox* cellColorComboBox_ = nullptr;
+    QCheckBox* cellColorCheckBox_ = nullptr;
+    QLabel* cellColorPanel_ = nullptr;
+    QCheckBox* yuukyuKinmuCheckBox_ = nullptr;
+    QCheckBox* hankyu05CheckBox_ = nullptr;
+    QCheckBox* yukyuMokuZanDispCheckBox_ = nullptr;
+    QLineEdit* yukyuMokuZanMemo_ = nullptr;
+    QLineEdit* yukyuMonthMemo_ = nullptr;
+
+    // The working copies of CellColor0 … 8 and CellColorCheck0 … 8.
+    std::array<WinColour, 9> cellColors_{};
+    std::array<bool, 9> cellColorChecks_{};
 };
 
 }  // namespace zazeri

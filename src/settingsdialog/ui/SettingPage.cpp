@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "core/ui/DisplayRoutines.h"
+#include "core/ui/QtText.h"
 
 namespace zazeri {
 namespace {
@@ -25,7 +26,29 @@ class SelectAllFilter : public QObject {
     }
 };
 
+// Rewrites a box's text by its rule when the focus leaves it.
+class LeavingFilter : public QObject {
+  public:
+    LeavingFilter(QLineEdit* box, std::function<std::string(std::string_view)> rule)
+        : QObject(box), rule_(std::move(rule)) {}
+
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut)
+            if (auto* box = qobject_cast<QLineEdit*>(object))
+                box->setText(FromCp932(rule_(ToCp932(box->text()))));
+        return false;
+    }
+
+  private:
+    std::function<std::string(std::string_view)> rule_;
+};
+
 }  // namespace
+
+void RewriteOnLeaving(QLineEdit* box, std::function<std::string(std::string_view)> rule) {
+    box->installEventFilter(new LeavingFilter(box, std::move(rule)));
+}
 
 void SelectAllOnEntry(QLineEdit* box) {
     box->installEventFilter(new SelectAllFilter(box));

@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
+#include <string>
+#include <string_view>
 
 #include "core/SettingsRecord.h"
 
@@ -36,6 +38,8 @@ QComboBox* SettingChoice(QWidget* parent, const char* name, std::initializer_lis
                          const char* hint);
 // A check box of a settings page with its caption and hint (UTF-8).
 QCheckBox* SettingCheck(QWidget* parent, const char* name, const char* caption, const char* hint);
+// Leaving the box rewrites its text by rule (CP932 in and out), as the box's own check on leaving.
+void RewriteOnLeaving(QLineEdit* box, std::function<std::string(std::string_view)> rule);
 // Entering the box (by Tab or click) selects its whole text.
 void SelectAllOnEntry(QLineEdit* box);
 

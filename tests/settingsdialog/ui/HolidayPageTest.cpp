@@ -1,0 +1,256 @@
+// The holidays and calendar page through the real settings dialog: the holiday grid and its file, the
+// colour slots, the leave boxes and the grid's keys.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "core/Cp932.h"
+#include "core/SettingsStore.h"
+#include "core/UserRoot.h"
+#include "core/ui/DisplayRoutines.h"
+#include "settingsdialog/ui/HolidayPage.h"
+#include "settingsdialog/ui/Setting.h"
+
+using namespace zazeri;
+
+namespace {
+
+QString U(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+}  // namespace
+
+class HolidayPageTest : public QObject {
+    Q_OBJECT
+
+  private:
+    // A store of its own for user (empty: the default user); edit changes its saved settings first.
+    void OpenStore(const std::string& user = "", const std::function<void(SettingsRecord&)>& edit = {}) {
+        StorePaths paths = StorePathsFromEnvironment(dir_->filePath("data").toStdString());
+        paths.configDir = dir_->filePath("config").toStdString();
+        store_ = std::make_unique<SettingsStore>(paths, user);
+        std::string error;
+        QVERIFY(store_->Load(&error));
+        if (edit) edit(store_->record());
+        QVERIFY(store_->Save(&error));
+        dialog_ = std::make_unique<TSetting>(store_.get());
+        dialog_->escAction = [this] { ++escapes_; };
+        Page()->pickColour = [this](QWidget*, WinColour& colour) {
+            if (!picked_) return false;
+            colour = *picked_;
+            return true;
+        };
+    }
+
+    // The dialog is shown modally on the holiday page; act runs while it is open and ends it.
+    void Run(const std::function<void()>& act) {
+        QTimer::singleShot(0, dialog_.get(), [this, act] {
+            dialog_->Pages()->setCurrentWidget(Page());
+            act();
+            if (dialog_->isVisible()) dialog_->reject();
+        });
+        dialog_->exec();
+    }
+
+    HolidayPage* Page() { return dialog_->Holidays(); }
+    QTableWidget* Grid() { return Page()->YearHolidayStringGrid(); }
+
+    template <typename T>
+    T* Control(const char* name) {
+        T* control = Page()->findChild<T*>(QString::fromLatin1(name));
+        if (!control) qFatal("no control %s", name);
+        return control;
+    }
+
+    void DoubleClick(int row, int column) {
+        QTableWidgetItem* cell = Grid()->item(row, column);
+        Grid()->scrollToItem(cell);
+        const QPoint centre = Grid()->visualItemRect(cell).center();
+        QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, {}, centre);
+        QTest::mouseDClick(Grid()->viewport(), Qt::LeftButton, {}, centre);
+    }
+
+    void Leave(QLineEdit* box, const QString& typed) {
+        box->setFocus();
+        box->setText(typed);
+        QFocusEvent leaving(QEvent::FocusOut);
+        QApplication::sendEvent(box, &leaving);
+    }
+
+    std::string HolidayFile() { return UserDataPath(store_->paths(), store_->currentUser(), "Holiday.dat"); }
+
+    SettingsRecord Saved() {
+        SettingsStore reread(store_->paths(), store_->currentUser());
+        std::string error;
+        if (!reread.Load(&error)) qWarning() << QString::fromStdString(error);
+        return reread.record();
+    }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<SettingsStore> store_;
+    std::unique_ptr<TSetting> dialog_;
+    std::optional<WinColour> picked_;
+    int escapes_ = 0;
+
+  private slots:
+    void initTestCase() { InstallFontSubstitutes(); }
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        picked_.reset();
+        escapes_ = 0;
+    }
+    void cleanup() {
+        dialog_.reset();
+        store_.reset();
+    }
+
+    void gridHasADayLabelForEveryDayOfALeapYear() {
+        OpenStore();
+        QCOMPARE(Grid()->rowCount(), 366);
+        QCOMPARE(Grid()->item(0, 0)->text(), U(" 1月 1日"));
+        QCOMPARE(Grid()->item(HolidayTable::DayNumber(2, 29) - 1, 0)->text(), U(" 2月29日"));
+        QCOMPARE(Grid()->item(365, 0)->text(), U("12月31日"));
+        QCOMPARE(Grid()->horizontalHeaderItem(2)->text(), U("   メ  モ   "));
+        QVERIFY(!(Grid()->item(0, 0)->flags() & Qt::ItemIsEditable));
+    }
+
+    void fileIsCreatedForAUserWithoutOneEvenWhenCancelled() {
+        OpenStore("taro");
+        QVERIFY(!QFileInfo::exists(QString::fromStdString(HolidayFile())));
+        Run([this] {
+            // The built-in table is in the grid at once: New Year's Day is marked and red.
+            QCOMPARE(Grid()->item(0, 1)->text().trimmed(), U("○"));
+            QCOMPARE(Grid()->item(0, 2)->foreground().color(), QColor(Qt::red));
+            dialog_->CancelButtonClick();
+        });
+        QVERIFY(QFileInfo::exists(QString::fromStdString(HolidayFile())));
+        HolidayTable table;
+        std::string error;
+        QVERIFY(table.Load(HolidayFile(), &error));
+        QVERIFY(table.IsHoliday(1));
+    }
+
+    void doubleClickTogglesAndNamesKeepCommasAsFullStops() {
+        OpenStore();
+        const int mayDay = HolidayTable::DayNumber(5, 1) - 1;
+        const int leapDay = HolidayTable::DayNumber(2, 29) - 1;
+        Run([&] {
+            DoubleClick(mayDay, 1);
+            QCOMPARE(Grid()->item(mayDay, 1)->text(), U(" ○ "));
+            QCOMPARE(Grid()->item(mayDay, 0)->foreground().color(), QColor(Qt::red));
+            DoubleClick(leapDay, 1);
+            // The second double-click lands in the cell editor shown on the current cell.
+            QWidget* editor = Grid()->indexWidget(Grid()->model()->index(leapDay, 1));
+            QVERIFY(editor);
+            QTest::mouseDClick(editor, Qt::LeftButton);
+            QCOMPARE(Grid()->item(leapDay, 1)->text(), U("    "));
+            QCOMPARE(Grid()->item(leapDay, 2)->foreground().style(), Qt::NoBrush);
+            DoubleClick(0, 1);       // New Year's Day loses its mark
+            DoubleClick(mayDay, 0);  // the day labels do nothing
+            QCOMPARE(Grid()->item(mayDay, 1)->text(), U(" ○ "));
+            Grid()->item(mayDay, 2)->setText(U("創立記念日,本社"));
+            dialog_->OkButtonClick();
+        });
+        HolidayTable table;
+        std::string error;
+        QVERIFY(table.Load(HolidayFile(), &error));
+        QVERIFY(table.IsHoliday(mayDay + 1));
+        QCOMPARE(table.Name(mayDay + 1), Cp932Literal("創立記念日.本社"));
+        QVERIFY(!table.IsHoliday(1));
+        QVERIFY(!table.IsHoliday(leapDay + 1));
+    }
+
+    void halfDayColourLandsInSlotEightAndTheChoiceIsKept() {
+        OpenStore("", [](SettingsRecord& r) {
+            r.cellColor[6] = RgbColour(9, 9, 9);
+            r.cellColorCheck[8] = false;
+        });
+        Run([this] {
+            auto* choice = Control<QComboBox>("CellColorComboBox");
+            QCOMPARE(choice->currentIndex(), 0);
+            choice->setCurrentIndex(6);
+            QCOMPARE(Control<QLabel>("CellColorPanel")->text(), U("半ドン"));
+            picked_ = RgbColour(10, 20, 30);
+            QTest::mouseClick(Control<QLabel>("CellColorPanel"), Qt::LeftButton);
+            QCOMPARE(Control<QLabel>("CellColorPanel")->palette().color(QPalette::Window),
+                     QColor(10, 20, 30));
+            Control<QCheckBox>("CellColorCheckBox")->click();
+            // A cancelled colour dialog changes nothing.
+            choice->setCurrentIndex(7);
+            picked_.reset();
+            QTest::mouseClick(Control<QLabel>("CellColorPanel"), Qt::LeftButton);
+            QCOMPARE(Control<QLabel>("CellColorPanel")->palette().color(QPalette::Window), QColor(9, 9, 9));
+            dialog_->OkButtonClick();
+        });
+        const SettingsRecord saved = Saved();
+        QCOMPARE(saved.cellColor[8], RgbColour(10, 20, 30));
+        QCOMPARE(saved.cellColorCheck[8], true);
+        QCOMPARE(saved.cellColor[6], RgbColour(9, 9, 9));
+        Run([this] { QCOMPARE(Control<QComboBox>("CellColorComboBox")->currentText(), U("土曜")); });
+    }
+
+    void leaveBoxesTidyTheirTextOnLeaving() {
+        OpenStore("", [](SettingsRecord& r) { r.yukyuMokuZanDisp = false; });
+        Run([this] {
+            auto* target = Control<QLineEdit>("YukyuMokuZanMemo");
+            QVERIFY(!target->isEnabled());
+            Control<QCheckBox>("YukyuMokuZanDispCheckBox")->click();
+            QVERIFY(target->isEnabled());
+            Leave(target, "-2.54");
+            QCOMPARE(target->text(), QString("-2.5"));
+            Leave(Control<QLineEdit>("HanDayAMMemo"), "0.5");
+            QCOMPARE(Control<QLineEdit>("HanDayAMMemo")->text(), QString("-0.5"));
+            Leave(Control<QLineEdit>("YukyuMonthMemo"), "15");
+            QCOMPARE(Control<QLineEdit>("YukyuMonthMemo")->text(), QString("12"));
+            Control<QLineEdit>("YukyuMonthMemo")->setText("x");  // still in the box at 登 録
+            dialog_->OkButtonClick();
+        });
+        const SettingsRecord saved = Saved();
+        QCOMPARE(saved.hanDayAM, std::string("-0.5"));
+        QCOMPARE(saved.yukyuMokuZan, std::string("-2.5"));
+        QCOMPARE(saved.yukyuMokuZanDisp, true);
+        QCOMPARE(saved.yukyuMonth, 4);
+    }
+
+    void gridKeysHandTheFocusOnAndEscRunsTheEscAction() {
+        OpenStore();
+        Run([this] {
+            QVERIFY(QTest::qWaitForWindowActive(dialog_.get()));
+            Grid()->setFocus();
+            Grid()->setCurrentCell(0, 1);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+            QTRY_COMPARE(QApplication::focusWidget(),
+                         static_cast<QWidget*>(Control<QLineEdit>("HanDayPMMemo")));
+
+            Grid()->setFocus();
+            Grid()->setCurrentCell(100, 2);
+            QTest::keyClick(Grid(), Qt::Key_Tab);
+            QCOMPARE(Grid()->currentRow(), 101);
+            QCOMPARE(Grid()->currentColumn(), 1);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+            QTRY_COMPARE(QApplication::focusWidget(),
+                         static_cast<QWidget*>(Control<QCheckBox>("YuukyuKinmuCheckBox")));
+
+            Grid()->setFocus();
+            Grid()->setCurrentCell(365, 2);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTRY_COMPARE(QApplication::focusWidget(),
+                         static_cast<QWidget*>(Control<QCheckBox>("YuukyuKinmuCheckBox")));
+
+            Grid()->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+            QCOMPARE(escapes_, 1);
+            QVERIFY(dialog_->isVisible());
+        });
+    }
+};
+
+QTEST_MAIN(HolidayPageTest)
+#include "HolidayPageTest.moc"
