@@ -4,6 +4,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -14,6 +16,21 @@
 #include "core/ui/QtText.h"
 
 namespace zazeri {
+
+void AddEditorItems(QMenu* menu, const std::function<QLineEdit*()>& editor) {
+    using Edit = void (*)(QLineEdit*);
+    const std::pair<const char*, Edit> items[] = {
+        {"切り取り(&T)", [](QLineEdit* e) { e->cut(); }},
+        {"コピー(&C)", [](QLineEdit* e) { e->copy(); }},
+        {"貼り付け(&P)", [](QLineEdit* e) { e->paste(); }},
+        {"元に戻す(&U)", [](QLineEdit* e) { e->undo(); }},
+    };
+    for (const auto& [caption, edit] : items)
+        QObject::connect(menu->addAction(QString::fromUtf8(caption)), &QAction::triggered, menu,
+                         [editor, edit = edit] {
+                             if (QLineEdit* e = editor()) edit(e);
+                         });
+}
 
 QPushButton* HintButton(QWidget* parent, const char* caption, const char* name, const char* hint) {
     auto* button = new QPushButton(QString::fromUtf8(caption), parent);

@@ -8,6 +8,8 @@
 
 #include "core/CalendarDate.h"
 
+class QLineEdit;
+class QMenu;
 class QPushButton;
 class QWidget;
 
@@ -17,6 +19,10 @@ class SettingsStore;
 
 // A push button that Enter does not press, named and with its hint (UTF-8 texts).
 QPushButton* HintButton(QWidget* parent, const char* caption, const char* name, const char* hint);
+
+// The four items 切り取り(&T), コピー(&C), 貼り付け(&P), 元に戻す(&U): the cut, copy, paste and undo of the
+// cell editor that editor() gives (nothing when it gives none), as that editor's own Ctrl+X, C, V and Z do.
+void AddEditorItems(QMenu* menu, const std::function<QLineEdit*()>& editor);
 
 // Today's calendar date on this machine.
 CalendarDate TodayDate();

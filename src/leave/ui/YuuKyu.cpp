@@ -285,19 +285,10 @@ void TYuuKyu::BuildMenus(QMenu* file, QMenu* edit, QMenu* view) {
     connect(selPopup2Menu_->addAction(U("ﾒﾓを標準色に戻す")), &QAction::triggered, this,
             [this] { MemoColour(false); });
     selPopup2Menu_->addSeparator();
-    // The cell editor's own commands, as its Ctrl+X, Ctrl+C, Ctrl+V and Ctrl+Z keys do.
-    const std::pair<const char*, void (*)(QLineEdit*)> editorCommands[] = {
-        {"切り取り(&T)", [](QLineEdit* e) { e->cut(); }},
-        {"コピー(&C)", [](QLineEdit* e) { e->copy(); }},
-        {"貼り付け(&P)", [](QLineEdit* e) { e->paste(); }},
-        {"元に戻す(&U)", [](QLineEdit* e) { e->undo(); }}};
-    for (const auto& [caption, command] : editorCommands) {
-        connect(selPopup2Menu_->addAction(U(caption)), &QAction::triggered, this, [this, command] {
-            if (auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-                editor && grid_->isAncestorOf(editor))
-                command(editor);
-        });
-    }
+    AddEditorItems(selPopup2Menu_, [this]() -> QLineEdit* {
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        return editor && grid_->isAncestorOf(editor) ? editor : nullptr;
+    });
 }
 
 std::string TYuuKyu::LedgerPath() const {
@@ -357,7 +348,8 @@ void TYuuKyu::AutoRecalculate() {
 
 void TYuuKyu::PrintClick() {
     Table(grid_)->CommitEditor();
-    PreviewLeaveReport(store_, this, ledger_, [this] { RecalculateClick(); }, escAction);
+    PreviewLeaveReport(
+        store_, this, ledger_, [this] { RecalculateClick(); }, escAction);
 }
 
 bool TYuuKyu::SaveClick() {

@@ -25,6 +25,7 @@
 #include <QTime>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <filesystem>
 
 #include "core/AtomicFile.h"
 #include "core/MonthFile.h"
@@ -34,6 +35,7 @@
 #include "core/WindowPlacement.h"
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
+#include "core/ui/WindowParts.h"
 #include "leave/ui/YuuKyu.h"
 #include "mainwindow/AutoClockEntry.h"
 #include "mainwindow/BarFigures.h"
@@ -52,6 +54,7 @@
 #include "mainwindow/ui/UseTimeSetForm.h"
 #include "print/ui/ZanPrintForm.h"
 #include "rules/DayKind.h"
+#include "settingsdialog/ui/Setting.h"
 #include "summary/ui/Total.h"
 #include "summary/ui/YearTotal.h"
 
@@ -385,8 +388,10 @@ void TZazeriMain::BuildMenus() {
     connect(vacation, &QAction::triggered, this, [this] { ShowYuuKyu(this, store_); });
     connect(vacationButton_, &QPushButton::clicked, this, [this] { ShowYuuKyu(this, store_); });
 
+    connect(settings, &QAction::triggered, this, &TZazeriMain::ShowSettings);
+
     // Commands whose windows come later stay disabled until then.
-    for (QAction* a : {period, periodEnd, settings}) a->setEnabled(false);
+    for (QAction* a : {period, periodEnd}) a->setEnabled(false);
 }
 
 void TZazeriMain::BuildPopupMenus() {
@@ -398,18 +403,7 @@ void TZazeriMain::BuildPopupMenus() {
     }
 
     const auto addEditItems = [this](QMenu* menu) {
-        using Edit = void (*)(QLineEdit*);
-        const std::array<std::pair<const char*, Edit>, 4> items = {{
-            {"切り取り(&T)", [](QLineEdit* e) { e->cut(); }},
-            {"コピー(&C)", [](QLineEdit* e) { e->copy(); }},
-            {"貼り付け(&P)", [](QLineEdit* e) { e->paste(); }},
-            {"元に戻す(&U)", [](QLineEdit* e) { e->undo(); }},
-        }};
-        for (const auto& [caption, edit] : items) {
-            connect(menu->addAction(U(caption)), &QAction::triggered, this, [this, edit = edit] {
-                if (QLineEdit* editor = grid_->Editor()) edit(editor);
-            });
-        }
+        AddEditorItems(menu, [this] { return grid_->Editor(); });
     };
 
     zanTime1PopupMenu_ = new QMenu(this);
@@ -551,6 +545,11 @@ void TZazeriMain::AutoRecalculate() {
 
 bool TZazeriMain::AttachStore(SettingsStore* store, std::string* error) {
     store_ = store;
+    if (!settingDialog_) {
+        settingDialog_ = new TSetting(store_, this);
+        settingDialog_->escAction = [this] { EscAction(); };
+        settingDialog_->registered = [this] { SettingsRegistered(); };
+    }
     settings_ = MainSettingsOf(store->record());
     ApplySettings();
     barItem_->setChecked(settings_.mokuhyoBasShow);
@@ -587,6 +586,33 @@ bool TZazeriMain::SavePlacement(std::string* error) {
 
 void TZazeriMain::ShowError(const std::string& cp932Message) {
     QMessageBox::critical(this, windowTitle(), FromCp932(cp932Message));
+}
+
+void TZazeriMain::ShowSettings() {
+    if (!store_ || !AmountGate()) return;
+    settingDialog_->exec();
+    if (settingDialog_->RecreateMonth()) RecreateTodaysMonth();
+}
+
+void TZazeriMain::SettingsRegistered() {
+    settings_ = MainSettingsOf(store_->record());
+    std::string error;
+    const bool ok = MonthContextOf(*store_, &context_, &error);
+    ApplySettings();
+    ShowLeaveIndicator();
+    ShowBarFigures();
+    if (!ok) ShowError(error);
+}
+
+void TZazeriMain::RecreateTodaysMonth() {
+    const YearMonth ym = TodaysRegisterMonth();
+    // Another month shown keeps its unsaved typing if the user wants it; today's month is rebuilt anyway.
+    if (ym.year != month_.year || ym.month != month_.month) UnsavedChangesCheck(false);
+    yearMemo_->setText(QString::number(ym.year));
+    monthMemo_->setText(QString::number(ym.month));
+    std::error_code ignored;
+    std::filesystem::remove(MonthFilePath(context_, ym.year, ym.month), ignored);
+    LoadMonthShown(ym.year, ym.month, true);
 }
 
 bool TZazeriMain::LoadMonthShown(int year, int month, bool force) {

@@ -46,6 +46,7 @@ class TUseTimeSetForm;
 class TTimeAdjust;
 class TTotal;
 class TTimeSet;
+class TSetting;
 
 class TZazeriMain : public QMainWindow {
     Q_OBJECT
@@ -98,6 +99,11 @@ class TZazeriMain : public QMainWindow {
 
     // The settings changed: redraw with the new rules.
     void ApplySettings();
+    // 環境設定: the amount gate, then the settings dialog; a confirmed cut-off change rebuilds today's
+    // register month.
+    void ShowSettings();
+    // The settings dialog, created with the store.
+    TSetting* SettingDialog() const { return settingDialog_; }
     // The record holds another month (or was rebuilt): boxes, grid, panel and bar follow it.
     void ShowMonthRecord();
     // The side-panel texts of the record into the seven boxes.
@@ -233,6 +239,9 @@ class TZazeriMain : public QMainWindow {
     YearMonth TodaysRegisterMonth() const;
 
     void ShowBarFigures();
+    // After 登 録 of the settings dialog: the window reads the saved settings and the user's files again.
+    void SettingsRegistered();
+    void RecreateTodaysMonth();
     void FirstShow();
     void GoToToday();
     QDateTime Now() const;
@@ -269,6 +278,7 @@ class TZazeriMain : public QMainWindow {
     TJump* jump_ = nullptr;
     TUseTimeSetForm* useTimeSetForm_ = nullptr;
     TUseMemoSetForm* useMemoSetForm_ = nullptr;
+    TSetting* settingDialog_ = nullptr;
 
     QWidget* topTopPanel_ = nullptr;
     QFrame* lineBevel_ = nullptr;

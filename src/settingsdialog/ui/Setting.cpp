@@ -1,29 +1,41 @@
 #include "settingsdialog/ui/Setting.h"
 
-#include <QHBoxLayout>
-#include <QMessageBox>
+#include <QGuiApplication>
 #include <QPushButton>
+#include <QScreen>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 #include "core/SettingsStore.h"
 #include "core/UserRoot.h"
 #include "core/ui/QtText.h"
 #include "core/ui/WindowParts.h"
+#include "settingsdialog/SettingsDialogRules.h"
 #include "settingsdialog/ui/HolidayPage.h"
 #include "settingsdialog/ui/PrintElsePage.h"
 #include "settingsdialog/ui/TimeAdjustPage.h"
 #include "settingsdialog/ui/WorkPayPage.h"
 
 namespace zazeri {
+namespace {
+
+constexpr int kClientWidth = 430;
+constexpr int kClientHeight = 491;
+constexpr int kPagesHeight = 441;
+
+}  // namespace
 
 TSetting::TSetting(SettingsStore* store, QWidget* parent) : EntryDialog(parent), store_(store) {
     setObjectName("TSetting");
     setWindowTitle(QString::fromUtf8("環境設定"));
     setModal(true);
+    QFont font(QString::fromUtf8("ＭＳ Ｐゴシック"));
+    font.setPixelSize(12);
+    setFont(font);
+    setFixedSize(kClientWidth, kClientHeight);
 
     pages_ = new QTabWidget(this);
     pages_->setObjectName("SettingPageControl");
+    pages_->setGeometry(0, 0, kClientWidth, kPagesHeight);
     workPay_ = new WorkPayPage(pages_);
     workPay_->setObjectName("KinmuTabSheet");
     timeAdjust_ = new TimeAdjustPage(pages_);
@@ -42,7 +54,8 @@ TSetting::TSetting(SettingsStore* store, QWidget* parent) : EntryDialog(parent),
             if (escAction) escAction();
         };
 
-    readCurrentButton_ = HintButton(this, "ｶﾚﾝﾄ設定読み込み", "ReadCurrentButton", "ｶﾚﾝﾄの環境設定を読み込みます。");
+    readCurrentButton_ =
+        HintButton(this, "ｶﾚﾝﾄ設定読み込み", "ReadCurrentButton", "ｶﾚﾝﾄの環境設定を読み込みます。");
     okButton_ = new QPushButton(QString::fromUtf8("登 録"), this);
     okButton_->setObjectName("OkButton");
     okButton_->setToolTip(QString::fromUtf8("環境設定を登録します。"));
@@ -52,14 +65,12 @@ TSetting::TSetting(SettingsStore* store, QWidget* parent) : EntryDialog(parent),
     connect(cancelButton_, &QPushButton::clicked, this, &TSetting::CancelButtonClick);
     connect(readCurrentButton_, &QPushButton::clicked, this, &TSetting::ReadCurrentButtonClick);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addWidget(readCurrentButton_);
-    buttons->addStretch();
-    buttons->addWidget(okButton_);
-    buttons->addWidget(cancelButton_);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(pages_);
-    layout->addLayout(buttons);
+    // Esc never closes the dialog: EntryDialog runs the main window's Esc action for it.
+    constexpr int kButtonTop = kPagesHeight + 13;
+    constexpr int kButtonHeight = 25;
+    readCurrentButton_->setGeometry(8, kButtonTop, 120, kButtonHeight);
+    okButton_->setGeometry(kClientWidth - 2 * 88, kButtonTop, 80, kButtonHeight);
+    cancelButton_->setGeometry(kClientWidth - 88, kButtonTop, 80, kButtonHeight);
 }
 
 int TSetting::exec() {
@@ -69,7 +80,10 @@ int TSetting::exec() {
 
 void TSetting::FormShow() {
     readCurrentButton_->setEnabled(!store_->currentUser().empty());
+    rememberedCutOffDay_ = store_->record().simeDay;
     FillControls();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
 }
 
 void TSetting::FillControls() {
@@ -91,13 +105,30 @@ void TSetting::LoadHolidays() {
     if (!ok) ShowError(error);
 }
 
+QMessageBox::StandardButton TSetting::AskCutOffChange() {
+    if (askCutOffChange) return askCutOffChange();
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8("締日変更確認"),
+                    QString::fromUtf8("今月のﾃﾞｰﾀを新しい締日で、初期化作成しますか？\n"
+                                      "初期化作成すると、今月の入力済みﾃﾞｰﾀはすべて消去されます。"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Cancel);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
 void TSetting::OkButtonClick() {
     recreateMonth_ = false;
+    if (workPay_->CutOffDay() != rememberedCutOffDay_) {
+        const QMessageBox::StandardButton answer = AskCutOffChange();
+        if (answer != QMessageBox::Yes && answer != QMessageBox::No) return;
+        recreateMonth_ = answer == QMessageBox::Yes;
+    }
     SettingsRecord& record = store_->record();
     workPay_->Store(record);
     timeAdjust_->Store(record);
     holidays_->Store(record);
     printElse_->Store(record);
+    // Every pair, those edited by other dialogs too, in the one form the calculation expects.
+    NormaliseTimePairs(record.timePairs);
 
     std::string error;
     if (!store_->Save(&error)) {
@@ -115,9 +146,14 @@ void TSetting::OkButtonClick() {
 }
 
 void TSetting::CancelButtonClick() {
+    reject();
+}
+
+void TSetting::reject() {
+    // Whatever this dialog and its sub-dialogs put into memory is dropped, however the dialog is closed.
     std::string error;
     if (!store_->Load(&error)) ShowError(error);
-    reject();
+    EntryDialog::reject();
 }
 
 void TSetting::ReadCurrentButtonClick() {

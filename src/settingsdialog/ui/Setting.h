@@ -3,6 +3,7 @@
 // only 登 録 makes them permanent, ｷｬﾝｾﾙ reloads them from the store (the sub-dialogs of page 4 write into
 // memory when confirmed).
 
+#include <QMessageBox>
 #include <functional>
 
 #include "mainwindow/ui/EntryDialog.h"
@@ -35,6 +36,9 @@ class TSetting : public EntryDialog {
 
     // After 登 録 has saved: the main window refreshes (leave target, its panel, caption, grid repaint).
     std::function<void()> registered;
+    // Asks whether the current register month is rebuilt under a changed cut-off day (Yes, No or Cancel);
+    // tests answer it.
+    std::function<QMessageBox::StandardButton()> askCutOffChange;
 
     QTabWidget* Pages() const { return pages_; }
     WorkPayPage* WorkPay() const { return workPay_; }
@@ -48,13 +52,17 @@ class TSetting : public EntryDialog {
     void OkButtonClick();
     void CancelButtonClick();
     void ReadCurrentButtonClick();
+    // ｷｬﾝｾﾙ and the window's close button: the settings are reloaded from the store.
+    void reject() override;
 
   private:
     void FormShow();
+    QMessageBox::StandardButton AskCutOffChange();
     void LoadHolidays();
     void ShowError(const std::string& cp932Message);
 
     SettingsStore* store_;
+    int rememberedCutOffDay_ = 0;
     bool recreateMonth_ = false;
     QTabWidget* pages_ = nullptr;
     WorkPayPage* workPay_ = nullptr;

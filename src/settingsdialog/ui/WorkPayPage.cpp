@@ -1,11 +1,354 @@
 #include "settingsdialog/ui/WorkPayPage.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+
+#include "core/TextForms.h"
+#include "core/ui/DisplayRoutines.h"
+#include "core/ui/QtText.h"
+#include "core/ui/WindowParts.h"
+#include "settingsdialog/SettingsDialogRules.h"
+#include "settingsdialog/ui/BoxRules.h"
+#include "settingsdialog/ui/SettingGrid.h"
+
 namespace zazeri {
+namespace {
 
-WorkPayPage::WorkPayPage(QWidget* parent) : SettingPage(parent) {}
+QString U(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
 
-void WorkPayPage::Fill(const SettingsRecord&) {}
+// A time box and the half of the time pair it edits (Time01 is pair 0).
+struct TimeBox {
+    const char* name;
+    int pair;
+    bool second;
+    const char* hint;
+};
 
-void WorkPayPage::Store(SettingsRecord&) const {}
+const TimeBox kTimeBoxes[] = {
+    {"StartMemo", 10, false, "定時開始時刻を設定します。"},
+    {"EndMemo", 10, true, "定時終了時刻を設定します。"},
+    {"HandonMemo", 20, false, "半ドンの定時開始時刻を設定します。"},
+    {"HandonEndMemo", 20, true, "半ドンの定時終了時刻を設定します。"},
+    {"SinyaMemo", 11, false, "深夜残業開始時刻を設定します。"},
+    {"SinyaEndMemo", 11, true, "深夜残業終了時刻を設定します。"},
+    {"MokuTimeMemo", 15, false, "目標残業時間を設定します。"},
+    {"HyojunAllMemo", 12, false, "終日勤務日の標準勤務時間を設定します。"},
+    {"HyojunAMMemo", 13, false, "午前半休日の標準勤務時間を設定します。"},
+    {"HyojunPMMemo", 14, false, "午後半休日の標準勤務時間を設定します。"},
+    {"HandonKinmuMemo", 21, false, "半ドンの標準勤務時間を設定します。"},
+    {"DaikyuMemo", 16, false, "代休を取得した時の減算する残業時間を設定します。"},
+};
+
+// A money box, its label and the Kin setting it edits (Kin01 is 0).
+struct MoneyBox {
+    const char* name;
+    const char* label;
+    int kin;
+    const char* hint;
+};
+
+const MoneyBox kMoneyBoxes[] = {
+    {"KihonMemo", "基本給額", 0, "基本給を設定します。"},
+    {"TeateMemo", "手当金額", 1, "手当金額を設定します。"},
+    {"ElseMemo", "その他支給額", 2, "その他に支給される金額を設定します。"},
+    {"ZanMemo", "平日普通単価", 3, "平日の普通残業単価を設定します。"},
+    {"SZanMemo", "平日深夜単価", 4, "平日の深夜残業単価を設定します。"},
+    {"KZanMemo", "休日普通単価", 7, "休日の普通残業単価を設定します。"},
+    {"KSZanMemo", "休日深夜単価", 8, "休日の深夜残業単価を設定します。"},
+    {"HZanMemo", "法定普通単価", 10, "法定休日の普通残業単価を設定します。"},
+    {"HSZanMemo", "法定深夜単価", 11, "法定休日の深夜残業単価を設定します。"},
+    {"TenbikiMemo", "給与天引き", 9, "財形貯蓄などの天引きされる金額を設定します。"},
+    {"MokuMemo", nullptr, 5, "目標手取り金額を設定します。"},
+};
+
+constexpr int kBreakColumns = 3;
+
+const TimeBox& TimeBoxNamed(const char* name) {
+    for (const TimeBox& box : kTimeBoxes)
+        if (qstrcmp(box.name, name) == 0) return box;
+    Q_UNREACHABLE();
+}
+
+// A box wide enough for characters of the grid font.
+QLineEdit* SizedBox(QWidget* parent, const char* name, const char* hint, int characters) {
+    QLineEdit* box = SettingBox(parent, name, hint);
+    box->setFixedWidth(QFontMetrics(box->font()).horizontalAdvance(QString(characters, '0')) + 10);
+    return box;
+}
+
+QCheckBox* Check(QWidget* parent, const char* name, const char* caption, const char* hint) {
+    auto* check = new QCheckBox(U(caption), parent);
+    check->setObjectName(name);
+    check->setToolTip(U(hint));
+    return check;
+}
+
+QGridLayout* GroupLayout(QWidget* group) {
+    auto* layout = new QGridLayout(group);
+    layout->setContentsMargins(6, 4, 6, 4);
+    layout->setHorizontalSpacing(4);
+    layout->setVerticalSpacing(2);
+    return layout;
+}
+
+QLineEdit* TimeBoxWidget(QWidget* parent, const char* name) {
+    return SizedBox(parent, name, TimeBoxNamed(name).hint, 5);
+}
+
+}  // namespace
+
+WorkPayPage::WorkPayPage(QWidget* parent) : SettingPage(parent) {
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(6, 6, 6, 6);
+    layout->setSpacing(4);
+    auto* work = new QGroupBox(U("勤務設定"), this);
+    auto* pay = new QGroupBox(U("金額設定"), this);
+    auto* target = new QGroupBox(U("目標設定"), this);
+    auto* hours = new QGroupBox(U("勤務時間設定"), this);
+    BuildWorkGroup(work);
+    BuildPayGroup(pay);
+    BuildTargetGroup(target);
+    BuildHoursGroup(hours);
+    layout->addWidget(work, 0, 0);
+    layout->addWidget(pay, 0, 1);
+    layout->addWidget(target, 1, 0, 1, 2);
+    layout->addWidget(hours, 2, 0, 1, 2);
+    layout->setRowStretch(3, 1);
+    BuildGridMenu();
+}
+
+void WorkPayPage::BuildWorkGroup(QWidget* group) {
+    QGridLayout* layout = GroupLayout(group);
+    simeDayMemo_ = SizedBox(group, "SimeDayMemo", "残業を計算するための締め日を設定します。", 3);
+    RuleOnLeave(simeDayMemo_, CutOffDayOnLeave);
+    flexTimeCheckBox_ = Check(group, "FlexTimeCheckBox", "ﾌﾚｯｸｽﾀｲﾑ", "ﾌﾚｯｸｽﾀｲﾑ制の場合ﾁｪｯｸします。");
+    layout->addWidget(new QLabel(U("残業締日"), group), 0, 0);
+    layout->addWidget(simeDayMemo_, 0, 1);
+    layout->addWidget(flexTimeCheckBox_, 0, 2, 1, 2);
+
+    const struct {
+        const char* label;
+        const char* from;
+        const char* to;
+    } pairs[] = {{"定時時間", "StartMemo", "EndMemo"},
+                 {"半 ド ン", "HandonMemo", "HandonEndMemo"},
+                 {"深夜残業", "SinyaMemo", "SinyaEndMemo"}};
+    int row = 1;
+    for (const auto& pair : pairs) {
+        layout->addWidget(new QLabel(U(pair.label), group), row, 0);
+        layout->addWidget(TimeBoxWidget(group, pair.from), row, 1);
+        layout->addWidget(new QLabel(U("～"), group), row, 2);
+        layout->addWidget(TimeBoxWidget(group, pair.to), row, 3);
+        ++row;
+    }
+
+    breakGrid_ = new SettingGrid(kBreakCount, kBreakColumns, group);
+    breakGrid_->setObjectName("BreakStringGrid");
+    breakGrid_->setToolTip(U("休憩時間を設定します。"));
+    breakGrid_->setHorizontalHeaderLabels({"No", U("開 始"), U("終 了")});
+    for (int r = 1; r <= kBreakCount; ++r) breakGrid_->SetText(r, 0, FromCp932(PadNumber(r, 2)));
+    // Seven rows in view, the header among them.
+    breakGrid_->setFixedSize(SizeGridToColumns(breakGrid_, 6, {2, 5, 5}, true));
+    breakGrid_->escAction = [this] {
+        if (escAction) escAction();
+    };
+    breakGrid_->leave = [this](bool forward) { Box(forward ? "KihonMemo" : "SinyaEndMemo")->setFocus(); };
+    auto* label = new QLabel(U("休憩時間"), group);
+    layout->addWidget(label, row, 0, Qt::AlignTop);
+    layout->addWidget(breakGrid_, row, 1, 1, 3, Qt::AlignLeft);
+    layout->setRowStretch(row + 1, 1);
+}
+
+void WorkPayPage::BuildPayGroup(QWidget* group) {
+    QGridLayout* layout = GroupLayout(group);
+    int row = 0;
+    for (const MoneyBox& money : kMoneyBoxes) {
+        if (!money.label) continue;  // MokuMemo sits in the target group
+        QLineEdit* box = SizedBox(group, money.name, money.hint, 10);
+        RuleOnEntry(box, MoneyForEditing);
+        RuleOnLeave(box, MoneyOnLeave);
+        layout->addWidget(new QLabel(U(money.label), group), row, 0);
+        layout->addWidget(box, row, 1);
+        ++row;
+    }
+    kakeMemo_ = SizedBox(group, "KakeMemo", "手取り金額÷支給金額の率(%)を設定します。", 4);
+    layout->addWidget(new QLabel(U("手取り掛け率"), group), row, 0);
+    layout->addWidget(kakeMemo_, row, 1, Qt::AlignRight);
+    layout->addWidget(new QLabel("%", group), row, 2);
+    layout->setRowStretch(row + 1, 1);
+}
+
+void WorkPayPage::BuildTargetGroup(QWidget* group) {
+    QGridLayout* layout = GroupLayout(group);
+    mokuTimeCheckBox_ =
+        Check(group, "MokuTimeCheckBox", "目標残業時間", "設定した残業時間を目標時間とします。");
+    layout->addWidget(mokuTimeCheckBox_, 0, 0);
+    layout->addWidget(TimeBoxWidget(group, "MokuTimeMemo"), 0, 1);
+    mokuTedoriCheckBox_ =
+        Check(group, "MokuTedoriCheckBox", "目標手取金額", "設定した手取金額から目標時間を計算します。");
+    QLineEdit* moku = SizedBox(group, "MokuMemo", kMoneyBoxes[10].hint, 10);
+    RuleOnEntry(moku, MoneyForEditing);
+    RuleOnLeave(moku, MoneyOnLeave);
+    layout->setColumnMinimumWidth(2, 16);
+    layout->addWidget(mokuTedoriCheckBox_, 0, 3);
+    layout->addWidget(moku, 0, 4);
+    layout->setColumnStretch(5, 1);
+    for (QCheckBox* check : {mokuTimeCheckBox_, mokuTedoriCheckBox_})
+        connect(check, &QCheckBox::clicked, this, [this, check] { TargetClicked(check); });
+}
+
+void WorkPayPage::BuildHoursGroup(QWidget* group) {
+    QGridLayout* layout = GroupLayout(group);
+    const std::pair<const char*, const char*> standards[] = {{"標準勤務時間 (終日)", "HyojunAllMemo"},
+                                                             {"標準勤務時間 (午前半休)", "HyojunAMMemo"},
+                                                             {"標準勤務時間 (午後半休)", "HyojunPMMemo"},
+                                                             {"標準勤務時間 (半ドン)", "HandonKinmuMemo"}};
+    for (int i = 0; i < 4; ++i) {
+        const int row = i % 3;
+        const int column = i / 3 * 3;
+        layout->addWidget(new QLabel(U(standards[i].first), group), row, column);
+        layout->addWidget(TimeBoxWidget(group, standards[i].second), row, column + 1);
+    }
+    daikyuCheckBox_ = Check(group, "DaikyuCheckBox", "代休減算残業時間",
+                            "代休を取得した時に、設定されている時間だけ、残業時間を減算します。");
+    QLineEdit* daikyu = TimeBoxWidget(group, "DaikyuMemo");
+    RuleOnLeave(daikyu, DeductionTimeOnLeave);
+    layout->addWidget(daikyuCheckBox_, 1, 3);
+    layout->addWidget(daikyu, 1, 4);
+    layout->setColumnMinimumWidth(2, 16);
+    layout->setColumnStretch(5, 1);
+    connect(daikyuCheckBox_, &QCheckBox::toggled, this, &WorkPayPage::ApplyDaikyuRule);
+}
+
+void WorkPayPage::BuildGridMenu() {
+    popupMenu_ = new QMenu(this);
+    popupMenu_->setObjectName("StringGridPopupMenu");
+    connect(popupMenu_->addAction(U("上へ移動")), &QAction::triggered, this, &WorkPayPage::MoveRowUp);
+    connect(popupMenu_->addAction(U("下へ移動")), &QAction::triggered, this, &WorkPayPage::MoveRowDown);
+    popupMenu_->addSeparator();
+    const QKeySequence insertKey(Qt::CTRL | Qt::Key_Insert);
+    const QKeySequence deleteKey(Qt::CTRL | Qt::Key_Delete);
+    // The keys are taken by the grid itself (the cell editor would read them as its own).
+    QAction* insert = popupMenu_->addAction(U("行挿入"));
+    insert->setShortcut(insertKey);
+    insert->setShortcutContext(Qt::WidgetShortcut);
+    QAction* remove = popupMenu_->addAction(U("行削除"));
+    remove->setShortcut(deleteKey);
+    remove->setShortcutContext(Qt::WidgetShortcut);
+    connect(insert, &QAction::triggered, this, &WorkPayPage::InsertRow);
+    connect(remove, &QAction::triggered, this, &WorkPayPage::DeleteRow);
+    popupMenu_->addSeparator();
+    AddEditorItems(popupMenu_, [this] { return breakGrid_->Editor(); });
+    breakGrid_->contextMenu = [this](const QPoint& globalPos) { popupMenu_->popup(globalPos); };
+    breakGrid_->keyCommand = [insertKey, deleteKey, this](const QKeyEvent* event) {
+        const QKeySequence pressed(event->keyCombination());
+        if (pressed == insertKey) return InsertRow(), true;
+        if (pressed == deleteKey) return DeleteRow(), true;
+        return false;
+    };
+}
+
+QLineEdit* WorkPayPage::Box(const char* name) const {
+    return findChild<QLineEdit*>(QLatin1String(name));
+}
+
+void WorkPayPage::Fill(const SettingsRecord& record) {
+    simeDayMemo_->setText(QString::number(record.simeDay));
+    flexTimeCheckBox_->setChecked(record.flexTime);
+    for (const TimeBox& t : kTimeBoxes) {
+        const TimePairText& pair = record.timePairs[t.pair];
+        Box(t.name)->setText(FromCp932(t.second ? pair.second : pair.first));
+    }
+    for (const MoneyBox& money : kMoneyBoxes)
+        Box(money.name)->setText(FromCp932(MoneyOnLeave(std::to_string(record.kin[money.kin]))));
+    kakeMemo_->setText(QString::number(record.kin[6]));
+    for (int row = 1; row <= kBreakCount; ++row) {
+        breakGrid_->SetText(row, 1, FromCp932(record.timePairs[row - 1].first));
+        breakGrid_->SetText(row, 2, FromCp932(record.timePairs[row - 1].second));
+    }
+    mokuTimeCheckBox_->setChecked(record.mokuhyoTime);
+    mokuTedoriCheckBox_->setChecked(!record.mokuhyoTime);
+    daikyuCheckBox_->setChecked(record.daikyuZanCalc);
+    ApplyDaikyuRule();
+    ApplyTargetRule();
+}
+
+int WorkPayPage::CutOffDay() const {
+    return CutOffDayValue(ToCp932(simeDayMemo_->text()));
+}
+
+void WorkPayPage::Store(SettingsRecord& record) const {
+    record.simeDay = CutOffDay();
+    record.flexTime = flexTimeCheckBox_->isChecked();
+    for (const TimeBox& t : kTimeBoxes) {
+        TimePairText& pair = record.timePairs[t.pair];
+        (t.second ? pair.second : pair.first) = ToCp932(Box(t.name)->text());
+    }
+    TimePairText& lateNight = record.timePairs[11];
+    lateNight.second = LateNightEndValue(lateNight.second);
+    breakGrid_->CommitEditor();
+    for (int row = 1; row <= kBreakCount; ++row)
+        record.timePairs[row - 1] = {ToCp932(breakGrid_->Text(row, 1)), ToCp932(breakGrid_->Text(row, 2))};
+    for (const MoneyBox& money : kMoneyBoxes)
+        record.kin[money.kin] = MoneyValue(ToCp932(Box(money.name)->text()));
+    record.kin[6] = TakeHomeRateValue(ToCp932(kakeMemo_->text()));
+    record.mokuhyoTime = mokuTimeCheckBox_->isChecked();
+    record.daikyuZanCalc = daikyuCheckBox_->isChecked();
+}
+
+void WorkPayPage::TargetClicked(QCheckBox* clicked) {
+    QCheckBox* other = clicked == mokuTimeCheckBox_ ? mokuTedoriCheckBox_ : mokuTimeCheckBox_;
+    other->setChecked(!clicked->isChecked());
+    ApplyTargetRule();
+}
+
+void WorkPayPage::ApplyTargetRule() {
+    Box("MokuTimeMemo")->setEnabled(mokuTimeCheckBox_->isChecked());
+    Box("MokuMemo")->setEnabled(mokuTedoriCheckBox_->isChecked());
+}
+
+void WorkPayPage::ApplyDaikyuRule() {
+    Box("DaikyuMemo")->setEnabled(daikyuCheckBox_->isChecked());
+}
+
+template <typename Command>
+void WorkPayPage::RowCommand(Command command) {
+    breakGrid_->CommitEditor();
+    const int row = breakGrid_->CurrentRow();
+    BreakRows rows;
+    for (int r = 1; r <= kBreakCount; ++r)
+        rows[r - 1] = {ToCp932(breakGrid_->Text(r, 1)), ToCp932(breakGrid_->Text(r, 2))};
+    const int current = command(rows, row);
+    for (int r = 1; r <= kBreakCount; ++r) {
+        breakGrid_->SetText(r, 1, FromCp932(rows[r - 1].first));
+        breakGrid_->SetText(r, 2, FromCp932(rows[r - 1].second));
+    }
+    if (current >= 1 && current <= kBreakCount)
+        breakGrid_->SetCurrent(current, std::max(breakGrid_->currentColumn(), 1));
+}
+
+void WorkPayPage::MoveRowUp() {
+    RowCommand(MoveBreakRowUp);
+}
+
+void WorkPayPage::MoveRowDown() {
+    RowCommand(MoveBreakRowDown);
+}
+
+void WorkPayPage::InsertRow() {
+    RowCommand(InsertBreakRow);
+}
+
+void WorkPayPage::DeleteRow() {
+    RowCommand(DeleteBreakRow);
+}
 
 }  // namespace zazeri

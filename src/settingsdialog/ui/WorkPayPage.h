@@ -3,14 +3,56 @@
 
 #include "settingsdialog/ui/SettingPage.h"
 
+class QAction;
+class QCheckBox;
+class QMenu;
+
 namespace zazeri {
+
+class SettingGrid;
 
 class WorkPayPage : public SettingPage {
   public:
     explicit WorkPayPage(QWidget* parent = nullptr);
 
     void Fill(const SettingsRecord& record) override;
+    // The break table goes into Time01 … Time10 after the other time texts.
     void Store(SettingsRecord& record) const override;
+
+    // The cut-off day 登 録 would store.
+    int CutOffDay() const;
+
+    SettingGrid* BreakGrid() const { return breakGrid_; }
+    QMenu* GridPopupMenu() const { return popupMenu_; }
+
+    // The commands of the break table's menu on its current row.
+    void MoveRowUp();
+    void MoveRowDown();
+    void InsertRow();
+    void DeleteRow();
+
+  private:
+    void BuildWorkGroup(QWidget* group);
+    void BuildPayGroup(QWidget* group);
+    void BuildTargetGroup(QWidget* group);
+    void BuildHoursGroup(QWidget* group);
+    void BuildGridMenu();
+    void TargetClicked(QCheckBox* clicked);
+    void ApplyTargetRule();
+    void ApplyDaikyuRule();
+    template <typename Command>
+    void RowCommand(Command command);
+
+    QLineEdit* Box(const char* name) const;
+
+    QLineEdit* simeDayMemo_ = nullptr;
+    QCheckBox* flexTimeCheckBox_ = nullptr;
+    QCheckBox* mokuTimeCheckBox_ = nullptr;
+    QCheckBox* mokuTedoriCheckBox_ = nullptr;
+    QCheckBox* daikyuCheckBox_ = nullptr;
+    QLineEdit* kakeMemo_ = nullptr;
+    SettingGrid* breakGrid_ = nullptr;
+    QMenu* popupMenu_ = nullptr;
 };
 
 }  // namespace zazeri

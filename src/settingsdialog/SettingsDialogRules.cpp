@@ -1,0 +1,94 @@
+#include "settingsdialog/SettingsDialogRules.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "core/TextForms.h"
+
+namespace zazeri {
+namespace {
+
+constexpr MinuteCount kDayMinutes = 1440;
+
+bool InTable(int row) {
+    return row >= 1 && row <= kBreakCount;
+}
+
+}  // namespace
+
+std::string CutOffDayOnLeave(std::string_view text) {
+    const int day = ParseIntDef(text, 0);
+    if (day <= 0) return "1";
+    if (day >= 28) return "31";
+    return std::string(text);
+}
+
+int CutOffDayValue(std::string_view text) {
+    return ParseIntDef(text, 31);
+}
+
+std::string LateNightEndValue(std::string_view text) {
+    MinuteCount minutes = ParseTimeText(text);
+    if (minutes <= kDayMinutes) return std::string(text);
+    while (minutes > kDayMinutes) minutes -= kDayMinutes;
+    return FormatTimeText(minutes, 2, true);
+}
+
+std::string DeductionTimeOnLeave(std::string_view text) {
+    const MinuteCount minutes = ParseTimeText(text);
+    return FormatTimeText(minutes > 0 ? -minutes : minutes, 2, true);
+}
+
+std::string MoneyForEditing(std::string_view text) {
+    return RemoveCommas(text);
+}
+
+std::string MoneyOnLeave(std::string_view text) {
+    return GroupThousands(RemoveCommas(text));
+}
+
+int MoneyValue(std::string_view text) {
+    return ParseIntDef(RemoveCommas(text), 0);
+}
+
+int TakeHomeRateValue(std::string_view text) {
+    return ParseIntDef(text, 100);
+}
+
+void NormaliseTimePairs(std::array<TimePairText, kTimePairCount>& pairs) {
+    for (TimePairText& pair : pairs) {
+        const MinuteCount a = ParseTimeText(pair.first);
+        const MinuteCount b = ParseTimeText(pair.second);
+        const bool set = a != 0 || b != 0;
+        pair.first = FormatTimeText(a, 2, set);
+        pair.second = FormatTimeText(b, 2, set);
+    }
+}
+
+int MoveBreakRowUp(BreakRows& rows, int row) {
+    if (row <= 1 || row > kBreakCount) return row;
+    std::swap(rows[row - 1], rows[row - 2]);
+    return row - 1;
+}
+
+int MoveBreakRowDown(BreakRows& rows, int row) {
+    if (row < 1 || row >= kBreakCount) return row;
+    std::swap(rows[row - 1], rows[row]);
+    return row + 1;
+}
+
+int InsertBreakRow(BreakRows& rows, int row) {
+    if (!InTable(row)) return row;
+    std::move_backward(rows.begin() + row - 1, rows.end() - 1, rows.end());
+    rows[row - 1] = {};
+    return row;
+}
+
+int DeleteBreakRow(BreakRows& rows, int row) {
+    if (!InTable(row)) return row;
+    std::move(rows.begin() + row, rows.end(), rows.begin() + row - 1);
+    rows.back() = {};
+    return row;
+}
+
+}  // namespace zazeri

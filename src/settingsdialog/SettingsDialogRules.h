@@ -1,0 +1,48 @@
+#pragma once
+// The rules of the work and pay page of the settings dialog: what a box shows when it is left, what value
+// 登 録 reads from it, the tidying of the stored time pairs and the row commands of the break table.
+
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "rules/WorkRules.h"
+
+namespace zazeri {
+
+// SimeDayMemo when left: 0 or less (or no number) shows "1", 28 or more "31" (both mean what the month
+// calculation does with them); anything else stays as typed.
+std::string CutOffDayOnLeave(std::string_view text);
+// SimeDayMemo at 登 録.
+int CutOffDayValue(std::string_view text);
+
+// The late-night end at 登 録: an end past the next midnight is taken back by whole days (29:30 → " 5:30",
+// 48:00 → "24:00"); an end within the day keeps its text.
+std::string LateNightEndValue(std::string_view text);
+
+// DaikyuMemo when left: the time as a deduction, so a positive time turns negative (8:00 → "-8:00"); zero
+// shows " 0:00".
+std::string DeductionTimeOnLeave(std::string_view text);
+
+// A money box while it is edited (the bare number), when it is left (grouped), and its value at 登 録.
+std::string MoneyForEditing(std::string_view text);
+std::string MoneyOnLeave(std::string_view text);
+int MoneyValue(std::string_view text);
+// KakeMemo at 登 録: the take-home rate in percent, 100 when it is no number (commas are not removed).
+int TakeHomeRateValue(std::string_view text);
+
+// Every stored time pair in its normal form: a pair that is zero or empty on both sides becomes two empty
+// texts; otherwise both sides are written at width 2 and a zero side shows " 0:00".
+void NormaliseTimePairs(std::array<TimePairText, kTimePairCount>& pairs);
+
+// The break table's rows 1 … 10 (Time01 … Time10). The commands take the current row and return the row
+// that is current afterwards; a row outside the table changes nothing.
+using BreakRows = std::array<TimePairText, kBreakCount>;
+int MoveBreakRowUp(BreakRows& rows, int row);
+int MoveBreakRowDown(BreakRows& rows, int row);
+// Rows row … 9 move down (the tenth is lost), row becomes empty.
+int InsertBreakRow(BreakRows& rows, int row);
+// Rows row+1 … 10 move up, row 10 becomes empty.
+int DeleteBreakRow(BreakRows& rows, int row);
+
+}  // namespace zazeri

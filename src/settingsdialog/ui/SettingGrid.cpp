@@ -1,0 +1,163 @@
+#include "settingsdialog/ui/SettingGrid.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QStyledItemDelegate>
+#include <QTimer>
+
+#include "core/ui/DisplayRoutines.h"
+
+namespace zazeri {
+namespace {
+
+// The cell editor's keys reach the grid's rules before the item view's own handling of them.
+class SettingGridDelegate : public QStyledItemDelegate {
+  public:
+    explicit SettingGridDelegate(SettingGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        editor->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(editor, &QWidget::customContextMenuRequested, grid_, [this, editor](const QPoint& pos) {
+            if (grid_->contextMenu) grid_->contextMenu(editor->mapToGlobal(pos));
+        });
+        return editor;
+    }
+
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress && grid_->GridKey(static_cast<QKeyEvent*>(event))) return true;
+        return QStyledItemDelegate::eventFilter(object, event);
+    }
+
+  private:
+    SettingGrid* grid_;
+};
+
+}  // namespace
+
+SettingGrid::SettingGrid(int rows, int columns, QWidget* parent) : QTableWidget(rows, columns, parent) {
+    setFont(GridFont());
+    verticalHeader()->hide();
+    horizontalHeader()->setSectionsClickable(false);
+    horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setEditTriggers(QAbstractItemView::AllEditTriggers);
+    setItemDelegate(new SettingGridDelegate(this));
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
+        if (contextMenu) contextMenu(viewport()->mapToGlobal(pos));
+    });
+    for (int row = 0; row < rows; ++row) {
+        auto* fixed = new QTableWidgetItem;
+        // Not selectable and never current; drawn in the header's colours.
+        fixed->setFlags(Qt::NoItemFlags);
+        fixed->setBackground(palette().button());
+        fixed->setForeground(palette().buttonText());
+        setItem(row, 0, fixed);
+        for (int column = 1; column < columns; ++column) setItem(row, column, new QTableWidgetItem);
+    }
+}
+
+QString SettingGrid::Text(int row, int column) const {
+    const QTableWidgetItem* cell = item(row - 1, column);
+    return cell ? cell->text() : QString();
+}
+
+void SettingGrid::SetText(int row, int column, const QString& text) {
+    if (QTableWidgetItem* cell = item(row - 1, column)) cell->setText(text);
+}
+
+int SettingGrid::CurrentRow() const {
+    const QModelIndex current = currentIndex();
+    return current.isValid() ? current.row() + 1 : 0;
+}
+
+void SettingGrid::SetCurrent(int row, int column) {
+    setCurrentCell(row - 1, column);
+    if (hasFocus() || isAncestorOf(QApplication::focusWidget())) EditCurrent();
+}
+
+void SettingGrid::CommitEditor() {
+    if (QLineEdit* editor = Editor()) commitData(editor);
+}
+
+QLineEdit* SettingGrid::Editor() const {
+    if (state() != EditingState) return nullptr;
+    return qobject_cast<QLineEdit*>(indexWidget(currentIndex()));
+}
+
+bool SettingGrid::LeaveKey(const QKeyEvent* event) {
+    const QModelIndex current = currentIndex();
+    if (event->key() == Qt::Key_Tab && (event->modifiers() & Qt::ControlModifier)) return Leave(true), true;
+    if (!current.isValid()) return false;
+    const bool first = current.row() == 0 && current.column() == 1;
+    const bool last = current.row() == rowCount() - 1 && current.column() == columnCount() - 1;
+    if (event->key() == Qt::Key_Backtab && first) return Leave(false), true;
+    if (event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier) && last)
+        return Leave(true), true;
+    return false;
+}
+
+QModelIndex SettingGrid::Leave(bool forward) {
+    CommitEditor();
+    if (leave) QTimer::singleShot(0, this, [this, forward] { leave(forward); });
+    return currentIndex();
+}
+
+QModelIndex SettingGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const QModelIndex current = currentIndex();
+    if (!current.isValid() || (action != MoveNext && action != MovePrevious))
+        return QTableWidget::moveCursor(action, modifiers);
+    int row = current.row();
+    int column = current.column() + (action == MoveNext ? 1 : -1);
+    if (column >= columnCount()) {
+        ++row;
+        column = 1;
+    } else if (column < 1) {
+        --row;
+        column = columnCount() - 1;
+    }
+    if (row < 0 || row >= rowCount()) return current;
+    return model()->index(row, column);
+}
+
+bool SettingGrid::GridKey(const QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        if (escAction) escAction();
+        return true;
+    }
+    return (keyCommand && keyCommand(event)) || LeaveKey(event);
+}
+
+void SettingGrid::keyPressEvent(QKeyEvent* event) {
+    if (!GridKey(event)) QTableWidget::keyPressEvent(event);
+}
+
+void SettingGrid::focusInEvent(QFocusEvent* event) {
+    QTableWidget::focusInEvent(event);
+    if (!currentIndex().isValid() || currentIndex().column() < 1) setCurrentCell(0, 1);
+    EditCurrent();
+}
+
+void SettingGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    const bool stays = editor->hasFocus();
+    QTableWidget::closeEditor(editor, hint);
+    // The editor is always shown: Enter commits the cell but leaves an editor open on it.
+    if (stays && state() != EditingState)
+        QTimer::singleShot(0, this, [this] {
+            if (hasFocus()) EditCurrent();
+        });
+}
+
+void SettingGrid::EditCurrent() {
+    const QModelIndex current = currentIndex();
+    if (current.isValid() && (current.flags() & Qt::ItemIsEditable) && state() != EditingState) edit(current);
+}
+
+}  // namespace zazeri

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include "settingsdialog/SettingsDialogRules.h"
+
+namespace zazeri {
+namespace {
+
+TEST(CutOffDayOnLeave, OutOfRangeDaysBecomeTheFirstOrTheMonthEnd) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"0", "1"},   {"-5", "1"},  {"abc", "1"}, {"", "1"},    {"1", "1"},
+        {"20", "20"}, {"27", "27"}, {"28", "31"}, {"29", "31"}, {"99", "31"},
+    };
+    for (const auto& [typed, shown] : cases) EXPECT_EQ(CutOffDayOnLeave(typed), shown) << typed;
+}
+
+TEST(CutOffDayValue, NoNumberMeansTheMonthEnd) {
+    EXPECT_EQ(CutOffDayValue("20"), 20);
+    EXPECT_EQ(CutOffDayValue("x"), 31);
+    EXPECT_EQ(CutOffDayValue(""), 31);
+}
+
+TEST(LateNightEndValue, EndsPastTheNextMidnightAreTakenBackByWholeDays) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"29:30", " 5:30"}, {"48:00", "24:00"}, {"24:00", "24:00"}, {"24:01", " 0:01"},
+        {"50:00", " 2:00"}, {" 5:00", " 5:00"}, {"", ""},
+    };
+    for (const auto& [typed, stored] : cases) EXPECT_EQ(LateNightEndValue(typed), stored) << typed;
+}
+
+TEST(DeductionTimeOnLeave, PositiveTimesTurnNegative) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"8:00", "-8:00"}, {"-8:00", "-8:00"}, {"0:30", "-0:30"}, {"", " 0:00"}, {"0", " 0:00"},
+    };
+    for (const auto& [typed, shown] : cases) EXPECT_EQ(DeductionTimeOnLeave(typed), shown) << typed;
+}
+
+TEST(MoneyBoxes, BareWhileEditedGroupedWhenLeftAndAValueAtRegister) {
+    EXPECT_EQ(MoneyForEditing("1,234,567"), "1234567");
+    EXPECT_EQ(MoneyOnLeave("1234567"), "1,234,567");
+    EXPECT_EQ(MoneyOnLeave("-1234"), "-1,234");
+    EXPECT_EQ(MoneyOnLeave("abc"), "0");
+    EXPECT_EQ(MoneyValue("1,234,567"), 1234567);
+    EXPECT_EQ(MoneyValue("abc"), 0);
+}
+
+TEST(TakeHomeRateValue, CommasAreNotRemoved) {
+    EXPECT_EQ(TakeHomeRateValue("80"), 80);
+    EXPECT_EQ(TakeHomeRateValue(""), 100);
+    EXPECT_EQ(TakeHomeRateValue("1,0"), 100);
+}
+
+TEST(NormaliseTimePairs, EmptyOrZeroPairsBecomeEmptyAndAZeroSideOfASetPairShowsZero) {
+    std::array<TimePairText, kTimePairCount> pairs{};
+    pairs[0] = {"12:00", ""};
+    pairs[1] = {"0:00", "0"};
+    pairs[2] = {"", " 0:00"};
+    pairs[3] = {"9:5", "1300"};
+    pairs[21] = {"x", "4:00"};
+    NormaliseTimePairs(pairs);
+    EXPECT_EQ(pairs[0], (TimePairText{"12:00", " 0:00"}));
+    EXPECT_EQ(pairs[1], (TimePairText{"", ""}));
+    EXPECT_EQ(pairs[2], (TimePairText{"", ""}));
+    EXPECT_EQ(pairs[3], (TimePairText{" 9:05", "13:00"}));
+    EXPECT_EQ(pairs[21], (TimePairText{" 0:00", " 4:00"}));
+    EXPECT_EQ(pairs[10], (TimePairText{"", ""}));
+}
+
+BreakRows Numbered() {
+    BreakRows rows;
+    for (int i = 0; i < kBreakCount; ++i) rows[i] = {std::to_string(i + 1), "e" + std::to_string(i + 1)};
+    return rows;
+}
+
+std::string Starts(const BreakRows& rows) {
+    std::string s;
+    for (const TimePairText& r : rows) s += (r.first.empty() ? "-" : r.first) + " ";
+    return s;
+}
+
+TEST(BreakRows, MoveUpAndDownSwapWithTheNeighbourAndFollowTheRow) {
+    BreakRows rows = Numbered();
+    EXPECT_EQ(MoveBreakRowUp(rows, 3), 2);
+    EXPECT_EQ(Starts(rows), "1 3 2 4 5 6 7 8 9 10 ");
+    EXPECT_EQ(rows[1].second, "e3");
+    EXPECT_EQ(MoveBreakRowDown(rows, 9), 10);
+    EXPECT_EQ(Starts(rows), "1 3 2 4 5 6 7 8 10 9 ");
+}
+
+TEST(BreakRows, MovesPastTheTableEdgesChangeNothing) {
+    BreakRows rows = Numbered();
+    EXPECT_EQ(MoveBreakRowUp(rows, 1), 1);
+    EXPECT_EQ(MoveBreakRowDown(rows, 10), 10);
+    EXPECT_EQ(InsertBreakRow(rows, 0), 0);
+    EXPECT_EQ(DeleteBreakRow(rows, 11), 11);
+    EXPECT_EQ(rows, Numbered());
+}
+
+TEST(BreakRows, InsertEmptiesTheRowAndLosesTheTenth) {
+    BreakRows rows = Numbered();
+    EXPECT_EQ(InsertBreakRow(rows, 3), 3);
+    EXPECT_EQ(Starts(rows), "1 2 - 3 4 5 6 7 8 9 ");
+    rows = Numbered();
+    InsertBreakRow(rows, 10);
+    EXPECT_EQ(Starts(rows), "1 2 3 4 5 6 7 8 9 - ");
+}
+
+TEST(BreakRows, DeleteMovesTheRestUpAndEmptiesTheTenth) {
+    BreakRows rows = Numbered();
+    EXPECT_EQ(DeleteBreakRow(rows, 1), 1);
+    EXPECT_EQ(Starts(rows), "2 3 4 5 6 7 8 9 10 - ");
+    EXPECT_EQ(rows[0].second, "e2");
+    EXPECT_EQ(rows[9].second, "");
+}
+
+}  // namespace
+}  // namespace zazeri
