@@ -88,8 +88,10 @@ QSize SizeGridToColumns(QTableView* grid, int visibleRows, const std::vector<int
     const int rowHeight = QFontMetrics(grid->font()).height() + 2 + GridLineWidth(grid);
     grid->verticalHeader()->setDefaultSectionSize(rowHeight);
     grid->verticalHeader()->setMinimumSectionSize(rowHeight);
-    const int header = grid->horizontalHeader()->isVisible() ? rowHeight : 0;
-    if (grid->horizontalHeader()->isVisible()) grid->horizontalHeader()->setFixedHeight(rowHeight);
+    // Grids are sized before their window is first shown, when no child counts as visible yet.
+    const bool withHeader = !grid->horizontalHeader()->isHidden();
+    const int header = withHeader ? rowHeight : 0;
+    if (withHeader) grid->horizontalHeader()->setFixedHeight(rowHeight);
     return QSize(width, 4 + header + rowHeight * visibleRows);
 }
 

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include "core/SettingsStore.h"
@@ -36,6 +37,8 @@ TSetting::TSetting(SettingsStore* store, QWidget* parent) : EntryDialog(parent),
     pages_ = new QTabWidget(this);
     pages_->setObjectName("SettingPageControl");
     pages_->setGeometry(0, 0, kClientWidth, kPagesHeight);
+    // The four captions side by side in the dialog's width, as the page control shows them.
+    pages_->tabBar()->setStyleSheet("QTabBar::tab { padding: 3px 5px; }");
     workPay_ = new WorkPayPage(pages_);
     workPay_->setObjectName("KinmuTabSheet");
     timeAdjust_ = new TimeAdjustPage(pages_);

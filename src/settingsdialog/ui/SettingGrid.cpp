@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -11,6 +12,33 @@
 
 namespace zazeri {
 namespace {
+
+// Cell texts start 2 pixels in from the left edge, so that a column as wide as its characters shows them
+// whole (the style's own text margins are wider).
+constexpr int kTextIndent = 2;
+
+void DrawCellText(QPainter* painter, const QRect& rect, const QString& text) {
+    painter->save();
+    painter->setClipRect(rect);
+    painter->drawText(rect.adjusted(kTextIndent, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, text);
+    painter->restore();
+}
+
+class SettingGridHeader : public QHeaderView {
+  public:
+    using QHeaderView::QHeaderView;
+
+  protected:
+    void paintSection(QPainter* painter, const QRect& rect, int section) const override {
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        option.rect = rect;
+        option.section = section;
+        style()->drawControl(QStyle::CE_HeaderSection, &option, painter, this);
+        painter->setPen(palette().color(QPalette::ButtonText));
+        DrawCellText(painter, rect, model()->headerData(section, orientation()).toString());
+    }
+};
 
 // The cell editor's keys reach the grid's rules before the item view's own handling of them.
 class SettingGridDelegate : public QStyledItemDelegate {
@@ -27,6 +55,20 @@ class SettingGridDelegate : public QStyledItemDelegate {
         return editor;
     }
 
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
+        const QString text = cell.text;
+        cell.text.clear();
+        const QStyle* style = cell.widget ? cell.widget->style() : QApplication::style();
+        style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
+        const bool selected = cell.state & QStyle::State_Selected;
+        painter->setPen(
+            cell.palette.color(QPalette::Normal, selected ? QPalette::HighlightedText : QPalette::Text));
+        DrawCellText(painter, cell.rect, text);
+    }
+
   protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::KeyPress && grid_->GridKey(static_cast<QKeyEvent*>(event))) return true;
@@ -41,7 +83,10 @@ class SettingGridDelegate : public QStyledItemDelegate {
 
 SettingGrid::SettingGrid(int rows, int columns, QWidget* parent) : QTableWidget(rows, columns, parent) {
     setFont(GridFont());
+    setHorizontalHeader(new SettingGridHeader(Qt::Horizontal, this));
     verticalHeader()->hide();
+    // Rows as high as SizeGridToColumns makes them, not the style's minimum.
+    verticalHeader()->setMinimumSectionSize(1);
     horizontalHeader()->setSectionsClickable(false);
     horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     setSelectionMode(QAbstractItemView::SingleSelection);

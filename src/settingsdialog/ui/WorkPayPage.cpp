@@ -80,7 +80,9 @@ const TimeBox& TimeBoxNamed(const char* name) {
 // A box wide enough for characters of the grid font.
 QLineEdit* SizedBox(QWidget* parent, const char* name, const char* hint, int characters) {
     QLineEdit* box = SettingBox(parent, name, hint);
-    box->setFixedWidth(QFontMetrics(box->font()).horizontalAdvance(QString(characters, '0')) + 10);
+    const QFontMetrics metrics(box->font());
+    // Twenty-three boxes and the break table share the page: the boxes are no taller than their text needs.
+    box->setFixedSize(metrics.horizontalAdvance(QString(characters, '0')) + 10, metrics.height() + 6);
     return box;
 }
 
@@ -95,7 +97,7 @@ QGridLayout* GroupLayout(QWidget* group) {
     auto* layout = new QGridLayout(group);
     layout->setContentsMargins(6, 4, 6, 4);
     layout->setHorizontalSpacing(4);
-    layout->setVerticalSpacing(2);
+    layout->setVerticalSpacing(1);
     return layout;
 }
 
