@@ -2,7 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
+#include <QFocusEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -26,28 +26,38 @@ class SelectAllFilter : public QObject {
     }
 };
 
-// Rewrites a box's text by its rule when the focus leaves it.
-class LeavingFilter : public QObject {
+// Rewrites a box's text by its rule when the focus enters or leaves it. A context menu of the box or
+// another window taking the focus neither enters nor leaves it.
+class RewriteFilter : public QObject {
   public:
-    LeavingFilter(QLineEdit* box, std::function<std::string(std::string_view)> rule)
-        : QObject(box), rule_(std::move(rule)) {}
+    RewriteFilter(QLineEdit* box, QEvent::Type type, std::function<std::string(std::string_view)> rule)
+        : QObject(box), type_(type), rule_(std::move(rule)) {}
 
   protected:
     bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::FocusOut)
-            if (auto* box = qobject_cast<QLineEdit*>(object))
-                box->setText(FromCp932(rule_(ToCp932(box->text()))));
+        if (event->type() != type_) return false;
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return false;
+        if (auto* box = qobject_cast<QLineEdit*>(object)) {
+            const QString text = FromCp932(rule_(ToCp932(box->text())));
+            if (text != box->text()) box->setText(text);
+        }
         return false;
     }
 
   private:
+    QEvent::Type type_;
     std::function<std::string(std::string_view)> rule_;
 };
 
 }  // namespace
 
 void RewriteOnLeaving(QLineEdit* box, std::function<std::string(std::string_view)> rule) {
-    box->installEventFilter(new LeavingFilter(box, std::move(rule)));
+    box->installEventFilter(new RewriteFilter(box, QEvent::FocusOut, std::move(rule)));
+}
+
+void RewriteOnEntering(QLineEdit* box, std::function<std::string(std::string_view)> rule) {
+    box->installEventFilter(new RewriteFilter(box, QEvent::FocusIn, std::move(rule)));
 }
 
 void SelectAllOnEntry(QLineEdit* box) {

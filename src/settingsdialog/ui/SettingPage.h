@@ -40,6 +40,8 @@ QComboBox* SettingChoice(QWidget* parent, const char* name, std::initializer_lis
 QCheckBox* SettingCheck(QWidget* parent, const char* name, const char* caption, const char* hint);
 // Leaving the box rewrites its text by rule (CP932 in and out), as the box's own check on leaving.
 void RewriteOnLeaving(QLineEdit* box, std::function<std::string(std::string_view)> rule);
+// Entering the box rewrites its text by rule before its whole text is selected.
+void RewriteOnEntering(QLineEdit* box, std::function<std::string(std::string_view)> rule);
 // Entering the box (by Tab or click) selects its whole text.
 void SelectAllOnEntry(QLineEdit* box);
 

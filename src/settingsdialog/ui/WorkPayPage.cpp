@@ -14,7 +14,6 @@
 #include "core/ui/QtText.h"
 #include "core/ui/WindowParts.h"
 #include "settingsdialog/SettingsDialogRules.h"
-#include "settingsdialog/ui/BoxRules.h"
 #include "settingsdialog/ui/SettingGrid.h"
 
 namespace zazeri {
@@ -86,13 +85,6 @@ QLineEdit* SizedBox(QWidget* parent, const char* name, const char* hint, int cha
     return box;
 }
 
-QCheckBox* Check(QWidget* parent, const char* name, const char* caption, const char* hint) {
-    auto* check = new QCheckBox(U(caption), parent);
-    check->setObjectName(name);
-    check->setToolTip(U(hint));
-    return check;
-}
-
 QGridLayout* GroupLayout(QWidget* group) {
     auto* layout = new QGridLayout(group);
     layout->setContentsMargins(6, 4, 6, 4);
@@ -130,8 +122,8 @@ WorkPayPage::WorkPayPage(QWidget* parent) : SettingPage(parent) {
 void WorkPayPage::BuildWorkGroup(QWidget* group) {
     QGridLayout* layout = GroupLayout(group);
     simeDayMemo_ = SizedBox(group, "SimeDayMemo", "残業を計算するための締め日を設定します。", 3);
-    RuleOnLeave(simeDayMemo_, CutOffDayOnLeave);
-    flexTimeCheckBox_ = Check(group, "FlexTimeCheckBox", "ﾌﾚｯｸｽﾀｲﾑ", "ﾌﾚｯｸｽﾀｲﾑ制の場合ﾁｪｯｸします。");
+    RewriteOnLeaving(simeDayMemo_, CutOffDayOnLeave);
+    flexTimeCheckBox_ = SettingCheck(group, "FlexTimeCheckBox", "ﾌﾚｯｸｽﾀｲﾑ", "ﾌﾚｯｸｽﾀｲﾑ制の場合ﾁｪｯｸします。");
     layout->addWidget(new QLabel(U("残業締日"), group), 0, 0);
     layout->addWidget(simeDayMemo_, 0, 1);
     layout->addWidget(flexTimeCheckBox_, 0, 2, 1, 2);
@@ -175,8 +167,8 @@ void WorkPayPage::BuildPayGroup(QWidget* group) {
     for (const MoneyBox& money : kMoneyBoxes) {
         if (!money.label) continue;  // MokuMemo sits in the target group
         QLineEdit* box = SizedBox(group, money.name, money.hint, 10);
-        RuleOnEntry(box, MoneyForEditing);
-        RuleOnLeave(box, MoneyOnLeave);
+        RewriteOnEntering(box, MoneyForEditing);
+        RewriteOnLeaving(box, MoneyOnLeave);
         layout->addWidget(new QLabel(U(money.label), group), row, 0);
         layout->addWidget(box, row, 1);
         ++row;
@@ -191,14 +183,14 @@ void WorkPayPage::BuildPayGroup(QWidget* group) {
 void WorkPayPage::BuildTargetGroup(QWidget* group) {
     QGridLayout* layout = GroupLayout(group);
     mokuTimeCheckBox_ =
-        Check(group, "MokuTimeCheckBox", "目標残業時間", "設定した残業時間を目標時間とします。");
+        SettingCheck(group, "MokuTimeCheckBox", "目標残業時間", "設定した残業時間を目標時間とします。");
     layout->addWidget(mokuTimeCheckBox_, 0, 0);
     layout->addWidget(TimeBoxWidget(group, "MokuTimeMemo"), 0, 1);
-    mokuTedoriCheckBox_ =
-        Check(group, "MokuTedoriCheckBox", "目標手取金額", "設定した手取金額から目標時間を計算します。");
+    mokuTedoriCheckBox_ = SettingCheck(group, "MokuTedoriCheckBox", "目標手取金額",
+                                       "設定した手取金額から目標時間を計算します。");
     QLineEdit* moku = SizedBox(group, "MokuMemo", kMoneyBoxes[10].hint, 10);
-    RuleOnEntry(moku, MoneyForEditing);
-    RuleOnLeave(moku, MoneyOnLeave);
+    RewriteOnEntering(moku, MoneyForEditing);
+    RewriteOnLeaving(moku, MoneyOnLeave);
     layout->setColumnMinimumWidth(2, 16);
     layout->addWidget(mokuTedoriCheckBox_, 0, 3);
     layout->addWidget(moku, 0, 4);
@@ -219,10 +211,10 @@ void WorkPayPage::BuildHoursGroup(QWidget* group) {
         layout->addWidget(new QLabel(U(standards[i].first), group), row, column);
         layout->addWidget(TimeBoxWidget(group, standards[i].second), row, column + 1);
     }
-    daikyuCheckBox_ = Check(group, "DaikyuCheckBox", "代休減算残業時間",
-                            "代休を取得した時に、設定されている時間だけ、残業時間を減算します。");
+    daikyuCheckBox_ = SettingCheck(group, "DaikyuCheckBox", "代休減算残業時間",
+                                   "代休を取得した時に、設定されている時間だけ、残業時間を減算します。");
     QLineEdit* daikyu = TimeBoxWidget(group, "DaikyuMemo");
-    RuleOnLeave(daikyu, DeductionTimeOnLeave);
+    RewriteOnLeaving(daikyu, DeductionTimeOnLeave);
     layout->addWidget(daikyuCheckBox_, 1, 3);
     layout->addWidget(daikyu, 1, 4);
     layout->setColumnMinimumWidth(2, 16);
