@@ -545,11 +545,6 @@ void TZazeriMain::AutoRecalculate() {
 
 bool TZazeriMain::AttachStore(SettingsStore* store, std::string* error) {
     store_ = store;
-    if (!settingDialog_) {
-        settingDialog_ = new TSetting(store_, this);
-        settingDialog_->escAction = [this] { EscAction(); };
-        settingDialog_->registered = [this] { SettingsRegistered(); };
-    }
     settings_ = MainSettingsOf(store->record());
     ApplySettings();
     barItem_->setChecked(settings_.mokuhyoBasShow);
@@ -588,10 +583,20 @@ void TZazeriMain::ShowError(const std::string& cp932Message) {
     QMessageBox::critical(this, windowTitle(), FromCp932(cp932Message));
 }
 
+TSetting* TZazeriMain::SettingDialog() {
+    if (!settingDialog_ && store_) {
+        settingDialog_ = new TSetting(store_, this);
+        settingDialog_->escAction = [this] { EscAction(); };
+        settingDialog_->registered = [this] { SettingsRegistered(); };
+    }
+    return settingDialog_;
+}
+
 void TZazeriMain::ShowSettings() {
     if (!store_ || !AmountGate()) return;
-    settingDialog_->exec();
-    if (settingDialog_->RecreateMonth()) RecreateTodaysMonth();
+    TSetting* dialog = SettingDialog();
+    dialog->exec();
+    if (dialog->RecreateMonth()) RecreateTodaysMonth();
 }
 
 void TZazeriMain::SettingsRegistered() {

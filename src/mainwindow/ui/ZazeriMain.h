@@ -102,8 +102,9 @@ class TZazeriMain : public QMainWindow {
     // 環境設定: the amount gate, then the settings dialog; a confirmed cut-off change rebuilds today's
     // register month.
     void ShowSettings();
-    // The settings dialog, created with the store.
-    TSetting* SettingDialog() const { return settingDialog_; }
+    // The settings dialog of the attached store, created at its first use and kept for the run (its
+    // four pages would otherwise lengthen the start).
+    TSetting* SettingDialog();
     // The record holds another month (or was rebuilt): boxes, grid, panel and bar follow it.
     void ShowMonthRecord();
     // The side-panel texts of the record into the seven boxes.

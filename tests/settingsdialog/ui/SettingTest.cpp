@@ -243,6 +243,9 @@ class SettingTest : public QObject {
             MenuItem(dialog, "上へ移動")->trigger();
             current = grid->CurrentRow();
             for (int row = 1; row <= 3; ++row) starts << grid->Text(row, 1);
+            // The row keys belong to the table, not to the cell editor's word deletion.
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ControlModifier);
+            starts << grid->Text(1, 1);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
             grid->SetCurrent(1, 1);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
@@ -260,7 +263,7 @@ class SettingTest : public QObject {
             focusAfterLastTab = QApplication::focusWidget()->objectName();
             QTest::keyClick(&dialog, Qt::Key_Escape);
         });
-        QCOMPARE(starts, (QStringList{"2", "1", "3"}));
+        QCOMPARE(starts, (QStringList{"2", "1", "3", "1"}));
         QCOMPARE(current, 1);
         QCOMPARE(escapes, 2);
         QVERIFY(stillOpen_);  // Esc never closes the dialog
