@@ -1,24 +1,20 @@
 #include "settingsdialog/ui/HolidayPage.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-#include <QStyledItemDelegate>
+#include <QMouseEvent>
 #include <QTableWidget>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/TextForms.h"
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
 #include "settingsdialog/CalendarPageRules.h"
+#include "settingsdialog/ui/SettingGrid.h"
 
 namespace zazeri {
 namespace {
@@ -26,7 +22,6 @@ namespace {
 constexpr int kLabelColumn = 0;
 constexpr int kMarkColumn = 1;
 constexpr int kNameColumn = 2;
-constexpr int kLastRow = HolidayTable::kDayCount - 1;  // model rows 0 … 365 are days 1 … 366
 
 QString U(const char* utf8) {
     return QString::fromUtf8(utf8);
@@ -68,181 +63,26 @@ class ColourPanel : public QLabel {
 
 }  // namespace
 
-// The holiday grid: the day labels in a fixed first column, the editor shown on the current cell, Tab
-// through the mark and name cells, the focus handed on at either end and by Ctrl+Tab, Esc to the main
-// window's Esc action, and marked rows in red.
-class HolidayGrid : public QTableWidget {
-  public:
-    explicit HolidayGrid(QWidget* parent);
-
-    std::function<void()> escAction;
-    std::function<void(bool forward)> leave;
-
-    bool IsMarked(int row) const { return IsHolidayMark(ToCp932(item(row, kMarkColumn)->text())); }
-    void ToggleMark(int row) {
-        item(row, kMarkColumn)
-            ->setText(FromCp932(ToggledHolidayMark(ToCp932(item(row, kMarkColumn)->text()))));
-    }
-    void ShowRowColour(int row) {
-        const QBrush text = IsMarked(row) ? QBrush(Qt::red) : QBrush();
-        for (int column = kLabelColumn; column <= kNameColumn; ++column)
-            item(row, column)->setForeground(text);
-    }
-    void CommitEditor() {
-        QWidget* editor = indexWidget(currentIndex());
-        if (!editor) editor = focusWidget();
-        if (state() == EditingState && editor && isAncestorOf(editor)) commitData(editor);
-    }
-    void Leave(bool forward) {
-        if (leave) QTimer::singleShot(0, this, [this, forward] { leave(forward); });
-    }
-
-  protected:
-    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
-        const QModelIndex current = currentIndex();
-        if (!current.isValid() || (action != MoveNext && action != MovePrevious))
-            return QTableWidget::moveCursor(action, modifiers);
-        const int row = current.row();
-        const int column = current.column();
-        if (action == MoveNext) {
-            if ((modifiers & Qt::ControlModifier) || (row == kLastRow && column == kNameColumn)) {
-                Leave(true);
-                return current;
-            }
-            return column < kNameColumn ? model()->index(row, column + 1)
-                                        : model()->index(row + 1, kMarkColumn);
-        }
-        if (row == 0 && column <= kMarkColumn) {
-            Leave(false);
-            return current;
-        }
-        return column == kNameColumn ? model()->index(row, kMarkColumn)
-                                     : model()->index(row - 1, kNameColumn);
-    }
-
-    void keyPressEvent(QKeyEvent* event) override {
-        if (event->key() == Qt::Key_Escape) {
-            if (escAction) escAction();
-            return;
-        }
-        QTableWidget::keyPressEvent(event);
-    }
-
-    // The editor stays shown on the current cell whenever the grid has the focus.
-    void focusInEvent(QFocusEvent* event) override {
-        QTableWidget::focusInEvent(event);
-        QTimer::singleShot(0, this, [this] {
-            if (hasFocus() && state() != EditingState && currentIndex().isValid()) edit(currentIndex());
-        });
-    }
-};
-
 namespace {
 
-// The cell editors of the holiday grid: Esc, Ctrl+Tab and a double-click on a mark cell act as they do on
-// the grid itself. Fixed cells get a light line along their left and top edges.
-class HolidayGridDelegate : public QStyledItemDelegate {
-  public:
-    explicit HolidayGridDelegate(HolidayGrid* grid) : QStyledItemDelegate(grid), grid_(grid) {}
+bool IsMarkedRow(const SettingGrid* grid, int day) {
+    return IsHolidayMark(ToCp932(grid->Text(day, kMarkColumn)));
+}
 
-    // Text 2 pixels in from the left and top of the cell, never elided; selection colours over the red of a
-    // marked row.
-    void paint(QPainter* painter, const QStyleOptionViewItem& option,
-               const QModelIndex& index) const override {
-        QStyleOptionViewItem cell(option);
-        initStyleOption(&cell, index);
-        const bool selected = cell.state & QStyle::State_Selected;
-        const QBrush background =
-            cell.backgroundBrush.style() != Qt::NoBrush ? cell.backgroundBrush : cell.palette.base();
-        painter->save();
-        painter->fillRect(cell.rect, selected ? cell.palette.highlight() : background);
-        painter->setFont(cell.font);
-        painter->setPen(cell.palette.color(selected ? QPalette::HighlightedText : QPalette::Text));
-        painter->drawText(cell.rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
-                          cell.text);
-        if (index.column() == kLabelColumn) {
-            painter->setPen(cell.palette.color(QPalette::Light));
-            painter->drawLine(cell.rect.topLeft(), cell.rect.topRight());
-            painter->drawLine(cell.rect.topLeft(), cell.rect.bottomLeft());
-        }
-        painter->restore();
-        if (cell.state & QStyle::State_HasFocus) {
-            QStyleOptionFocusRect focus;
-            focus.QStyleOption::operator=(cell);
-            focus.backgroundColor = cell.palette.color(QPalette::Base);
-            QStyle* style = cell.widget ? cell.widget->style() : QApplication::style();
-            style->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, painter, cell.widget);
-        }
+// Every cell of a marked row in red; the day label otherwise in the fixed column's own colour.
+void ShowRowColour(SettingGrid* grid, int day) {
+    const bool marked = IsMarkedRow(grid, day);
+    for (int column = kLabelColumn; column <= kNameColumn; ++column) {
+        const QBrush normal = column == kLabelColumn ? grid->palette().buttonText() : QBrush();
+        grid->item(day - 1, column)->setForeground(marked ? QBrush(Qt::red) : normal);
     }
+}
 
-  protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        auto* editor = qobject_cast<QWidget*>(object);
-        if (editor && event->type() == QEvent::KeyPress) {
-            auto* key = static_cast<QKeyEvent*>(event);
-            if (key->key() == Qt::Key_Escape) {
-                if (grid_->escAction) grid_->escAction();
-                return true;
-            }
-            if (key->key() == Qt::Key_Tab && (key->modifiers() & Qt::ControlModifier)) {
-                emit commitData(editor);
-                grid_->Leave(true);
-                return true;
-            }
-        }
-        if (editor && event->type() == QEvent::MouseButtonDblClick &&
-            grid_->currentIndex().column() == kMarkColumn) {
-            emit commitData(editor);
-            grid_->ToggleMark(grid_->currentIndex().row());
-            return true;
-        }
-        return QStyledItemDelegate::eventFilter(object, event);
-    }
-
-  private:
-    HolidayGrid* grid_;
-};
+void ToggleMark(SettingGrid* grid, int day) {
+    grid->SetText(day, kMarkColumn, FromCp932(ToggledHolidayMark(ToCp932(grid->Text(day, kMarkColumn)))));
+}
 
 }  // namespace
-
-HolidayGrid::HolidayGrid(QWidget* parent) : QTableWidget(0, 3, parent) {
-    setObjectName("YearHolidayStringGrid");
-    setFont(GridFont());
-    setHorizontalHeaderLabels({U(" 日  付 "), U("休日"), U("   メ  モ   ")});
-    // Sized before the rows exist so that every row takes the computed height; 11 visible rows, the header
-    // row among them and as high as the others.
-    // The style's minimum row height would otherwise hold the rows above the computed height.
-    verticalHeader()->setMinimumSectionSize(0);
-    const int width = SizeGridToColumns(this, 10, {8, 4, 12}, true).width();
-    const int rowHeight = verticalHeader()->defaultSectionSize();
-    horizontalHeader()->setFixedHeight(rowHeight);
-    setFixedSize(width, 4 + rowHeight * 11);
-    setRowCount(HolidayTable::kDayCount);
-    verticalHeader()->hide();
-    horizontalHeader()->setSectionsClickable(false);
-    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    setSelectionMode(SingleSelection);
-    setEditTriggers(AllEditTriggers);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setToolTip(U("年間の祝日・祭日などを設定します。"));
-    setItemDelegate(new HolidayGridDelegate(this));
-    for (int row = 0; row < HolidayTable::kDayCount; ++row) {
-        auto* label = new QTableWidgetItem(FromCp932(HolidayTable::DateLabel(row + 1)));
-        label->setFlags(Qt::ItemIsEnabled);
-        label->setBackground(palette().button());
-        setItem(row, kLabelColumn, label);
-        setItem(row, kMarkColumn, new QTableWidgetItem);
-        setItem(row, kNameColumn, new QTableWidgetItem);
-    }
-    setCurrentCell(0, kMarkColumn);
-    connect(this, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* changed) {
-        if (changed->column() == kMarkColumn) ShowRowColour(changed->row());
-    });
-    connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
-        if (column == kMarkColumn) ToggleMark(row);
-    });
-}
 
 HolidayPage::HolidayPage(QWidget* parent) : SettingPage(parent) {
     pickColour = [](QWidget* owner, WinColour& colour) { return PickColour(owner, colour, true); };
@@ -323,8 +163,21 @@ void HolidayPage::BuildGridGroup() {
     QGroupBox* group = Group(this, "YearHolidayGroupBox", "祝祭日ｶﾚﾝﾀﾞｰ", {184, 8, 225, 210});
     auto* layout = new QVBoxLayout(group);
     layout->setContentsMargins(6, 2, 6, 6);
-    grid_ = new HolidayGrid(group);
+    grid_ = new SettingGrid(HolidayTable::kDayCount, 3, group);
+    grid_->setObjectName("YearHolidayStringGrid");
+    grid_->setToolTip(U("年間の祝日・祭日などを設定します。"));
+    grid_->setHorizontalHeaderLabels({U(" 日  付 "), U("休日"), U("   メ  モ   ")});
+    for (int day = 1; day <= HolidayTable::kDayCount; ++day)
+        grid_->SetText(day, kLabelColumn, FromCp932(HolidayTable::DateLabel(day)));
+    // 11 visible rows, the header row among them.
+    grid_->setFixedSize(SizeGridToColumns(grid_, 10, {8, 4, 12}, true));
     layout->addWidget(grid_, 0, Qt::AlignCenter);
+    connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* changed) {
+        if (changed->column() == kMarkColumn) ShowRowColour(grid_, changed->row() + 1);
+    });
+    grid_->cellDoubleClick = [this](int day, int column) {
+        if (day >= 1 && column == kMarkColumn) ToggleMark(grid_, day);
+    };
 }
 
 void HolidayPage::BuildColourGroup() {
@@ -428,18 +281,17 @@ void HolidayPage::Store(SettingsRecord& record) const {
 }
 
 void HolidayPage::FillHolidays(const HolidayTable& table) {
-    for (int row = 0; row < HolidayTable::kDayCount; ++row) {
-        grid_->item(row, kMarkColumn)->setText(FromCp932(table.Mark(row + 1)));
-        grid_->item(row, kNameColumn)->setText(FromCp932(table.Name(row + 1)));
-        grid_->ShowRowColour(row);
+    for (int day = 1; day <= HolidayTable::kDayCount; ++day) {
+        grid_->SetText(day, kMarkColumn, FromCp932(table.Mark(day)));
+        grid_->SetText(day, kNameColumn, FromCp932(table.Name(day)));
     }
 }
 
 void HolidayPage::StoreHolidays(HolidayTable& table) const {
     grid_->CommitEditor();
-    for (int row = 0; row < HolidayTable::kDayCount; ++row) {
-        table.SetMark(row + 1, ToCp932(grid_->item(row, kMarkColumn)->text()));
-        table.SetName(row + 1, ToCp932(grid_->item(row, kNameColumn)->text()));
+    for (int day = 1; day <= HolidayTable::kDayCount; ++day) {
+        table.SetMark(day, ToCp932(grid_->Text(day, kMarkColumn)));
+        table.SetName(day, ToCp932(grid_->Text(day, kNameColumn)));
     }
 }
 

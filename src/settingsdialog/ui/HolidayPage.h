@@ -17,7 +17,7 @@ class QTableWidget;
 
 namespace zazeri {
 
-class HolidayGrid;
+class SettingGrid;
 
 class HolidayPage : public SettingPage {
   public:
@@ -57,7 +57,7 @@ class HolidayPage : public SettingPage {
     QCheckBox* sportDayCheckBox_ = nullptr;
     QCheckBox* oceanDayCheckBox_ = nullptr;
     QCheckBox* oldManDayCheckBox_ = nullptr;
-    HolidayGrid* grid_ = nullptr;
+    SettingGrid* grid_ = nullptr;
     QLineEdit* hanDayAMMemo_ = nullptr;
     QLineEdit* hanDayPMMemo_ = nullptr;
     QComboBox* cellColorComboBox_ = nullptr;

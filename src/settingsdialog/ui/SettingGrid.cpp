@@ -72,6 +72,11 @@ class SettingGridDelegate : public QStyledItemDelegate {
   protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::KeyPress && grid_->GridKey(static_cast<QKeyEvent*>(event))) return true;
+        if (event->type() == QEvent::MouseButtonDblClick && grid_->cellDoubleClick) {
+            grid_->CommitEditor();
+            grid_->cellDoubleClick(grid_->CurrentRow(), grid_->currentIndex().column());
+            return true;
+        }
         return QStyledItemDelegate::eventFilter(object, event);
     }
 
@@ -97,6 +102,9 @@ SettingGrid::SettingGrid(int rows, int columns, QWidget* parent) : QTableWidget(
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
         if (contextMenu) contextMenu(viewport()->mapToGlobal(pos));
+    });
+    connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
+        if (cellDoubleClick) cellDoubleClick(row + 1, column);
     });
     for (int row = 0; row < rows; ++row) {
         auto* fixed = new QTableWidgetItem;

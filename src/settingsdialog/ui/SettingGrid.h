@@ -22,6 +22,9 @@ class SettingGrid : public QTableWidget {
     std::function<void(const QPoint& globalPos)> contextMenu;
     // The page's own keys in the grid (before the editor's): true when the key was taken.
     std::function<bool(const QKeyEvent* event)> keyCommand;
+    // A double-click on a cell or on the cell editor shown over it (row from 1, column from 0); when set, the
+    // editor leaves the double-click to it.
+    std::function<void(int row, int column)> cellDoubleClick;
 
     // Cells by row from 1 (the header is row 0) and column from 0 (the fixed column).
     QString Text(int row, int column) const;
