@@ -9,4 +9,14 @@ QIcon ProgramIcon() {
     return icon;
 }
 
+int TrayImageNumber(int iconSelect) {
+    return iconSelect >= 0 && iconSelect < kTrayImageCount ? iconSelect : 0;
+}
+
+QIcon TrayImage(int iconSelect) {
+    static const char* const kTrayImages[kTrayImageCount] = {":/icons/tray-overtime.png",
+                                                             ":/icons/tray-computer.png"};
+    return QIcon(QString::fromLatin1(kTrayImages[TrayImageNumber(iconSelect)]));
+}
+
 }  // namespace zazeri

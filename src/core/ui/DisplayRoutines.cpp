@@ -52,6 +52,12 @@ QFont GridFont() {
     return font;
 }
 
+QFont DialogFont() {
+    QFont font(QString::fromUtf8("ＭＳ Ｐゴシック"));
+    font.setPixelSize(12);
+    return font;
+}
+
 namespace {
 
 int BlankWidth(const QTableView* grid) {

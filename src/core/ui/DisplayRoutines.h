@@ -21,6 +21,8 @@ namespace zazeri {
 void InstallFontSubstitutes();
 // The fixed-pitch grid font of the windows ("ＭＳ ゴシック", 12 px).
 QFont GridFont();
+// The font of the dialogs ("ＭＳ Ｐゴシック", 12 px).
+QFont DialogFont();
 
 // Column widths from character counts (blank width × characters + 4) and the default row height
 // (font height + 2). Returns the grid's total size for the given visible rows.

@@ -7,21 +7,18 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include "shared/ProgramIcon.h"
+
 namespace zazeri {
 namespace {
 
 const QString kZazeriProgram = QStringLiteral("zazeri");
 
-// The tray images by icon number (IconSelect of the main program).
-const char* const kTrayImages[] = {":/icons/tray-overtime.png", ":/icons/tray-computer.png"};
-constexpr int kTrayImageCount = 2;
-
 int IconNumberOf(const QStringList& arguments) {
     if (arguments.size() < 2) return 0;
     bool ok = false;
     const int n = arguments[1].trimmed().toInt(&ok);
-    // A number without an image would leave the icon blank and the program out of reach.
-    return ok && n >= 0 && n < kTrayImageCount ? n : 0;
+    return ok ? TrayImageNumber(n) : 0;
 }
 
 }  // namespace
@@ -87,7 +84,7 @@ void TNappoForm::MinimizeTimerTimer() {
         return;
     }
     iconNumber_ = IconNumberOf(arguments_);
-    const QIcon icon(QString::fromLatin1(kTrayImages[iconNumber_]));
+    const QIcon icon = TrayImage(iconNumber_);
     trayIcon_->setIcon(icon);
     if (QSystemTrayIcon::isSystemTrayAvailable()) {
         trayIcon_->show();

@@ -55,6 +55,7 @@
 #include "print/ui/ZanPrintForm.h"
 #include "rules/DayKind.h"
 #include "settingsdialog/ui/Setting.h"
+#include "shared/ProgramIcon.h"
 #include "summary/ui/Total.h"
 #include "summary/ui/YearTotal.h"
 
@@ -68,10 +69,6 @@ constexpr int kSideWidth = 92;
 constexpr int kMarginSize = 8;
 // Rows kept above today's row when the grid scrolls to it at start.
 constexpr int kRowsAboveToday = 10;
-
-// The tray images by IconSelect.
-const char* const kTrayImages[] = {":/icons/tray-overtime.png", ":/icons/tray-computer.png"};
-constexpr int kTrayImageCount = 2;
 
 struct PanelBox {
     const char* label;
@@ -1299,7 +1296,7 @@ void TZazeriMain::BuildTray() {
     trayIcon_->setContextMenu(trayIconPopupMenu_);
     // The program's own icon until a minimise sets the chosen one; never an empty icon, which would not show.
     const QIcon designed = QApplication::windowIcon();
-    trayIcon_->setIcon(designed.isNull() ? QIcon(QString::fromLatin1(kTrayImages[0])) : designed);
+    trayIcon_->setIcon(designed.isNull() ? TrayImage(0) : designed);
     connect(trayIcon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::DoubleClick) {
             Restore();
@@ -1312,7 +1309,7 @@ void TZazeriMain::BuildTray() {
 
 void TZazeriMain::SetTrayImage() {
     const int n = store_ ? store_->record().iconSelect : 0;
-    trayIcon_->setIcon(QIcon(QString::fromLatin1(kTrayImages[n >= 0 && n < kTrayImageCount ? n : 0])));
+    trayIcon_->setIcon(TrayImage(n));
 }
 
 bool TZazeriMain::TrayAvailable() const {
