@@ -1,11 +1,330 @@
 #include "settingsdialog/ui/PrintElsePage.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/PasswordValue.h"
+#include "core/SettingsStore.h"
+#include "core/ui/QtText.h"
+#include "core/ui/WindowParts.h"
+#include "print/ui/PrintSettingForm.h"
+#include "settingsdialog/PrintPageRules.h"
+#include "settingsdialog/ui/PassChangeForm.h"
+#include "settingsdialog/ui/PrivateInfoForm.h"
+#include "shared/ProgramIcon.h"
+
 namespace zazeri {
+namespace {
 
-PrintElsePage::PrintElsePage(SettingsStore* store, QWidget* parent) : SettingPage(parent), store_(store) {}
+// What a masked box shows for a stored password: the same row whatever the password, so that nothing of it
+// (not even its length) shows.
+const QString kStoredPasswordMask = QStringLiteral("********");
 
-void PrintElsePage::Fill(const SettingsRecord&) {}
+QString U(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
 
-void PrintElsePage::Store(SettingsRecord&) const {}
+QCheckBox* SwitchBox(QWidget* parent, const char* caption, const char* name, const char* hint, int x, int y,
+                     int width) {
+    auto* box = new QCheckBox(U(caption), parent);
+    box->setObjectName(name);
+    box->setToolTip(U(hint));
+    box->setGeometry(x, y, width, 17);
+    return box;
+}
+
+QLabel* Caption(QWidget* parent, const char* text, int x, int y) {
+    auto* label = new QLabel(U(text), parent);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+QComboBox* ChoiceBox(QWidget* parent, const char* name, const char* hint, const char* first,
+                     const char* second) {
+    auto* box = new QComboBox(parent);
+    box->setObjectName(name);
+    box->setToolTip(U(hint));
+    box->addItems({U(first), U(second)});
+    return box;
+}
+
+QPushButton* PlacedButton(QWidget* parent, const char* caption, const char* name, const char* hint,
+                          const QRect& geometry) {
+    QPushButton* button = HintButton(parent, caption, name, hint);
+    button->setGeometry(geometry);
+    return button;
+}
+
+// A read-only password box in the button-face colour; it shows "*" for every character it holds.
+QLineEdit* PasswordBox(QWidget* parent, const char* name, const char* hint) {
+    QLineEdit* box = SettingBox(parent, name, hint);
+    box->setReadOnly(true);
+    box->setEchoMode(QLineEdit::Password);
+    box->setStyleSheet("QLineEdit { lineedit-password-character: 42; background: palette(button); }");
+    return box;
+}
+
+QString PasswordMask(const std::string& stored) {
+    return stored.empty() ? QString() : kStoredPasswordMask;
+}
+
+// The stored form of a password typed in the change dialog. An empty text removes the password; a hash that
+// could not be made keeps the password in force rather than dropping it.
+std::string StoredPassword(const std::optional<QString>& pending, const std::string& stored) {
+    if (!pending) return stored;
+    if (pending->isEmpty()) return "";
+    std::string hashed = HashPassword(ToCp932(*pending));
+    return hashed.empty() ? stored : hashed;
+}
+
+void SetChoice(QComboBox* box, int value) {
+    box->setCurrentIndex(value >= 0 && value < box->count() ? value : 0);
+}
+
+}  // namespace
+
+PrintElsePage::PrintElsePage(SettingsStore* store, QWidget* parent) : SettingPage(parent), store_(store) {
+    passChangeForm_ = new TPassChangeForm(this);
+    privateInfoForm_ = new TPrivateInfoForm(store_, this);
+    privateInfoForm_->escAction = [this] {
+        if (escAction) escAction();
+    };
+    // The groups take the page's width; the controls inside keep their places.
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(8, 8, 8, 8);
+    layout->setSpacing(7);
+    layout->addWidget(BuildPrinterGroup());
+    layout->addWidget(BuildPassGroup());
+    layout->addWidget(BuildElseGroup());
+    layout->addStretch();
+    for (QLineEdit* box :
+         {printMemoLen_, topMargin_, leftMargin_, rightMargin_, bottomMargin_, passEdit_, kinPassEdit_})
+        box->installEventFilter(this);
+}
+
+QGroupBox* PrintElsePage::BuildPrinterGroup() {
+    auto* group = new QGroupBox(U("印刷設定"), this);
+    group->setObjectName("PrinterGroupBox");
+    group->setFixedHeight(160);
+
+    printForm_ = ChoiceBox(group, "PrintFormComboBox", "印刷するﾌｫｰﾑの種類を選択してください。",
+                           "中間色を使用したﾌｫｰﾑで印刷", "ｼﾝﾌﾟﾙな罫線のみのﾌｫｰﾑで印刷");
+    printForm_->setGeometry(10, 20, 205, 22);
+    Caption(group, "ﾒﾓの印刷文字数", 12, 51);
+    printMemoLen_ = SettingBox(group, "PrintMemoLenMemo",
+                               "ﾒﾓを印刷する文字数を設定します。\n最小値は、漢字で10文字です。\n"
+                               "用紙に入りきらない場合には、切り捨てられます。");
+    printMemoLen_->setGeometry(110, 48, 44, 21);
+    Caption(group, "文字", 160, 51);
+    printTime_ = SwitchBox(group, "残業時間の分を小数点表記で印刷", "PrintTimeCheckBox",
+                           "残業時間の印刷時に分の単位を小数点表記で印刷します。", 12, 76, 210);
+    printDate_ = SwitchBox(group, "印刷日付を印刷する", "PrintDateCheckBox", "印刷日付がﾌｯﾀに印刷されます。",
+                           12, 96, 210);
+    printPage_ = SwitchBox(group, "ﾍﾟｰｼﾞ数を印刷する", "PrintPageCheckBox", "ﾍﾟｰｼﾞ数がﾌｯﾀに印刷されます。",
+                           12, 116, 210);
+    printGray_ = SwitchBox(group, "休日はｸﾞﾚｲで印刷する", "PrintGrayCheckBox",
+                           "残業一覧の休日がｸﾞﾚｲで印刷されます。", 12, 136, 210);
+
+    auto* margins = new QGroupBox(U("ﾏｰｼﾞﾝ "), group);
+    margins->setObjectName("MarginGroupBox");
+    margins->setGeometry(220, 15, 160, 74);
+    struct MarginRow {
+        QLineEdit** box;
+        const char* label;
+        const char* name;
+        const char* hint;
+        int x, y;
+    };
+    const MarginRow rows[] = {
+        {&topMargin_, "上", "TopMarginMemo", "上ﾏｰｼﾞﾝをﾐﾘの単位で設定します。", 8, 20},
+        {&bottomMargin_, "下", "BottomMarginMemo", "下ﾏｰｼﾞﾝをﾐﾘの単位で設定します。", 84, 20},
+        {&leftMargin_, "左", "LeftMarginMemo", "左ﾏｰｼﾞﾝをﾐﾘの単位で設定します。", 8, 46},
+        {&rightMargin_, "右", "RightMarginMemo", "右ﾏｰｼﾞﾝをﾐﾘの単位で設定します。", 84, 46},
+    };
+    for (const MarginRow& row : rows) {
+        Caption(margins, row.label, row.x, row.y + 3);
+        *row.box = SettingBox(margins, row.name, row.hint);
+        (*row.box)->setGeometry(row.x + 16, row.y, 52, 21);
+    }
+
+    printTitleButton_ =
+        PlacedButton(group, "ﾍｯﾀﾞ文字列・印刷ﾌｫﾝﾄ設定", "PrintTiltleButton",
+                     "印刷する[ﾀｲﾄﾙ]と[所属・氏名]や印刷ﾌｫﾝﾄを設定します。", QRect(220, 96, 160, 25));
+    printName_ = SwitchBox(group, "所属・氏名を印刷する", "PrintNameCheckBox",
+                           "所属・氏名がﾍｯﾀﾞに印刷されます。", 223, 136, 160);
+    connect(printTitleButton_, &QPushButton::clicked, this, &PrintElsePage::PrintTiltleButtonClick);
+    return group;
+}
+
+QGroupBox* PrintElsePage::BuildPassGroup() {
+    auto* group = new QGroupBox(U("ﾊﾟｽﾜｰﾄﾞ・個人情報"), this);
+    group->setObjectName("PassGroupBox");
+    group->setFixedHeight(82);
+
+    Caption(group, "起動", 12, 24);
+    passEdit_ = PasswordBox(group, "PassEdit", "起動時とｱｲｺﾝから復元する時のﾊﾟｽﾜｰﾄﾞです。");
+    passEdit_->setGeometry(42, 21, 96, 21);
+    passChangeButton_ = PlacedButton(group, "変更...", "PassChangeButton", "起動ﾊﾟｽﾜｰﾄﾞの変更を行ないます。",
+                                     QRect(142, 20, 56, 23));
+    Caption(group, "金額", 12, 52);
+    kinPassEdit_ = PasswordBox(group, "KinPassEdit", "[金額表示]と[環境設定]を表示させる時のﾊﾟｽﾜｰﾄﾞです。");
+    kinPassEdit_->setGeometry(42, 49, 96, 21);
+    kinPassChangeButton_ = PlacedButton(group, "変更...", "KinPassChangeButton",
+                                        "金額ﾊﾟｽﾜｰﾄﾞの変更を行ないます。", QRect(142, 48, 56, 23));
+    reOpenPassIn_ = SwitchBox(group, "ｱｲｺﾝから復元する時も入力する", "ReOpenPassInCheckBox",
+                              "ｱｲｺﾝ状態から復元する時、再びﾊﾟｽﾜｰﾄﾞの入力を行います。", 206, 23, 178);
+    privateInfoButton_ = PlacedButton(group, "個人情報・CSVﾌｧｲﾙ出力設定", "PrivateInfoButton",
+                                      "個人情報とCSVﾌｧｲﾙ出力関連を設定します。", QRect(206, 47, 176, 25));
+    connect(passChangeButton_, &QPushButton::clicked, this, &PrintElsePage::PassChangeButtonClick);
+    connect(kinPassChangeButton_, &QPushButton::clicked, this, &PrintElsePage::KinPassChangeButtonClick);
+    connect(privateInfoButton_, &QPushButton::clicked, this, &PrintElsePage::PrivateInfoButtonClick);
+    return group;
+}
+
+QGroupBox* PrintElsePage::BuildElseGroup() {
+    auto* group = new QGroupBox(U("その他の設定"), this);
+    group->setObjectName("ElseGroupBox");
+    group->setFixedHeight(117);
+
+    escKeyMin_ = SwitchBox(group, "Escｷｰ入力でﾀｽｸﾄﾚｲに表示", "EscKeyMinCheckBox",
+                           "Escｷｰを押すとｳｨﾝﾄﾞｳが画面から消えﾀｽｸﾊﾞｰのﾄﾚｲにｱｲｺﾝ表示されます。", 12, 22, 190);
+    windowSize_ = SwitchBox(group, "終了時にｳｨﾝﾄﾞｳｻｲｽﾞを記憶", "WindowSizeCheckBox",
+                            "終了した時にｳｨﾝﾄﾞｳｻｲｽﾞを記憶します。", 12, 44, 190);
+    autoSave_ = SwitchBox(group, "保存確認をせずに自動保存", "AutoSaveCheckBox",
+                          "終了時や月移動時に、保存するかどうかの確認を行なわずに、自動的に保存します。", 12,
+                          66, 190);
+    autoCalc_ = SwitchBox(group, "[再計算]を自動的に行う", "AutoCalcCheckBox",
+                          "残業時間や有給休暇の[再計算]を 自動的に行います。", 12, 88, 190);
+    imeAutoMode_ = SwitchBox(group, "ﾒﾓで日本語入力を自動ON", "IMEAutoModeCheckBox",
+                             "ﾒﾓ入力時に、IME（日本語入力）を自動的にON/OFFします。", 212, 22, 172);
+    idleProcess_ = SwitchBox(
+        group, "最小化でｱｲﾄﾞﾙﾌﾟﾛｾｽに移行", "IdleProcessCheckBox",
+        "最小化した時に、別のｱｲﾄﾞﾙﾌﾟﾛｾｽに移行し、\nﾒﾓﾘ常駐量を減らします。\n"
+        "ｺﾝﾋﾟｭｰﾀの起動と終了で、勤務時間を自動記録し、\nﾒﾓﾘ常駐量が気になる場合にﾁｪｯｸしてください。",
+        212, 44, 172);
+    chikokuRedDisp_ = SwitchBox(group, "遅刻・早退を赤色表示する", "ChikokuRedDispCheckBox",
+                                "遅刻と早退を赤色で表示します。", 212, 66, 172);
+    iconSelect_ =
+        ChoiceBox(group, "IconSelectComboBox", "最小化したときにﾄﾚｲに表示されるｱｲｺﾝを選択してください。",
+                  "残業ｱｲｺﾝ（従来版）", "ﾊﾟｿｺﾝｱｲｺﾝ（目立たない）");
+    iconSelect_->setGeometry(210, 86, 160, 22);
+    iconImage_ = new QLabel(group);
+    iconImage_->setObjectName("IconImage");
+    iconImage_->setGeometry(366, 89, 16, 16);
+    connect(iconSelect_, &QComboBox::currentIndexChanged, this, &PrintElsePage::IconSelectChange);
+    return group;
+}
+
+void PrintElsePage::Fill(const SettingsRecord& r) {
+    SetChoice(printForm_, r.printForm);
+    printMemoLen_->setText(QString::number(r.printMemo));
+    printTime_->setChecked(r.printTime);
+    printDate_->setChecked(r.printDate);
+    printPage_->setChecked(r.printPage);
+    printGray_->setChecked(r.printGary);
+    printName_->setChecked(r.printName);
+    topMargin_->setText(FromCp932(r.pageTopMargin));
+    leftMargin_->setText(FromCp932(r.pageLeftMargin));
+    rightMargin_->setText(FromCp932(r.pageRightMargin));
+    bottomMargin_->setText(FromCp932(r.pageBottomMargin));
+    pendingPass_.reset();
+    pendingKinPass_.reset();
+    passEdit_->setText(PasswordMask(r.pass));
+    kinPassEdit_->setText(PasswordMask(r.kinPass));
+    reOpenPassIn_->setChecked(r.reOpenPassIn);
+    escKeyMin_->setChecked(r.escKeyMin);
+    windowSize_->setChecked(r.windowSize);
+    autoSave_->setChecked(r.autoSave);
+    autoCalc_->setChecked(r.autoCalc);
+    imeAutoMode_->setChecked(r.imeAutoMode);
+    idleProcess_->setChecked(r.idleProcess);
+    chikokuRedDisp_->setChecked(r.chikokuRedDisp);
+    SetChoice(iconSelect_, r.iconSelect);
+    // The print switches need no rule here: the layout dialog takes their states each time it opens.
+    IconSelectChange();
+}
+
+void PrintElsePage::Store(SettingsRecord& r) const {
+    r.printForm = printForm_->currentIndex();
+    r.printMemo = StoredMemoWidth(ToCp932(printMemoLen_->text()));
+    r.printTime = printTime_->isChecked();
+    r.printDate = printDate_->isChecked();
+    r.printPage = printPage_->isChecked();
+    r.printGary = printGray_->isChecked();
+    r.printName = printName_->isChecked();
+    r.pageTopMargin = ToCp932(topMargin_->text());
+    r.pageLeftMargin = ToCp932(leftMargin_->text());
+    r.pageRightMargin = ToCp932(rightMargin_->text());
+    r.pageBottomMargin = ToCp932(bottomMargin_->text());
+    r.pass = StoredPassword(pendingPass_, r.pass);
+    r.kinPass = StoredPassword(pendingKinPass_, r.kinPass);
+    r.reOpenPassIn = reOpenPassIn_->isChecked();
+    r.escKeyMin = escKeyMin_->isChecked();
+    r.windowSize = windowSize_->isChecked();
+    r.autoSave = autoSave_->isChecked();
+    r.autoCalc = autoCalc_->isChecked();
+    r.imeAutoMode = imeAutoMode_->isChecked();
+    r.idleProcess = idleProcess_->isChecked();
+    r.chikokuRedDisp = chikokuRedDisp_->isChecked();
+    r.iconSelect = iconSelect_->currentIndex();
+}
+
+void PrintElsePage::PassChangeButtonClick() {
+    ChangePassword(pendingPass_, passEdit_);
+}
+
+void PrintElsePage::KinPassChangeButtonClick() {
+    ChangePassword(pendingKinPass_, kinPassEdit_);
+}
+
+void PrintElsePage::ChangePassword(std::optional<QString>& pending, QLineEdit* box) {
+    if (passChangeForm_->exec() != QDialog::Accepted) return;
+    pending = passChangeForm_->Password();
+    box->setText(QString(pending->size(), QLatin1Char('*')));
+}
+
+void PrintElsePage::PrintTiltleButtonClick() {
+    TPrintSettingForm::Edit(this, &store_->record(), printName_->isChecked(), printPage_->isChecked(),
+                            printDate_->isChecked(), [this] {
+                                if (escAction) escAction();
+                            });
+}
+
+void PrintElsePage::PrivateInfoButtonClick() {
+    privateInfoForm_->exec();
+}
+
+void PrintElsePage::IconSelectChange() {
+    iconImage_->setPixmap(TrayImage(iconSelect_->currentIndex()).pixmap(16, 16));
+}
+
+bool PrintElsePage::eventFilter(QObject* object, QEvent* event) {
+    if (event->type() == QEvent::FocusOut) {
+        if (object == printMemoLen_) {
+            printMemoLen_->setText(FromCp932(MemoWidthOnExit(ToCp932(printMemoLen_->text()))));
+        } else if (object == topMargin_ || object == leftMargin_ || object == rightMargin_ ||
+                   object == bottomMargin_) {
+            auto* box = static_cast<QLineEdit*>(object);
+            box->setText(FromCp932(MarginOnExit(ToCp932(box->text()))));
+        }
+    } else if (event->type() == QEvent::MouseButtonDblClick) {
+        if (object == passEdit_) {
+            PassChangeButtonClick();
+            return true;
+        }
+        if (object == kinPassEdit_) {
+            KinPassChangeButtonClick();
+            return true;
+        }
+    }
+    return SettingPage::eventFilter(object, event);
+}
 
 }  // namespace zazeri
