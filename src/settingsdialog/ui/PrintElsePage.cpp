@@ -2,7 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
+#include <QFocusEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -82,6 +82,11 @@ std::string StoredPassword(const std::optional<QString>& pending, const std::str
     if (pending->isEmpty()) return "";
     std::string hashed = HashPassword(ToCp932(*pending));
     return hashed.empty() ? stored : hashed;
+}
+
+// The focus moved on within the window: a context menu or another window taking it is no leaving.
+bool LeavesTheBox(const QFocusEvent* event) {
+    return event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
 }
 
 void SetChoice(QComboBox* box, int value) {
@@ -306,7 +311,7 @@ void PrintElsePage::IconSelectChange() {
 }
 
 bool PrintElsePage::eventFilter(QObject* object, QEvent* event) {
-    if (event->type() == QEvent::FocusOut) {
+    if (event->type() == QEvent::FocusOut && LeavesTheBox(static_cast<QFocusEvent*>(event))) {
         if (object == printMemoLen_) {
             printMemoLen_->setText(FromCp932(MemoWidthOnExit(ToCp932(printMemoLen_->text()))));
         } else if (object == topMargin_ || object == leftMargin_ || object == rightMargin_ ||
