@@ -2,7 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFocusEvent>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,9 +32,7 @@ QString U(const char* utf8) {
 
 QCheckBox* SwitchBox(QWidget* parent, const char* caption, const char* name, const char* hint, int x, int y,
                      int width) {
-    auto* box = new QCheckBox(U(caption), parent);
-    box->setObjectName(name);
-    box->setToolTip(U(hint));
+    QCheckBox* box = SettingCheck(parent, name, caption, hint);
     box->setGeometry(x, y, width, 17);
     return box;
 }
@@ -44,15 +42,6 @@ QLabel* Caption(QWidget* parent, const char* text, int x, int y) {
     label->move(x, y);
     label->adjustSize();
     return label;
-}
-
-QComboBox* ChoiceBox(QWidget* parent, const char* name, const char* hint, const char* first,
-                     const char* second) {
-    auto* box = new QComboBox(parent);
-    box->setObjectName(name);
-    box->setToolTip(U(hint));
-    box->addItems({U(first), U(second)});
-    return box;
 }
 
 QPushButton* PlacedButton(QWidget* parent, const char* caption, const char* name, const char* hint,
@@ -84,11 +73,6 @@ std::string StoredPassword(const std::optional<QString>& pending, const std::str
     return hashed.empty() ? stored : hashed;
 }
 
-// The focus moved on within the window: a context menu or another window taking it is no leaving.
-bool LeavesTheBox(const QFocusEvent* event) {
-    return event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason;
-}
-
 void SetChoice(QComboBox* box, int value) {
     box->setCurrentIndex(value >= 0 && value < box->count() ? value : 0);
 }
@@ -109,9 +93,10 @@ PrintElsePage::PrintElsePage(SettingsStore* store, QWidget* parent) : SettingPag
     layout->addWidget(BuildPassGroup());
     layout->addWidget(BuildElseGroup());
     layout->addStretch();
-    for (QLineEdit* box :
-         {printMemoLen_, topMargin_, leftMargin_, rightMargin_, bottomMargin_, passEdit_, kinPassEdit_})
-        box->installEventFilter(this);
+    RewriteOnLeaving(printMemoLen_, MemoWidthOnExit);
+    for (QLineEdit* box : {topMargin_, leftMargin_, rightMargin_, bottomMargin_})
+        RewriteOnLeaving(box, MarginOnExit);
+    for (QLineEdit* box : {passEdit_, kinPassEdit_}) box->installEventFilter(this);
 }
 
 QGroupBox* PrintElsePage::BuildPrinterGroup() {
@@ -119,8 +104,9 @@ QGroupBox* PrintElsePage::BuildPrinterGroup() {
     group->setObjectName("PrinterGroupBox");
     group->setFixedHeight(160);
 
-    printForm_ = ChoiceBox(group, "PrintFormComboBox", "印刷するﾌｫｰﾑの種類を選択してください。",
-                           "中間色を使用したﾌｫｰﾑで印刷", "ｼﾝﾌﾟﾙな罫線のみのﾌｫｰﾑで印刷");
+    printForm_ = SettingChoice(group, "PrintFormComboBox",
+                               {"中間色を使用したﾌｫｰﾑで印刷", "ｼﾝﾌﾟﾙな罫線のみのﾌｫｰﾑで印刷"},
+                               "印刷するﾌｫｰﾑの種類を選択してください。");
     printForm_->setGeometry(10, 20, 205, 22);
     Caption(group, "ﾒﾓの印刷文字数", 12, 51);
     printMemoLen_ = SettingBox(group, "PrintMemoLenMemo",
@@ -217,8 +203,8 @@ QGroupBox* PrintElsePage::BuildElseGroup() {
     chikokuRedDisp_ = SwitchBox(group, "遅刻・早退を赤色表示する", "ChikokuRedDispCheckBox",
                                 "遅刻と早退を赤色で表示します。", 212, 66, 172);
     iconSelect_ =
-        ChoiceBox(group, "IconSelectComboBox", "最小化したときにﾄﾚｲに表示されるｱｲｺﾝを選択してください。",
-                  "残業ｱｲｺﾝ（従来版）", "ﾊﾟｿｺﾝｱｲｺﾝ（目立たない）");
+        SettingChoice(group, "IconSelectComboBox", {"残業ｱｲｺﾝ（従来版）", "ﾊﾟｿｺﾝｱｲｺﾝ（目立たない）"},
+                      "最小化したときにﾄﾚｲに表示されるｱｲｺﾝを選択してください。");
     iconSelect_->setGeometry(210, 86, 160, 22);
     iconImage_ = new QLabel(group);
     iconImage_->setObjectName("IconImage");
@@ -311,15 +297,7 @@ void PrintElsePage::IconSelectChange() {
 }
 
 bool PrintElsePage::eventFilter(QObject* object, QEvent* event) {
-    if (event->type() == QEvent::FocusOut && LeavesTheBox(static_cast<QFocusEvent*>(event))) {
-        if (object == printMemoLen_) {
-            printMemoLen_->setText(FromCp932(MemoWidthOnExit(ToCp932(printMemoLen_->text()))));
-        } else if (object == topMargin_ || object == leftMargin_ || object == rightMargin_ ||
-                   object == bottomMargin_) {
-            auto* box = static_cast<QLineEdit*>(object);
-            box->setText(FromCp932(MarginOnExit(ToCp932(box->text()))));
-        }
-    } else if (event->type() == QEvent::MouseButtonDblClick) {
+    if (event->type() == QEvent::MouseButtonDblClick) {
         if (object == passEdit_) {
             PassChangeButtonClick();
             return true;

@@ -205,6 +205,12 @@ class PrintElsePageTest : public QObject {
 
     void memoWidthAndMarginsTakeTheirFormsOnLeaving() {
         RunDialog([&](TSetting& dialog, PrintElsePage& page) {
+            // A context menu taking the focus is no leaving.
+            page.PrintMemoLenMemo()->setFocus(Qt::TabFocusReason);
+            page.PrintMemoLenMemo()->setText("5");
+            QFocusEvent toMenu(QEvent::FocusOut, Qt::PopupFocusReason);
+            QApplication::sendEvent(page.PrintMemoLenMemo(), &toMenu);
+            QCOMPARE(page.PrintMemoLenMemo()->text(), U("5"));
             TypeAndLeave(page.PrintMemoLenMemo(), "5", page.TopMarginMemo());
             QCOMPARE(page.PrintMemoLenMemo()->text(), U("10"));
             TypeAndLeave(page.LeftMarginMemo(), "-12.34", page.RightMarginMemo());
