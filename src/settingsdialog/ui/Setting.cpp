@@ -8,6 +8,7 @@
 
 #include "core/SettingsStore.h"
 #include "core/UserRoot.h"
+#include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
 #include "core/ui/WindowParts.h"
 #include "settingsdialog/SettingsDialogRules.h"
@@ -29,9 +30,7 @@ TSetting::TSetting(SettingsStore* store, QWidget* parent) : EntryDialog(parent),
     setObjectName("TSetting");
     setWindowTitle(QString::fromUtf8("環境設定"));
     setModal(true);
-    QFont font(QString::fromUtf8("ＭＳ Ｐゴシック"));
-    font.setPixelSize(12);
-    setFont(font);
+    setFont(DialogFont());
     setFixedSize(kClientWidth, kClientHeight);
 
     pages_ = new QTabWidget(this);
