@@ -42,6 +42,7 @@
 #include "mainwindow/DayEntry.h"
 #include "mainwindow/LeaveIndicator.h"
 #include "mainwindow/MonthCsv.h"
+#include "mainwindow/UserMenu.h"
 #include "mainwindow/ui/BarPaintBox.h"
 #include "mainwindow/ui/DayGrid.h"
 #include "mainwindow/ui/DayGridDelegate.h"
@@ -136,7 +137,7 @@ QLabel* BarLabel(QWidget* parent, const char* name) {
 
 TZazeriMain::TZazeriMain(QWidget* parent) : QMainWindow(parent) {
     setObjectName("TZazeriMain");
-    setWindowTitle(U("残業時間管理"));
+    SetCaption();
     helpFolders = {QApplication::applicationDirPath(), QStringLiteral(ZAZERI_HELP_SOURCE_DIR)};
     cellRules_ = MakeCellStyleRules(settings_);
     model_ = new DayGridModel(month_, this);
@@ -481,6 +482,13 @@ void TZazeriMain::ApplySettings() {
     grid_->viewport()->update();
 }
 
+void TZazeriMain::SetCaption() {
+    const std::string user = store_ ? store_->currentUser() : std::string();
+    const bool privateNameDisp = store_ && store_->record().privateNameDisp;
+    const std::string privateName = store_ ? store_->record().privateName : std::string();
+    setWindowTitle(FromCp932(MainCaption(user, commandLine_.multiUser, privateNameDisp, privateName)));
+}
+
 void TZazeriMain::ShowMonthRecord() {
     yearMemo_->setText(QString::number(month_.year));
     monthMemo_->setText(QString::number(month_.month));
@@ -544,6 +552,7 @@ bool TZazeriMain::AttachStore(SettingsStore* store, std::string* error) {
     store_ = store;
     settings_ = MainSettingsOf(store->record());
     ApplySettings();
+    SetCaption();
     barItem_->setChecked(settings_.mokuhyoBasShow);
     ShowBar(settings_.mokuhyoBasShow, false);
     if (jump_->YearText().isEmpty()) {
@@ -1161,6 +1170,7 @@ QDateTime TZazeriMain::Now() const {
 void TZazeriMain::SetStartup(const CommandLine& line) {
     commandLine_ = line;
     startupRun_ = true;
+    SetCaption();
 }
 
 void TZazeriMain::FirstShow() {

@@ -105,6 +105,8 @@ class TZazeriMain : public QMainWindow {
     // The settings dialog of the attached store, created at its first use and kept for the run (its
     // four pages would otherwise lengthen the start).
     TSetting* SettingDialog();
+    // The caption names whose register is shown (the current user, or the private name to be shown).
+    void SetCaption();
     // The record holds another month (or was rebuilt): boxes, grid, panel and bar follow it.
     void ShowMonthRecord();
     // The side-panel texts of the record into the seven boxes.
