@@ -152,7 +152,9 @@ void TSetting::CancelButtonClick() {
 }
 
 void TSetting::reject() {
-    // Whatever this dialog and its sub-dialogs put into memory is dropped, however the dialog is closed.
+    // Whatever this dialog and its sub-dialogs put into memory is dropped, however the dialog is closed; a
+    // rebuild agreed to at a 登 録 that could not save is dropped with it.
+    recreateMonth_ = false;
     std::string error;
     if (!store_->Load(&error)) ShowError(error);
     EntryDialog::reject();

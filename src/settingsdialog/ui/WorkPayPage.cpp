@@ -97,6 +97,14 @@ QLineEdit* TimeBoxWidget(QWidget* parent, const char* name) {
     return SizedBox(parent, name, TimeBoxNamed(name).hint, 5);
 }
 
+// The user edits the bare number; the box shows it grouped.
+QLineEdit* MoneyBoxWidget(QWidget* parent, const MoneyBox& money) {
+    QLineEdit* box = SizedBox(parent, money.name, money.hint, 10);
+    RewriteOnEntering(box, MoneyForEditing);
+    RewriteOnLeaving(box, MoneyOnLeave);
+    return box;
+}
+
 }  // namespace
 
 WorkPayPage::WorkPayPage(QWidget* parent) : SettingPage(parent) {
@@ -166,11 +174,8 @@ void WorkPayPage::BuildPayGroup(QWidget* group) {
     int row = 0;
     for (const MoneyBox& money : kMoneyBoxes) {
         if (!money.label) continue;  // MokuMemo sits in the target group
-        QLineEdit* box = SizedBox(group, money.name, money.hint, 10);
-        RewriteOnEntering(box, MoneyForEditing);
-        RewriteOnLeaving(box, MoneyOnLeave);
         layout->addWidget(new QLabel(U(money.label), group), row, 0);
-        layout->addWidget(box, row, 1);
+        layout->addWidget(MoneyBoxWidget(group, money), row, 1);
         ++row;
     }
     kakeMemo_ = SizedBox(group, "KakeMemo", "手取り金額÷支給金額の率(%)を設定します。", 4);
@@ -188,12 +193,9 @@ void WorkPayPage::BuildTargetGroup(QWidget* group) {
     layout->addWidget(TimeBoxWidget(group, "MokuTimeMemo"), 0, 1);
     mokuTedoriCheckBox_ = SettingCheck(group, "MokuTedoriCheckBox", "目標手取金額",
                                        "設定した手取金額から目標時間を計算します。");
-    QLineEdit* moku = SizedBox(group, "MokuMemo", kMoneyBoxes[10].hint, 10);
-    RewriteOnEntering(moku, MoneyForEditing);
-    RewriteOnLeaving(moku, MoneyOnLeave);
     layout->setColumnMinimumWidth(2, 16);
     layout->addWidget(mokuTedoriCheckBox_, 0, 3);
-    layout->addWidget(moku, 0, 4);
+    layout->addWidget(MoneyBoxWidget(group, kMoneyBoxes[10]), 0, 4);
     layout->setColumnStretch(5, 1);
     for (QCheckBox* check : {mokuTimeCheckBox_, mokuTedoriCheckBox_})
         connect(check, &QCheckBox::clicked, this, [this, check] { TargetClicked(check); });
