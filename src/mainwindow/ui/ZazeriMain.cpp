@@ -610,6 +610,7 @@ void TZazeriMain::SettingsRegistered() {
     std::string error;
     const bool ok = MonthContextOf(*store_, &context_, &error);
     ApplySettings();
+    SetCaption();
     ShowLeaveIndicator();
     ShowBarFigures();
     if (!ok) ShowError(error);

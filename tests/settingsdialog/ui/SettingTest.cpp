@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "core/Cp932.h"
 #include "core/SettingsRules.h"
 #include "core/SettingsStore.h"
 #include "core/UserRoot.h"
@@ -365,12 +366,16 @@ class SettingTest : public QObject {
             TSetting* dialog = window.SettingDialog();
             dialog->askCutOffChange = [rebuild] { return rebuild ? QMessageBox::Yes : QMessageBox::No; };
             QTimer::singleShot(0, dialog, [&] {
+                // As the personal information dialog of the last page leaves them in memory.
+                store->record().privateNameDisp = true;
+                store->record().privateName = Cp932Literal("山田");
                 Type(*dialog, "SimeDayMemo", "20");
                 dialog->OkButtonClick();
                 if (dialog->isVisible()) dialog->done(QDialog::Rejected);
             });
             window.ShowSettings();
             QCOMPARE(window.Settings().simeDay, 20);
+            QVERIFY(window.windowTitle().contains(U("山田")));
             QCOMPARE(window.Month().month, 3);
             // The rebuilt month starts the day after the 20th of February.
             QCOMPARE(window.Month().rows[0].date, rebuild ? std::string(" 2/21") : std::string(" 3/ 1"));
