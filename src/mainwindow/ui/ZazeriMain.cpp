@@ -1,5 +1,6 @@
 #include "mainwindow/ui/ZazeriMain.h"
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
@@ -90,6 +91,10 @@ const std::array<PanelBox, 7> kPanelBoxes = {{
 
 QString U(const char* utf8) {
     return QString::fromUtf8(utf8);
+}
+
+bool ShiftHeld() {
+    return QApplication::keyboardModifiers() & Qt::ShiftModifier;
 }
 
 QWidget* Panel(QWidget* parent, const char* name) {
@@ -345,9 +350,9 @@ void TZazeriMain::BuildMenus() {
     barItem_->setCheckable(true);
     connect(barItem_, &QAction::triggered, this, [this] { ShowBar(barItem_->isChecked(), true); });
 
-    QMenu* users = bar->addMenu(U("切り替え(&C)"));
-    users->setObjectName("UserMenu");
-    users->menuAction()->setVisible(false);  // only in multi-user mode
+    userMenu_ = bar->addMenu(U("切り替え(&C)"));
+    userMenu_->setObjectName("UserMenu");
+    userMenu_->menuAction()->setVisible(false);  // only in multi-user mode
 
     QMenu* options = bar->addMenu(U("ｵﾌﾟｼｮﾝ(&O)"));
     options->setObjectName("OptionMenu");
@@ -489,6 +494,52 @@ void TZazeriMain::SetCaption() {
     setWindowTitle(FromCp932(MainCaption(user, commandLine_.multiUser, privateNameDisp, privateName)));
 }
 
+void TZazeriMain::BuildUserMenu() {
+    // Once, as soon as both the switches and the store are known; users added later appear at the next start.
+    if (userGroup_ || !store_ || !commandLine_.multiUser) return;
+    userNames_ = UserMenuNames(store_->paths());
+    userNames_.insert(userNames_.begin(), std::string());
+    userGroup_ = new QActionGroup(this);
+    userGroup_->setExclusive(true);
+    for (int item = 0; item < int(userNames_.size()); ++item) {
+        // The prefix carries the accelerator; an "&" in a name is shown as it is.
+        const QString prefix = FromCp932(UserMenuPrefix(item));
+        const QString caption = FromCp932(UserMenuCaption(item, userNames_[item]));
+        QAction* action = userMenu_->addAction(prefix + caption.mid(prefix.size()).replace('&', "&&"));
+        action->setCheckable(true);
+        action->setChecked(item == 0);
+        userGroup_->addAction(action);
+        connect(action, &QAction::triggered, this, [this, item] { SwitchUser(item); });
+    }
+    userMenu_->menuAction()->setVisible(true);
+}
+
+void TZazeriMain::CheckCurrentUserItem() {
+    if (!userGroup_) return;
+    const auto found = std::find(userNames_.begin(), userNames_.end(), store_->currentUser());
+    if (found != userNames_.end()) userGroup_->actions()[int(found - userNames_.begin())]->setChecked(true);
+}
+
+void TZazeriMain::SwitchUser(int item) {
+    if (!store_ || item < 0 || item >= int(userNames_.size())) return;
+    const std::string& name = userNames_[item];
+    if (name == store_->currentUser()) return;
+    // A stopped switch leaves the menu on the user still shown.
+    if (!UnsavedChangesCheck(ShiftHeld()) || !store_->SetCurrentUser(name)) {
+        CheckCurrentUserItem();
+        return;
+    }
+    CheckCurrentUserItem();
+    std::string error;
+    if (!store_->Load(&error)) ShowError(error);
+    // After the load: the caption reads the new user's private name.
+    SetCaption();
+    SettingsRegistered();
+    if (settingDialog_) settingDialog_->FillControls();
+    LoadMonthShown(ParseIntDef(ToCp932(yearMemo_->text()), 0), ParseIntDef(ToCp932(monthMemo_->text()), 0),
+                   true);
+}
+
 void TZazeriMain::ShowMonthRecord() {
     yearMemo_->setText(QString::number(month_.year));
     monthMemo_->setText(QString::number(month_.month));
@@ -553,6 +604,7 @@ bool TZazeriMain::AttachStore(SettingsStore* store, std::string* error) {
     settings_ = MainSettingsOf(store->record());
     ApplySettings();
     SetCaption();
+    BuildUserMenu();
     barItem_->setChecked(settings_.mokuhyoBasShow);
     ShowBar(settings_.mokuhyoBasShow, false);
     if (jump_->YearText().isEmpty()) {
@@ -657,12 +709,6 @@ bool TZazeriMain::UnsavedChangesCheck(bool shiftHeld) {
     }
     return false;
 }
-
-namespace {
-bool ShiftHeld() {
-    return QApplication::keyboardModifiers() & Qt::ShiftModifier;
-}
-}  // namespace
 
 void TZazeriMain::PreviousMonth(bool wholeYear) {
     if (!UnsavedChangesCheck(ShiftHeld())) return;
@@ -1172,6 +1218,7 @@ void TZazeriMain::SetStartup(const CommandLine& line) {
     commandLine_ = line;
     startupRun_ = true;
     SetCaption();
+    BuildUserMenu();
 }
 
 void TZazeriMain::FirstShow() {

@@ -25,6 +25,7 @@
 #include "rules/RecalculateMonth.h"
 
 class QAction;
+class QActionGroup;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -107,6 +108,9 @@ class TZazeriMain : public QMainWindow {
     TSetting* SettingDialog();
     // The caption names whose register is shown (the current user, or the private name to be shown).
     void SetCaption();
+    // 切り替え: switches to the user of item (0 the default user, then the listed users in the menu's order).
+    void SwitchUser(int item);
+    QMenu* UserMenu() const { return userMenu_; }
     // The record holds another month (or was rebuilt): boxes, grid, panel and bar follow it.
     void ShowMonthRecord();
     // The side-panel texts of the record into the seven boxes.
@@ -226,6 +230,8 @@ class TZazeriMain : public QMainWindow {
     void BuildLayout();
     void BuildMenus();
     void BuildPopupMenus();
+    void BuildUserMenu();
+    void CheckCurrentUserItem();
     QAction* AddItem(QMenu* menu, const char* caption, const char* name, const QKeySequence& shortcut = {});
     bool GridKey(QKeyEvent* event);
     void GridDoubleClick(int row, int column, Qt::KeyboardModifiers modifiers);
@@ -310,6 +316,9 @@ class TZazeriMain : public QMainWindow {
     BarPaintBox* barPaintBox_ = nullptr;
     QAction* barItem_ = nullptr;
 
+    QMenu* userMenu_ = nullptr;
+    QActionGroup* userGroup_ = nullptr;
+    std::vector<std::string> userNames_;  // of the user menu's items, "" for the default user
     QMenu* selPopupMenu_ = nullptr;
     QMenu* zanTime1PopupMenu_ = nullptr;
     QMenu* zanTime2PopupMenu_ = nullptr;

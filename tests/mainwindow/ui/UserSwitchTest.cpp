@@ -1,15 +1,19 @@
 // Several users in one installation: the caption that names whose register is shown, the user menu of
 // multi-user mode and the switch between users. Each test has its own settings and data folders.
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
+#include <QDir>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "core/Cp932.h"
+#include "core/SettingsRules.h"
 #include "core/SettingsStore.h"
 #include "core/UserRoot.h"
+#include "mainwindow/ui/DayGridModel.h"
 #include "mainwindow/ui/ZazeriMain.h"
 
 using namespace zazeri;
@@ -18,6 +22,19 @@ namespace {
 
 QString U(const char* utf8) {
     return QString::fromUtf8(utf8);
+}
+
+QStringList Captions(const QMenu* menu) {
+    QStringList captions;
+    for (const QAction* action : menu->actions()) captions << action->text();
+    return captions;
+}
+
+int CheckedItem(const QMenu* menu) {
+    const QList<QAction*> actions = menu->actions();
+    for (int i = 0; i < actions.size(); ++i)
+        if (actions[i]->isChecked()) return i;
+    return -1;
 }
 
 }  // namespace
@@ -62,6 +79,25 @@ class UserSwitchTest : public QObject {
         QVERIFY(window_->AttachStore(store_.get(), &error));
     }
 
+    // March 2004 of a user with a clock-in on its first row, saved as the window saves it.
+    void SaveMarch(const char* utf8Name, const char* clockIn) {
+        SettingsStore store(Paths(), Cp932Literal(utf8Name));
+        std::string error;
+        MonthContext context;
+        MonthRecord month;
+        QVERIFY(store.Load(&error) && MonthContextOf(store, &context, &error));
+        QVERIFY(LoadMonth(month, 2004, 3, context, &error));
+        month.rows[0].clockIn = clockIn;
+        QVERIFY(SaveMonth(month, context, WorkRulesFromSettings(store.record()),
+                          PaySettingsOf(store.record()), &error));
+    }
+
+    void TypeIntoMarch() {
+        QVERIFY(window_->LoadMonthShown(2004, 3, true));
+        window_->Model()->setData(window_->Model()->index(1, kColMemo), U("typed"), Qt::EditRole);
+        QVERIFY(window_->Month().IsModified());
+    }
+
   private slots:
     void init() {
         dataDir_ = std::make_unique<QTemporaryDir>();
@@ -101,6 +137,94 @@ class UserSwitchTest : public QObject {
         store_->record().privateName = Cp932Literal("佐藤");
         window_->SetCaption();
         QCOMPARE(window_->windowTitle(), U("ネビラ - 佐藤"));
+    }
+
+    void menuListsDataFoldersWithAKeySorted() {
+        for (const char* user : {"b", "A", "c"}) AddUser(user);
+        QVERIFY(QDir().mkpath(dataDir_->filePath("data/noKey")));
+        Open({"", true, false, false});
+        QMenu* menu = window_->UserMenu();
+        QVERIFY(menu->menuAction()->isVisible());
+        QCOMPARE(Captions(menu), (QStringList{U("&0 (ｶﾚﾝﾄ)"), "&1 A", "&2 b", "&3 c"}));
+        QCOMPARE(CheckedItem(menu), 0);
+        QVERIFY(menu->actions()[2]->actionGroup()->isExclusive());
+    }
+
+    void tenthUserHasTheLetterA() {
+        for (const char* user : {"u01", "u02", "u03", "u04", "u05", "u06", "u07", "u08", "u09", "u10", "R&D"})
+            AddUser(user);
+        Open({"", true, false, false});
+        const QStringList captions = Captions(window_->UserMenu());
+        QCOMPARE(captions.size(), 12);
+        QCOMPARE(captions[1], "&1 R&&D");  // shown as "R&D"
+        QCOMPARE(captions[9], "&9 u08");
+        QCOMPARE(captions[10], "&A u09");
+        QCOMPARE(captions[11], "&B u10");
+    }
+
+    void withoutMultiUserTheMenuIsHidden() {
+        AddUser("night");
+        Open({"night", false, false, false});
+        QVERIFY(!window_->UserMenu()->menuAction()->isVisible());
+        QVERIFY(window_->UserMenu()->actions().isEmpty());
+    }
+
+    void choosingTheCurrentUserDoesNothing() {
+        AddUser("b");
+        Open({"", true, false, false});
+        TypeIntoMarch();
+        window_->UserMenu()->actions()[0]->trigger();
+        QCOMPARE(saveQuestions_, 0);
+        QVERIFY(window_->Month().IsModified());
+        QCOMPARE(store_->currentUser(), std::string());
+    }
+
+    void stoppedSwitchKeepsTheUser() {
+        AddUser("b");
+        Open({"", true, false, false});
+        TypeIntoMarch();
+        window_->UserMenu()->actions()[1]->trigger();
+        QCOMPARE(saveQuestions_, 1);
+        QCOMPARE(store_->currentUser(), std::string());
+        QCOMPARE(CheckedItem(window_->UserMenu()), 0);
+        QCOMPARE(window_->windowTitle(), U("ネビラ - (ｶﾚﾝﾄ)"));
+        QVERIFY(window_->Month().IsModified());
+    }
+
+    void switchShowsTheOtherUsersMonthAndSettings() {
+        AddUser("b", [](SettingsRecord& r) {
+            r.privateNameDisp = true;
+            r.privateName = Cp932Literal("山田");
+            r.escKeyMin = false;
+        });
+        SaveMarch("b", " 8:11");
+        SaveMarch("", " 9:22");
+        {
+            SettingsStore defaultUser(Paths(), "");
+            std::string error;
+            QVERIFY(defaultUser.Load(&error));
+            defaultUser.record().escKeyMin = true;
+            QVERIFY(defaultUser.Save(&error));
+        }
+        Open({"", true, false, false});
+        TypeIntoMarch();
+        QCOMPARE(window_->Month().rows[0].clockIn, std::string(" 9:22"));
+        saveAnswer_ = QMessageBox::No;
+        window_->UserMenu()->actions()[1]->trigger();
+        QCOMPARE(saveQuestions_, 1);
+        QCOMPARE(store_->currentUser(), std::string("b"));
+        QCOMPARE(CheckedItem(window_->UserMenu()), 1);
+        QCOMPARE(window_->windowTitle(), U("ネビラ - 山田"));
+        QCOMPARE(window_->Month().year, 2004);
+        QCOMPARE(window_->Month().month, 3);
+        QCOMPARE(window_->Month().rows[0].clockIn, std::string(" 8:11"));
+        QVERIFY(!store_->record().escKeyMin);
+        QVERIFY(store_->startupCopies().escKeyMin);  // Esc still minimises as the start-up user set it
+        // And back: the default user's month again, nothing asked when nothing was typed.
+        window_->UserMenu()->actions()[0]->trigger();
+        QCOMPARE(saveQuestions_, 1);
+        QCOMPARE(window_->Month().rows[0].clockIn, std::string(" 9:22"));
+        QCOMPARE(window_->windowTitle(), U("ネビラ - (ｶﾚﾝﾄ)"));
     }
 
   private:
