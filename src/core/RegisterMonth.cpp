@@ -1,5 +1,7 @@
 #include "core/RegisterMonth.h"
 
+#include <algorithm>
+
 #include "core/TextForms.h"
 
 namespace zazeri {
@@ -40,17 +42,24 @@ CalendarDate NextDay(CalendarDate date) {
     return date;
 }
 
-void FillMonthDates(MonthRecord& record, int year, int month, int simeDay) {
+CalendarDate FillDateRows(MonthRecord& record, CalendarDate first, int days) {
     record.Clear();
-    record.year = year;
-    record.month = month;
-    const RegisterRange range = RegisterMonthRange(year, month, simeDay);
-    record.dayCount = range.dayCount;
-    CalendarDate d = range.first;
-    for (int i = 0; i < range.dayCount; ++i, d = NextDay(d)) {
+    record.dayCount = std::clamp(days, 0, kMaxMonthDays);
+    CalendarDate d = first;
+    CalendarDate last = first;
+    for (int i = 0; i < record.dayCount; ++i, d = NextDay(d)) {
         record.rows[i].date = PadNumber(d.month, 2) + "/" + PadNumber(d.day, 2);
         record.rows[i].weekday = WeekdayName(DayOfWeek(d.year, d.month, d.day));
+        last = d;
     }
+    return last;
+}
+
+void FillMonthDates(MonthRecord& record, int year, int month, int simeDay) {
+    const RegisterRange range = RegisterMonthRange(year, month, simeDay);
+    FillDateRows(record, range.first, range.dayCount);
+    record.year = year;
+    record.month = month;
 }
 
 }  // namespace zazeri

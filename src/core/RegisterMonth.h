@@ -27,6 +27,10 @@ YearMonth RegisterMonthOf(CalendarDate date, int simeDay);
 
 CalendarDate NextDay(CalendarDate date);
 
+// Clears the record and gives it one row per day from first (at most 31): dates (" 3/ 1") and weekday
+// names. Returns the date of the last row.
+CalendarDate FillDateRows(MonthRecord& record, CalendarDate first, int days);
+
 // Clears the month and gives it the rows of register month year/month: dates (" 3/ 1") and weekday names.
 void FillMonthDates(MonthRecord& record, int year, int month, int simeDay);
 
