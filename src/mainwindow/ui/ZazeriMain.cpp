@@ -43,6 +43,7 @@
 #include "mainwindow/DayEntry.h"
 #include "mainwindow/LeaveIndicator.h"
 #include "mainwindow/MonthCsv.h"
+#include "mainwindow/PeriodView.h"
 #include "mainwindow/UserMenu.h"
 #include "mainwindow/ui/BarPaintBox.h"
 #include "mainwindow/ui/DayGrid.h"
@@ -52,6 +53,7 @@
 #include "mainwindow/ui/Pass.h"
 #include "mainwindow/ui/TimeAdjust.h"
 #include "mainwindow/ui/TimeSet.h"
+#include "mainwindow/ui/TokuSyukei.h"
 #include "mainwindow/ui/UseMemoSetForm.h"
 #include "mainwindow/ui/UseTimeSetForm.h"
 #include "print/ui/ZanPrintForm.h"
@@ -157,6 +159,8 @@ TZazeriMain::TZazeriMain(QWidget* parent) : QMainWindow(parent) {
     total_ = new TTotal(this);
     jump_ = new TJump(this);
     jump_->escAction = [this] { EscAction(); };
+    tokuSyukeiForm_ = new TTokuSyukeiForm(this);
+    tokuSyukeiForm_->escAction = [this] { EscAction(); };
     useTimeSetForm_ = new TUseTimeSetForm(this);
     useTimeSetForm_->escAction = [this] { EscAction(); };
     useMemoSetForm_ = new TUseMemoSetForm(this);
@@ -166,7 +170,7 @@ TZazeriMain::TZazeriMain(QWidget* parent) : QMainWindow(parent) {
     barItem_->setChecked(settings_.mokuhyoBasShow);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         const auto inGrid = [this](QWidget* w) { return w && (w == grid_ || grid_->isAncestorOf(w)); };
-        if (inGrid(old) && !inGrid(now)) AutoRecalculate();
+        if (inGrid(old) && !inGrid(now) && !periodActive_) AutoRecalculate();
     });
     programFolder = QApplication::applicationDirPath();
     minimizeTimer_.setObjectName("MinimizeTimer");
@@ -393,8 +397,10 @@ void TZazeriMain::BuildMenus() {
 
     connect(settings, &QAction::triggered, this, &TZazeriMain::ShowSettings);
 
-    // Commands whose windows come later stay disabled until then.
-    for (QAction* a : {period, periodEnd}) a->setEnabled(false);
+    period->setCheckable(true);
+    periodEnd->setEnabled(false);
+    connect(period, &QAction::triggered, this, &TZazeriMain::EnterPeriod);
+    connect(periodEnd, &QAction::triggered, this, &TZazeriMain::LeavePeriod);
 }
 
 void TZazeriMain::BuildPopupMenus() {
@@ -532,12 +538,63 @@ void TZazeriMain::SwitchUser(int item) {
     CheckCurrentUserItem();
     std::string error;
     if (!store_->Load(&error)) ShowError(error);
-    // After the load: the caption reads the new user's private name.
-    SetCaption();
+    // The new user's rules, holiday table and caption (its private name).
     SettingsRegistered();
     if (settingDialog_) settingDialog_->FillControls();
     LoadMonthShown(ParseIntDef(ToCp932(yearMemo_->text()), 0), ParseIntDef(ToCp932(monthMemo_->text()), 0),
                    true);
+}
+
+void TZazeriMain::EnterPeriod() {
+    if (!store_) return;
+    tokuSyukeiForm_->DateOnce(Now().date());
+    const int answer = execTokuSyukei ? execTokuSyukei(*tokuSyukeiForm_) : tokuSyukeiForm_->exec();
+    if (answer != QDialog::Accepted) return;
+    // A new period while the view is on keeps the month shown before the first one.
+    if (!periodActive_) {
+        if (!UnsavedChangesCheck(ShiftHeld())) return;
+        periodYearText_ = yearMemo_->text();
+        periodMonthText_ = monthMemo_->text();
+    }
+    SetPeriodCommands(true);
+    grid_->CommitEditor();
+    const QDate start = tokuSyukeiForm_->StartDate();
+    std::string error;
+    const bool ok = LoadPeriod(month_, {start.year(), start.month(), start.day()},
+                               int(start.daysTo(tokuSyukeiForm_->EndDate())) + 1, context_, &error);
+    ShowMonthRecord();
+    Recalculate(true);
+    ShowLeaveIndicator();
+    if (!ok) ShowError(error);
+}
+
+void TZazeriMain::LeavePeriod() {
+    if (periodActive_) {
+        periodActive_ = false;
+        yearMemo_->setText(periodYearText_);
+        monthMemo_->setText(periodMonthText_);
+        LoadMonthShown(ParseIntDef(ToCp932(periodYearText_), 0), ParseIntDef(ToCp932(periodMonthText_), 0),
+                       true);
+        periodYearText_.clear();
+        periodMonthText_.clear();
+    }
+    SetPeriodCommands(false);
+}
+
+void TZazeriMain::SetPeriodCommands(bool active) {
+    periodActive_ = active;
+    static const char* const kMonthCommands[] = {
+        "PreButton",      "TodayButton",  "NextButton",     "JumpButton",  "CalcButton", "SaveButton",
+        "YearCalcButton", "SaveItem",     "PreItem",        "TodayItem",   "NextItem",   "JumpItem",
+        "CalcItem",       "YearCalcItem", "MokuhyoBarItem", "SettingItem", "HolidayItem"};
+    for (const char* name : kMonthCommands) {
+        if (auto* button = findChild<QPushButton*>(name)) button->setEnabled(!active);
+        if (auto* action = findChild<QAction*>(name)) action->setEnabled(!active);
+    }
+    userMenu_->menuAction()->setEnabled(!active);
+    findChild<QAction*>("PeriodItem")->setChecked(active);
+    findChild<QAction*>("PeriodEndItem")->setEnabled(active);
+    delegate_->SetImeAutoMode(settings_.imeAutoMode && !active);
 }
 
 void TZazeriMain::ShowMonthRecord() {
@@ -695,6 +752,7 @@ bool TZazeriMain::LoadMonthShown(int year, int month, bool force) {
 }
 
 bool TZazeriMain::UnsavedChangesCheck(bool shiftHeld) {
+    if (periodActive_) LeavePeriod();
     grid_->CommitEditor();
     if (!month_.IsModified()) return true;
     if (settings_.autoSave && !shiftHeld) return SaveMonthShown(), true;
@@ -760,7 +818,8 @@ void TZazeriMain::ChosenMonth() {
 }
 
 bool TZazeriMain::SaveMonthShown() {
-    if (!store_) return false;
+    // The period view is no register month: saving it would overwrite the end date's month file.
+    if (!store_ || periodActive_) return false;
     grid_->CommitEditor();
     std::string error;
     MonthRecalculation recalculation;
@@ -1013,6 +1072,9 @@ bool TZazeriMain::GridKey(QKeyEvent* event) {
     const auto mods = event->modifiers();
     const int row = grid_->CursorRow();
     const int column = grid_->CursorCol();
+    // The period view leaves Esc and Tab to the grid.
+    if (periodActive_ && (key == Qt::Key_Escape || key == Qt::Key_Tab || key == Qt::Key_Backtab))
+        return false;
     if (key == Qt::Key_Escape) {
         EscAction();
         return true;
@@ -1055,7 +1117,7 @@ bool TZazeriMain::GridKey(QKeyEvent* event) {
 }
 
 void TZazeriMain::GridDoubleClick(int row, int column, Qt::KeyboardModifiers modifiers) {
-    if (row < 1 || row > model_->DayCount()) return;
+    if (row < 1 || row > model_->DayCount() || periodActive_) return;
     grid_->CommitEditor();
     if (column <= kColKind) {
         CycleKind(row);
@@ -1088,7 +1150,7 @@ void TZazeriMain::GridContextMenu(int row, int column, const QPoint& globalPos) 
 }
 
 void TZazeriMain::GridCursorMoved() {
-    AutoRecalculate();
+    if (!periodActive_) AutoRecalculate();
 }
 
 bool TZazeriMain::BarShown() const {
@@ -1310,6 +1372,8 @@ bool TZazeriMain::ShutdownRequested() {
         timeAdjust_->activateWindow();
         return false;
     }
+    // What was typed into a period view is not kept, and its rows must not be saved as a month.
+    if (periodActive_) LeavePeriod();
     const int endAutoIn = store_ ? store_->record().endAutoIn : kAutoEntryNone;
     if (endAutoIn == kAutoEntryNone) {
         shutdownClosing_ = true;

@@ -45,6 +45,7 @@ class TJump;
 class TUseMemoSetForm;
 class TUseTimeSetForm;
 class TTimeAdjust;
+class TTokuSyukeiForm;
 class TTotal;
 class TTimeSet;
 class TSetting;
@@ -111,6 +112,16 @@ class TZazeriMain : public QMainWindow {
     // 切り替え: switches to the user of item (0 the default user, then the listed users in the menu's order).
     void SwitchUser(int item);
     QMenu* UserMenu() const { return userMenu_; }
+
+    // 任意期間一覧: the period dialog, then the chosen days from the month files, recalculated. Nothing typed
+    // into the view is kept.
+    void EnterPeriod();
+    // 任意期間解除 (and the first step of every unsaved-changes check): the month shown before the view.
+    void LeavePeriod();
+    bool PeriodActive() const { return periodActive_; }
+    TTokuSyukeiForm* TokuSyukeiForm() const { return tokuSyukeiForm_; }
+    // Shows the period dialog modally; tests answer it.
+    std::function<int(TTokuSyukeiForm&)> execTokuSyukei;
     // The record holds another month (or was rebuilt): boxes, grid, panel and bar follow it.
     void ShowMonthRecord();
     // The side-panel texts of the record into the seven boxes.
@@ -232,6 +243,7 @@ class TZazeriMain : public QMainWindow {
     void BuildPopupMenus();
     void BuildUserMenu();
     void CheckCurrentUserItem();
+    void SetPeriodCommands(bool active);
     QAction* AddItem(QMenu* menu, const char* caption, const char* name, const QKeySequence& shortcut = {});
     bool GridKey(QKeyEvent* event);
     void GridDoubleClick(int row, int column, Qt::KeyboardModifiers modifiers);
@@ -316,6 +328,10 @@ class TZazeriMain : public QMainWindow {
     BarPaintBox* barPaintBox_ = nullptr;
     QAction* barItem_ = nullptr;
 
+    TTokuSyukeiForm* tokuSyukeiForm_ = nullptr;
+    bool periodActive_ = false;
+    QString periodYearText_;  // the month shown before the period view
+    QString periodMonthText_;
     QMenu* userMenu_ = nullptr;
     QActionGroup* userGroup_ = nullptr;
     std::vector<std::string> userNames_;  // of the user menu's items, "" for the default user
