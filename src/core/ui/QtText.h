@@ -20,6 +20,11 @@ inline std::string ToCp932(const QString& text) {
     return Utf8ToCp932(text.toStdString());
 }
 
+// A caption or message written in the source (UTF-8).
+inline QString U(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
 // A stored colour on the screen; system colours come from the palette.
 QColor ToQColor(WinColour colour, const QPalette& palette);
 // A chosen screen colour as the files store it.

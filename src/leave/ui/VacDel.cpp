@@ -16,10 +16,6 @@
 namespace zazeri {
 namespace {
 
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 // The frame both dialogs share: the field with its label, then 削 除 and ｷｬﾝｾﾙ.
 void BuildDialog(QDialog* dialog, QWidget* field, const char* label, const char* deleteHint,
                  const std::function<void()>& onDelete) {

@@ -35,10 +35,6 @@ constexpr int kTabStops[] = {kLeaveColDate, kLeaveColKind, kLeaveColDays, kLeave
 // Column widths in blanks of the table font.
 const std::vector<int> kColumnWidths{3, 10, 2, 4, 5, 5, 10};
 
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 const char* const kColumnHints[kLeaveColumnCount] = {
     "",
     "日付を入力してください。",

@@ -7,15 +7,12 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/ui/QtText.h"
 #include "mainwindow/PeriodView.h"
 
 namespace zazeri {
 
 namespace {
-
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 QDateEdit* DatePicker(QWidget* parent, const char* name, const char* hint) {
     auto* picker = new QDateEdit(parent);

@@ -91,10 +91,6 @@ const std::array<PanelBox, 7> kPanelBoxes = {{
     {"勤務", "KinmuTMemo", "定時内と残業時間を含めた総勤務時間", true},
 }};
 
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 bool ShiftHeld() {
     return QApplication::keyboardModifiers() & Qt::ShiftModifier;
 }

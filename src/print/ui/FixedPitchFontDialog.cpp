@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/ui/DisplayRoutines.h"
+#include "core/ui/QtText.h"
 
 namespace zazeri {
 namespace {
@@ -26,10 +27,6 @@ bool LettersShareOneWidth(const QString& family) {
 }
 
 const int kSizes[] = {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
-
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 // Bold and italic, in the order of the style list.
 const char* const kStyleNames[] = {"標準", "斜体", "太字", "太字 斜体"};

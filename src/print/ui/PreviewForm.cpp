@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/SettingsStore.h"
+#include "core/ui/QtText.h"
 #include "core/ui/WindowParts.h"
 #include "print/ReportRules.h"
 #include "print/ui/ListReport.h"
@@ -20,10 +21,6 @@
 
 namespace zazeri {
 namespace {
-
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 const char* const kZoomItems[] = {
     "500%", "200%", "150%", "100%", "75%", "50%", "25%", "10%", "ﾍﾟｰｼﾞ幅を基準に", "ﾍﾟｰｼﾞ全体を表示"};

@@ -17,10 +17,6 @@
 namespace zazeri {
 namespace {
 
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 struct TitleRow {
     const char* name;
     const char* label;

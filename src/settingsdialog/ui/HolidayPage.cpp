@@ -23,17 +23,6 @@ constexpr int kLabelColumn = 0;
 constexpr int kMarkColumn = 1;
 constexpr int kNameColumn = 2;
 
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-QGroupBox* Group(QWidget* parent, const char* name, const char* title, QRect geometry) {
-    auto* group = new QGroupBox(U(title), parent);
-    group->setObjectName(QString::fromLatin1(name));
-    group->setGeometry(geometry);
-    return group;
-}
-
 QGridLayout* GroupGrid(QGroupBox* group) {
     auto* grid = new QGridLayout(group);
     grid->setContentsMargins(6, 2, 6, 4);
@@ -105,7 +94,7 @@ QTableWidget* HolidayPage::YearHolidayStringGrid() const {
 }
 
 void HolidayPage::BuildWeekGroup() {
-    QGroupBox* group = Group(this, "WeekHolidayGroupBox", "会社休日と区切り線", {8, 8, 165, 113});
+    QGroupBox* group = SettingGroup(this, "WeekHolidayGroupBox", "会社休日と区切り線", {8, 8, 165, 113});
     QGridLayout* grid = GroupGrid(group);
     const char* const days[] = {"日曜日", "月曜日", "火曜日", "水曜日", "木曜日", "金曜日", "土曜日"};
     for (int i = 0; i < 7; ++i) {
@@ -127,7 +116,7 @@ void HolidayPage::BuildWeekGroup() {
 }
 
 void HolidayPage::BuildRuleHolidayGroup() {
-    QGroupBox* group = Group(this, "KyuujituGroupBox", "以下の日を休日とする", {8, 130, 165, 89});
+    QGroupBox* group = SettingGroup(this, "KyuujituGroupBox", "以下の日を休日とする", {8, 130, 165, 89});
     QGridLayout* grid = GroupGrid(group);
     const std::tuple<QCheckBox**, const char*, const char*, const char*> checks[] = {
         {&seijinDayCheckBox_, "SeijinDayCheckBox", "成人の日", "成人の日を休日とします。"},
@@ -146,7 +135,7 @@ void HolidayPage::BuildRuleHolidayGroup() {
 }
 
 void HolidayPage::BuildHalfDayGroup() {
-    QGroupBox* group = Group(this, "YuuKyuuGroupBox", "半日有給休暇", {8, 227, 165, 70});
+    QGroupBox* group = SettingGroup(this, "YuuKyuuGroupBox", "半日有給休暇", {8, 227, 165, 70});
     QGridLayout* grid = GroupGrid(group);
     hanDayAMMemo_ =
         NumberBox(group, "HanDayAMMemo", "午前半日休暇を取った場合の有給休暇の減算日数を設定します。");
@@ -160,7 +149,7 @@ void HolidayPage::BuildHalfDayGroup() {
 }
 
 void HolidayPage::BuildGridGroup() {
-    QGroupBox* group = Group(this, "YearHolidayGroupBox", "祝祭日ｶﾚﾝﾀﾞｰ", {184, 8, 225, 210});
+    QGroupBox* group = SettingGroup(this, "YearHolidayGroupBox", "祝祭日ｶﾚﾝﾀﾞｰ", {184, 8, 225, 210});
     auto* layout = new QVBoxLayout(group);
     layout->setContentsMargins(6, 2, 6, 6);
     grid_ = new SettingGrid(HolidayTable::kDayCount, 3, group);
@@ -181,7 +170,7 @@ void HolidayPage::BuildGridGroup() {
 }
 
 void HolidayPage::BuildColourGroup() {
-    QGroupBox* group = Group(this, "CellColorGroupBox", "背景色", {184, 227, 225, 49});
+    QGroupBox* group = SettingGroup(this, "CellColorGroupBox", "背景色", {184, 227, 225, 49});
     QGridLayout* grid = GroupGrid(group);
     cellColorComboBox_ =
         SettingChoice(group, "CellColorComboBox",
@@ -208,7 +197,7 @@ void HolidayPage::BuildColourGroup() {
 }
 
 void HolidayPage::BuildLeaveGroup() {
-    QGroupBox* group = Group(this, "YuukyuCalcGroupBox", "有給休暇計算", {8, 304, 401, 94});
+    QGroupBox* group = SettingGroup(this, "YuukyuCalcGroupBox", "有給休暇計算", {8, 304, 401, 94});
     QGridLayout* grid = GroupGrid(group);
     yuukyuKinmuCheckBox_ = SettingCheck(group, "YuukyuKinmuCheckBox", "有給休暇も勤務時間として計算する",
                                         "有給休暇や半日休暇も勤務時間として計算します。");

@@ -26,10 +26,6 @@ namespace {
 // (not even its length) shows.
 const QString kStoredPasswordMask = QStringLiteral("********");
 
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 QCheckBox* SwitchBox(QWidget* parent, const char* caption, const char* name, const char* hint, int x, int y,
                      int width) {
     QCheckBox* box = SettingCheck(parent, name, caption, hint);

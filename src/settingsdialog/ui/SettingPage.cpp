@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFocusEvent>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -82,6 +83,13 @@ QComboBox* SettingChoice(QWidget* parent, const char* name, std::initializer_lis
     choice->setMaxVisibleItems(10);
     choice->setToolTip(QString::fromUtf8(hint));
     return choice;
+}
+
+QGroupBox* SettingGroup(QWidget* parent, const char* name, const char* title, QRect geometry) {
+    auto* group = new QGroupBox(QString::fromUtf8(title), parent);
+    group->setObjectName(QString::fromLatin1(name));
+    group->setGeometry(geometry);
+    return group;
 }
 
 QCheckBox* SettingCheck(QWidget* parent, const char* name, const char* caption, const char* hint) {

@@ -1,6 +1,7 @@
 #pragma once
 // A page of the settings dialog, and the entry boxes the pages share.
 
+#include <QRect>
 #include <QWidget>
 #include <functional>
 #include <initializer_list>
@@ -10,6 +11,7 @@
 #include "core/SettingsRecord.h"
 
 class QCheckBox;
+class QGroupBox;
 class QComboBox;
 class QLineEdit;
 
@@ -36,6 +38,8 @@ QLineEdit* SettingBox(QWidget* parent, const char* name, const char* hint);
 // A drop-down list of a settings page (no typing, up to 10 entries shown) with the items (UTF-8) and hint.
 QComboBox* SettingChoice(QWidget* parent, const char* name, std::initializer_list<const char*> items,
                          const char* hint);
+// A titled group of a settings page at its place in the page.
+QGroupBox* SettingGroup(QWidget* parent, const char* name, const char* title, QRect geometry);
 // A check box of a settings page with its caption and hint (UTF-8).
 QCheckBox* SettingCheck(QWidget* parent, const char* name, const char* caption, const char* hint);
 // Leaving the box rewrites its text by rule (CP932 in and out), as the box's own check on leaving.

@@ -20,10 +20,9 @@ constexpr int kAutoInNone = 0;
 constexpr int kAutoInFull = 1;
 constexpr int kMinimumOvertimePair = 12;  // Time13: its second value is the minimum overtime
 
+// The page's groups stack their contents.
 QGroupBox* Group(QWidget* parent, const char* name, const char* title, QRect geometry) {
-    auto* group = new QGroupBox(QString::fromUtf8(title), parent);
-    group->setObjectName(QString::fromLatin1(name));
-    group->setGeometry(geometry);
+    QGroupBox* group = SettingGroup(parent, name, title, geometry);
     auto* layout = new QVBoxLayout(group);
     layout->setContentsMargins(6, 2, 6, 4);
     layout->setSpacing(2);

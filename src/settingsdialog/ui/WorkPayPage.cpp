@@ -19,10 +19,6 @@
 namespace zazeri {
 namespace {
 
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 // A time box and the half of the time pair it edits (Time01 is pair 0).
 struct TimeBox {
     const char* name;

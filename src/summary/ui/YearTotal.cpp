@@ -27,10 +27,6 @@
 namespace zazeri {
 namespace {
 
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 // The black lines of the table: under the header-like rows and every twelfth month, right of the day
 // and overtime columns.
 class PeriodGridDelegate : public QStyledItemDelegate {

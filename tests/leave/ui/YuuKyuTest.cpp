@@ -22,14 +22,6 @@
 
 using namespace zazeri;
 
-namespace {
-
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-}  // namespace
-
 class YuuKyuTest : public QObject {
     Q_OBJECT
 

@@ -13,16 +13,13 @@
 #include "core/SettingsRules.h"
 #include "core/SettingsStore.h"
 #include "core/UserRoot.h"
+#include "core/ui/QtText.h"
 #include "mainwindow/ui/DayGridModel.h"
 #include "mainwindow/ui/ZazeriMain.h"
 
 using namespace zazeri;
 
 namespace {
-
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 QStringList Captions(const QMenu* menu) {
     QStringList captions;

@@ -20,10 +20,6 @@ using namespace zazeri;
 
 namespace {
 
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 // A list report of numbered rows; counts its generations.
 struct NumberedReport {
     NumberedReport(const SettingsRecord& settings, int rows) : report(settings, true) {

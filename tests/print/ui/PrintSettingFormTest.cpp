@@ -16,10 +16,6 @@ using namespace zazeri;
 
 namespace {
 
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 const QString kPageDateMessage = U("[ﾍﾟｰｼﾞ数]と[印刷日付]の印刷位置を同じ設定にする事はできません。");
 const QString kNameMonthMessage = U("[所属と氏名]と[一覧表年月]の印刷位置を同じ設定にする事はできません。");
 

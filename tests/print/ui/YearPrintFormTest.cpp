@@ -16,10 +16,6 @@ using namespace zazeri;
 
 namespace {
 
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
 QStringList Texts(const PlacedBand& band) {
     QStringList texts;
     for (const PlacedLabel& label : band.labels) texts << label.text;

@@ -14,18 +14,11 @@
 #include "core/SettingsStore.h"
 #include "core/UserRoot.h"
 #include "core/ui/DisplayRoutines.h"
+#include "core/ui/QtText.h"
 #include "settingsdialog/ui/HolidayPage.h"
 #include "settingsdialog/ui/Setting.h"
 
 using namespace zazeri;
-
-namespace {
-
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
-
-}  // namespace
 
 class HolidayPageTest : public QObject {
     Q_OBJECT

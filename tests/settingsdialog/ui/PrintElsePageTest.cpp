@@ -16,6 +16,7 @@
 #include "core/SettingsStore.h"
 #include "core/UserRoot.h"
 #include "core/ui/DisplayRoutines.h"
+#include "core/ui/QtText.h"
 #include "print/ui/PrintSettingForm.h"
 #include "settingsdialog/ui/PassChangeForm.h"
 #include "settingsdialog/ui/PrintElsePage.h"
@@ -26,10 +27,6 @@
 using namespace zazeri;
 
 namespace {
-
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 // Runs answer on the modal dialog of type T once it is up; whatever else is up is closed, so that a test
 // never waits on a box nobody answers.

@@ -17,6 +17,7 @@
 #include "core/SettingsStore.h"
 #include "core/UserRoot.h"
 #include "core/ui/DisplayRoutines.h"
+#include "core/ui/QtText.h"
 #include "mainwindow/DayEntry.h"
 #include "mainwindow/ui/DayGridModel.h"
 #include "mainwindow/ui/ZazeriMain.h"
@@ -27,10 +28,6 @@
 using namespace zazeri;
 
 namespace {
-
-QString U(const char* utf8) {
-    return QString::fromUtf8(utf8);
-}
 
 const QDateTime kNow(QDate(2004, 3, 10), QTime(19, 31));
 
