@@ -1,5 +1,6 @@
 #include "idle/ui/NappoForm.h"
 
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QIcon>
 #include <QMenu>
@@ -100,8 +101,16 @@ void TNappoForm::MinimizeTimerTimer() {
     layout->addWidget(exit);
     connect(open, &QPushButton::clicked, this, &TNappoForm::Open);
     connect(exit, &QPushButton::clicked, this, &TNappoForm::Exit);
+    // Closing the window must not leave this program running unseen (zazeri will not start while it runs):
+    // it does what Open does.
+    noTrayWindow_->installEventFilter(this);
     guard_.SetWindow(noTrayWindow_.get());
     noTrayWindow_->showMinimized();
+}
+
+bool TNappoForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == noTrayWindow_.get() && event->type() == QEvent::Close) Open();
+    return QObject::eventFilter(watched, event);
 }
 
 void TNappoForm::Open() {

@@ -56,6 +56,9 @@ class TNappoForm : public QObject {
     // The program is to end.
     void Finished();
 
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
   private:
     void MinimizeTimerTimer();
     void Restart(const QString& switchText);

@@ -2,6 +2,7 @@
 
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,11 +64,19 @@ void TPass::showEvent(QShowEvent* event) {
     });
 }
 
+void TPass::keyPressEvent(QKeyEvent* event) {
+    // ｷｬﾝｾﾙ is this dialog's cancel button, so Esc answers it (no minimising past a password).
+    if (event->key() == Qt::Key_Escape) {
+        reject();
+        return;
+    }
+    EntryDialog::keyPressEvent(event);
+}
+
 bool PasswordGate(const std::string& storedPassword, const PasswordPrompts& prompts, QWidget* parent,
-                  const std::function<void()>& escAction, QPointer<TPass>* openDialog) {
+                  QPointer<TPass>* openDialog) {
     if (storedPassword.empty()) return true;
     TPass dialog(parent);
-    dialog.escAction = escAction;
     if (openDialog) *openDialog = &dialog;
     const auto execPass = prompts.execPass ? prompts.execPass : ExecPass;
     const auto askWrong = prompts.askWrongPassword ? prompts.askWrongPassword : AskWrongPassword;

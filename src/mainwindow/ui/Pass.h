@@ -23,6 +23,7 @@ class TPass : public EntryDialog {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QLineEdit* passEdit_;
@@ -40,6 +41,6 @@ struct PasswordPrompts {
 // typed text counts with its ASCII letters upper-cased. The dialog is created for this use and released
 // afterwards; *openDialog points at it while it is shown (so a tray click can bring it to the front).
 bool PasswordGate(const std::string& storedPassword, const PasswordPrompts& prompts, QWidget* parent,
-                  const std::function<void()>& escAction = {}, QPointer<TPass>* openDialog = nullptr);
+                  QPointer<TPass>* openDialog = nullptr);
 
 }  // namespace zazeri

@@ -19,6 +19,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScopedValueRollback>
 #include <QScrollBar>
 #include <QSessionManager>
@@ -531,6 +532,7 @@ void TZazeriMain::SwitchUser(int item) {
         CheckCurrentUserItem();
         return;
     }
+    pendingRebuild_.reset();  // the other user's data folder
     CheckCurrentUserItem();
     std::string error;
     if (!store_->Load(&error)) ShowError(error);
@@ -542,6 +544,9 @@ void TZazeriMain::SwitchUser(int item) {
 }
 
 void TZazeriMain::EnterPeriod() {
+    // The menu item toggles its own check before this runs: it is checked exactly while the view is on.
+    const auto checkFollowsView =
+        qScopeGuard([this] { findChild<QAction*>("PeriodItem")->setChecked(periodActive_); });
     if (!store_) return;
     tokuSyukeiForm_->DateOnce(Now().date());
     const int answer = execTokuSyukei ? execTokuSyukei(*tokuSyukeiForm_) : tokuSyukeiForm_->exec();
@@ -691,7 +696,7 @@ bool TZazeriMain::SavePlacement(std::string* error) {
 }
 
 void TZazeriMain::ShowError(const std::string& cp932Message) {
-    QMessageBox::critical(this, windowTitle(), FromCp932(cp932Message));
+    ShowMessage(QMessageBox::Critical, windowTitle(), FromCp932(cp932Message));
 }
 
 TSetting* TZazeriMain::SettingDialog() {
@@ -723,12 +728,12 @@ void TZazeriMain::SettingsRegistered() {
 
 void TZazeriMain::RecreateTodaysMonth() {
     const YearMonth ym = TodaysRegisterMonth();
-    // Another month shown keeps its unsaved typing if the user wants it; today's month is rebuilt anyway.
-    if (ym.year != month_.year || ym.month != month_.month) UnsavedChangesCheck(false);
+    // Today's month is rebuilt for the new cut-off day. Another month shown with unsaved typing keeps it
+    // when the user cancels (or its save fails): the rebuild then waits for the next visit of today's month.
+    pendingRebuild_ = ym;
+    if ((ym.year != month_.year || ym.month != month_.month) && !UnsavedChangesCheck(false)) return;
     yearMemo_->setText(QString::number(ym.year));
     monthMemo_->setText(QString::number(ym.month));
-    std::error_code ignored;
-    std::filesystem::remove(MonthFilePath(context_, ym.year, ym.month), ignored);
     LoadMonthShown(ym.year, ym.month, true);
 }
 
@@ -736,6 +741,12 @@ bool TZazeriMain::LoadMonthShown(int year, int month, bool force) {
     if (!store_) return false;
     if (!force && monthLoaded_ && month_.year == year && month_.month == month) return true;
     grid_->CommitEditor();
+    if (pendingRebuild_ && pendingRebuild_->year == year && pendingRebuild_->month == month) {
+        // Built anew from the current cut-off day.
+        std::error_code ignored;
+        std::filesystem::remove(MonthFilePath(context_, year, month), ignored);
+        pendingRebuild_.reset();
+    }
     std::string error;
     const bool ok = LoadMonth(month_, year, month, context_, &error);
     monthLoaded_ = true;
@@ -751,14 +762,17 @@ bool TZazeriMain::UnsavedChangesCheck(bool shiftHeld) {
     if (periodActive_) LeavePeriod();
     grid_->CommitEditor();
     if (!month_.IsModified()) return true;
-    if (settings_.autoSave && !shiftHeld) return SaveMonthShown(), true;
+    // A save that fails stops the move: the typing stays on screen, still marked unsaved.
+    if (settings_.autoSave && !shiftHeld) return SaveMonthShown();
     const QMessageBox::StandardButton answer =
         askSave ? askSave()
                 : QMessageBox::warning(this, U("保存確認"), U("ﾃﾞｰﾀが変更されています。保存しますか？"),
                                        QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
-    if (answer == QMessageBox::Yes) return SaveMonthShown(), true;
+    if (answer == QMessageBox::Yes) return SaveMonthShown();
     if (answer == QMessageBox::No) {
         month_.TakeSnapshot();
+        // The record no longer holds what its file holds: the next load of this month reads the file.
+        monthLoaded_ = false;
         return true;
     }
     return false;
@@ -1060,7 +1074,22 @@ void TZazeriMain::ShowVersion() {
 }
 
 void TZazeriMain::EscAction() {
-    if (store_ && store_->startupCopies().escKeyMin && escMinimise) escMinimise();
+    if (!store_ || !store_->startupCopies().escKeyMin || !escMinimise) return;
+    // Esc in an open modal dialog: a minimised program takes its dialogs along. They are cancelled, and the
+    // minimise waits for their loops to return, so that nothing (the hand-off's close) runs under them.
+    bool cancelled = false;
+    while (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+        dialog->reject();
+        cancelled = true;
+        if (QApplication::activeModalWidget() == dialog) break;
+    }
+    if (!cancelled) {
+        escMinimise();
+        return;
+    }
+    QTimer::singleShot(0, this, [this] {
+        if (escMinimise && !closed_) escMinimise();
+    });
 }
 
 bool TZazeriMain::GridKey(QKeyEvent* event) {
@@ -1170,8 +1199,10 @@ void TZazeriMain::ShowBar(bool show, bool resize) {
         barPanel_->setFixedHeight(0);
     }
     bottomPanel_->show();
+    // Taken before the limits change: at the minimum height the new limit alone already moves the window.
+    const int heightBefore = height();
     ApplySizeLimits();
-    if (resize) this->resize(width(), height() + (show ? kBarHeight : -kBarHeight));
+    if (resize) this->resize(width(), heightBefore + (show ? kBarHeight : -kBarHeight));
 }
 
 void TZazeriMain::ComputeSizeLimits() {
@@ -1221,10 +1252,8 @@ void TZazeriMain::closeEvent(QCloseEvent* event) {
     }
     // After the hand-off nobody is left to answer a question, and at shutdown nobody can: save.
     if (handOffLaunched_) settings_.autoSave = true;
-    if (shutdownClosing_) {
-        grid_->CommitEditor();
-        if (month_.IsModified()) SaveMonthShown();
-    } else if (!UnsavedChangesCheck(ShiftHeld())) {
+    // The shutdown path has saved already; a failed save stops the closing before the clock-out reloads.
+    if (!shutdownClosing_ && !UnsavedChangesCheck(ShiftHeld())) {
         event->ignore();
         return;
     }
@@ -1257,7 +1286,27 @@ void TZazeriMain::showEvent(QShowEvent* event) {
 
 void TZazeriMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || ownStateChange_ || closed_) return;
+    if (event->type() != QEvent::WindowStateChange) return;
+    // The way back from the tray or the taskbar restores the window as it was last shown.
+    if (!isMinimized()) maximizedBeforeMinimise_ = isMaximized();
+    if (ownStateChange_ || closed_) return;
+    const bool wasMinimized = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
+    if (wasMinimized && !isMinimized() && !RestoreGatePasses()) {
+        // Brought back from the taskbar (no tray) or by a second start: behind the restore password, as
+        // the tray's way back is. The register stays covered until it is given; the window is not fought
+        // back into the taskbar meanwhile (the window system answers every state change with its own).
+        if (restoreGatePending_) return;
+        restoreGatePending_ = true;
+        CoverRegister(true);
+        QTimer::singleShot(0, this, [this] {
+            const bool passed = closed_ || RestoreGate();
+            restoreGatePending_ = false;
+            CoverRegister(false);
+            QScopedValueRollback<bool> own(ownStateChange_, true);
+            if (!passed) showMinimized();
+        });
+        return;
+    }
     // The minimise button: once the window system has minimised the window, into the tray.
     if (isMinimized() && isVisible()) {
         QTimer::singleShot(0, this, [this] {
@@ -1351,7 +1400,8 @@ bool TZazeriMain::RestoreGate() {
     if (!store_) return true;
     const StartupCopies& startup = store_->startupCopies();
     if (startup.pass.empty() || !startup.reOpenPassIn) return true;
-    return PasswordGate(startup.pass, passwordPrompts, this, {}, &restoreDialog_);
+    // A dialog over a minimised window would be minimised with it on many desktops.
+    return PasswordGate(startup.pass, passwordPrompts, isMinimized() ? nullptr : this, &restoreDialog_);
 }
 
 bool TZazeriMain::AmountGate() {
@@ -1368,17 +1418,18 @@ bool TZazeriMain::ShutdownRequested() {
         timeAdjust_->activateWindow();
         return false;
     }
-    // What was typed into a period view is not kept, and its rows must not be saved as a month.
-    if (periodActive_) LeavePeriod();
+    // The clock-out reloads the month from its file: what was typed is saved first, and when that fails
+    // the session end is refused with the window in front, as the platform allows, rather than lose it.
+    if (!SaveTypingUnasked()) {
+        if (!inTray_ || RestoreGatePasses()) BringBack();
+        return false;
+    }
     const int endAutoIn = store_ ? store_->record().endAutoIn : kAutoEntryNone;
     if (endAutoIn == kAutoEntryNone) {
         shutdownClosing_ = true;
         close();
         return true;
     }
-    // The automatic entry reloads the month from its file: what was typed and not yet saved is saved first.
-    grid_->CommitEditor();
-    if (month_.IsModified()) SaveMonthShown();
     AutoEntry(ClockMode::Out, endAutoIn);
     closed_ = true;
     trayIcon_->hide();
@@ -1392,6 +1443,13 @@ void TZazeriMain::CommitDataRequest(QSessionManager& manager) {
         manager.cancel();
         manager.release();
     }
+}
+
+bool TZazeriMain::SaveTypingUnasked() {
+    // What was typed into a period view is not kept, and its rows must not be saved as a month.
+    if (periodActive_) LeavePeriod();
+    grid_->CommitEditor();
+    return !month_.IsModified() || SaveMonthShown();
 }
 
 bool TZazeriMain::RestoreGatePasses() const {
@@ -1442,6 +1500,12 @@ void TZazeriMain::MinimiseToTray() {
 void TZazeriMain::MinimiseHandling() {
     if (closed_) return;
     if (!handOffSuppressed_ && store_ && store_->record().idleProcess) {
+        // Saved before nappo stands in: a save that fails keeps the window, its typing and the message.
+        if (!SaveTypingUnasked()) {
+            QScopedValueRollback<bool> own(ownStateChange_, true);
+            if (isMinimized()) showNormal();
+            return;
+        }
         // The user of the command line goes along, not one chosen later in the user menu.
         QStringList arguments{QStringLiteral("/Idle"), QString::number(store_->record().iconSelect)};
         if (commandLine_.multiUser) {
@@ -1474,10 +1538,19 @@ void TZazeriMain::HideIntoTray() {
     trayIcon_->show();
 }
 
+void TZazeriMain::CoverRegister(bool cover) {
+    centralWidget()->setVisible(!cover);
+    menuBar()->setEnabled(!cover);
+}
+
 void TZazeriMain::BringBack() {
     QScopedValueRollback<bool> own(ownStateChange_, true);
     inTray_ = false;
-    showNormal();
+    if (maximizedBeforeMinimise_) {
+        showMaximized();
+    } else {
+        showNormal();
+    }
     raise();
     activateWindow();
     trayIcon_->hide();

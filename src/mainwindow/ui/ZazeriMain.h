@@ -268,8 +268,12 @@ class TZazeriMain : public QMainWindow {
     QDateTime Now() const;
     int ExecTimeAdjust();
     bool RestoreGatePasses() const;
+    // Leaves a period view and saves the typing without a question; false when the save failed.
+    bool SaveTypingUnasked();
     bool TrayAvailable() const;
     void BringBack();
+    // Hides the register (and stops its menus) while the restore password is asked over the window.
+    void CoverRegister(bool cover);
     void MinimiseHandling();
     void MinimizeTimerTimer();
     void BuildTray();
@@ -286,6 +290,8 @@ class TZazeriMain : public QMainWindow {
     SettingsStore* store_ = nullptr;
     MonthContext context_;
     bool monthLoaded_ = false;
+    // Today's register month, to be built anew at its next load after a cut-off change.
+    std::optional<YearMonth> pendingRebuild_;
     std::optional<MonthRecalculation> lastRecalculation_;
     CellStyleRules cellRules_;
     std::vector<int> columnUnits_{5, 2, 2, 5, 5, 5, 5, 5, 10};
@@ -358,6 +364,8 @@ class TZazeriMain : public QMainWindow {
     bool ownStateChange_ = false;     // the window state changes by our own hand, not the minimise button
     bool handOffLaunched_ = false;    // nappo started: no clock-out, AutoSave for the rest of the run
     bool inTray_ = false;
+    bool maximizedBeforeMinimise_ = false;
+    bool restoreGatePending_ = false;
     QPointer<TPass> restoreDialog_;
 
     QSize minSize_;

@@ -131,6 +131,16 @@ class NappoFormTest : public QObject {
         QVERIFY(run.messages.empty());
     }
 
+    void ClosingTheNoTrayWindowOpensZazeri() {
+        Run run({"/Idle", "0", "/M"});
+        run.Begin();
+        if (!run.form.NoTrayWindow()) QSKIP("this desktop has a system tray");
+        QVERIFY(run.form.NoTrayWindow()->close());
+        QCOMPARE(run.starts.size(), std::size_t(1));
+        QCOMPARE(run.starts[0].arguments, (QStringList{"/Disp", "0", "/M"}));
+        QCOMPARE(run.finished.count(), 1);
+    }
+
     void ShutdownStartsZazeriDownOnce() {
         Run run({"/Idle", "0", "/U:user1"});
         run.Begin();

@@ -1,6 +1,7 @@
 // The main window's month commands against a real settings store and data folder (a temporary home).
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,7 @@
 
 #include "core/AtomicFile.h"
 #include "core/Cp932.h"
+#include "core/MonthStore.h"
 #include "core/SettingsRules.h"
 #include "core/SettingsStore.h"
 #include "core/UserRoot.h"
@@ -140,6 +142,37 @@ class MonthCommandsTest : public QObject {
         QCOMPARE(window_->Month().rows[0].memo, std::string("z"));
     }
 
+    void failedSaveStopsEveryMove() {
+        // A folder where March's file belongs: the save cannot put its file in place.
+        MonthContext context;
+        std::string error;
+        QVERIFY(MonthContextOf(*store_, &context, &error));
+        QVERIFY(QDir().mkpath(QString::fromStdString(MonthFilePath(context, 2004, 3)) + "/blocked"));
+        QStringList errors;
+        window_->message = [&](QMessageBox::Icon, const QString&, const QString& text) { errors << text; };
+        window_->askSave = [] { return QMessageBox::Yes; };
+        const std::pair<const char*, std::function<void()>> moves[] = {
+            {"next", [&] { window_->NextMonth(false); }},
+            {"previous", [&] { window_->PreviousMonth(true); }},
+            {"current", [&] { window_->CurrentMonth(); }},
+            {"close", [&] { QVERIFY(!window_->close()); }},
+        };
+        for (const bool autoSave : {false, true}) {
+            store_->record().autoSave = autoSave;
+            QVERIFY(window_->AttachStore(store_.get(), &error));
+            for (const auto& [name, move] : moves) {
+                errors.clear();
+                SetCell(*window_, 1, kColMemo, "typed");
+                move();
+                QVERIFY2(errors.size() == 1, name);
+                QVERIFY2(window_->isVisible(), name);
+                QCOMPARE(window_->Month().month, 3);
+                QCOMPARE(window_->Month().rows[0].memo, std::string("typed"));
+                QVERIFY2(window_->Month().IsModified(), name);
+            }
+        }
+    }
+
     void jumpLimitsTheChosenMonth() {
         TJump* jump = window_->Jump();
         bool shown = false;
@@ -202,6 +235,25 @@ class MonthCommandsTest : public QObject {
         QVERIFY(store_->Save(&error));
         QTest::keyClick(window_->Grid(), Qt::Key_Escape);
         QCOMPARE(minimised, 1);
+    }
+
+    void escInAModalDialogTakesItAlong() {
+        store_->record().escKeyMin = true;
+        std::string error;
+        QVERIFY(store_->Save(&error));
+        for (const bool tray : {false, true}) {
+            window_->showNormal();
+            window_->trayAvailable = [tray] { return tray; };
+            TJump* jump = window_->Jump();
+            QTimer::singleShot(0, jump, [jump] {
+                jump->YearEdit()->setText("2001");
+                QTest::keyClick(jump->YearEdit(), Qt::Key_Escape);
+            });
+            window_->ChosenMonth();
+            QVERIFY(!jump->isVisible());
+            QCOMPARE(window_->Month().year, 2004);  // cancelled, not moved
+            QTRY_VERIFY(tray ? !window_->isVisible() : window_->isMinimized());
+        }
     }
 
     void placementIsRestoredAndStored() {

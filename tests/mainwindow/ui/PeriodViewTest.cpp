@@ -193,6 +193,33 @@ class PeriodViewTest : public QObject {
         QCOMPARE(window_->Month().rows[0].memo, std::string("typed"));
     }
 
+    void menuCheckFollowsTheView() {
+        QAction* item = window_->findChild<QAction*>("PeriodItem");
+        const auto choose = [&](bool ok) {
+            window_->execTokuSyukei = [ok](TTokuSyukeiForm& dialog) {
+                dialog.SetPeriod(QDate(2004, 4, 1), QDate(2004, 4, 30));
+                if (!ok) return int(QDialog::Rejected);
+                dialog.setResult(QDialog::Rejected);
+                dialog.OkButton()->click();
+                return dialog.result();
+            };
+            item->trigger();
+        };
+        choose(false);  // the dialog cancelled
+        QVERIFY(!item->isChecked());
+        TypeMemo(1);
+        choose(true);  // stopped at the unsaved-changes question
+        QCOMPARE(saveQuestions_, 1);
+        QVERIFY(!item->isChecked());
+        window_->askSave = [] { return QMessageBox::No; };
+        choose(true);
+        QVERIFY(window_->PeriodActive());
+        QVERIFY(item->isChecked());
+        choose(false);  // a second period cancelled keeps the view on
+        QVERIFY(window_->PeriodActive());
+        QVERIFY(item->isChecked());
+    }
+
     void closingDuringTheViewAsksNothingAboutIt() {
         SaveMonth(2004, 4, {" 4/ 1"});
         Enter(QDate(2004, 4, 1), QDate(2004, 4, 30));

@@ -3,6 +3,7 @@
 // window's hooks; "now" is fixed at Wednesday 10 March 2004.
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLineEdit>
 #include <QMenu>
 #include <QScrollBar>
@@ -11,6 +12,7 @@
 #include <QtTest>
 
 #include "core/Cp932.h"
+#include "core/MonthStore.h"
 #include "core/PasswordValue.h"
 #include "core/SettingsRules.h"
 #include "core/SettingsStore.h"
@@ -175,9 +177,15 @@ class StartupTest : public QObject {
         QCOMPARE(dialog.windowTitle(), QString::fromUtf8("ﾊﾟｽﾜｰﾄﾞ入力"));
         QCOMPARE(dialog.PassEdit()->echoMode(), QLineEdit::Password);
         QVERIFY(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
-        dialog.show();
-        QTest::keyClick(&dialog, Qt::Key_Escape);  // Esc never closes a dialog
-        QVERIFY(dialog.isVisible());
+    }
+
+    void escCancelsThePasswordDialog() {
+        TPass dialog;
+        QTimer::singleShot(0, &dialog, [&dialog] {
+            QTest::keyClicks(dialog.PassEdit(), "abc");
+            QTest::keyClick(dialog.PassEdit(), Qt::Key_Escape);
+        });
+        QCOMPARE(dialog.exec(), int(QDialog::Rejected));
     }
 
     void amountGateGuardsThePayWindow() {
@@ -291,8 +299,8 @@ class StartupTest : public QObject {
             };
             window_->AutoEntry(ClockMode::Out, c.mode);
             const std::string expected = c.result ? c.result : Proposed(ClockMode::Out);
-            const QByteArray name = QByteArray::number(c.mode) + "/" + QByteArray::number(c.endOverWrite) + "/" +
-                                    c.before;
+            const QByteArray name =
+                QByteArray::number(c.mode) + "/" + QByteArray::number(c.endOverWrite) + "/" + c.before;
             QVERIFY2(asked == 0, name);
             QVERIFY2(Stored().rows[kToday - 1].clockOut == expected, name);
         }
@@ -316,6 +324,55 @@ class StartupTest : public QObject {
             QCOMPARE(stored.rows[kToday - 1].clockOut,
                      endAutoIn == kAutoEntryNone ? std::string() : Proposed(ClockMode::Out));
             if (endAutoIn == kAutoEntryNone) QVERIFY(!window_->isVisible());
+        }
+    }
+
+    void failedSaveKeepsTheTypingAtShutdownAndHandOff() {
+        // A folder where March's file belongs: every save of the month fails until it is removed.
+        const auto blockMarch = [this](bool block) {
+            MonthContext context;
+            std::string error;
+            QVERIFY(MonthContextOf(*store_, &context, &error));
+            QDir folder(QString::fromStdString(MonthFilePath(context, 2004, 3)));
+            QVERIFY(block ? folder.mkpath("blocked") : folder.removeRecursively());
+        };
+        const struct {
+            const char* name;
+            int endAutoIn;
+            bool idleProcess;
+        } cases[] = {{"shutdown, clock-out", kAutoEntryFull, false},
+                     {"shutdown, no clock-out", kAutoEntryNone, false},
+                     {"hand-off", kAutoEntryFull, true}};
+        for (const auto& c : cases) {
+            init();
+            Open([&](SettingsRecord& r) {
+                r.endAutoIn = c.endAutoIn;
+                r.idleProcess = c.idleProcess;
+            });
+            ShowMarch();
+            QSignalSpy closed(window_.get(), &TZazeriMain::Closed);
+            SetCell(3, kColMemo, "typed");
+            blockMarch(true);
+            if (c.idleProcess) {
+                window_->MinimiseToTray();
+                QVERIFY2(started_.isEmpty(), c.name);
+            } else {
+                QVERIFY2(!window_->ShutdownRequested(), c.name);
+            }
+            QVERIFY2(messages_.size() == 1, c.name);
+            QCOMPARE(closed.count(), 0);
+            QVERIFY2(window_->isVisible() && !window_->isMinimized(), c.name);
+            QCOMPARE(window_->Month().rows[2].memo, std::string("typed"));
+            QVERIFY2(window_->Month().IsModified(), c.name);
+            // Once the file can be written, the same way out keeps what was typed.
+            blockMarch(false);
+            if (c.idleProcess) {
+                window_->MinimiseToTray();
+            } else {
+                QVERIFY(window_->ShutdownRequested());
+            }
+            QCOMPARE(closed.count(), 1);
+            QCOMPARE(Stored().rows[2].memo, std::string("typed"));
         }
     }
 
@@ -432,6 +489,46 @@ class StartupTest : public QObject {
         window_->passwordPrompts = right.Prompts();
         window_->Restore();
         QVERIFY(window_->isVisible());
+    }
+
+    void restoreFromTheTaskbarAsksThePassword() {
+        // No tray: the window waits minimised on the taskbar, and whatever brings it back meets the gate.
+        Open([](SettingsRecord& r) {
+            r.pass = HashPassword("open");
+            r.reOpenPassIn = true;
+        });
+        ShowMarch();
+        window_->showMinimized();
+        QTRY_VERIFY(window_->isMinimized());
+        QCoreApplication::processEvents();
+        PasswordAnswers wrong{{std::nullopt}};
+        window_->passwordPrompts = wrong.Prompts();
+        bool registerCovered = false;
+        wrong.whileOpen = [&] { registerCovered = !window_->centralWidget()->isVisible(); };
+        window_->showNormal();  // as a click on the taskbar entry does
+        QTRY_COMPARE(wrong.shown, 1);
+        QVERIFY(registerCovered);
+        QTRY_VERIFY(window_->isMinimized());
+        PasswordAnswers right{{"OPEN"}};
+        window_->passwordPrompts = right.Prompts();
+        window_->showNormal();
+        QTRY_COMPARE(right.shown, 1);
+        QVERIFY(window_->isVisible());
+        QVERIFY(!window_->isMinimized());
+        QVERIFY(window_->centralWidget()->isVisible());
+    }
+
+    void trayRestoresAMaximisedWindowMaximised() {
+        tray_ = true;
+        Open();
+        ShowMarch();
+        window_->showMaximized();
+        QTRY_VERIFY(window_->isMaximized());
+        window_->MinimiseToTray();
+        QVERIFY(!window_->isVisible());
+        window_->TrayOpenItem()->trigger();
+        QVERIFY(window_->isVisible());
+        QVERIFY(window_->isMaximized());
     }
 
     void minimiseButtonGoesIntoTheTray() {

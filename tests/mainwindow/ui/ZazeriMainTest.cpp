@@ -204,6 +204,17 @@ class ZazeriMainTest : public QObject {
         QTRY_COMPARE(window_->height(), height + (shown ? -16 : 16));
     }
 
+    void barAtTheMinimumHeightGrowsByItsHeightOnce() {
+        if (window_->BarShown()) window_->ToggleBar();
+        window_->resize(window_->width(), window_->MinimumWindowSize().height());
+        QTRY_COMPARE(window_->height(), window_->MinimumWindowSize().height());
+        const int height = window_->height();
+        window_->ToggleBar();
+        QVERIFY(window_->BarShown());
+        QTRY_COMPARE(window_->height(), height + 16);
+        QCOMPARE(window_->height(), window_->MinimumWindowSize().height());
+    }
+
   private:
     std::unique_ptr<TZazeriMain> window_;
 };

@@ -379,6 +379,37 @@ class SettingTest : public QObject {
             QCOMPARE(window.Month().rows[4].clockIn.empty(), rebuild);
         }
     }
+
+    void aCancelledQuestionKeepsAnotherMonthsTyping() {
+        auto store = MakeStore();
+        TZazeriMain window;
+        window.now = [] { return kNow; };
+        std::string error;
+        QVERIFY(window.AttachStore(store.get(), &error));
+        QVERIFY(window.LoadMonthShown(2004, 3, true));  // today's month, saved with the old cut-off day
+        CellText(window.Model()->Day(5), kColClockIn) = " 9:00";
+        QVERIFY(window.SaveMonthShown());
+        QVERIFY(window.LoadMonthShown(2004, 5, true));
+        CellText(window.Model()->Day(1), kColMemo) = "typed";
+        window.askSave = [] { return QMessageBox::Cancel; };
+        TSetting* dialog = window.SettingDialog();
+        dialog->askCutOffChange = [] { return QMessageBox::Yes; };
+        QTimer::singleShot(0, dialog, [&] {
+            Type(*dialog, "SimeDayMemo", "20");
+            dialog->OkButtonClick();
+            if (dialog->isVisible()) dialog->done(QDialog::Rejected);
+        });
+        window.ShowSettings();
+        QCOMPARE(window.Settings().simeDay, 20);
+        QCOMPARE(window.Month().month, 5);
+        QCOMPARE(window.Month().rows[0].memo, std::string("typed"));
+        QVERIFY(window.Month().IsModified());
+        // Today's month is rebuilt for the new cut-off day when it is shown next.
+        window.askSave = [] { return QMessageBox::No; };
+        window.CurrentMonth();
+        QCOMPARE(window.Month().month, 3);
+        QCOMPARE(window.Month().rows[0].date, std::string(" 2/21"));
+    }
 };
 
 QTEST_MAIN(SettingTest)

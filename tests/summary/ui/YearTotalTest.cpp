@@ -13,6 +13,8 @@
 #include "core/UserRoot.h"
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
+#include "mainwindow/CellStyle.h"
+#include "mainwindow/ui/DayGridModel.h"
 #include "mainwindow/ui/ZazeriMain.h"
 #include "print/ui/PreviewForm.h"
 #include "summary/MonthFiles.h"
@@ -110,6 +112,16 @@ class YearTotalTest : public QObject {
         window_->Grid()->setCurrentCell(12, 0);
         Click("JumpButton");
         QVERIFY(window_->isVisible());
+    }
+
+    void jumpToTheShownMonthAfterNoShowsItsFile() {
+        main_->Model()->setData(main_->Model()->index(0, kColMemo), QString("typed"), Qt::EditRole);
+        main_->askSave = [] { return QMessageBox::No; };
+        window_->Grid()->setCurrentCell(11, 0);  // 2024/03, the month shown
+        Click("JumpButton");
+        QCOMPARE(main_->Month().month, 3);
+        QCOMPARE(main_->Month().rows[0].memo, std::string());
+        QVERIFY(!main_->Month().IsModified());
     }
 
     void csvExportWritesTheEngineLinesAndRemembersTheFolder() {
