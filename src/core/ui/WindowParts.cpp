@@ -52,7 +52,8 @@ QMargins FrameOf(const QWidget* window) {
 }
 
 // Maximising as the window's own command: the window system's maximised state is given up for the largest
-// size at the window's place, so that the window keeps its edges and its limits; a second maximise returns.
+// size at the window's place, so that the window keeps its edges and its limits. The window system may
+// report the maximised state once more after it was given up; the same place results.
 class MaximiseRule : public QObject {
   public:
     explicit MaximiseRule(QWidget* window) : QObject(window), window_(window) {
@@ -62,29 +63,30 @@ class MaximiseRule : public QObject {
 
   protected:
     bool eventFilter(QObject* object, QEvent* event) override {
-        if (object == window_ && event->type() == QEvent::WindowStateChange && window_->isMaximized()) {
-            const QRect normal = window_->normalGeometry();
-            QTimer::singleShot(0, this, [this, normal] { Maximise(normal); });
+        if (object != window_) return false;
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Move || type == QEvent::Resize) && window_->windowState() == Qt::WindowNoState)
+            normal_ = window_->geometry();
+        if (type == QEvent::WindowStateChange && window_->isMaximized() && !pending_) {
+            pending_ = true;
+            QTimer::singleShot(0, this, &MaximiseRule::Maximise);
         }
         return false;
     }
 
   private:
-    void Maximise(const QRect& normal) {
+    void Maximise() {
+        pending_ = false;
         if (!window_->isMaximized()) return;
+        const QRect normal = normal_.isValid() ? normal_ : window_->normalGeometry();
         window_->setWindowState(window_->windowState() & ~Qt::WindowMaximized);
-        const bool back = maximised_.isValid() && normal == maximised_;
-        const QRect target =
-            back ? before_
-                 : MaximisedGeometry(normal, window_->maximumSize(), WorkArea(window_), FrameOf(window_));
-        before_ = back ? QRect() : normal;
-        maximised_ = back ? QRect() : target;
-        window_->setGeometry(target);
+        window_->setGeometry(
+            MaximisedGeometry(normal, window_->maximumSize(), WorkArea(window_), FrameOf(window_)));
     }
 
     QWidget* window_;
-    QRect before_;     // the place before maximising
-    QRect maximised_;  // the maximised place, while the window keeps it
+    QRect normal_;  // the place while neither maximised nor minimised
+    bool pending_ = false;
 };
 
 }  // namespace

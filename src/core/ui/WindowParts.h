@@ -36,8 +36,7 @@ void SelectAllOnEntry(QLineEdit* box);
 // The size limits of a resizable window, client sizes: it can be made no smaller than minimum and no larger
 // than maximum, both held inside the work area of its screen. Maximising gives the largest size and keeps the
 // window's left and top edge, unless the window would then reach past the right or bottom edge of the work
-// area, when it is moved back inside; maximising again gives back the place it had before. Called again
-// whenever the limits change.
+// area, when it is moved back inside. Called again whenever the limits change.
 void LimitWindowSize(QWidget* window, const QSize& minimum, const QSize& maximum);
 
 // Today's calendar date on this machine.

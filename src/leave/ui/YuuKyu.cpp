@@ -52,9 +52,12 @@ class LeaveTable : public QTableWidget {
     using QTableWidget::QTableWidget;
     std::function<void(bool forward)> leave;
 
+    // The cell editor being edited, or nullptr.
+    QLineEdit* Editor() const {
+        return state() == EditingState ? qobject_cast<QLineEdit*>(indexWidget(currentIndex())) : nullptr;
+    }
     void CommitEditor() {
-        QWidget* editor = QApplication::focusWidget();
-        if (state() == EditingState && editor && isAncestorOf(editor)) commitData(editor);
+        if (QLineEdit* editor = Editor()) commitData(editor);
     }
 
   protected:
@@ -240,7 +243,9 @@ void TYuuKyu::BuildLayout() {
     // Leaving the table, or the cell editor in it, for another control of this window recalculates.
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         const auto inTable = [this](QWidget* w) { return w && (w == grid_ || grid_->isAncestorOf(w)); };
-        if (isVisible() && inTable(old) && !inTable(now) && now && now->window() == this) AutoRecalculate();
+        // Once the cell editor, closing on the way out, has committed its text.
+        if (isVisible() && inTable(old) && !inTable(now) && now && now->window() == this)
+            QTimer::singleShot(0, this, &TYuuKyu::AutoRecalculate);
     });
     connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (!filling_) CellEdited(item->row() + 1, item->column());
@@ -307,10 +312,7 @@ void TYuuKyu::BuildMenus(QMenu* file, QMenu* edit, QMenu* view) {
     connect(selPopup2Menu_->addAction(U("ﾒﾓを標準色に戻す")), &QAction::triggered, this,
             [this] { MemoColour(false); });
     selPopup2Menu_->addSeparator();
-    AddEditorItems(selPopup2Menu_, [this]() -> QLineEdit* {
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        return editor && grid_->isAncestorOf(editor) ? editor : nullptr;
-    });
+    AddEditorItems(selPopup2Menu_, [this] { return Table(grid_)->Editor(); });
 }
 
 std::string TYuuKyu::LedgerPath() const {

@@ -174,6 +174,7 @@ class YuuKyuTest : public QObject {
         QTableWidget* grid = window->Grid();
         QLineEdit* editor = OpenEditor(grid, 1, 1);
         QVERIFY(editor);
+        QTRY_COMPARE(QApplication::focusWidget(), editor);
         editor->setText("2024/06/03");
         window->findChild<QLineEdit*>("KuriZanMemo")->setFocus();
         QTRY_COMPARE(grid->item(0, 2)->text(), U("月"));  // the weekday comes from the recalculation
@@ -199,15 +200,12 @@ class YuuKyuTest : public QObject {
         const int widest = SizeGridToColumns(&probe, 11, {3, 10, 2, 4, 5, 5, 10}, true).width() + 50 * blank;
         window->move(10, 10);
         QTRY_COMPARE(window->pos(), QPoint(10, 10));
-        const QRect before = window->geometry();
         window->showMaximized();
         QTRY_COMPARE(grid->width(), widest);
         QCOMPARE(window->x(), 10);
         // All 500 rows do not fit: the window fills the work area's height.
         QTRY_COMPARE(window->frameGeometry().bottom(), WorkArea(window).bottom());
         QCOMPARE(window->frameGeometry().top(), WorkArea(window).top());
-        window->showMaximized();
-        QTRY_COMPARE(window->geometry(), before);
     }
 
     void saveQuestionHasJapaneseButtons() {
@@ -252,6 +250,7 @@ class YuuKyuTest : public QObject {
         ShowYuuKyu(f_.main.get(), f_.store.get());
         auto* window = f_.main->findChild<TYuuKyu*>();
         window->today = [] { return CalendarDate{2024, 6, 15}; };
+        if (!QTest::qWaitForWindowActive(window)) qWarning() << "the leave window is not active";
         return window;
     }
     std::string LedgerPath() const { return UserDataPath(f_.store->paths(), "", "Vacation.dat"); }

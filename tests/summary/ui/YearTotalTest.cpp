@@ -143,21 +143,22 @@ class YearTotalTest : public QObject {
         QCOMPARE(window_->minimumWidth(), window_->maximumWidth());
         QCOMPARE(window_->maximumHeight() - window_->minimumHeight(), (12 + 4 - 5) * rowHeight);
         QVERIFY(window_->height() <= window_->maximumHeight());
-        window_->move(10, 10);
-        QTRY_COMPARE(window_->pos(), QPoint(10, 10));
-        const QRect before = window_->geometry();
-        window_->showMaximized();
-        QTRY_COMPARE(window_->height(), window_->maximumHeight());
-        QCOMPARE(window_->pos(), QPoint(10, 10));
-        window_->showMaximized();
-        QTRY_COMPARE(window_->geometry(), before);
-        // Near the work area's far corner it is moved back inside.
+        // Maximised where it fits, it keeps its place; near the work area's far corner it is moved back
+        // inside.
         const QRect area = WorkArea(window_);
-        window_->move(area.right() - window_->frameGeometry().width() / 2, area.bottom() - 40);
-        QTRY_VERIFY(!area.contains(window_->frameGeometry()));
-        window_->showMaximized();
-        QTRY_COMPARE(window_->height(), window_->maximumHeight());
-        QTRY_COMPARE(window_->frameGeometry().bottomRight(), area.bottomRight());
+        const QPoint places[] = {{10, 10},
+                                 {area.right() - window_->frameGeometry().width() / 2, area.bottom() - 40}};
+        for (const QPoint& place : places) {
+            window_->move(place);
+            QTRY_COMPARE(window_->pos(), place);
+            window_->showMaximized();
+            QTRY_COMPARE(window_->height(), window_->maximumHeight());
+            QTRY_VERIFY(!window_->isMaximized());
+            if (place == places[0])
+                QCOMPARE(window_->pos(), place);
+            else
+                QTRY_COMPARE(window_->frameGeometry().bottomRight(), area.bottomRight());
+        }
     }
 
     void periodFieldsSelectTheirTextOnAClick() {
