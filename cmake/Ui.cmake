@@ -29,7 +29,8 @@ add_executable(nappo ${CMAKE_SOURCE_DIR}/src/idle/main.cpp
                ${CMAKE_SOURCE_DIR}/src/idle/ui/NappoForm.cpp ${CMAKE_SOURCE_DIR}/src/idle/ui/NappoForm.h
                ${CMAKE_SOURCE_DIR}/src/shared/SingleHalt.cpp ${CMAKE_SOURCE_DIR}/src/shared/SingleHalt.h
                ${CMAKE_SOURCE_DIR}/src/shared/ShutdownSignals.cpp ${CMAKE_SOURCE_DIR}/src/shared/ShutdownSignals.h
-               ${CMAKE_SOURCE_DIR}/src/shared/ProgramIcon.cpp ${CMAKE_SOURCE_DIR}/src/shared/ProgramIcon.h)
+               ${CMAKE_SOURCE_DIR}/src/shared/ProgramIcon.cpp ${CMAKE_SOURCE_DIR}/src/shared/ProgramIcon.h
+               ${CMAKE_SOURCE_DIR}/src/shared/QtTexts.cpp ${CMAKE_SOURCE_DIR}/src/shared/QtTexts.h)
 target_include_directories(nappo PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(nappo PRIVATE Qt6::Widgets Qt6::Network)
 qt_add_resources(nappo tray_icons PREFIX / BASE ${CMAKE_SOURCE_DIR}/resources

@@ -13,12 +13,14 @@
 #include "core/ui/QtText.h"
 #include "mainwindow/ui/ZazeriMain.h"
 #include "shared/ProgramIcon.h"
+#include "shared/QtTexts.h"
 #include "shared/ShutdownSignals.h"
 #include "shared/SingleHalt.h"
 
 int main(int argc, char* argv[]) {
     zazeri::AllowDownWithoutDisplay(argc, argv);
     QApplication app(argc, argv);
+    zazeri::InstallJapaneseQtTexts();
     QApplication::setWindowIcon(zazeri::ProgramIcon());
     QApplication::setDesktopFileName("zazeri");
     QApplication::setApplicationName("Zazeri");

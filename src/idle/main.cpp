@@ -4,10 +4,12 @@
 
 #include "idle/ui/NappoForm.h"
 #include "shared/ProgramIcon.h"
+#include "shared/QtTexts.h"
 #include "shared/ShutdownSignals.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    zazeri::InstallJapaneseQtTexts();
     QApplication::setApplicationName("nappo");
     QApplication::setOrganizationName("Mirevo");
     QApplication::setQuitOnLastWindowClosed(false);

@@ -18,7 +18,10 @@ std::string DayCountText(std::string_view text) {
 }
 
 std::string LeaveStartMonthText(std::string_view text) {
-    return std::to_string(std::clamp(ParseIntDef(text, 0), 0, 12));
+    const int month = ParseIntDef(text, 0);
+    if (month < 0) return "0";
+    if (month > 12) return "12";
+    return std::string(text);
 }
 
 int CellColourSlot(int entry) {

@@ -12,7 +12,9 @@ namespace zazeri {
 std::string HalfDayDeductionText(std::string_view text);
 // A day count as shown after leaving its box: one decimal, sign kept; unreadable text is 0.
 std::string DayCountText(std::string_view text);
-// The first month of the leave year as shown after leaving its box: a whole number limited to 0 … 12.
+// The first month of the leave year as shown after leaving its box: a number below 0 becomes "0", one above
+// 12 becomes "12"; any other text stays as typed, so that an emptied or unreadable box is read with its
+// default when the settings are registered.
 std::string LeaveStartMonthText(std::string_view text);
 
 constexpr int kCellColourEntryCount = 9;

@@ -24,7 +24,8 @@ TEST(CalendarPageRules, DayCountKeepsItsSign) {
 }
 
 TEST(CalendarPageRules, LeaveStartMonthIsLimitedToTwelveMonths) {
-    const TextCase cases[] = {{"15", "12"}, {"-3", "0"}, {"12", "12"}, {"0", "0"}, {"4", "4"}, {"", "0"}};
+    const TextCase cases[] = {{"15", "12"}, {"-3", "0"}, {"12", "12"}, {"0", "0"},
+                              {"4", "4"},   {"", ""},    {"x", "x"}};
     for (const auto& c : cases) EXPECT_EQ(LeaveStartMonthText(c.typed), c.shown) << c.typed;
 }
 

@@ -111,6 +111,12 @@ void FitGridColumns(QTableView* grid, const std::vector<int>& widths) {
     grid->horizontalScrollBar()->setValue(0);
 }
 
+void PrepareCellEditor(QLineEdit* editor, bool textColumn, bool imeAutoMode) {
+    editor->setContextMenuPolicy(Qt::NoContextMenu);
+    editor->setAttribute(Qt::WA_InputMethodEnabled, textColumn || !imeAutoMode);
+    editor->setInputMethodHints(textColumn ? Qt::ImhNone : Qt::ImhPreferLatin | Qt::ImhNoPredictiveText);
+}
+
 void SelectClickedCell(QTableView* grid, QMouseEvent* event) {
     if (event->button() != Qt::RightButton) return;
     const QModelIndex index = grid->indexAt(event->position().toPoint());

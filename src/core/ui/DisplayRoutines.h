@@ -30,6 +30,9 @@ QSize SizeGridToColumns(QTableView* grid, int visibleRows, const std::vector<int
                         bool withScrollBar);
 // The same widths again, the slack given to the last column, and the grid scrolled back to its first column.
 void FitGridColumns(QTableView* grid, const std::vector<int>& widths);
+// A grid's cell editor: the right button reaches the grid, whose own menu for the cell replaces the editor's
+// (its editing items act on this editor); with imeAutoMode the input method is on only in text columns.
+void PrepareCellEditor(QLineEdit* editor, bool textColumn, bool imeAutoMode);
 // On a right button press outside the selection, the selection moves to the pressed cell.
 void SelectClickedCell(QTableView* grid, QMouseEvent* event);
 

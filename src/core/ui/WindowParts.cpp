@@ -4,10 +4,12 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 
 #include "core/AtomicFile.h"
 #include "core/SettingsStore.h"
@@ -16,6 +18,91 @@
 #include "core/ui/QtText.h"
 
 namespace zazeri {
+namespace {
+
+// Selects a box's text once the focus has arrived (a click would otherwise place the caret afterwards).
+class SelectAllFilter : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (event->type() == QEvent::FocusIn)
+            if (auto* box = qobject_cast<QLineEdit*>(object))
+                QTimer::singleShot(0, box, &QLineEdit::selectAll);
+        return false;
+    }
+};
+
+// The largest size at the window's left and top edge, moved back inside the work area where it would reach
+// past its right or bottom edge. Client geometry; frame is what the window system adds around it.
+QRect MaximisedGeometry(const QRect& normal, const QSize& largest, const QRect& area, const QMargins& frame) {
+    const QRect inside = area.marginsRemoved(frame);
+    const QSize size = largest.boundedTo(inside.size());
+    const int left = std::min(normal.left(), inside.right() + 1 - size.width());
+    const int top = std::min(normal.top(), inside.bottom() + 1 - size.height());
+    return QRect(QPoint(left, top), size);
+}
+
+QMargins FrameOf(const QWidget* window) {
+    const QRect frame = window->frameGeometry();
+    const QRect client = window->geometry();
+    return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+            frame.bottom() - client.bottom()};
+}
+
+// Maximising as the window's own command: the window system's maximised state is given up for the largest
+// size at the window's place, so that the window keeps its edges and its limits. The window system may
+// report the maximised state once more after it was given up; the same place results.
+class MaximiseRule : public QObject {
+  public:
+    explicit MaximiseRule(QWidget* window) : QObject(window), window_(window) {
+        setObjectName("MaximiseRule");
+        window->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* object, QEvent* event) override {
+        if (object != window_) return false;
+        const QEvent::Type type = event->type();
+        if ((type == QEvent::Move || type == QEvent::Resize) && window_->windowState() == Qt::WindowNoState)
+            normal_ = window_->geometry();
+        if (type == QEvent::WindowStateChange && window_->isMaximized() && !pending_) {
+            pending_ = true;
+            QTimer::singleShot(0, this, &MaximiseRule::Maximise);
+        }
+        return false;
+    }
+
+  private:
+    void Maximise() {
+        pending_ = false;
+        if (!window_->isMaximized()) return;
+        const QRect normal = normal_.isValid() ? normal_ : window_->normalGeometry();
+        window_->setWindowState(window_->windowState() & ~Qt::WindowMaximized);
+        window_->setGeometry(
+            MaximisedGeometry(normal, window_->maximumSize(), WorkArea(window_), FrameOf(window_)));
+    }
+
+    QWidget* window_;
+    QRect normal_;  // the place while neither maximised nor minimised
+    bool pending_ = false;
+};
+
+}  // namespace
+
+void SelectAllOnEntry(QLineEdit* box) {
+    box->installEventFilter(new SelectAllFilter(box));
+}
+
+void LimitWindowSize(QWidget* window, const QSize& minimum, const QSize& maximum) {
+    if (!window->findChild<MaximiseRule*>("MaximiseRule", Qt::FindDirectChildrenOnly))
+        new MaximiseRule(window);
+    const QSize largest =
+        maximum.expandedTo(minimum).boundedTo(WorkArea(window).marginsRemoved(FrameOf(window)).size());
+    window->setMaximumSize(largest);
+    window->setMinimumSize(minimum.boundedTo(largest));
+}
 
 void AddEditorItems(QMenu* menu, const std::function<QLineEdit*()>& editor) {
     using Edit = void (*)(QLineEdit*);
@@ -38,6 +125,12 @@ QPushButton* HintButton(QWidget* parent, const char* caption, const char* name, 
     button->setToolTip(QString::fromUtf8(hint));
     button->setAutoDefault(false);
     return button;
+}
+
+bool EscButton(const QKeyEvent* event, const std::function<void()>& escAction) {
+    if (event->key() != Qt::Key_Escape) return false;
+    if (escAction) escAction();
+    return true;
 }
 
 CalendarDate TodayDate() {

@@ -2,12 +2,14 @@
 // Pieces the secondary windows share: a button with its hint, today's date, and the CSV export command
 // (save dialog on SaveInitialDir, the chosen folder remembered, the file written whole).
 
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <string>
 
 #include "core/CalendarDate.h"
 
+class QKeyEvent;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -23,6 +25,19 @@ QPushButton* HintButton(QWidget* parent, const char* caption, const char* name, 
 // The four items 切り取り(&T), コピー(&C), 貼り付け(&P), 元に戻す(&U): the cut, copy, paste and undo of the
 // cell editor that editor() gives (nothing when it gives none), as that editor's own Ctrl+X, C, V and Z do.
 void AddEditorItems(QMenu* menu, const std::function<QLineEdit*()>& editor);
+
+// The hidden "Esc" button of a window: Esc runs escAction (the main window's Esc action, when set) and never
+// closes the window. True when the key was Esc and is taken.
+bool EscButton(const QKeyEvent* event, const std::function<void()>& escAction);
+
+// Entering the box (by Tab or click) selects its whole text.
+void SelectAllOnEntry(QLineEdit* box);
+
+// The size limits of a resizable window, client sizes: it can be made no smaller than minimum and no larger
+// than maximum, both held inside the work area of its screen. Maximising gives the largest size and keeps the
+// window's left and top edge, unless the window would then reach past the right or bottom edge of the work
+// area, when it is moved back inside. Called again whenever the limits change.
+void LimitWindowSize(QWidget* window, const QSize& minimum, const QSize& maximum);
 
 // Today's calendar date on this machine.
 CalendarDate TodayDate();

@@ -52,9 +52,12 @@ class LeaveTable : public QTableWidget {
     using QTableWidget::QTableWidget;
     std::function<void(bool forward)> leave;
 
+    // The cell editor being edited, or nullptr.
+    QLineEdit* Editor() const {
+        return state() == EditingState ? qobject_cast<QLineEdit*>(indexWidget(currentIndex())) : nullptr;
+    }
     void CommitEditor() {
-        QWidget* editor = QApplication::focusWidget();
-        if (state() == EditingState && editor && isAncestorOf(editor)) commitData(editor);
+        if (QLineEdit* editor = Editor()) commitData(editor);
     }
 
   protected:
@@ -94,11 +97,21 @@ class LeaveTable : public QTableWidget {
     }
 };
 
-// The leave-year line along the bottom edge of a row.
+// The leave-year line along the bottom edge of a row; cell editors that leave the right button to the
+// window's menus and take the input method only in the memo column (IMEAutoMode).
 class LeaveGridDelegate : public QStyledItemDelegate {
   public:
-    LeaveGridDelegate(const LeaveLedger* ledger, const int* yukyuMonth, QObject* parent)
-        : QStyledItemDelegate(parent), ledger_(ledger), yukyuMonth_(yukyuMonth) {}
+    LeaveGridDelegate(const LeaveLedger* ledger, const int* yukyuMonth, const bool* imeAutoMode,
+                      QObject* parent)
+        : QStyledItemDelegate(parent), ledger_(ledger), yukyuMonth_(yukyuMonth), imeAutoMode_(imeAutoMode) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            PrepareCellEditor(line, index.column() == kLeaveColMemo, *imeAutoMode_);
+        return editor;
+    }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
@@ -116,6 +129,7 @@ class LeaveGridDelegate : public QStyledItemDelegate {
   private:
     const LeaveLedger* ledger_;
     const int* yukyuMonth_;
+    const bool* imeAutoMode_;
 };
 
 QLineEdit* NumberField(QWidget* parent, const char* name, const char* hint) {
@@ -161,6 +175,7 @@ TYuuKyu::TYuuKyu(SettingsStore* store, QWidget* parent) : QDialog(parent), store
     // The main window takes no input while this window is shown.
     setWindowModality(Qt::ApplicationModal);
     BuildLayout();
+    ApplySizeLimits();
     RestoreWindowPlacement(this, *store_, "TYuuKyu", store_->startupCopies().windowSize);
     const CalendarDate now = TodayDate();
     vacDel_ = new TVacDel(&ledger_, this);
@@ -207,7 +222,7 @@ void TYuuKyu::BuildLayout() {
     // A double-click is a command here (today's date, the next kind), so it does not open the editor.
     grid_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
-    grid_->setItemDelegate(new LeaveGridDelegate(&ledger_, &yukyuMonth_, grid_));
+    grid_->setItemDelegate(new LeaveGridDelegate(&ledger_, &yukyuMonth_, &imeAutoMode_, grid_));
     for (int row = 1; row <= kRows; ++row) {
         auto* number = new QTableWidgetItem(FromCp932(LeaveRowNumberText(row)));
         number->setFlags(Qt::ItemIsEnabled);
@@ -220,19 +235,24 @@ void TYuuKyu::BuildLayout() {
     grid_->setMinimumSize(size);
     layout->addWidget(grid_, 1);
     resize(size.width() + 60, size.height() * 2);
+    SelectAllOnEntry(kuriZanMemo_);
 
     table->leave = [this](bool forward) {
         (forward ? static_cast<QWidget*>(calcButton_) : cancelButton_)->setFocus();
     };
-    grid_->installEventFilter(this);
-    kuriZanMemo_->installEventFilter(this);
+    // Leaving the table, or the cell editor in it, for another control of this window recalculates.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        const auto inTable = [this](QWidget* w) { return w && (w == grid_ || grid_->isAncestorOf(w)); };
+        // Once the cell editor, closing on the way out, has committed its text.
+        if (isVisible() && inTable(old) && !inTable(now) && now && now->window() == this)
+            QTimer::singleShot(0, this, &TYuuKyu::AutoRecalculate);
+    });
     connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
         if (!filling_) CellEdited(item->row() + 1, item->column());
     });
     connect(grid_, &QTableWidget::currentCellChanged, this, [this](int, int column) {
         if (filling_) return;
-        if (store_->record().imeAutoMode)
-            grid_->setAttribute(Qt::WA_InputMethodEnabled, column == kLeaveColMemo);
+        if (imeAutoMode_) grid_->setAttribute(Qt::WA_InputMethodEnabled, column == kLeaveColMemo);
         AutoRecalculate();
     });
     connect(grid_, &QTableWidget::cellDoubleClicked, this,
@@ -245,6 +265,17 @@ void TYuuKyu::BuildLayout() {
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::close);
 
     BuildMenus(bar->addMenu(U("ﾌｧｲﾙ(&F)")), bar->addMenu(U("編集(&E)")), bar->addMenu(U("表示(&V)")));
+}
+
+void TYuuKyu::ApplySizeLimits() {
+    // The table of the seven columns from 11 rows up to all rows and 50 blanks wider, with what the window
+    // holds around it.
+    const QMargins margins = layout()->contentsMargins();
+    const QSize around(margins.left() + margins.right(),
+                       layout()->totalMinimumSize().height() - grid_->minimumHeight());
+    const int blank = QFontMetrics(grid_->font()).horizontalAdvance(QChar(' '));
+    const QSize largest = SizeGridToColumns(grid_, kRows, kColumnWidths, true) + QSize(50 * blank, 0);
+    LimitWindowSize(this, layout()->totalMinimumSize(), largest + around);
 }
 
 void TYuuKyu::BuildMenus(QMenu* file, QMenu* edit, QMenu* view) {
@@ -281,10 +312,7 @@ void TYuuKyu::BuildMenus(QMenu* file, QMenu* edit, QMenu* view) {
     connect(selPopup2Menu_->addAction(U("ﾒﾓを標準色に戻す")), &QAction::triggered, this,
             [this] { MemoColour(false); });
     selPopup2Menu_->addSeparator();
-    AddEditorItems(selPopup2Menu_, [this]() -> QLineEdit* {
-        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        return editor && grid_->isAncestorOf(editor) ? editor : nullptr;
-    });
+    AddEditorItems(selPopup2Menu_, [this] { return Table(grid_)->Editor(); });
 }
 
 std::string TYuuKyu::LedgerPath() const {
@@ -430,6 +458,7 @@ void TYuuKyu::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     const SettingsRecord& r = store_->record();
     yukyuMonth_ = r.yukyuMonth;
+    imeAutoMode_ = r.imeAutoMode;
     for (int i = 0; i < kCellColourCount; ++i) {
         cellRules_.cellColorCheck[i] = r.cellColorCheck[i];
         cellRules_.cellColor[i] = r.cellColor[i];
@@ -466,31 +495,13 @@ void TYuuKyu::closeEvent(QCloseEvent* event) {
 }
 
 void TYuuKyu::keyPressEvent(QKeyEvent* event) {
-    // Esc never closes the window: it is the main window's Esc action.
-    if (event->key() == Qt::Key_Escape) {
-        if (escAction) escAction();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!EscButton(event, escAction)) QDialog::keyPressEvent(event);
 }
 
 void TYuuKyu::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     // The memo column takes what the others leave.
     FitGridColumns(grid_, kColumnWidths);
-}
-
-bool TYuuKyu::eventFilter(QObject* object, QEvent* event) {
-    if (object == kuriZanMemo_ && event->type() == QEvent::FocusIn)
-        QTimer::singleShot(0, kuriZanMemo_, &QLineEdit::selectAll);
-    if (object == grid_ && event->type() == QEvent::FocusOut) {
-        // Leaving the table for another control recalculates; the cell editor is part of the table.
-        QTimer::singleShot(0, this, [this] {
-            QWidget* focus = QApplication::focusWidget();
-            if (isVisible() && focus != grid_ && !grid_->isAncestorOf(focus)) AutoRecalculate();
-        });
-    }
-    return QDialog::eventFilter(object, event);
 }
 
 void ShowYuuKyu(TZazeriMain* main, SettingsStore* store) {

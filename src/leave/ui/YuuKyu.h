@@ -60,10 +60,10 @@ class TYuuKyu : public QDialog {
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    bool eventFilter(QObject* object, QEvent* event) override;
 
   private:
     void BuildLayout();
+    void ApplySizeLimits();
     void BuildMenus(QMenu* file, QMenu* edit, QMenu* view);
     std::string LedgerPath() const;
     // The table and the balances from the ledger (the edits of the table go straight into the ledger).
@@ -81,6 +81,7 @@ class TYuuKyu : public QDialog {
     LeaveCellRules cellRules_;
     bool filling_ = false;
     int yukyuMonth_ = 0;  // YukyuMonth: the month a leave year starts with
+    bool imeAutoMode_ = false;
     QLineEdit* kuriZanMemo_ = nullptr;
     QLineEdit* nowZanMemo_ = nullptr;
     QPushButton* calcButton_ = nullptr;

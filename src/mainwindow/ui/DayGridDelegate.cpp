@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPainter>
 
+#include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
 #include "mainwindow/ui/DayGrid.h"
 #include "mainwindow/ui/DayGridModel.h"
@@ -51,11 +52,8 @@ QWidget* DayGridDelegate::createEditor(QWidget* parent, const QStyleOptionViewIt
     editor->setFrame(false);
     editor->setFont(grid_->font());
     editor->setTextMargins(1, 0, 0, 0);
-    // The grid's own menus replace the editor's.
-    editor->setContextMenuPolicy(Qt::NoContextMenu);
     const bool memo = index.column() == kColMemo;
-    editor->setAttribute(Qt::WA_InputMethodEnabled, memo || !imeAutoMode_);
-    editor->setInputMethodHints(memo ? Qt::ImhNone : Qt::ImhPreferLatin | Qt::ImhNoPredictiveText);
+    PrepareCellEditor(editor, memo, imeAutoMode_);
     if (memo && model_->MemoLimit() > 0) {
         // The bound counts stored bytes, so it is checked on the converted text as the user types.
         const int limit = model_->MemoLimit();

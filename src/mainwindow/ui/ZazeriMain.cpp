@@ -154,6 +154,7 @@ TZazeriMain::TZazeriMain(QWidget* parent) : QMainWindow(parent) {
     timeSet_ = new TTimeSet(this);
     timeSet_->escAction = [this] { EscAction(); };
     total_ = new TTotal(this);
+    total_->escAction = [this] { EscAction(); };
     jump_ = new TJump(this);
     jump_->escAction = [this] { EscAction(); };
     tokuSyukeiForm_ = new TTokuSyukeiForm(this);
@@ -686,10 +687,12 @@ void TZazeriMain::RestorePlacement() {
     const WindowPosition position =
         RestoredPosition({screen.width(), screen.height()}, {height(), width()}, stored);
     move(position.left, position.top);
+    RestoreWindowPlacement(total_, *store_, "TTotal", false);
 }
 
 bool TZazeriMain::SavePlacement(std::string* error) {
     if (!store_) return true;
+    SaveWindowPlacement(total_, *store_, "TTotal", false);
     const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : QRect(pos(), size());
     return store_->SavePlacement(objectName().toStdString(),
                                  {normal.top(), normal.left(), normal.height(), normal.width()}, error);

@@ -73,7 +73,8 @@ class TZazeriMain : public QMainWindow {
     // The settings store of the run (loaded). The window reads its record and the user's month context.
     bool AttachStore(SettingsStore* store, std::string* error);
     // The start-up height (22 day rows, or down to the Exit button) and the stored placement of the
-    // start-up user: the position always, the size when WindowSize is on.
+    // start-up user: the position always, the size when WindowSize is on; the pay window's position. Storing
+    // keeps both.
     void RestorePlacement();
     bool SavePlacement(std::string* error);
     // Loads year/month into the grid unless it is the month shown (or force); recalculates while the pay

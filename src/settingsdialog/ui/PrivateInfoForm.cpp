@@ -12,6 +12,7 @@
 #include "core/SettingsStore.h"
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
+#include "core/ui/WindowParts.h"
 
 namespace zazeri {
 namespace {

@@ -5,27 +5,13 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
-#include <QTimer>
 
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
+#include "core/ui/WindowParts.h"
 
 namespace zazeri {
 namespace {
-
-// Selects a box's text once the focus has arrived (a click would otherwise place the caret afterwards).
-class SelectAllFilter : public QObject {
-  public:
-    using QObject::QObject;
-
-  protected:
-    bool eventFilter(QObject* object, QEvent* event) override {
-        if (event->type() == QEvent::FocusIn)
-            if (auto* box = qobject_cast<QLineEdit*>(object))
-                QTimer::singleShot(0, box, &QLineEdit::selectAll);
-        return false;
-    }
-};
 
 // Rewrites a box's text by its rule when the focus enters or leaves it. A context menu of the box or
 // another window taking the focus neither enters nor leaves it.
@@ -59,10 +45,6 @@ void RewriteOnLeaving(QLineEdit* box, std::function<std::string(std::string_view
 
 void RewriteOnEntering(QLineEdit* box, std::function<std::string(std::string_view)> rule) {
     box->installEventFilter(new RewriteFilter(box, QEvent::FocusIn, std::move(rule)));
-}
-
-void SelectAllOnEntry(QLineEdit* box) {
-    box->installEventFilter(new SelectAllFilter(box));
 }
 
 QLineEdit* SettingBox(QWidget* parent, const char* name, const char* hint) {

@@ -46,7 +46,4 @@ QCheckBox* SettingCheck(QWidget* parent, const char* name, const char* caption, 
 void RewriteOnLeaving(QLineEdit* box, std::function<std::string(std::string_view)> rule);
 // Entering the box rewrites its text by rule before its whole text is selected.
 void RewriteOnEntering(QLineEdit* box, std::function<std::string(std::string_view)> rule);
-// Entering the box (by Tab or click) selects its whole text.
-void SelectAllOnEntry(QLineEdit* box);
-
 }  // namespace zazeri

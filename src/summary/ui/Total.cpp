@@ -10,6 +10,7 @@
 
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
+#include "core/ui/WindowParts.h"
 
 namespace zazeri {
 
@@ -63,6 +64,12 @@ const std::map<QString, const char*>& Hints() {
     return hints;
 }
 
+// The unit written after a field.
+const std::map<QString, const char*>& Units() {
+    static const std::map<QString, const char*> units = {{"KakeMemo", "%"}};
+    return units;
+}
+
 }  // namespace
 
 TTotal::TTotal(QWidget* parent) : QDialog(parent) {
@@ -79,6 +86,11 @@ TTotal::TTotal(QWidget* parent) : QDialog(parent) {
     buttons->addStretch();
     buttons->addWidget(ok);
     layout->addLayout(buttons);
+    Fill(PayFieldTexts({}, {}, {}));
+}
+
+void TTotal::keyPressEvent(QKeyEvent* event) {
+    if (!EscButton(event, escAction)) QDialog::keyPressEvent(event);
 }
 
 QLineEdit* TTotal::Field(const QString& name) const {
@@ -113,6 +125,8 @@ void TTotal::Fill(const std::vector<PayField>& fields) {
                 box->setToolTip(QString::fromUtf8(hint->second));
             grid->addWidget(new QLabel(FromCp932(f.label), group), row, 0);
             grid->addWidget(box, row, 1);
+            if (auto unit = Units().find(name); unit != Units().end())
+                grid->addWidget(new QLabel(U(unit->second), group), row, 2);
             ++row;
             fields_[name] = box;
         }

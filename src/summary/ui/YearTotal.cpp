@@ -50,12 +50,18 @@ class PeriodGridDelegate : public QStyledItemDelegate {
     const PeriodSummary* summary_;
 };
 
+// Column widths in blanks of the table font.
+const std::vector<int> kColumnWidths{7, 6, 6, 6, 6, 6, 8, 8, 8, 8};
+// The window shows at least this many rows below the header.
+constexpr int kFewestRows = 5;
+
 QLineEdit* Field(QWidget* parent, const char* name, const char* hint) {
     auto* field = new QLineEdit(parent);
     field->setObjectName(name);
     field->setToolTip(U(hint));
     field->setAlignment(Qt::AlignRight);
     field->setMaximumWidth(field->fontMetrics().horizontalAdvance("00000") + 12);
+    SelectAllOnEntry(field);
     return field;
 }
 
@@ -131,8 +137,8 @@ void TYearTotal::BuildLayout() {
     grid_->setSelectionMode(QAbstractItemView::SingleSelection);
     grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid_->setItemDelegate(new PeriodGridDelegate(&summary_, grid_));
-    const QSize gridSize = SizeGridToColumns(grid_, 5, {7, 6, 6, 6, 6, 6, 8, 8, 8, 8}, true);
-    grid_->setMinimumWidth(gridSize.width());
+    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid_->setMinimumSize(SizeGridToColumns(grid_, kFewestRows, kColumnWidths, true));
     layout->addWidget(grid_, 1);
 
     QMenu* file = bar->addMenu(U("ﾌｧｲﾙ(&F)"));
@@ -198,7 +204,7 @@ bool TYearTotal::Calculate() {
     }
     summary_ = BuildPeriodSummary(PeriodSourceOf(*store_), period);
     ShowSummary();
-    ShrinkToFit();
+    ApplySizeLimits();
     return true;
 }
 
@@ -224,15 +230,15 @@ void TYearTotal::ShowSummary() {
     }
 }
 
-void TYearTotal::ShrinkToFit() {
-    // Never taller than the header and every row need; it never grows here.
-    int rowsHeight = 0;
-    for (int row = 0; row < grid_->rowCount(); ++row) rowsHeight += grid_->rowHeight(row);
-    const int needed =
-        grid_->horizontalHeader()->height() + rowsHeight + 2 * grid_->frameWidth() +
-        (grid_->horizontalScrollBar()->isVisible() ? grid_->horizontalScrollBar()->height() : 0);
-    const int slack = grid_->height() - needed;
-    if (slack > 0 && !isMaximized()) resize(width(), std::max(minimumSizeHint().height(), height() - slack));
+void TYearTotal::ApplySizeLimits() {
+    // As wide as the columns (or the rows of fields and buttons); from the header and five rows to the header
+    // and every row. A window taller than that shrinks; it never grows here.
+    const QSize smallest = layout()->totalMinimumSize();
+    const int around = smallest.height() - grid_->minimumHeight();
+    const int tallest =
+        around +
+        SizeGridToColumns(grid_, std::max(grid_->rowCount(), kFewestRows), kColumnWidths, true).height();
+    LimitWindowSize(this, smallest, QSize(smallest.width(), tallest));
 }
 
 void TYearTotal::ShiftStart(int months) {
@@ -291,12 +297,7 @@ void TYearTotal::closeEvent(QCloseEvent* event) {
 }
 
 void TYearTotal::keyPressEvent(QKeyEvent* event) {
-    // Esc never closes the window: it is the main window's Esc action.
-    if (event->key() == Qt::Key_Escape) {
-        if (escAction) escAction();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!EscButton(event, escAction)) QDialog::keyPressEvent(event);
 }
 
 void ShowYearTotal(TZazeriMain* main, SettingsStore* store) {

@@ -61,7 +61,7 @@ class TYearTotal : public QDialog {
     void BuildLayout();
     void SetPeriod(const Period& period);
     void ShowSummary();
-    void ShrinkToFit();
+    void ApplySizeLimits();
     CalendarDate Today() const;
 
     SettingsStore* store_;

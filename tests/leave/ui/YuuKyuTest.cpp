@@ -1,13 +1,18 @@
 // The leave window against a real settings store and data folder (a temporary home).
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QtTest>
 
+#include "MainWindowFixture.h"
 #include "core/Cp932.h"
 #include "core/SettingsRules.h"
 #include "core/SettingsStore.h"
@@ -27,23 +32,9 @@ class YuuKyuTest : public QObject {
 
   private slots:
     void init() {
-        dataDir_ = std::make_unique<QTemporaryDir>();
-        store_ =
-            std::make_unique<SettingsStore>(StorePathsFromEnvironment(dataDir_->path().toStdString()), "");
-        std::string error;
-        QVERIFY(store_->Load(&error));
-        store_->record().autoCalc = true;
-        main_ = std::make_unique<TZazeriMain>();
-        QVERIFY(main_->AttachStore(store_.get(), &error));
-        QVERIFY(main_->LoadMonthShown(2024, 6, true));
-        main_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+        QVERIFY(f_.Open(2024, 6, [](SettingsStore& store) { store.record().autoCalc = true; }));
     }
-    void cleanup() {
-        main_.reset();
-        store_.reset();
-        dataDir_.reset();
-    }
+    void cleanup() { f_.Close(); }
 
     void doubleClicksFillTheDateAndCycleTheKinds() {
         TYuuKyu* window = Open();
@@ -78,7 +69,7 @@ class YuuKyuTest : public QObject {
 
     void closingWithChangesSavesOrAsks() {
         WriteLedger();
-        store_->record().autoSave = true;
+        f_.store->record().autoSave = true;
         TYuuKyu* window = Open();
         window->Grid()->item(0, 6)->setText(U("通院"));  // as the cell editor commits it
         int asked = 0;
@@ -103,7 +94,7 @@ class YuuKyuTest : public QObject {
     void csvExportWritesTheEngineLines() {
         WriteLedger();
         TYuuKyu* window = Open();
-        const QString path = dataDir_->filePath("leave.csv");
+        const QString path = f_.dataDir->filePath("leave.csv");
         QString proposed;
         window->askCsvPath = [&](const QString& p) {
             proposed = p;
@@ -114,7 +105,7 @@ class YuuKyuTest : public QObject {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll().toStdString(), LeaveCsvText(window->Ledger(), {}));
-        QCOMPARE(FromCp932(store_->record().saveInitialDir), dataDir_->path());
+        QCOMPARE(FromCp932(f_.store->record().saveInitialDir), f_.dataDir->path());
     }
 
     void tabGoesThroughTheTabStopColumns() {
@@ -142,7 +133,7 @@ class YuuKyuTest : public QObject {
         window->findChild<QAction*>("PrintItem")->trigger();
         QCOMPARE(window->Ledger().Slot(1).date, std::string("2024/04/01"));
         QCOMPARE(window->Grid()->item(0, 1)->text(), QString("2024/04/01"));
-        TPreviewForm* preview = PreviewWindow(store_.get());
+        TPreviewForm* preview = PreviewWindow(f_.store.get());
         QVERIFY(preview->isVisible());
         QCOMPARE(preview->PageTotal(), 1);
         QVERIFY(!window->isEnabled());
@@ -150,14 +141,119 @@ class YuuKyuTest : public QObject {
         QVERIFY(window->isEnabled());
     }
 
+    void cellEditorTakesTheWindowsMenus() {
+        TYuuKyu* window = Open();
+        QTableWidget* grid = window->Grid();
+        const std::pair<int, const char*> cases[] = {{3, "SelPopupMenu"}, {6, "SelPopup2Menu"}};
+        for (const auto& [column, name] : cases) {
+            QLineEdit* editor = OpenEditor(grid, 1, column);
+            QVERIFY(editor);
+            auto* menu = window->findChild<QMenu*>(name);
+            const QPoint at = editor->rect().center();
+            QContextMenuEvent click(QContextMenuEvent::Mouse, at, editor->mapToGlobal(at));
+            QApplication::sendEvent(editor, &click);
+            QTRY_VERIFY(menu->isVisible());
+            menu->hide();
+        }
+        // The memo menu's editing items act on the open editor.
+        QLineEdit* editor = OpenEditor(grid, 2, 6);
+        QVERIFY(editor);
+        editor->setText(U("通院"));
+        editor->selectAll();
+        auto* memoMenu = window->findChild<QMenu*>("SelPopup2Menu");
+        Item(memoMenu, "コピー(&C)")->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), U("通院"));
+        Item(memoMenu, "切り取り(&T)")->trigger();
+        QCOMPARE(editor->text(), QString());
+        Item(memoMenu, "元に戻す(&U)")->trigger();
+        QCOMPARE(editor->text(), U("通院"));
+    }
+
+    void leavingTheTableFromTheEditorRecalculates() {
+        TYuuKyu* window = Open();
+        QTableWidget* grid = window->Grid();
+        QLineEdit* editor = OpenEditor(grid, 1, 1);
+        QVERIFY(editor);
+        QTRY_COMPARE(QApplication::focusWidget(), editor);
+        editor->setText("2024/06/03");
+        window->findChild<QLineEdit*>("KuriZanMemo")->setFocus();
+        QTRY_COMPARE(grid->item(0, 2)->text(), U("月"));  // the weekday comes from the recalculation
+    }
+
+    void inputMethodFollowsTheEditorsColumn() {
+        f_.store->record().imeAutoMode = true;
+        TYuuKyu* window = Open();
+        QLineEdit* date = OpenEditor(window->Grid(), 1, 1);
+        QVERIFY(date);
+        QVERIFY(!date->testAttribute(Qt::WA_InputMethodEnabled));
+        QLineEdit* memo = OpenEditor(window->Grid(), 1, 6);
+        QVERIFY(memo);
+        QVERIFY(memo->testAttribute(Qt::WA_InputMethodEnabled));
+    }
+
+    void maximisingGivesTheLargestTableAtTheWindowsPlace() {
+        TYuuKyu* window = Open();
+        QTableWidget* grid = window->Grid();
+        QTableWidget probe(1, 7);
+        probe.setFont(grid->font());
+        const int blank = QFontMetrics(grid->font()).horizontalAdvance(QChar(' '));
+        const int widest = SizeGridToColumns(&probe, 11, {3, 10, 2, 4, 5, 5, 10}, true).width() + 50 * blank;
+        window->move(10, 10);
+        QTRY_COMPARE(window->pos(), QPoint(10, 10));
+        window->showMaximized();
+        QTRY_COMPARE(grid->width(), widest);
+        QCOMPARE(window->x(), 10);
+        // All 500 rows do not fit: the window fills the work area's height.
+        QTRY_COMPARE(window->frameGeometry().bottom(), WorkArea(window).bottom());
+        QCOMPARE(window->frameGeometry().top(), WorkArea(window).top());
+    }
+
+    void saveQuestionHasJapaneseButtons() {
+        WriteLedger();
+        TYuuKyu* window = Open();
+        window->Grid()->item(0, 6)->setText(U("通院"));
+        window->shiftHeld = [] { return true; };
+        QStringList captions;
+        AnswerBox([&](QMessageBox* box) {
+            for (auto button : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+                captions << box->button(button)->text();
+            box->button(QMessageBox::Cancel)->click();
+        });
+        window->close();
+        QCOMPARE(captions, (QStringList{U("はい(&Y)"), U("いいえ(&N)"), U("キャンセル")}));
+        QVERIFY(window->isVisible());
+    }
+
   private:
+    // The next message box, answered by answer once it is on the screen.
+    void AnswerBox(const std::function<void(QMessageBox*)>& answer) {
+        QTimer::singleShot(0, this, [this, answer] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                answer(box);
+            else
+                AnswerBox(answer);
+        });
+    }
+    static QLineEdit* OpenEditor(QTableWidget* grid, int row, int column) {
+        grid->setFocus();
+        grid->setCurrentCell(row - 1, column);
+        const QModelIndex index = grid->model()->index(row - 1, column);
+        grid->edit(index);
+        return qobject_cast<QLineEdit*>(grid->indexWidget(index));
+    }
+    static QAction* Item(QMenu* menu, const char* caption) {
+        for (QAction* action : menu->actions())
+            if (action->text() == U(caption)) return action;
+        qFatal("no item %s", caption);
+    }
     TYuuKyu* Open() {
-        ShowYuuKyu(main_.get(), store_.get());
-        auto* window = main_->findChild<TYuuKyu*>();
+        ShowYuuKyu(f_.main.get(), f_.store.get());
+        auto* window = f_.main->findChild<TYuuKyu*>();
         window->today = [] { return CalendarDate{2024, 6, 15}; };
+        if (!QTest::qWaitForWindowActive(window)) qWarning() << "the leave window is not active";
         return window;
     }
-    std::string LedgerPath() const { return UserDataPath(store_->paths(), "", "Vacation.dat"); }
+    std::string LedgerPath() const { return UserDataPath(f_.store->paths(), "", "Vacation.dat"); }
     void WriteLedger() {
         LeaveLedger ledger;
         ledger.SetCarriedBalance("20");
@@ -175,9 +271,7 @@ class YuuKyuTest : public QObject {
         QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
     }
 
-    std::unique_ptr<QTemporaryDir> dataDir_;
-    std::unique_ptr<SettingsStore> store_;
-    std::unique_ptr<TZazeriMain> main_;
+    testing::MainWindowFixture f_;
 };
 
 int main(int argc, char** argv) {

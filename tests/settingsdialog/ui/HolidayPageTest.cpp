@@ -190,7 +190,10 @@ class HolidayPageTest : public QObject {
     }
 
     void leaveBoxesTidyTheirTextOnLeaving() {
-        OpenStore("", [](SettingsRecord& r) { r.yukyuMokuZanDisp = false; });
+        OpenStore("", [](SettingsRecord& r) {
+            r.yukyuMokuZanDisp = false;
+            r.yukyuMonth = 7;
+        });
         Run([this] {
             auto* target = Control<QLineEdit>("YukyuMokuZanMemo");
             QVERIFY(!target->isEnabled());
@@ -202,7 +205,11 @@ class HolidayPageTest : public QObject {
             QCOMPARE(Control<QLineEdit>("HanDayAMMemo")->text(), QString("-0.5"));
             Leave(Control<QLineEdit>("YukyuMonthMemo"), "15");
             QCOMPARE(Control<QLineEdit>("YukyuMonthMemo")->text(), QString("12"));
-            Control<QLineEdit>("YukyuMonthMemo")->setText("x");  // still in the box at 登 録
+            // Emptied or unreadable, the box keeps its text and 登 録 reads it with the default.
+            Leave(Control<QLineEdit>("YukyuMonthMemo"), "");
+            QCOMPARE(Control<QLineEdit>("YukyuMonthMemo")->text(), QString());
+            Leave(Control<QLineEdit>("YukyuMonthMemo"), "x");
+            QCOMPARE(Control<QLineEdit>("YukyuMonthMemo")->text(), QString("x"));
             dialog_->OkButtonClick();
         });
         const SettingsRecord saved = Saved();

@@ -2,12 +2,14 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "MainWindowFixture.h"
 #include "core/SettingsRules.h"
 #include "core/SettingsStore.h"
 #include "core/UserRoot.h"
@@ -28,32 +30,22 @@ class YearTotalTest : public QObject {
 
   private slots:
     void init() {
-        dataDir_ = std::make_unique<QTemporaryDir>();
-        store_ =
-            std::make_unique<SettingsStore>(StorePathsFromEnvironment(dataDir_->path().toStdString()), "");
-        std::string error;
-        QVERIFY(store_->Load(&error));
-        store_->record().syukeiMonth = 4;
-        const std::string folder = dataDir_->path().toStdString();
-        testing::WriteStoredMonth(folder, {2023, 5, "20.0", "0.0", "10:00", "1:00", "160:00"});
-        testing::WriteStoredMonth(folder, {2023, 6, "12.0", "0.0", "2:00", "0:00", "100:00"});
-        testing::WriteStoredMonth(folder, {2024, 2, "19.0", "1.0", "20:00", "0:00", "170:00"});
-        main_ = std::make_unique<TZazeriMain>();
-        QVERIFY(main_->AttachStore(store_.get(), &error));
-        QVERIFY(main_->LoadMonthShown(2024, 3, true));
-        main_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
-        ShowYearTotal(main_.get(), store_.get());
-        window_ = main_->findChild<TYearTotal*>();
+        QVERIFY(f_.Open(2024, 3, [](SettingsStore& store) {
+            store.record().syukeiMonth = 4;
+            const std::string folder = store.paths().dataRoot;
+            testing::WriteStoredMonth(folder, {2023, 5, "20.0", "0.0", "10:00", "1:00", "160:00"});
+            testing::WriteStoredMonth(folder, {2023, 6, "12.0", "0.0", "2:00", "0:00", "100:00"});
+            testing::WriteStoredMonth(folder, {2024, 2, "19.0", "1.0", "20:00", "0:00", "170:00"});
+        }));
+        ShowYearTotal(f_.main.get(), f_.store.get());
+        window_ = f_.main->findChild<TYearTotal*>();
         QVERIFY(window_);
         window_->today = [] { return CalendarDate{2024, 3, 10}; };
         window_->showError = [this](const QString& text, const QString&) { errors_ << text; };
         window_->CurrentYearPeriod();
     }
     void cleanup() {
-        main_.reset();
-        store_.reset();
-        dataDir_.reset();
+        f_.Close();
         errors_.clear();
     }
 
@@ -102,12 +94,12 @@ class YearTotalTest : public QObject {
         window_->Grid()->setCurrentCell(10, 0);  // 2024/02
         Click("JumpButton");
         QVERIFY(!window_->isVisible());
-        QCOMPARE(main_->Month().year, 2024);
-        QCOMPARE(main_->Month().month, 2);
-        QCOMPARE(store_->record().syukeiMonth, 4);
-        QVERIFY(store_->ReadPlacement("TYearTotal").left.has_value());
+        QCOMPARE(f_.main->Month().year, 2024);
+        QCOMPARE(f_.main->Month().month, 2);
+        QCOMPARE(f_.store->record().syukeiMonth, 4);
+        QVERIFY(f_.store->ReadPlacement("TYearTotal").left.has_value());
         // A summary row is not a month: nothing happens.
-        ShowYearTotal(main_.get(), store_.get());
+        ShowYearTotal(f_.main.get(), f_.store.get());
         window_->CurrentYearPeriod();
         window_->Grid()->setCurrentCell(12, 0);
         Click("JumpButton");
@@ -125,8 +117,8 @@ class YearTotalTest : public QObject {
     }
 
     void csvExportWritesTheEngineLinesAndRemembersTheFolder() {
-        const QString path = dataDir_->filePath("out/period.csv");
-        QDir().mkpath(dataDir_->filePath("out"));
+        const QString path = f_.dataDir->filePath("out/period.csv");
+        QDir().mkpath(f_.dataDir->filePath("out"));
         QString proposed;
         window_->askCsvPath = [&](const QString& p) {
             proposed = p;
@@ -137,24 +129,57 @@ class YearTotalTest : public QObject {
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray bytes = file.readAll();
-        const std::string expected =
-            PeriodCsvText(window_->Summary(), MonthCsvOptionsOf(store_->record()), store_->record().hankyu05);
+        const std::string expected = PeriodCsvText(window_->Summary(), MonthCsvOptionsOf(f_.store->record()),
+                                                   f_.store->record().hankyu05);
         QCOMPARE(bytes.toStdString(), expected);
         QVERIFY(bytes.startsWith(QByteArray::fromStdString(Cp932Literal("年月,平日出勤"))));
-        QCOMPARE(FromCp932(store_->record().saveInitialDir), dataDir_->filePath("out"));
+        QCOMPARE(FromCp932(f_.store->record().saveInitialDir), f_.dataDir->filePath("out"));
     }
 
     void printShowsTheCalculatedPeriodInThePreview() {
         SetField("StartMonthMemo", "5");
         window_->findChild<QAction*>("PrintItem")->trigger();
         QCOMPARE(Period(), QString("2023/5-2024/3"));
-        TPreviewForm* preview = PreviewWindow(store_.get());
+        TPreviewForm* preview = PreviewWindow(f_.store.get());
         QVERIFY(preview->isVisible());
         QCOMPARE(preview->PageTotal(), 1);
         QVERIFY(!window_->isEnabled());
         preview->close();
         QVERIFY(window_->isEnabled());
         QVERIFY(window_->isVisible());
+    }
+
+    void heightFollowsTheRowsAndMaximisingKeepsThePlace() {
+        // Twelve months and the four summary rows at the most, the header and five rows at the least.
+        const int rowHeight = window_->Grid()->verticalHeader()->defaultSectionSize();
+        QCOMPARE(window_->minimumWidth(), window_->maximumWidth());
+        QCOMPARE(window_->maximumHeight() - window_->minimumHeight(), (12 + 4 - 5) * rowHeight);
+        QVERIFY(window_->height() <= window_->maximumHeight());
+        // Maximised where it fits, it keeps its place; near the work area's far corner it is moved back
+        // inside.
+        const QRect area = WorkArea(window_);
+        const QPoint places[] = {{10, 10},
+                                 {area.right() - window_->frameGeometry().width() / 2, area.bottom() - 40}};
+        for (const QPoint& place : places) {
+            window_->move(place);
+            QTRY_COMPARE(window_->pos(), place);
+            window_->showMaximized();
+            QTRY_COMPARE(window_->height(), window_->maximumHeight());
+            QTRY_VERIFY(!window_->isMaximized());
+            if (place == places[0])
+                QCOMPARE(window_->pos(), place);
+            else
+                QTRY_COMPARE(window_->frameGeometry().bottomRight(), area.bottomRight());
+        }
+    }
+
+    void periodFieldsSelectTheirTextOnAClick() {
+        for (const char* name : {"StartYearMemo", "StartMonthMemo", "EndYearMemo", "EndMonthMemo"}) {
+            window_->findChild<QPushButton*>("CancelButton")->setFocus();
+            auto* field = window_->findChild<QLineEdit*>(name);
+            QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+            QTRY_COMPARE(field->selectedText(), field->text());
+        }
     }
 
   private:
@@ -168,9 +193,7 @@ class YearTotalTest : public QObject {
                Field("EndMonthMemo");
     }
 
-    std::unique_ptr<QTemporaryDir> dataDir_;
-    std::unique_ptr<SettingsStore> store_;
-    std::unique_ptr<TZazeriMain> main_;
+    testing::MainWindowFixture f_;
     TYearTotal* window_ = nullptr;
     QStringList errors_;
 };

@@ -1,0 +1,49 @@
+// A main window on a settings store of its own in a temporary data folder, showing one register month, as
+// the tests of the windows it opens need it.
+#pragma once
+
+#include <QTemporaryDir>
+#include <QtTest>
+#include <functional>
+#include <memory>
+
+#include "core/SettingsStore.h"
+#include "core/UserRoot.h"
+#include "mainwindow/ui/ZazeriMain.h"
+
+namespace zazeri::testing {
+
+struct MainWindowFixture {
+    // The settings as edit leaves them (saved), the month year/month shown. False with a warning on failure.
+    bool Open(int year, int month, const std::function<void(SettingsStore&)>& edit = {}) {
+        dataDir = std::make_unique<QTemporaryDir>();
+        store = std::make_unique<SettingsStore>(StorePathsFromEnvironment(dataDir->path().toStdString()), "");
+        std::string error;
+        if (!store->Load(&error)) return Fail(error);
+        if (edit) edit(*store);
+        if (!store->Save(&error)) return Fail(error);
+        main = std::make_unique<TZazeriMain>();
+        if (!main->AttachStore(store.get(), &error)) return Fail(error);
+        main->RestorePlacement();
+        if (!main->LoadMonthShown(year, month, true)) return Fail("month not loaded");
+        main->show();
+        return QTest::qWaitForWindowExposed(main.get());
+    }
+    void Close() {
+        main.reset();
+        store.reset();
+        dataDir.reset();
+    }
+
+    std::unique_ptr<QTemporaryDir> dataDir;
+    std::unique_ptr<SettingsStore> store;
+    std::unique_ptr<TZazeriMain> main;
+
+  private:
+    static bool Fail(const std::string& error) {
+        qWarning() << QString::fromStdString(error);
+        return false;
+    }
+};
+
+}  // namespace zazeri::testing
