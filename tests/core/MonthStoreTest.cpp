@@ -26,6 +26,7 @@ TEST(RegisterMonth, RangeFollowsTheCutOffDay) {
     const Case cases[] = {
         {2004, 2, 31, {2004, 2, 1}, 29},  {2004, 3, 20, {2004, 2, 21}, 29}, {2003, 1, 25, {2002, 12, 26}, 31},
         {2002, 3, 20, {2002, 2, 21}, 28}, {2004, 2, 28, {2004, 2, 1}, 29},  {2003, 1, 20, {2002, 12, 21}, 31},
+        {2004, 3, 27, {2004, 2, 28}, 29},  // the last cut-off day that still starts in the month before
     };
     for (const Case& c : cases) {
         const RegisterRange r = RegisterMonthRange(c.year, c.month, c.simeDay);
@@ -45,6 +46,8 @@ TEST(RegisterMonth, MonthOfADate) {
         {{2024, 3, 20}, 20, {2024, 3}},
         {{2024, 12, 21}, 20, {2025, 1}},
         {{2024, 1, 31}, 31, {2024, 1}},
+        {{2024, 1, 27}, 27, {2024, 1}},
+        {{2024, 1, 28}, 27, {2024, 2}},
         // A cut-off of 28 to 30 is the calendar month: the last days of January stay in January.
         {{2024, 1, 29}, 28, {2024, 1}},
         {{2024, 1, 31}, 30, {2024, 1}},
