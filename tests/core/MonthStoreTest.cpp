@@ -127,9 +127,41 @@ TEST_F(MonthStoreTest, LeaveDaysFollowTheMonthIntoTheLedger) {
     EXPECT_EQ(ledger.Slot(1).date, "2002/03/05");
     EXPECT_EQ(ledger.Slot(1).memo, J("通院"));
 
+    // A memo changed alone, then its colour changed alone, follow into the entry.
+    m.rows[4].memo = J("歯科");
+    ASSERT_TRUE(SaveMonth(m, context, rules, pay, &error)) << error;
+    EXPECT_EQ(Ledger().Slot(1).memo, J("歯科"));
+    m.rows[4].memoColour = 255;
+    ASSERT_TRUE(SaveMonth(m, context, rules, pay, &error)) << error;
+    ledger = Ledger();
+    ASSERT_EQ(ledger.EntryCount(), 1);
+    EXPECT_EQ(ledger.Slot(1).memo, J("歯科"));
+    EXPECT_EQ(ledger.Slot(1).memoColour, 255);
+
     m.rows[4].mark = "  ";
     ASSERT_TRUE(SaveMonth(m, context, rules, pay, &error)) << error;
     EXPECT_EQ(Ledger().EntryCount(), 0);
+
+    // Half days take the day values of the settings, each its own.
+    context.hanDayAM = -0.3f;
+    context.hanDayPM = -0.7f;
+    m.rows[5].mark = J("前");
+    m.rows[6].mark = J("後");
+    ASSERT_TRUE(SaveMonth(m, context, rules, pay, &error)) << error;
+
+    // A January register month with cut-off day 20 begins on 21 December of the year before.
+    context.simeDay = 20;
+    MonthRecord january;
+    ASSERT_TRUE(LoadMonth(january, 2003, 1, context, &error)) << error;
+    january.rows[4].mark = J("有");
+    ASSERT_TRUE(SaveMonth(january, context, rules, pay, &error)) << error;
+    ledger = Ledger();
+    ASSERT_EQ(ledger.EntryCount(), 3);
+    EXPECT_EQ(ledger.Slot(1).date, "2002/03/06");
+    EXPECT_EQ(ledger.Slot(1).days, " -0.3");
+    EXPECT_EQ(ledger.Slot(2).date, "2002/03/07");
+    EXPECT_EQ(ledger.Slot(2).days, " -0.7");
+    EXPECT_EQ(ledger.Slot(3).date, "2002/12/25");
 }
 
 TEST_F(MonthStoreTest, AFailedSaveIsReportedAndKeepsTheChanges) {

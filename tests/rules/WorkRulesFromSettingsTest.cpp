@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/EachFlagAlone.h"
 #include "rules/WorkRulesFromSettings.h"
 
 namespace zazeri {
@@ -75,13 +76,7 @@ TEST(WorkRulesFromSettings, EachFlagTurnsOnItsOwnRuleOnly) {
         {&SettingsRecord::yuukyuKinmu, &WorkRules::yuukyuKinmu},
         {&SettingsRecord::hankyu05, &WorkRules::hankyu05},
     };
-    for (size_t on = 0; on < std::size(flags); ++on) {
-        SettingsRecord settings;
-        settings.*flags[on].first = true;
-        const WorkRules rules = WorkRulesFromSettings(settings);
-        for (size_t i = 0; i < std::size(flags); ++i)
-            EXPECT_EQ(rules.*flags[i].second, i == on) << on << " " << i;
-    }
+    testing::ExpectEachFlagAlone(flags, WorkRulesFromSettings);
 }
 
 TEST(WorkRulesFromSettings, ADefaultRecordGivesTheDefaultRules) {

@@ -81,6 +81,8 @@ TEST_F(PeriodSummaryTest, FifteenDaysOfAttendanceAndHolidayWorkCount) {
     EXPECT_EQ(PeriodCellColourOf(s, 2, kPeriodOvertime), PeriodCellColour::kNotCounted);
     EXPECT_EQ(PeriodCellColourOf(s, 3, kPeriodOvertime), PeriodCellColour::kNotCounted);
     EXPECT_EQ(PeriodCellColourOf(s, 1, kPeriodOvertime), PeriodCellColour::kNormal);
+    // Equal to the average is not above it, in the day columns as in the time columns.
+    EXPECT_EQ(PeriodCellColourOf(s, 1, kPeriodAttendance), PeriodCellColour::kNormal);
 }
 
 TEST_F(PeriodSummaryTest, WithoutACountedMonthTheSummaryRowsAreZero) {
