@@ -16,6 +16,12 @@ TEST(CalendarDateTest, DayOfWeekAndValidity) {
     EXPECT_FALSE(IsValidDate(1900, 2, 29));
     EXPECT_FALSE(IsValidDate(2024, 4, 31));
     EXPECT_FALSE(IsValidDate(0, 1, 1));
+    EXPECT_TRUE(IsValidDate(1, 1, 1));
+    EXPECT_TRUE(IsValidDate(9999, 12, 31));
+    EXPECT_FALSE(IsValidDate(10000, 1, 1));
+    EXPECT_TRUE(IsValidDate(2024, 12, 1));
+    EXPECT_TRUE(IsValidDate(2024, 4, 30));
+    EXPECT_FALSE(IsValidDate(2024, 4, 0));
     EXPECT_FALSE(IsValidDate(2024, 13, 1));
 }
 

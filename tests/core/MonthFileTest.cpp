@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/Cp932.h"
 #include "core/MonthFile.h"
 #include "core/TextForms.h"
@@ -50,6 +52,35 @@ TEST(MonthFile, CommasColoursAndShortLines) {
     EXPECT_EQ(ParseDayLine(DayLine(r)).memoColour, -2147483643);
 }
 
+// Each of the similar fields of a row is stored in its own place and read back into its own member.
+TEST(MonthFile, EachValueAndMarkHasItsOwnField) {
+    const struct {
+        std::string DayRecord::*member;
+        size_t field;
+        const char* text;
+    } cases[] = {
+        {&DayRecord::overtime, 5, " 2:30"},  {&DayRecord::lateNight, 6, " 1:15"},
+        {&DayRecord::workTime, 11, "10:30"}, {&DayRecord::overtimeHand, 8, "*"},
+        {&DayRecord::lateNightHand, 9, "*"}, {&DayRecord::workTimeHand, 10, "*"},
+        {&DayRecord::legalHoliday, 13, "*"},
+    };
+    for (const auto& c : cases) {
+        DayRecord r;
+        r.date = "12/25";
+        r.*c.member = c.text;
+        const std::string line = DayLine(r);
+        std::vector<std::string> fields(14);
+        for (size_t i = 0, start = 0; i < fields.size(); ++i) {
+            const size_t comma = line.find(',', start);
+            ASSERT_NE(comma, std::string::npos) << line;
+            fields[i] = line.substr(start, comma - start);
+            start = comma + 1;
+        }
+        for (size_t i = 1; i < fields.size(); ++i) EXPECT_EQ(fields[i], i == c.field ? c.text : "") << line;
+        EXPECT_EQ(ParseDayLine(line), r) << line;
+    }
+}
+
 TEST(MonthFile, RoundTripThroughTheFile) {
     MonthRecord m;
     m.dayCount = 29;
@@ -68,13 +99,15 @@ TEST(MonthFile, RoundTripThroughTheFile) {
     EXPECT_EQ(file.Read("System", "SyukinDay", ""), "21.0");
     EXPECT_EQ(file.Read("System", "ZazeriTime", ""), "1:00");
     EXPECT_EQ(file.Read("System", "MokuhyoTime", ""), "-18:30");
+    EXPECT_EQ(file.Read("System", "KyujituDay", ""), "1.0");
+    EXPECT_EQ(file.Read("System", "ShinyaTime", ""), "0:30");
+    EXPECT_EQ(file.Read("System", "KinmuTime", ""), "164:00");
 
     MonthRecord back;
     ReadMonthFile(SectionedFile::FromBytes(file.Serialise()), back);
     EXPECT_EQ(back.dayCount, 29);
     for (int i = 0; i < 29; ++i) EXPECT_EQ(back.rows[i], m.rows[i]) << i;
-    EXPECT_EQ(back.panel.overtimeSum, "  1:30");
-    EXPECT_EQ(back.panel.attendance, "21.0");
+    EXPECT_EQ(back.panel, (MonthPanel{"21.0", "1.0", "1:00", "0:30", "  1:30", "-18:30", "164:00"}));
 
     // A save rewrites the totals at the end of System (their old keys are deleted first), so from the
     // second save on the same month gives the same bytes.

@@ -26,6 +26,7 @@ TEST(RegisterMonth, RangeFollowsTheCutOffDay) {
     const Case cases[] = {
         {2004, 2, 31, {2004, 2, 1}, 29},  {2004, 3, 20, {2004, 2, 21}, 29}, {2003, 1, 25, {2002, 12, 26}, 31},
         {2002, 3, 20, {2002, 2, 21}, 28}, {2004, 2, 28, {2004, 2, 1}, 29},  {2003, 1, 20, {2002, 12, 21}, 31},
+        {2004, 3, 27, {2004, 2, 28}, 29},  // the last cut-off day that still starts in the month before
     };
     for (const Case& c : cases) {
         const RegisterRange r = RegisterMonthRange(c.year, c.month, c.simeDay);
@@ -45,6 +46,8 @@ TEST(RegisterMonth, MonthOfADate) {
         {{2024, 3, 20}, 20, {2024, 3}},
         {{2024, 12, 21}, 20, {2025, 1}},
         {{2024, 1, 31}, 31, {2024, 1}},
+        {{2024, 1, 27}, 27, {2024, 1}},
+        {{2024, 1, 28}, 27, {2024, 2}},
         // A cut-off of 28 to 30 is the calendar month: the last days of January stay in January.
         {{2024, 1, 29}, 28, {2024, 1}},
         {{2024, 1, 31}, 30, {2024, 1}},
@@ -124,9 +127,41 @@ TEST_F(MonthStoreTest, LeaveDaysFollowTheMonthIntoTheLedger) {
     EXPECT_EQ(ledger.Slot(1).date, "2002/03/05");
     EXPECT_EQ(ledger.Slot(1).memo, J("通院"));
 
+    // A memo changed alone, then its colour changed alone, follow into the entry.
+    m.rows[4].memo = J("歯科");
+    ASSERT_TRUE(SaveMonth(m, context, rules, pay, &error)) << error;
+    EXPECT_EQ(Ledger().Slot(1).memo, J("歯科"));
+    m.rows[4].memoColour = 255;
+    ASSERT_TRUE(SaveMonth(m, context, rules, pay, &error)) << error;
+    ledger = Ledger();
+    ASSERT_EQ(ledger.EntryCount(), 1);
+    EXPECT_EQ(ledger.Slot(1).memo, J("歯科"));
+    EXPECT_EQ(ledger.Slot(1).memoColour, 255);
+
     m.rows[4].mark = "  ";
     ASSERT_TRUE(SaveMonth(m, context, rules, pay, &error)) << error;
     EXPECT_EQ(Ledger().EntryCount(), 0);
+
+    // Half days take the day values of the settings, each its own.
+    context.hanDayAM = -0.3f;
+    context.hanDayPM = -0.7f;
+    m.rows[5].mark = J("前");
+    m.rows[6].mark = J("後");
+    ASSERT_TRUE(SaveMonth(m, context, rules, pay, &error)) << error;
+
+    // A January register month with cut-off day 20 begins on 21 December of the year before.
+    context.simeDay = 20;
+    MonthRecord january;
+    ASSERT_TRUE(LoadMonth(january, 2003, 1, context, &error)) << error;
+    january.rows[4].mark = J("有");
+    ASSERT_TRUE(SaveMonth(january, context, rules, pay, &error)) << error;
+    ledger = Ledger();
+    ASSERT_EQ(ledger.EntryCount(), 3);
+    EXPECT_EQ(ledger.Slot(1).date, "2002/03/06");
+    EXPECT_EQ(ledger.Slot(1).days, " -0.3");
+    EXPECT_EQ(ledger.Slot(2).date, "2002/03/07");
+    EXPECT_EQ(ledger.Slot(2).days, " -0.7");
+    EXPECT_EQ(ledger.Slot(3).date, "2002/12/25");
 }
 
 TEST_F(MonthStoreTest, AFailedSaveIsReportedAndKeepsTheChanges) {

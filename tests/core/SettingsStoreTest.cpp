@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "core/AtomicFile.h"
 #include "core/Cp932.h"
@@ -155,6 +156,87 @@ TEST_F(SettingsStoreTest, MissingValuesTakeTheirDefaults) {
     EXPECT_FALSE(r.autoSave);
     EXPECT_FALSE(r.satHandon);
     EXPECT_EQ(r.saveInitialDir, "/home/me");
+}
+
+// Keys of the same kind and default are read into their own members: each gets a value of its own.
+TEST_F(SettingsStoreTest, EachKeyIsReadIntoItsOwnMember) {
+    const auto store = [&](const std::vector<std::pair<std::string, std::string>>& values) {
+        SettingsKey key;
+        ASSERT_TRUE(key.Open(UserKeyFile(Paths(), ""), nullptr));
+        key.Set("System", "SimeDay", "31");
+        for (const auto& [name, value] : values) key.Set("System", name, value);
+        ASSERT_TRUE(key.Save(nullptr));
+    };
+
+    const std::pair<const char*, bool SettingsRecord::*> flags[] = {
+        {"FlexTime", &SettingsRecord::flexTime},
+        {"CalcTimeAdjust", &SettingsRecord::calcTimeAdjust},
+        {"NoAutoInAdjust", &SettingsRecord::noAutoInAdjust},
+        {"DaikyuZanCalc", &SettingsRecord::daikyuZanCalc},
+        {"YuukyuKinmu", &SettingsRecord::yuukyuKinmu},
+        {"Hankyu05", &SettingsRecord::hankyu05},
+        {"MokuhyoTime", &SettingsRecord::mokuhyoTime},
+        {"PrintTime", &SettingsRecord::printTime},
+        {"PrintDate", &SettingsRecord::printDate},
+        {"PrintPage", &SettingsRecord::printPage},
+        {"PrintGary", &SettingsRecord::printGary},
+        {"PrintName", &SettingsRecord::printName},
+        {"CSVNameAdd", &SettingsRecord::csvNameAdd},
+        {"CSVPrivateInfoAdd", &SettingsRecord::csvPrivateInfoAdd},
+        {"CSVMonthAdd", &SettingsRecord::csvMonthAdd},
+        {"AutoSave", &SettingsRecord::autoSave},
+        {"AutoCalc", &SettingsRecord::autoCalc},
+    };
+    for (size_t on = 0; on < std::size(flags); ++on) {
+        std::vector<std::pair<std::string, std::string>> values;
+        for (size_t i = 0; i < std::size(flags); ++i)
+            values.emplace_back(flags[i].first, i == on ? "1" : "0");
+        store(values);
+        const SettingsRecord r = Loaded();
+        for (size_t i = 0; i < std::size(flags); ++i)
+            EXPECT_EQ(r.*flags[i].second, i == on) << flags[i].first;
+    }
+
+    const std::pair<const char*, std::string SettingsRecord::*> texts[] = {
+        {"HanDayAM", &SettingsRecord::hanDayAM},
+        {"HanDayPM", &SettingsRecord::hanDayPM},
+        {"PageTopMargin", &SettingsRecord::pageTopMargin},
+        {"PageBottomMargin", &SettingsRecord::pageBottomMargin},
+        {"PageLeftMargin", &SettingsRecord::pageLeftMargin},
+        {"PageRightMargin", &SettingsRecord::pageRightMargin},
+        {"ZazeriTitle", &SettingsRecord::zazeriTitle},
+        {"YearTitle", &SettingsRecord::yearTitle},
+        {"YukyuTitle", &SettingsRecord::yukyuTitle},
+        {"NameTitle", &SettingsRecord::nameTitle},
+        {"YukyuMokuZan", &SettingsRecord::yukyuMokuZan},
+    };
+    const std::pair<const char*, int SettingsRecord::*> integers[] = {
+        {"ZazeriPrintMuki", &SettingsRecord::zazeriPrintMuki},
+        {"YearPrintMuki", &SettingsRecord::yearPrintMuki},
+        {"YukyuPrintMuki", &SettingsRecord::yukyuPrintMuki},
+        {"TitlePosition", &SettingsRecord::titlePosition},
+        {"NamePosition", &SettingsRecord::namePosition},
+        {"MonthPosition", &SettingsRecord::monthPosition},
+        {"PagePosition", &SettingsRecord::pagePosition},
+        {"DatePosition", &SettingsRecord::datePosition},
+        {"StartAdjustSelect", &SettingsRecord::startAdjustSelect},
+        {"StartTime2", &SettingsRecord::startTime2},
+        {"EndAdjustSelect", &SettingsRecord::endAdjustSelect},
+        {"EndTime2", &SettingsRecord::endTime2},
+        {"ZazeriAdjustSelect", &SettingsRecord::zazeriAdjustSelect},
+        {"ZazeriTime2", &SettingsRecord::zazeriTime2},
+    };
+    std::vector<std::pair<std::string, std::string>> values;
+    for (size_t i = 0; i < std::size(texts); ++i)
+        values.emplace_back(texts[i].first, "1." + std::to_string(i));
+    for (size_t i = 0; i < std::size(integers); ++i)
+        values.emplace_back(integers[i].first, std::to_string(i + 10));
+    store(values);
+    const SettingsRecord r = Loaded();
+    for (size_t i = 0; i < std::size(texts); ++i)
+        EXPECT_EQ(r.*texts[i].second, "1." + std::to_string(i)) << texts[i].first;
+    for (size_t i = 0; i < std::size(integers); ++i)
+        EXPECT_EQ(r.*integers[i].second, int(i + 10)) << integers[i].first;
 }
 
 TEST_F(SettingsStoreTest, SaveWritesTheWholeRecordAndSatHandonAsZero) {

@@ -52,6 +52,12 @@ TEST(BarFigures, NoTargetOrNothingLeftShowsDashes) {
     f = ComputeBarFigures(" 30:00", " 10:00", true, "20:00", std::vector<DayRecord>{Row("", "")});
     EXPECT_EQ(f.percent, 150);
     EXPECT_EQ(f.mokuZanText, "--:--");  // target reached
+    f = ComputeBarFigures(" 20:00", "  0:00", true, "20:00", std::vector<DayRecord>{Row("", "")});
+    EXPECT_EQ(f.percent, 100);
+    EXPECT_EQ(f.mokuZanText, "--:--");  // reached exactly
+    f = ComputeBarFigures(" 19:48", " -0:12", true, "20:00", std::vector<DayRecord>{Row("", "")});
+    EXPECT_EQ(f.percent, 99);
+    EXPECT_EQ(f.mokuZanText, " 0:12");
 }
 
 TEST(BarFigures, Segments) {

@@ -43,6 +43,7 @@ struct LateCase {
     bool redDisp;
     WinColour inColour;
     WinColour outColour;
+    MinuteCount halfDayStart = 8 * 60;  // the same as the standard start unless a case says otherwise
 };
 
 TEST(CellStyle, LateArrivalAndEarlyLeaveInRed) {
@@ -51,6 +52,8 @@ TEST(CellStyle, LateArrivalAndEarlyLeaveInRed) {
         {"  ", " 8:01", "16:59", false, true, kClRed, kClRed},
         {"半", " 8:01", "12:00", false, true, kClRed, kClWindowText},  // half-day hours 8:00-12:00
         {"半", " 8:00", "11:59", false, true, kClWindowText, kClRed},
+        {"半", " 8:30", "12:00", false, true, kClWindowText, kClWindowText, 9 * 60},
+        {"半", " 9:01", "12:00", false, true, kClRed, kClWindowText, 9 * 60},
         {"", " 9:00", "16:00", false, true, kClWindowText, kClWindowText},  // a fresh month: no kind yet
         {"○", " 9:00", "16:00", false, true, kClWindowText, kClWindowText},
         {"  ", " 9:00", "16:00", true, true, kClWindowText, kClWindowText},
@@ -60,6 +63,7 @@ TEST(CellStyle, LateArrivalAndEarlyLeaveInRed) {
         CellStyleRules rules;
         rules.flexTime = c.flex;
         rules.chikokuRedDisp = c.redDisp;
+        rules.halfDayStart = c.halfDayStart;
         const DayRecord row = Day("月", c.mark, c.in, c.out);
         EXPECT_EQ(DecideCellStyle(row, kColClockIn, {}, rules).text, c.inColour) << c.mark << c.in;
         EXPECT_EQ(DecideCellStyle(row, kColClockOut, {}, rules).text, c.outColour) << c.mark << c.out;

@@ -41,6 +41,12 @@ DayResult Calculate(DayRecord& day, const WorkRules& rules) {
 
 const RuleChange kFlex = [](WorkRuleTexts& t) { t.flexTime = true; };
 const RuleChange kLeaveIsWork = [](WorkRuleTexts& t) { t.yuukyuKinmu = true; };
+// Morning and afternoon leave standards of their own (both are 4:00 by default, which hides a mix-up).
+const RuleChange kOwnLeaveStandards = [](WorkRuleTexts& t) {
+    t.timePairs[13].first = " 3:00";
+    t.timePairs[14].first = " 5:00";
+};
+const RuleChange kOwnHalfDayHours = [](WorkRuleTexts& t) { t.timePairs[20] = {" 9:00", "13:00"}; };
 
 struct DayCase {
     const char* name;
@@ -63,12 +69,21 @@ const DayCase kDayCases[] = {
     {"EarlyOvertime", {}, "  ", "7:00", "17:00", " 7:00", "17:00", " 1:00", "", " 9:00"},
     {"IntoTheNight", {}, "  ", "8:00", "23:30", " 8:00", "23:30", " 5:00", " 1:30", "14:30"},
     {"PastMidnight", {}, "  ", "9:00", "2:00", " 9:00", "26:00", " 5:00", " 4:00", "16:00"},
+    // A clock-out equal to the clock-in is the same time on the next day: 8:00–32:00.
+    {"ClockOutEqualToClockIn", {}, "  ", "8:00", "8:00", " 8:00", "32:00", " 8:00", " 7:00", "23:00"},
+    {"ClockOutAtTheEndOfTheNextDay", {}, "  ", "8:00", "48:00", " 8:00", "48:00", "23:00", " 7:00", "38:00"},
     {"EarlyMorning", {}, "  ", "3:00", "9:00", " 3:00", " 9:00", " 3:00", " 2:00", " 6:00"},
     {"HolidayWork", {}, "○", "9:00", "18:00", " 9:00", "18:00", " 8:00", "", " 8:00"},
     {"LeaveWithoutTimes", {}, "有", "", "", "", "", "", "", ""},
     {"LeaveCountedAsWork", kLeaveIsWork, "有", "", "", "", "", "", "", " 8:00"},
     {"CompensatoryDeduction", [](WorkRuleTexts& t) { t.daikyuZanCalc = true; }, "代", "", "", "", "", "-8:00",
      "", ""},
+    {"CompensatoryOwnDeduction",
+     [](WorkRuleTexts& t) {
+         t.daikyuZanCalc = true;
+         t.timePairs[16].first = "-7:30";
+     },
+     "代", "", "", "", "", "-7:30", "", ""},
     {"CompensatoryWithoutDeduction", {}, "代", "", "", "", "", "", "", ""},
     {"Absence", {}, "欠", "", "", "", "", "", "", ""},
     {"AbsenceUnderFlex", kFlex, "欠", "", "", "", "", "", "", ""},
@@ -79,6 +94,13 @@ const DayCase kDayCases[] = {
      "17:20", " 8:00", "17:20", "", "", " 8:00"},
     {"MinimumOvertimeReached", [](WorkRuleTexts& t) { t.timePairs[12].second = "0:30"; }, "  ", "8:00",
      "17:30", " 8:00", "17:30", " 0:30", "", " 8:30"},
+    // The minimum is compared with normal and late-night overtime together: 0:10 + 0:20 reaches 0:30.
+    {"MinimumReachedWithLateNight",
+     [](WorkRuleTexts& t) {
+         t.timePairs[12].second = "0:30";
+         t.timePairs[11].first = "17:10";
+     },
+     "  ", "8:00", "17:30", " 8:00", "17:30", " 0:10", " 0:20", " 8:30"},
     {"OvertimeRoundedDown", [](WorkRuleTexts& t) { t.zazeriAdjustSelect = 1, t.zazeriTime2 = 3; }, "  ",
      "8:00", "19:40", " 8:00", "19:40", " 2:30", "", "10:30"},
     {"LateNightRoundedDown", [](WorkRuleTexts& t) { t.zazeriAdjustSelect = 1, t.zazeriTime2 = 3; }, "  ",
@@ -106,10 +128,40 @@ const DayCase kDayCases[] = {
      },
      "  ", "22:00", "3:00", "22:00", "27:00", "", " 4:00", " 4:00"},
     {"HalfWorkingDay", {}, "半", "8:00", "15:00", " 8:00", "15:00", " 2:00", "", " 6:00"},
+    // Half-day hours 9:00–13:00: 8:00–9:00 and 13:00–15:00 are overtime, the break falls in the hours.
+    {"HalfWorkingDayOwnHours", kOwnHalfDayHours, "半", "8:00", "15:00", " 8:00", "15:00", " 3:00", "",
+     " 6:00"},
+    {"FlexHalfWorkingDay", kFlex, "半", "8:00", "15:00", " 8:00", "15:00", " 2:00", "", " 6:00"},
     {"WorkOnLeaveDay", {}, "有", "9:00", "18:00", " 9:00", "18:00", " 8:00", "", " 8:00"},
     {"MorningLeaveCountedAsWork", kLeaveIsWork, "前", "13:00", "18:00", "13:00", "18:00", " 1:00", "",
      " 9:00"},
     {"AfternoonLeaveCountedAsWork", kLeaveIsWork, "後", "8:00", "12:00", " 8:00", "12:00", "", "", " 8:00"},
+    // A 前 day adds the afternoon-leave standard (Time15), a 後 day the morning-leave one (Time14).
+    {"MorningLeaveCountedAsWorkOwnStandards",
+     [](WorkRuleTexts& t) {
+         kLeaveIsWork(t);
+         kOwnLeaveStandards(t);
+     },
+     "前", "13:00", "18:00", "13:00", "18:00", " 1:00", "", "10:00"},
+    {"AfternoonLeaveCountedAsWorkOwnStandards",
+     [](WorkRuleTexts& t) {
+         kLeaveIsWork(t);
+         kOwnLeaveStandards(t);
+     },
+     "後", "8:00", "12:00", " 8:00", "12:00", "", "", " 7:00"},
+    // Under flex time a 前 day is measured against Time14 and a 後 day against Time15.
+    {"FlexMorningLeaveOwnStandards",
+     [](WorkRuleTexts& t) {
+         kFlex(t);
+         kOwnLeaveStandards(t);
+     },
+     "前", "13:00", "18:00", "13:00", "18:00", " 2:00", "", " 5:00"},
+    {"FlexAfternoonLeaveOwnStandards",
+     [](WorkRuleTexts& t) {
+         kFlex(t);
+         kOwnLeaveStandards(t);
+     },
+     "後", "8:00", "13:00", " 8:00", "13:00", "-1:00", "", " 4:00"},
     // Clock texts are tidied: a typed midnight clock-in stays visible, midnight as clock-out is 24:00.
     {"TypedMidnightClockIn", {}, "  ", "0:00", "6:00", " 0:00", " 6:00", " 1:00", " 5:00", " 6:00"},
     {"TypedMidnightWithoutColon", {}, "  ", "00", "6:00", " 0:00", " 6:00", " 1:00", " 5:00", " 6:00"},
@@ -128,6 +180,13 @@ const DayCase kDayCases[] = {
          t.endAdjustSelect = 1, t.endTime2 = 3;      // clock-out down to 15 minutes
      },
      "  ", "8:05", "19:10", " 8:05", "19:10", " 2:00", "", " 9:45"},
+    {"ClockRoundingUnitsOfTheirOwn",
+     [](WorkRuleTexts& t) {
+         t.calcTimeAdjust = true;
+         t.startAdjustSelect = 3, t.startTime2 = 2;  // clock-in up to 10 minutes: 8:10
+         t.endAdjustSelect = 1, t.endTime2 = 4;      // clock-out down to 20 minutes: 19:00
+     },
+     "  ", "8:05", "19:10", " 8:05", "19:10", " 2:00", "", " 9:50"},
 };
 
 class DayCaseTest : public testing::TestWithParam<DayCase> {};
@@ -247,6 +306,9 @@ const CounterCase kCounterCases[] = {
     {"Leave", {}, "有", "", "", 1, 0, 1, 0, 0, 0, 0, 0, 0, 0},
     {"MorningLeaveWorked", {}, "前", "13:00", "17:00", 1, 0, 0.5f, 0, 0, 1, 1, 0, 0, 0},
     {"MorningLeaveAsHalf", kHalves, "前", "13:00", "17:00", 1, 0, 0.5f, 0, 0, 0.5f, 0.5f, 0, 0, 0},
+    {"AfternoonLeaveAsHalf", kHalves, "後", "8:00", "12:00", 1, 0, 0.5f, 0, 0, 0.5f, 0.5f, 0, 0, 0},
+    {"MorningLeaveOwnValue", [](WorkRuleTexts& t) { t.hanDayAM = "-1.0"; }, "前", "", "", 1, 0, 1, 0, 0, 0, 0,
+     0, 0, 0},
     {"AfternoonLeaveOwnValue", [](WorkRuleTexts& t) { t.hanDayPM = "-1.0"; }, "後", "", "", 1, 0, 1, 0, 0, 0,
      0, 0, 0, 0},
     {"HalfWorkingDayAsWhole", kHalves, "半", "8:00", "12:00", 1, 0, 0, 0, 0, 1, 1, 0, 0, 0},
@@ -339,6 +401,7 @@ const LateCase kLateCases[] = {
     {"LateDespiteRounding", kRoundInToHour, "  ", "8:30", "17:00", 1, 0},
     {"HalfDayHours", {}, "半", "8:30", "11:00", 1, 1},
     {"HalfDayOnTime", {}, "半", "8:00", "12:00", 0, 0},
+    {"HalfDayOwnHours", kOwnHalfDayHours, "半", "8:30", "12:30", 0, 1},
     {"NotUnderFlex", kFlex, "  ", "8:30", "16:00", 0, 0},
     {"NotOnHoliday", {}, "○", "8:30", "16:00", 0, 0},
     {"NotOnMorningLeave", {}, "前", "13:00", "16:00", 0, 0},

@@ -49,6 +49,59 @@ TEST(RecalculateMonth, TwentyWorkingDaysAndOneHoliday) {
     EXPECT_EQ(m.rows[20].workTime, " 4:00");
 }
 
+// Every counter of the month gets a count of its own, so a total summed from its neighbour shows.
+TEST(RecalculateMonth, EachCounterSumsItsOwnDays) {
+    struct Row {
+        const char* mark;
+        const char* in;
+        const char* out;
+    };
+    const Row rows[] = {
+        {"  ", "9:00", "17:00"},  // late
+        {"  ", "9:00", "17:00"},  // late
+        {"  ", "8:00", "16:00"},  // early
+        {"  ", "8:00", "19:00"},  // 2:00 of overtime
+        {"半", "8:30", "11:00"},  // late and early against 8:00–12:00
+        {"有", "", ""},          {"有", "", ""}, {"前", "13:00", "17:00"},
+        {"代", "", ""},          {"代", "", ""}, {"代", "", ""},
+        {"欠", "", ""},          {"欠", "", ""}, {"○", "", ""},
+        {"○", "", ""},           {"○", "", ""},  {"○", "10:00", "15:00"},
+    };
+    MonthRecord m = MonthOf(static_cast<int>(std::size(rows)));
+    for (size_t i = 0; i < std::size(rows); ++i) {
+        m.rows[i].mark = J(rows[i].mark);
+        m.rows[i].clockIn = rows[i].in;
+        m.rows[i].clockOut = rows[i].out;
+    }
+    const MonthRecalculation r = RecalculateMonth(m, MakeWorkRules(WorkRuleTexts{}), FirstRunPay());
+    const MonthTotals& t = r.totals;
+    EXPECT_EQ(t.days, 17);
+    EXPECT_EQ(t.nonHolidayDays, 13);
+    EXPECT_EQ(t.holidayDays, 4);
+    EXPECT_EQ(t.attendance, 7);
+    EXPECT_EQ(t.nonHolidayAttendance, 6);
+    EXPECT_EQ(t.holidayAttendance, 1);
+    EXPECT_EQ(t.totalAttendance, 7);
+    EXPECT_EQ(t.holidayWork, 1);
+    EXPECT_EQ(t.leaveDays, 2.5f);
+    EXPECT_EQ(t.compensatoryDays, 3);
+    EXPECT_EQ(t.absenceDays, 2);
+    EXPECT_EQ(t.normalWorkingDays, 4);
+    EXPECT_EQ(t.lateArrivals, 3);
+    EXPECT_EQ(t.earlyLeaves, 2);
+    EXPECT_EQ(t.clockInSum, 9 * 60 + 9 * 60 + 8 * 60 + 8 * 60);
+    EXPECT_EQ(t.clockOutSum, 17 * 60 + 17 * 60 + 16 * 60 + 19 * 60);
+    EXPECT_EQ(t.overtimeSum, 2 * 60);
+    EXPECT_EQ(t.overtime, (std::array<MinuteCount, 3>{2 * 60, 4 * 60, 0}));
+    EXPECT_EQ(t.workTime, (std::array<MinuteCount, 3>{37 * 60 + 30, 4 * 60, 0}));
+    EXPECT_EQ(r.pay.averageClockIn, 8 * 60 + 30);
+    EXPECT_EQ(r.pay.averageClockOut, 17 * 60 + 15);
+    EXPECT_EQ(r.pay.averageOvertime, 30);
+    EXPECT_EQ(m.panel.attendance, "     7");
+    EXPECT_EQ(m.panel.holidayWork, "     1");
+    EXPECT_EQ(m.panel.workTime, " 41:30");
+}
+
 TEST(RecalculateMonth, NoWorkedDayGivesZeroTotals) {
     MonthRecord m = MonthOf(31);
     RecalculateMonth(m, MakeWorkRules(WorkRuleTexts{}), FirstRunPay());

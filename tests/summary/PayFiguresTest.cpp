@@ -48,6 +48,8 @@ TEST(PayFigures, EachKindPaysAtItsOwnRateRoundedHalfAway) {
         bool lateNight;
         MinuteCount minutes;
         std::int64_t pay;
+        int rateKey = 0;  // a Kin key given a rate of its own (the first-run rates repeat 1500 and 1750)
+        std::int32_t rate = 0;
     };
     const Case cases[] = {
         {0, true, 20, 583},      // 1750 / 3 = 583.33
@@ -56,11 +58,19 @@ TEST(PayFigures, EachKindPaysAtItsOwnRateRoundedHalfAway) {
         {2, false, 60, 1750},    // legal holiday rates
         {2, true, 45, 1500},     // 2000 × 0.75
         {0, false, -90, -2250},  // a flex-time shortfall costs
+        {0, false, 60, 1100, 4, 1100},
+        {0, true, 60, 1300, 5, 1300},
+        {1, false, 60, 1700, 8, 1700},
+        {1, true, 60, 1900, 9, 1900},
+        {2, false, 60, 2300, 11, 2300},
+        {2, true, 60, 2900, 12, 2900},
     };
     for (const Case& c : cases) {
         MonthTotals t;
         (c.lateNight ? t.lateNight : t.overtime)[c.kind] = c.minutes;
-        EXPECT_EQ(ComputePayFigures(t, FirstRunPay()).overtimePayTotal, c.pay) << c.kind << " " << c.minutes;
+        PaySettings s = FirstRunPay();
+        if (c.rateKey != 0) s.kin[c.rateKey - 1] = c.rate;
+        EXPECT_EQ(ComputePayFigures(t, s).overtimePayTotal, c.pay) << c.kind << " " << c.minutes;
     }
 }
 
@@ -104,6 +114,57 @@ TEST(PayFigures, AveragesRoundHalfToEvenAndAreZeroWithoutWorkingDays) {
         PayFieldTexts(MonthTotals{}, ComputePayFigures(MonthTotals{}, FirstRunPay()), FirstRunPay());
     EXPECT_EQ(Field(fields, "SyusyaMemo").text, "  0:00");
     EXPECT_EQ(Field(fields, "ZanheiMemo").text, "  0:00");
+}
+
+// Every total and setting carries a value of its own, so a field that shows its neighbour's value shows.
+TEST(PayFields, EachFieldShowsItsOwnFigureInTheWindowsOrder) {
+    PaySettings s;
+    s.kin = {200000, 20000, 15000, 1200, 1400, 230000, 80, 1600, 1800, 5000, 2000, 2400};
+    s.targetTime = "20:00";
+    MonthTotals t;
+    t.overtime = {600, 120, 60};
+    t.lateNight = {90, 45, 30};
+    t.workTime = {9000, 300, 120};
+    t.days = 31;
+    t.nonHolidayDays = 22;
+    t.holidayDays = 9;
+    t.nonHolidayAttendance = 19;
+    t.holidayAttendance = 2;
+    t.totalAttendance = 21;
+    t.leaveDays = 1.5f;
+    t.compensatoryDays = 4;
+    t.absenceDays = 3;
+    t.lateArrivals = 5;
+    t.earlyLeaves = 6;
+    t.normalWorkingDays = 3;
+    t.clockInSum = 3 * (8 * 60 + 20);
+    t.clockOutSum = 3 * (18 * 60 + 20);
+    t.overtimeSum = 3 * 90;
+    const PayFigures f = ComputePayFigures(t, s);
+    // 10 × 1200 + 1.5 × 1400 + 2 × 1600 + 0.75 × 1800 + 1 × 2000 + 0.5 × 2400 = 21,850; take-home
+    // 256,850 × 80 % − 5,000 = 200,480; (230,000 − 200,480) × 6000 / 1200 / 80 = 1845 minutes still needed.
+    const std::pair<const char*, const char*> expected[] = {
+        {"KihonMemo", "200,000"},    {"TeateMemo", "20,000"},   {"ElseMemo", "15,000"},
+        {"ZanMemo", "1,200"},        {"SZanMemo", "1,400"},     {"KZanMemo", "1,600"},
+        {"KSZanMemo", "1,800"},      {"HZanMemo", "2,000"},     {"HSZanMemo", "2,400"},
+        {"TenbikiMemo", "5,000"},    {"MokuMemo", "230,000"},   {"MokuTimeMemo", "20:00"},
+        {"KakeMemo", "80"},          {"HeijituMemo", "  22"},   {"KyujituMemo", "  9"},
+        {"HeiSyukinMemo", "  19"},   {"KyuSyukinMemo", "  2"},  {"SyukinKeiMemo", "  21"},
+        {"YuuKyuMemo", "1.5"},       {"DaikyuMemo", "  4"},     {"KeeKinMemo", "  3"},
+        {"GeeKeiMemo", "  31"},      {"ChikokuMemo", "5"},      {"SoutaiMemo", "6"},
+        {"ZanTMemo", " 10:00"},      {"SZanTMemo", "  1:30"},   {"KZanTMemo", "  2:00"},
+        {"KSZanTMemo", "  0:45"},    {"HZanTMemo", "  1:00"},   {"HSZanTMemo", "  0:30"},
+        {"TZanTMemo", " 13:00"},     {"TSZanTMemo", "  2:45"},  {"TKeiTMemo", " 15:45"},
+        {"KinmuTimeMemo", "157:00"}, {"SyusyaMemo", "  8:20"},  {"TaisyaMemo", " 18:20"},
+        {"ZanheiMemo", "  1:30"},    {"MokuTMemo", "-30:45"},   {"ZanKinMemo", "21,850"},
+        {"SikyuMemo", "256,850"},    {"TedoriMemo", "200,480"},
+    };
+    const auto fields = PayFieldTexts(t, f, s);
+    ASSERT_EQ(fields.size(), std::size(expected));
+    for (size_t i = 0; i < fields.size(); ++i) {
+        EXPECT_EQ(fields[i].name, expected[i].first) << i;
+        EXPECT_EQ(fields[i].text, expected[i].second) << expected[i].first;
+    }
 }
 
 TEST(PayFields, DayCountsFollowTheHalfDaySetting) {

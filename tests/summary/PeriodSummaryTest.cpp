@@ -81,6 +81,8 @@ TEST_F(PeriodSummaryTest, FifteenDaysOfAttendanceAndHolidayWorkCount) {
     EXPECT_EQ(PeriodCellColourOf(s, 2, kPeriodOvertime), PeriodCellColour::kNotCounted);
     EXPECT_EQ(PeriodCellColourOf(s, 3, kPeriodOvertime), PeriodCellColour::kNotCounted);
     EXPECT_EQ(PeriodCellColourOf(s, 1, kPeriodOvertime), PeriodCellColour::kNormal);
+    // Equal to the average is not above it, in the day columns as in the time columns.
+    EXPECT_EQ(PeriodCellColourOf(s, 1, kPeriodAttendance), PeriodCellColour::kNormal);
 }
 
 TEST_F(PeriodSummaryTest, WithoutACountedMonthTheSummaryRowsAreZero) {
@@ -132,6 +134,50 @@ TEST_F(PeriodSummaryTest, TheMaximumSumIsTheLargestMonthlySum) {
     EXPECT_EQ(PeriodCellColourOf(s, 1, kPeriodOvertime), PeriodCellColour::kAboveAverage);
     EXPECT_EQ(PeriodCellColourOf(s, 2, kPeriodOvertime), PeriodCellColour::kNormal);
     EXPECT_EQ(PeriodCellColourOf(s, 2, kPeriodLateNight), PeriodCellColour::kAboveAverage);
+}
+
+// Every column differs from its neighbours in every row, so a sum, bound or cell taken from the next
+// column shows.
+TEST_F(PeriodSummaryTest, EachColumnIsSummedAveragedAndBoundedOnItsOwn) {
+    Store({2024,
+           4,
+           "20.0",
+           "2.0",
+           "10:00",
+           "1:00",
+           "170:00",
+           {{1, "有"}, {2, "前"}, {3, "代"}, {4, "欠"}, {5, "欠"}, {6, "欠"}}});
+    Store({2024,
+           5,
+           "16.0",
+           "1.0",
+           "6:00",
+           "4:00",
+           "150:00",
+           {{1, "有"},
+            {2, "有"},
+            {3, "前"},
+            {4, "代"},
+            {5, "代"},
+            {6, "代"},
+            {7, "代"},
+            {8, "代"},
+            {9, "欠"},
+            {10, "欠"}}});
+    const PeriodSummary s = Build({2024, 4}, {2024, 5});
+    using Cells = std::array<std::string, kPeriodColumnCount>;
+    EXPECT_EQ(s.rows[0].cells, (Cells{"2024/04", "    20", "   2.0", "   1.5", "   1.0", "   3.0", "   10:00",
+                                      "    1:00", "   11:00", "  170:00"}));
+    EXPECT_EQ(s.rows[1].cells, (Cells{"2024/05", "    16", "   1.0", "   2.5", "   5.0", "   2.0", "    6:00",
+                                      "    4:00", "   10:00", "  150:00"}));
+    EXPECT_EQ(s.TotalRow().cells, (Cells{J(" 合 計 "), "    36", "   3.0", "   4.0", "   6.0", "   5.0",
+                                         "   16:00", "    5:00", "   21:00", "  320:00"}));
+    EXPECT_EQ(s.AverageRow().cells, (Cells{J(" 平 均 "), "  18.0", "   1.5", "   2.0", "   3.0", "   2.5",
+                                           "    8:00", "    2:30", "   10:30", "  160:00"}));
+    EXPECT_EQ(s.MaximumRow().cells, (Cells{J(" 最 高 "), "  20.0", "   2.0", "   2.5", "   5.0", "   3.0",
+                                           "   10:00", "    4:00", "   11:00", "  170:00"}));
+    EXPECT_EQ(s.MinimumRow().cells, (Cells{J(" 最 低 "), "  16.0", "   1.0", "   1.5", "   1.0", "   2.0",
+                                           "    6:00", "    1:00", "   10:00", "  150:00"}));
 }
 
 TEST_F(PeriodSummaryTest, AttendanceFollowsHankyu05InMonthAndTotalRowsOnly) {
