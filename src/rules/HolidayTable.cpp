@@ -51,13 +51,6 @@ bool IsFormerTableHoliday(int month, int day, std::string_view name) {
     return IsNationalHolidayName(month, day, trimmed);
 }
 
-// The month and day of a row 1 … 366.
-std::pair<int, int> MonthDayOf(int dayNumber) {
-    int month = 12;
-    while (month > 1 && kLeapMonthOffset[month - 1] >= dayNumber) --month;
-    return {month, dayNumber - kLeapMonthOffset[month - 1]};
-}
-
 int RegisterRowYear(int registerYear, int registerMonth, int rowMonth) {
     // The rows of a January register month that lie in December belong to the year before.
     return registerMonth == 1 && rowMonth == 12 ? registerYear - 1 : registerYear;
@@ -79,6 +72,12 @@ HolidayTable::HolidayTable() = default;
 int HolidayTable::DayNumber(int month, int day) {
     if (month < 1 || month > 12 || day < 1 || day > kLeapMonthDays[month - 1]) return 0;
     return kLeapMonthOffset[month - 1] + day;
+}
+
+std::pair<int, int> HolidayTable::MonthDay(int dayNumber) {
+    int month = 12;
+    while (month > 1 && kLeapMonthOffset[month - 1] >= dayNumber) --month;
+    return {month, dayNumber - kLeapMonthOffset[month - 1]};
 }
 
 const std::string& HolidayTable::DateLabel(int dayNumber) {
@@ -115,7 +114,7 @@ void HolidayTable::ReadEntry(int dayNumber, std::string_view value) {
     Row& row = rows_[dayNumber - 1];
     row.mark = IsHolidayMark(fields[1]) ? StoredHolidayMark() : std::string();
     row.name = fields[2];
-    const auto [month, day] = MonthDayOf(dayNumber);
+    const auto [month, day] = MonthDay(dayNumber);
     if (IsFormerTableHoliday(month, day, row.name)) row = Row{};
 }
 

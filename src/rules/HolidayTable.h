@@ -6,6 +6,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/CalendarDate.h"
@@ -38,6 +39,8 @@ class HolidayTable {
 
     // The row of (month, day) in a leap year, 1 … 366; 0 when there is no such day.
     static int DayNumber(int month, int day);
+    // The month and day of a row 1 … 366.
+    static std::pair<int, int> MonthDay(int dayNumber);
     // " 1月 1日" … "12月31日" (CP932) of a row 1 … 366.
     static const std::string& DateLabel(int dayNumber);
 
