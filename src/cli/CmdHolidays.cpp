@@ -1,6 +1,7 @@
 // zazeri-cli holidays YEAR
-// The public and company holidays of a year as the register will mark them, for the user's holiday table
-// and switches: one line per day, "YYYY/MM/DD<TAB>mark<TAB>name". Weekly holidays are not listed.
+// The national and company holidays of a year as the register will mark them, for the user's holiday table
+// and switches: one line per day, "YYYY/MM/DD<TAB>mark<TAB>name", substitute days and days between two
+// holidays under their own names. Weekly holidays are not listed.
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "rules/HolidayTable.h"
 
-#include <cmath>
-#include <numbers>
+#include <optional>
+#include <utility>
 
 #include "core/Cp932.h"
 #include "core/DataFile.h"
@@ -19,94 +19,36 @@ const std::string& HolidayCircle() {
     return DayKindMark(DayKind::Holiday);
 }
 
-// The fixed-date public holidays of a new table.
-struct BuiltInHoliday {
+// The fixed-date public holidays that older versions wrote into every new table.
+struct FormerTableRow {
     int month;
     int day;
     const char* name;
 };
-constexpr BuiltInHoliday kBuiltInHolidays[] = {
+constexpr FormerTableRow kFormerTableRows[] = {
     {1, 1, "元旦"},       {2, 11, "建国記念の日"},  {4, 29, "みどりの日"},
     {5, 3, "憲法記念日"}, {5, 4, "国民の休日"},     {5, 5, "こどもの日"},
     {11, 3, "文化の日"},  {11, 23, "勤労感謝の日"}, {12, 23, "天皇誕生日"},
 };
 
-// The holidays that follow a rule, in the order HolidayOf tries them.
-struct RuleHoliday {
-    const char* name;
-    bool HolidaySettings::*enabled;
-    bool (*holds)(int year, int month, int day);
-};
+// Older tables also carried the moving Mondays, on whatever date they were typed.
+constexpr const char* kFormerMovingNames[] = {"成人の日", "体育の日", "海の日", "敬老の日"};
 
-bool IsMondayBetween(int year, int month, int day, int first, int last) {
-    return day >= first && day <= last && DayOfWeek(year, month, day) == 1;
-}
-
-bool IsEquinox(int year, int month, int day, Equinox which) {
-    const CalendarDate date = EquinoxDate(year, which);
-    return date.month == month && date.day == day;
-}
-
-const RuleHoliday kRuleHolidays[] = {
-    {"成人の日", &HolidaySettings::seijinDay,
-     [](int y, int m, int d) { return y >= 2000 && m == 1 && IsMondayBetween(y, m, d, 8, 14); }},
-    {"春分の日", &HolidaySettings::springDay,
-     [](int y, int m, int d) { return IsEquinox(y, m, d, Equinox::Vernal); }},
-    {"秋分の日", &HolidaySettings::autumnDay,
-     [](int y, int m, int d) { return IsEquinox(y, m, d, Equinox::Autumnal); }},
-    {"体育の日", &HolidaySettings::sportDay,
-     [](int y, int m, int d) { return y >= 2000 && m == 10 && IsMondayBetween(y, m, d, 8, 14); }},
-    {"海の日", &HolidaySettings::oceanDay,
-     [](int y, int m, int d) { return y >= 2003 && m == 7 && IsMondayBetween(y, m, d, 15, 21); }},
-    {"敬老の日", &HolidaySettings::oldManDay,
-     [](int y, int m, int d) { return y >= 2003 && m == 9 && IsMondayBetween(y, m, d, 15, 21); }},
-};
-
-const std::array<std::string, std::size(kRuleHolidays)>& RuleHolidayNames() {
-    static const auto names = [] {
-        std::array<std::string, std::size(kRuleHolidays)> result;
-        for (std::size_t i = 0; i < result.size(); ++i) result[i] = Cp932Literal(kRuleHolidays[i].name);
-        return result;
+// True when a stored row names a national holiday that the law's calendar now supplies.
+bool IsFormerTableHoliday(int month, int day, std::string_view name) {
+    static const auto formerRows = [] {
+        std::vector<std::pair<int, std::string>> rows;
+        for (const auto& row : kFormerTableRows)
+            rows.emplace_back(HolidayTable::DayNumber(row.month, row.day), Cp932Literal(row.name));
+        for (const char* moving : kFormerMovingNames) rows.emplace_back(0, Cp932Literal(moving));
+        return rows;
     }();
-    return names;
-}
-
-// Older tables carried the moving Mondays as fixed dates; the rules supply them now.
-bool IsFormerTableHoliday(std::string_view name) {
-    static const std::string names[] = {Cp932Literal("成人の日"), Cp932Literal("体育の日"),
-                                        Cp932Literal("海の日"), Cp932Literal("敬老の日")};
     const std::string trimmed = TrimBlanks(name);
-    for (const auto& former : names) {
-        if (trimmed == former) return true;
+    const int dayNumber = HolidayTable::DayNumber(month, day);
+    for (const auto& [rowDay, rowName] : formerRows) {
+        if ((rowDay == 0 || rowDay == dayNumber) && trimmed == rowName) return true;
     }
-    return false;
-}
-
-long double SineOfDegrees(long double degrees) {
-    return std::sin(degrees / 180.0L * std::numbers::pi_v<long double>);
-}
-
-// The Julian day of the equinox. The sums run in extended precision in this order and C is rounded to a
-// double before it is subtracted, so that every year lands on the day the calendar has always shown.
-long double EquinoxJulianDay(int year, Equinox which) {
-    const long double b = year - 2000;
-    const auto s = SineOfDegrees;
-    if (which == Equinox::Vernal) {
-        const long double c = 0.002L * (s(321.0L - 30.37L * b) + s(0.19L * b + 249.0L) +
-                                        s(202.0L - 132.57L * b) + s(84.0L - 90.37L * b)) -
-                              0.00004871850323926L * b + 0.001L * s(132.0L - 134.81L * b) +
-                              0.005L * s(239.0L - 19.34L * b);
-        return 2451624.683L + 365.24229L * b + 0.0000001L * b * b - static_cast<double>(c);
-    }
-    const long double c = 0.002L * (s(485.0L - 30.37L * b) + s(0.19L * b + 249.0L) + s(268.2L - 132.57L * b) +
-                                    s(309.2L - 90.37L * b)) +
-                          0.00004871850323926L * b + 0.001L * s(244.6L - 134.81L * b) +
-                          0.005L * s(248.6L - 19.34L * b);
-    return 2451811.096L + 365.24206L * b + 0.0000001L * b * b - static_cast<double>(c);
-}
-
-long long WholePart(long double x) {
-    return static_cast<long long>(std::trunc(x));
+    return IsNationalHolidayName(month, day, trimmed);
 }
 
 int RegisterRowYear(int registerYear, int registerMonth, int rowMonth) {
@@ -130,6 +72,12 @@ HolidayTable::HolidayTable() = default;
 int HolidayTable::DayNumber(int month, int day) {
     if (month < 1 || month > 12 || day < 1 || day > kLeapMonthDays[month - 1]) return 0;
     return kLeapMonthOffset[month - 1] + day;
+}
+
+std::pair<int, int> HolidayTable::MonthDay(int dayNumber) {
+    int month = 12;
+    while (month > 1 && kLeapMonthOffset[month - 1] >= dayNumber) --month;
+    return {month, dayNumber - kLeapMonthOffset[month - 1]};
 }
 
 const std::string& HolidayTable::DateLabel(int dayNumber) {
@@ -156,15 +104,6 @@ void HolidayTable::Clear() {
     rows_.fill(Row{});
 }
 
-void HolidayTable::SetBuiltIn() {
-    Clear();
-    for (const auto& holiday : kBuiltInHolidays) {
-        auto& row = rows_[DayNumber(holiday.month, holiday.day) - 1];
-        row.mark = StoredHolidayMark();
-        row.name = Cp932Literal(holiday.name);
-    }
-}
-
 std::string HolidayTable::EntryText(int dayNumber) const {
     const std::string& mark = IsHoliday(dayNumber) ? StoredHolidayMark() : std::string();
     return JoinStoredFields({DateLabel(dayNumber), mark, Name(dayNumber)});
@@ -175,7 +114,8 @@ void HolidayTable::ReadEntry(int dayNumber, std::string_view value) {
     Row& row = rows_[dayNumber - 1];
     row.mark = IsHolidayMark(fields[1]) ? StoredHolidayMark() : std::string();
     row.name = fields[2];
-    if (IsFormerTableHoliday(row.name)) row = Row{};
+    const auto [month, day] = MonthDay(dayNumber);
+    if (IsFormerTableHoliday(month, day, row.name)) row = Row{};
 }
 
 namespace {
@@ -199,12 +139,12 @@ bool HolidayTable::Load(const std::string& path, std::string* error) {
     SectionedFile file;
     bool present = false;
     if (!LoadDataFile(path, file, &present, error)) {
-        // Keep the user's unreadable file as it is; the built-in table serves meanwhile.
-        SetBuiltIn();
+        // Keep the user's unreadable file as it is; the law's holidays still serve meanwhile.
+        Clear();
         return false;
     }
     if (!present) {
-        SetBuiltIn();
+        Clear();
         return Save(path, error);
     }
     ReadFrom(file);
@@ -215,39 +155,10 @@ bool HolidayTable::Save(const std::string& path, std::string* error) const {
     return UpdateDataFile(path, error, [this](SectionedFile& file) { WriteTo(file); });
 }
 
-CalendarDate DateOfJulianDay(long long julianDay) {
-    const long double j = static_cast<long double>(julianDay);
-    long double b;
-    if (julianDay < 2299161) {
-        b = j + 1524.0L;
-    } else {
-        const long long alpha = WholePart((j - 1867216.25L) / 36524.25L);
-        b = j + alpha - WholePart(alpha / 4.0L) + 1525.0L;
-    }
-    const long long c = WholePart((b - 122.1L) / 365.25L);
-    const long long d = WholePart(365.25L * c);
-    const long long e = WholePart((b - d) / 30.6001L);
-    const int day = static_cast<int>(WholePart(b - d - WholePart(30.6001L * e)));
-    const int month = static_cast<int>(e < 13.5 ? e - 1 : e - 13);
-    const int year = static_cast<int>(month > 2.5 ? c - 4716 : c - 4715);
-    return {year, month, day};
-}
-
-CalendarDate EquinoxDate(int year, Equinox which) {
-    return DateOfJulianDay(WholePart(EquinoxJulianDay(year, which)));
-}
-
-HolidayMark HolidayOf(const HolidayTable& table, const HolidaySettings& settings, int year, int month,
-                      int day) {
+HolidayMark HolidayOf(const HolidayTable& table, const NationalHolidayYear& national, int month, int day) {
     HolidayMark result;
-    if (IsValidDate(year, month, day)) {
-        for (std::size_t i = 0; i < std::size(kRuleHolidays); ++i) {
-            const RuleHoliday& rule = kRuleHolidays[i];
-            if (!rule.holds(year, month, day)) continue;
-            result.name = RuleHolidayNames()[i];
-            if (settings.*rule.enabled) result.mark = HolidayCircle();
-        }
-    }
+    result.name = national.Name(month, day);
+    if (national.IsMarked(month, day)) result.mark = HolidayCircle();
     const int row = HolidayTable::DayNumber(month, day);
     if (row != 0) {
         if (table.IsHoliday(row)) result.mark = HolidayCircle();
@@ -256,27 +167,21 @@ HolidayMark HolidayOf(const HolidayTable& table, const HolidaySettings& settings
     return result;
 }
 
-HolidayMark HolidayOfDay(const HolidayTable& table, const HolidaySettings& settings, CalendarDate date,
-                         bool isMonday) {
-    HolidayMark result = HolidayOf(table, settings, date.year, date.month, date.day);
-    if (isMonday && IsValidDate(date.year, date.month, date.day)) {
-        const CalendarDate sunday = PreviousDay(date);
-        if (!HolidayOf(table, settings, sunday.year, sunday.month, sunday.day).mark.empty()) {
-            result.mark = HolidayCircle();
-        }
-    }
-    return result;
+HolidayMark HolidayOf(const HolidayTable& table, const HolidaySettings& settings, int year, int month,
+                      int day) {
+    return HolidayOf(table, NationalHolidayYear(year, settings), month, day);
 }
 
 std::vector<DatedHoliday> HolidaysOfYear(const HolidayTable& table, const HolidaySettings& settings,
                                          int year) {
     std::vector<DatedHoliday> result;
     if (!IsValidDate(year, 1, 1)) return result;
+    const NationalHolidayYear national(year, settings);
     for (int month = 1; month <= 12; ++month) {
         for (int day = 1; day <= DaysInMonth(year, month); ++day) {
-            const CalendarDate date{year, month, day};
-            HolidayMark holiday = HolidayOfDay(table, settings, date, DayOfWeek(year, month, day) == 1);
-            if (!holiday.mark.empty() || !holiday.name.empty()) result.push_back({date, std::move(holiday)});
+            HolidayMark holiday = HolidayOf(table, national, month, day);
+            if (!holiday.mark.empty() || !holiday.name.empty())
+                result.push_back({{year, month, day}, std::move(holiday)});
         }
     }
     return result;
@@ -284,12 +189,15 @@ std::vector<DatedHoliday> HolidaysOfYear(const HolidayTable& table, const Holida
 
 void MarkMonthHolidays(std::span<DayRecord> rows, int year, int month, const HolidayTable& table,
                        const HolidaySettings& settings, bool newMonth) {
+    // A register month touches at most two years; each is worked out once.
+    std::optional<NationalHolidayYear> national;
     for (DayRecord& row : rows) {
         const int rowMonth = ParseIntDef(LeftText(row.date, 2), 1);
         const int rowDay = ParseIntDef(row.date.size() > 3 ? row.date.substr(3, 2) : std::string(), 1);
         const CalendarDate date{RegisterRowYear(year, month, rowMonth), rowMonth, rowDay};
 
-        const HolidayMark found = HolidayOfDay(table, settings, date, row.weekday == WeekdayName(1));
+        if (!national || national->Year() != date.year) national.emplace(date.year, settings);
+        const HolidayMark found = HolidayOf(table, *national, date.month, date.day);
         if (TrimBlanks(row.mark).empty() && !found.mark.empty()) row.mark = HolidayCircle();
         if (TrimBlanks(row.memo).empty() && !found.name.empty()) row.memo = found.name;
 

@@ -1,32 +1,21 @@
 #pragma once
-// Public and company holidays: the user's table of 366 leap-year days ("Holiday.dat"), the six holidays
-// that follow a rule (moving Mondays and the two equinoxes), the Monday after a Sunday holiday, and the
-// marking of a register month's rows.
+// Public and company holidays: the national holidays of the law, the user's own table of 366 leap-year days
+// ("Holiday.dat", the company's days), and the marking of a register month's rows.
 
 #include <array>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/CalendarDate.h"
 #include "core/DayRecord.h"
+#include "rules/NationalHolidays.h"
 
 namespace zazeri {
 
 class SectionedFile;
-
-// The holiday switches of the settings. weekCheck[0] is Week1Check (Sunday) … weekCheck[6] Week7Check
-// (Saturday); the six rule flags are SeijinDay, SpringDay, AutumnDay, SportDay, OceanDay, OldManDay.
-struct HolidaySettings {
-    bool seijinDay = true;
-    bool springDay = true;
-    bool autumnDay = true;
-    bool sportDay = true;
-    bool oceanDay = true;
-    bool oldManDay = true;
-    std::array<bool, 7> weekCheck = {true, false, false, false, false, false, true};
-};
 
 // What the calendar says about one date: the name for the memo (possibly empty) and "○" or empty.
 struct HolidayMark {
@@ -50,6 +39,8 @@ class HolidayTable {
 
     // The row of (month, day) in a leap year, 1 … 366; 0 when there is no such day.
     static int DayNumber(int month, int day);
+    // The month and day of a row 1 … 366.
+    static std::pair<int, int> MonthDay(int dayNumber);
     // " 1月 1日" … "12月31日" (CP932) of a row 1 … 366.
     static const std::string& DateLabel(int dayNumber);
 
@@ -62,22 +53,21 @@ class HolidayTable {
     bool IsHoliday(int dayNumber) const;
 
     void Clear();
-    // The table used when no file exists: the fixed-date public holidays.
-    void SetBuiltIn();
 
     // One stored entry: "label,mark,name," with every "," inside a field written as "." and the
     // leading blanks of the whole value removed.
     std::string EntryText(int dayNumber) const;
-    // Reads a stored entry into a row. The label field is ignored (it follows from the calendar); the
-    // names of the four holidays that now come from rules are dropped together with their mark.
+    // Reads a stored entry into a row. The label field is ignored (it follows from the calendar). A row
+    // that holds a national holiday, left there by the tables of older versions, is dropped together with
+    // its mark: the law's calendar supplies those days now.
     void ReadEntry(int dayNumber, std::string_view value);
 
     void ReadFrom(const SectionedFile& file);
     void WriteTo(SectionedFile& file) const;
 
-    // Reads the file. A missing file gives the built-in table, which is written at once. A file that
-    // exists but cannot be read leaves the built-in table in memory and the file untouched. false and a
-    // message (CP932) in error when reading or writing failed.
+    // Reads the file. A missing file gives a table without any day, which is written at once. A file that
+    // exists but cannot be read leaves such a table in memory and the file untouched. false and a message
+    // (CP932) in error when reading or writing failed.
     bool Load(const std::string& path, std::string* error);
     bool Save(const std::string& path, std::string* error) const;
 
@@ -89,21 +79,12 @@ class HolidayTable {
     std::array<Row, kDayCount> rows_;
 };
 
-enum class Equinox { Vernal, Autumnal };
-
-// The calendar date of a Julian day number (Julian calendar before 15 October 1582).
-CalendarDate DateOfJulianDay(long long julianDay);
-// The date of the equinox of a year by the astronomical series the calendar has always used.
-CalendarDate EquinoxDate(int year, Equinox which);
-
-// The name and mark a date gets from the rules and the table.
+// The name and mark of a date: the law's holiday of the date (marked as the switches say), then the user's
+// row of (month, day), whose mark adds a holiday and whose name, when not blank, replaces the law's name.
+// national must be the year of the date.
+HolidayMark HolidayOf(const HolidayTable& table, const NationalHolidayYear& national, int month, int day);
 HolidayMark HolidayOf(const HolidayTable& table, const HolidaySettings& settings, int year, int month,
                       int day);
-
-// HolidayOf, and for a Monday also the substitute rule: when the day before carries a holiday mark, the
-// Monday is a holiday too (under its own name, if any).
-HolidayMark HolidayOfDay(const HolidayTable& table, const HolidaySettings& settings, CalendarDate date,
-                         bool isMonday);
 
 struct DatedHoliday {
     CalendarDate date;
@@ -112,8 +93,8 @@ struct DatedHoliday {
     bool operator==(const DatedHoliday&) const = default;
 };
 
-// Every day of a year that the calendar marks or names, substitute Mondays included, in date order.
-// Weekly company holidays are not part of it.
+// Every day of a year that the calendar marks or names, substitute days and days between holidays
+// included, in date order. Weekly company holidays are not part of it.
 std::vector<DatedHoliday> HolidaysOfYear(const HolidayTable& table, const HolidaySettings& settings,
                                          int year);
 

@@ -70,10 +70,7 @@ TEST(RegisterMonth, NewRowsCarryDatesAndWeekdays) {
 
 class MonthStoreTest : public ::testing::Test {
   protected:
-    MonthStoreTest() {
-        context.dataFolder = folder.path() + "/data";
-        context.holidays.SetBuiltIn();
-    }
+    MonthStoreTest() { context.dataFolder = folder.path() + "/data"; }
     testing::TempFolder folder;
     MonthContext context;
     WorkRules rules = MakeWorkRules(WorkRuleTexts{});
@@ -92,7 +89,8 @@ TEST_F(MonthStoreTest, ANewMonthHasTheHolidaysAndIsWrittenOnlyBySave) {
     std::string error;
     ASSERT_TRUE(LoadMonth(m, 2024, 1, context, &error)) << error;
     EXPECT_EQ(m.dayCount, 31);
-    EXPECT_EQ(m.rows[0].mark, J("○"));  // New Year's Day
+    EXPECT_EQ(m.rows[0].mark, J("○"));  // 元日, from the calendar alone
+    EXPECT_EQ(m.rows[0].memo, J("元日"));
     EXPECT_FALSE(m.IsModified());
     EXPECT_FALSE(std::filesystem::exists(MonthFilePath(context, 2024, 1)));
 

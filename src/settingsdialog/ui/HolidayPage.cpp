@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -75,6 +76,7 @@ void ToggleMark(SettingGrid* grid, int day) {
 
 HolidayPage::HolidayPage(QWidget* parent) : SettingPage(parent) {
     pickColour = [](QWidget* owner, WinColour& colour) { return PickColour(owner, colour, true); };
+    currentYear = [] { return QDate::currentDate().year(); };
     BuildWeekGroup();
     BuildRuleHolidayGroup();
     BuildHalfDayGroup();
@@ -89,7 +91,7 @@ HolidayPage::HolidayPage(QWidget* parent) : SettingPage(parent) {
     };
 }
 
-QTableWidget* HolidayPage::YearHolidayStringGrid() const {
+SettingGrid* HolidayPage::YearHolidayStringGrid() const {
     return grid_;
 }
 
@@ -130,6 +132,7 @@ void HolidayPage::BuildRuleHolidayGroup() {
     for (const auto& [member, name, caption, hint] : checks) {
         *member = SettingCheck(group, name, caption, hint);
         grid->addWidget(*member, i % 3, i / 3);
+        connect(*member, &QCheckBox::toggled, this, [this] { ShowNationalHolidays(); });
         ++i;
     }
 }
@@ -273,6 +276,31 @@ void HolidayPage::FillHolidays(const HolidayTable& table) {
     for (int day = 1; day <= HolidayTable::kDayCount; ++day) {
         grid_->SetText(day, kMarkColumn, FromCp932(table.Mark(day)));
         grid_->SetText(day, kNameColumn, FromCp932(table.Name(day)));
+    }
+    ShowNationalHolidays();
+}
+
+void HolidayPage::ShowNationalHolidays() {
+    if (!grid_) return;
+    HolidaySettings switches;
+    switches.seijinDay = seijinDayCheckBox_->isChecked();
+    switches.springDay = springDayCheckBox_->isChecked();
+    switches.autumnDay = autumnDayCheckBox_->isChecked();
+    switches.sportDay = sportDayCheckBox_->isChecked();
+    switches.oceanDay = oceanDayCheckBox_->isChecked();
+    switches.oldManDay = oldManDayCheckBox_->isChecked();
+    const int year = currentYear();
+    const NationalHolidayYear national(year, switches);
+    for (int day = 1; day <= HolidayTable::kDayCount; ++day) {
+        const auto [month, dayOfMonth] = HolidayTable::MonthDay(day);
+        const QString name = FromCp932(national.Name(month, dayOfMonth));
+        const bool marked = national.IsMarked(month, dayOfMonth);
+        grid_->SetPlaceholder(day, kMarkColumn, marked ? FromCp932(StoredHolidayMark()) : QString());
+        grid_->SetPlaceholder(day, kNameColumn, name);
+        QString hint;
+        if (!name.isEmpty())
+            hint = U("%1年の祝日「%2」").arg(year).arg(name) + (marked ? QString() : U("（休日にしない）"));
+        for (int column : {kMarkColumn, kNameColumn}) grid_->item(day - 1, column)->setToolTip(hint);
     }
 }
 

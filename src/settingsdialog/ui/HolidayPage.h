@@ -13,7 +13,6 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QTableWidget;
 
 namespace zazeri {
 
@@ -28,14 +27,18 @@ class HolidayPage : public SettingPage {
     // Also gives back the colour working copies.
     void Store(SettingsRecord& record) const override;
 
-    // The holiday grid from a holiday table, and back.
+    // The holiday grid from a holiday table, and back. Beside the user's rows the grid shows, greyed, the
+    // national holidays of the current year as the switches on the page would mark them.
     void FillHolidays(const HolidayTable& table);
     void StoreHolidays(HolidayTable& table) const;
+
+    // The year whose national holidays the grid shows: this year's unless set otherwise.
+    std::function<int()> currentYear;
 
     // The colour dialog of the panel: true with the chosen colour in the slot, false when cancelled.
     std::function<bool(QWidget* parent, WinColour& colour)> pickColour;
 
-    QTableWidget* YearHolidayStringGrid() const;
+    SettingGrid* YearHolidayStringGrid() const;
 
   private:
     void BuildWeekGroup();
@@ -48,6 +51,7 @@ class HolidayPage : public SettingPage {
     void CellColorComboBoxChange();
     void CellColorPanelClick();
     void YukyuMokuZanDispChange();
+    void ShowNationalHolidays();
 
     std::array<QCheckBox*, 7> weekCheckBoxes_{};
     QComboBox* gridLineSelectComboBox_ = nullptr;

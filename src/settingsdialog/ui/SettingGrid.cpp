@@ -16,6 +16,7 @@ namespace {
 // Cell texts start 2 pixels in from the left edge, so that a column as wide as its characters shows them
 // whole (the style's own text margins are wider).
 constexpr int kTextIndent = 2;
+constexpr int kPlaceholderRole = Qt::UserRole + 1;
 
 void DrawCellText(QPainter* painter, const QRect& rect, const QString& text) {
     painter->save();
@@ -48,6 +49,8 @@ class SettingGridDelegate : public QStyledItemDelegate {
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
         QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            line->setPlaceholderText(index.data(kPlaceholderRole).toString());
         editor->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(editor, &QWidget::customContextMenuRequested, grid_, [this, editor](const QPoint& pos) {
             if (grid_->contextMenu) grid_->contextMenu(editor->mapToGlobal(pos));
@@ -59,13 +62,17 @@ class SettingGridDelegate : public QStyledItemDelegate {
                const QModelIndex& index) const override {
         QStyleOptionViewItem cell = option;
         initStyleOption(&cell, index);
-        const QString text = cell.text;
+        QString text = cell.text;
         cell.text.clear();
         const QStyle* style = cell.widget ? cell.widget->style() : QApplication::style();
         style->drawControl(QStyle::CE_ItemViewItem, &cell, painter, cell.widget);
         const bool selected = cell.state & QStyle::State_Selected;
-        painter->setPen(
-            cell.palette.color(QPalette::Normal, selected ? QPalette::HighlightedText : QPalette::Text));
+        QPalette::ColorRole pen = selected ? QPalette::HighlightedText : QPalette::Text;
+        if (text.isEmpty()) {
+            text = index.data(kPlaceholderRole).toString();
+            if (!selected) pen = QPalette::PlaceholderText;
+        }
+        painter->setPen(cell.palette.color(QPalette::Normal, pen));
         DrawCellText(painter, cell.rect, text);
     }
 
@@ -124,6 +131,20 @@ QString SettingGrid::Text(int row, int column) const {
 
 void SettingGrid::SetText(int row, int column, const QString& text) {
     if (QTableWidgetItem* cell = item(row - 1, column)) cell->setText(text);
+}
+
+QString SettingGrid::Placeholder(int row, int column) const {
+    const QTableWidgetItem* cell = item(row - 1, column);
+    return cell ? cell->data(kPlaceholderRole).toString() : QString();
+}
+
+void SettingGrid::SetPlaceholder(int row, int column, const QString& text) {
+    QTableWidgetItem* cell = item(row - 1, column);
+    if (!cell) return;
+    cell->setData(kPlaceholderRole, text);
+    // An open editor on the cell shows it too.
+    if (auto* editor = qobject_cast<QLineEdit*>(indexWidget(indexFromItem(cell))))
+        editor->setPlaceholderText(text);
 }
 
 int SettingGrid::CurrentRow() const {

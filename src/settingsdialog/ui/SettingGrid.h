@@ -29,6 +29,10 @@ class SettingGrid : public QTableWidget {
     // Cells by row from 1 (the header is row 0) and column from 0 (the fixed column).
     QString Text(int row, int column) const;
     void SetText(int row, int column, const QString& text);
+    // A text shown greyed in a cell while the cell is empty, in the cell editor too: what the day is
+    // anyway. It is never part of the cell's text.
+    QString Placeholder(int row, int column) const;
+    void SetPlaceholder(int row, int column, const QString& text);
     // Row of the current cell (from 1), 0 when there is none.
     int CurrentRow() const;
     void SetCurrent(int row, int column);

@@ -3,12 +3,16 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "core/Cp932.h"
 #include "core/SettingsStore.h"
@@ -17,6 +21,7 @@
 #include "core/ui/QtText.h"
 #include "settingsdialog/ui/HolidayPage.h"
 #include "settingsdialog/ui/Setting.h"
+#include "settingsdialog/ui/SettingGrid.h"
 
 using namespace zazeri;
 
@@ -35,6 +40,7 @@ class HolidayPageTest : public QObject {
         QVERIFY(store_->Save(&error));
         dialog_ = std::make_unique<TSetting>(store_.get());
         dialog_->escAction = [this] { ++escapes_; };
+        Page()->currentYear = [] { return 2026; };
         Page()->pickColour = [this](QWidget*, WinColour& colour) {
             if (!picked_) return false;
             colour = *picked_;
@@ -53,7 +59,7 @@ class HolidayPageTest : public QObject {
     }
 
     HolidayPage* Page() { return dialog_->Holidays(); }
-    QTableWidget* Grid() { return Page()->YearHolidayStringGrid(); }
+    SettingGrid* Grid() { return Page()->YearHolidayStringGrid(); }
 
     template <typename T>
     T* Control(const char* name) {
@@ -118,16 +124,81 @@ class HolidayPageTest : public QObject {
         OpenStore("taro");
         QVERIFY(!QFileInfo::exists(QString::fromStdString(HolidayFile())));
         Run([this] {
-            // The built-in table is in the grid at once: New Year's Day is marked and red.
-            QCOMPARE(Grid()->item(0, 1)->text().trimmed(), U("○"));
-            QCOMPARE(Grid()->item(0, 2)->foreground().color(), QColor(Qt::red));
+            // The user's rows are empty; New Year's Day shows only as the calendar's, greyed.
+            QCOMPARE(Grid()->item(0, 1)->text(), QString());
+            QCOMPARE(Grid()->item(0, 2)->text(), QString());
+            QCOMPARE(Grid()->Placeholder(1, 2), U("元日"));
             dialog_->CancelButtonClick();
         });
         QVERIFY(QFileInfo::exists(QString::fromStdString(HolidayFile())));
+        std::ifstream in(HolidayFile(), std::ios::binary);
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        QVERIFY(bytes.find(Cp932Literal("366=12月31日,,,")) != std::string::npos);
+        QVERIFY(bytes.find(Cp932Literal("○")) == std::string::npos);
+    }
+
+    void nationalHolidaysOfTheYearShowGreyedBesideTheUsersRows() {
+        OpenStore();
+        std::filesystem::create_directories(std::filesystem::path(HolidayFile()).parent_path());
+        std::filesystem::copy_file(std::string(ZAZERI_TEST_DATA) + "/Holiday_old.dat", HolidayFile(),
+                                   std::filesystem::copy_options::overwrite_existing);
+        const int newYear = HolidayTable::DayNumber(1, 1);
+        const int summer = HolidayTable::DayNumber(8, 14);
+        const int oldBirthday = HolidayTable::DayNumber(12, 23);
+        const int birthday = HolidayTable::DayNumber(2, 23);
+        const int respect = HolidayTable::DayNumber(9, 21);
+        const int between = HolidayTable::DayNumber(9, 22);
+        Run([&] {
+            // The old table's national rows are gone; its company day stays the user's own.
+            QCOMPARE(Grid()->Text(newYear, 2), QString());
+            QCOMPARE(Grid()->Placeholder(newYear, 1), U(" ○ "));
+            QCOMPARE(Grid()->Placeholder(newYear, 2), U("元日"));
+            QCOMPARE(Grid()->Text(summer, 2), U("夏季休暇"));
+            QCOMPARE(Grid()->Text(summer, 1).trimmed(), U("○"));
+            QCOMPARE(Grid()->Placeholder(summer, 2), QString());
+            QCOMPARE(Grid()->Text(oldBirthday, 1), QString());
+            QCOMPARE(Grid()->Placeholder(oldBirthday, 2), QString());
+            QCOMPARE(Grid()->Placeholder(birthday, 2), U("天皇誕生日"));
+            QCOMPARE(Grid()->Placeholder(between, 2), U("国民の休日"));
+            QCOMPARE(Grid()->item(newYear - 1, 2)->toolTip(), U("2026年の祝日「元日」"));
+
+            // The greyed name is drawn in the empty cell, and the cell editor shows it too.
+            Grid()->scrollToTop();
+            const QImage drawn = Grid()->viewport()->grab().toImage();
+            const auto inkIn = [&](int row) {
+                const QRect cell = Grid()->visualItemRect(Grid()->item(row, 2)).adjusted(3, 3, -3, -3);
+                const QRgb paper = drawn.pixel(cell.topLeft());
+                int ink = 0;
+                for (int y = cell.top(); y <= cell.bottom(); ++y)
+                    for (int x = cell.left(); x <= cell.right(); ++x) ink += drawn.pixel(x, y) != paper;
+                return ink;
+            };
+            QVERIFY(inkIn(newYear - 1) > 0);
+            QCOMPARE(inkIn(newYear), 0);  // 2 January
+            Grid()->setFocus();
+            Grid()->setCurrentCell(newYear - 1, 2);
+            QTRY_VERIFY(Grid()->Editor());
+            QCOMPARE(Grid()->Editor()->placeholderText(), U("元日"));
+            QCOMPARE(Grid()->Editor()->text(), QString());
+
+            // A switch turned off: the day keeps its name unmarked and the day after loses its reason.
+            Control<QCheckBox>("OldManDayCheckBox")->click();
+            QCOMPARE(Grid()->Placeholder(respect, 2), U("敬老の日"));
+            QCOMPARE(Grid()->Placeholder(respect, 1), QString());
+            QCOMPARE(Grid()->item(respect - 1, 2)->toolTip(), U("2026年の祝日「敬老の日」（休日にしない）"));
+            QCOMPARE(Grid()->Placeholder(between, 2), QString());
+            dialog_->OkButtonClick();
+        });
+        // Only the user's own days are written back.
         HolidayTable table;
         std::string error;
         QVERIFY(table.Load(HolidayFile(), &error));
-        QVERIFY(table.IsHoliday(1));
+        QCOMPARE(table.Name(newYear), std::string());
+        QVERIFY(!table.IsHoliday(newYear));
+        QCOMPARE(table.Name(summer), Cp932Literal("夏季休暇"));
+        QVERIFY(table.IsHoliday(summer));
+        QCOMPARE(table.Name(366), Cp932Literal("大晦日"));
+        QCOMPARE(Saved().oldManDay, false);
     }
 
     void doubleClickTogglesAndNamesKeepCommasAsFullStops() {
@@ -145,7 +216,8 @@ class HolidayPageTest : public QObject {
             QTest::mouseDClick(editor, Qt::LeftButton);
             QCOMPARE(Grid()->item(leapDay, 1)->text(), U("    "));
             QCOMPARE(Grid()->item(leapDay, 2)->foreground().style(), Qt::NoBrush);
-            DoubleClick(0, 1);       // New Year's Day loses its mark
+            DoubleClick(0, 1);  // New Year's Day gets a mark of the user's own
+            QCOMPARE(Grid()->item(0, 1)->text(), U(" ○ "));
             DoubleClick(mayDay, 0);  // the day labels do nothing
             QCOMPARE(Grid()->item(mayDay, 1)->text(), U(" ○ "));
             Grid()->item(mayDay, 2)->setText(U("創立記念日,本社"));
@@ -156,7 +228,7 @@ class HolidayPageTest : public QObject {
         QVERIFY(table.Load(HolidayFile(), &error));
         QVERIFY(table.IsHoliday(mayDay + 1));
         QCOMPARE(table.Name(mayDay + 1), Cp932Literal("創立記念日.本社"));
-        QVERIFY(!table.IsHoliday(1));
+        QVERIFY(table.IsHoliday(1));
         QVERIFY(!table.IsHoliday(leapDay + 1));
     }
 
