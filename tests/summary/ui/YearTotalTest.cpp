@@ -107,13 +107,13 @@ class YearTotalTest : public QObject {
     }
 
     void jumpToTheShownMonthAfterNoShowsItsFile() {
-        main_->Model()->setData(main_->Model()->index(0, kColMemo), QString("typed"), Qt::EditRole);
-        main_->askSave = [] { return QMessageBox::No; };
+        f_.main->Model()->setData(f_.main->Model()->index(0, kColMemo), QString("typed"), Qt::EditRole);
+        f_.main->askSave = [] { return QMessageBox::No; };
         window_->Grid()->setCurrentCell(11, 0);  // 2024/03, the month shown
         Click("JumpButton");
-        QCOMPARE(main_->Month().month, 3);
-        QCOMPARE(main_->Month().rows[0].memo, std::string());
-        QVERIFY(!main_->Month().IsModified());
+        QCOMPARE(f_.main->Month().month, 3);
+        QCOMPARE(f_.main->Month().rows[0].memo, std::string());
+        QVERIFY(!f_.main->Month().IsModified());
     }
 
     void csvExportWritesTheEngineLinesAndRemembersTheFolder() {
