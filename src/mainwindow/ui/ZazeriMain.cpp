@@ -1505,8 +1505,7 @@ void TZazeriMain::MinimiseHandling() {
     if (!handOffSuppressed_ && store_ && store_->record().idleProcess) {
         // Saved before nappo stands in: a save that fails keeps the window, its typing and the message.
         if (!SaveTypingUnasked()) {
-            QScopedValueRollback<bool> own(ownStateChange_, true);
-            if (isMinimized()) showNormal();
+            BringBack();
             return;
         }
         // The user of the command line goes along, not one chosen later in the user menu.
