@@ -20,6 +20,10 @@ bool LoadDataFile(const std::string& path, SectionedFile& file, bool* present, s
     return true;
 }
 
+FolderLock LockDataFolder(const std::string& path, std::string* error) {
+    return FolderLock::Take(FolderOfPath(path), error);
+}
+
 bool SaveDataFile(const SectionedFile& file, const std::string& path, std::string* error) {
     if (file.Save(path, nullptr)) return true;
     if (error) *error = Utf8ToCp932(path) + Cp932Literal(" に書き込めません");

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "core/FolderLock.h"
 #include "core/SectionedFile.h"
 
 namespace zazeri {
@@ -15,10 +16,15 @@ bool LoadDataFile(const std::string& path, SectionedFile& file, bool* present, s
 // Writes file to path atomically. On failure the old file stays and *error holds "<path> に書き込めません".
 bool SaveDataFile(const SectionedFile& file, const std::string& path, std::string* error);
 
+// The lock of the folder of a data file, held by every read-change-write of the files in it.
+FolderLock LockDataFolder(const std::string& path, std::string* error);
+
 // Rewrites a data file in place: its other sections and keys are kept, update(file) makes the changes.
-// A file that exists but cannot be read is not replaced.
+// A file that exists but cannot be read is not replaced. The folder's lock is held throughout.
 template <typename Update>
 bool UpdateDataFile(const std::string& path, std::string* error, Update update) {
+    const FolderLock lock = LockDataFolder(path, error);
+    if (!lock.held()) return false;
     SectionedFile file;
     bool present = false;
     if (!LoadDataFile(path, file, &present, error)) return false;

@@ -2,6 +2,7 @@
 
 #include "core/AtomicFile.h"
 #include "core/DataFile.h"
+#include "core/FolderLock.h"
 #include "core/MonthFile.h"
 #include "core/RegisterMonth.h"
 #include "core/TextForms.h"
@@ -87,9 +88,10 @@ bool SaveMonth(MonthRecord& record, const MonthContext& context, const WorkRules
     MonthRecalculation result = RecalculateMonth(record, rules, pay);
     if (recalculation) *recalculation = result;
 
-    if (!MakeFolders(context.dataFolder, error) ||
-        !UpdateDataFile(MonthFilePath(context, record.year, record.month), error,
-                        [&](SectionedFile& file) { WriteMonthFile(record, file); }))
+    // The month file and the ledger change together; nobody else writes in between.
+    const FolderLock lock = FolderLock::Take(context.dataFolder, error);
+    if (!lock.held() || !UpdateDataFile(MonthFilePath(context, record.year, record.month), error,
+                                        [&](SectionedFile& file) { WriteMonthFile(record, file); }))
         return false;
 
     LeaveLedger ledger;

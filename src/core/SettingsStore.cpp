@@ -4,6 +4,7 @@
 
 #include "core/AtomicFile.h"
 #include "core/Cp932.h"
+#include "core/FolderLock.h"
 #include "core/KeyStore.h"
 #include "core/PasswordValue.h"
 #include "core/TextForms.h"
@@ -85,18 +86,22 @@ bool SettingsStore::Load(std::string* error) {
     }
     ApplyLoadRepairs(record_);
 
-    if (firstRun) {
-        if (!SaveInto(key, error)) return false;
-    } else if (key.Changed()) {
-        if (!key.Save(error)) return false;
+    if (firstRun || key.Changed()) {
+        const FolderLock lock = LockForWriting(error);
+        if (!lock.held() || !(firstRun ? SaveInto(key, error) : key.Save(error))) return false;
     }
     if (currentUser_ == startupUser_) RefreshStartupCopies();
     return true;
 }
 
+FolderLock SettingsStore::LockForWriting(std::string* error) const {
+    return FolderLock::Take(paths_.configDir, error);
+}
+
 bool SettingsStore::Save(std::string* error) {
+    const FolderLock lock = LockForWriting(error);
     SettingsKey key;
-    return key.Open(UserKeyFile(paths_, currentUser_), error) && SaveInto(key, error);
+    return lock.held() && key.Open(UserKeyFile(paths_, currentUser_), error) && SaveInto(key, error);
 }
 
 bool SettingsStore::SaveInto(SettingsKey& key, std::string* error) {
@@ -130,8 +135,9 @@ void SettingsStore::RefreshStartupCopies() {
 
 bool SettingsStore::WriteOneValue(const std::string& user, std::string_view name, const std::string& value,
                                   std::string* error) {
+    const FolderLock lock = LockForWriting(error);
     SettingsKey key;
-    if (!key.Open(UserKeyFile(paths_, user), error)) return false;
+    if (!lock.held() || !key.Open(UserKeyFile(paths_, user), error)) return false;
     key.Set(kSystem, name, value);
     return key.Save(error);
 }
@@ -164,8 +170,9 @@ StoredPlacement SettingsStore::ReadPlacement(std::string_view className) const {
 
 bool SettingsStore::SavePlacement(std::string_view className, const StoredPlacement& placement,
                                   std::string* error) {
+    const FolderLock lock = LockForWriting(error);
     SettingsKey key;
-    if (!key.Open(UserKeyFile(paths_, startupUser_), error)) return false;
+    if (!lock.held() || !key.Open(UserKeyFile(paths_, startupUser_), error)) return false;
     const std::pair<const char*, const std::optional<int>*> parts[] = {{"Top", &placement.top},
                                                                        {"Left", &placement.left},
                                                                        {"Height", &placement.height},

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/FolderLock.h"
 #include "core/KeyStore.h"
 #include "core/SettingsRecord.h"
 #include "core/UserRoot.h"
@@ -46,6 +47,9 @@ class SettingsStore {
     bool Load(std::string* error);
     // Writes the whole record to the current user's key, then the export file Zazeri.SET.
     bool Save(std::string* error);
+    // The lock every write of a key holds (the saves here take it themselves). A caller that loads, changes
+    // and saves holds it across all three, so that another program's change in between is not lost.
+    FolderLock LockForWriting(std::string* error) const;
 
     // Values written outside the whole-record save: the target bar's visibility (start-up user's key, at
     // program end) and the first month of the period summary (current user's key).
