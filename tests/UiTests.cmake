@@ -8,6 +8,11 @@ foreach(dir IN LISTS ZAZERI_ENGINE_DIRS ITEMS shared idle)
     target_link_libraries(${name} PRIVATE zazeri_ui Qt6::Test)
     target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
     target_compile_definitions(${name} PRIVATE ZAZERI_TEST_DATA="${ZAZERI_TEST_DATA}")
+    if(TARGET zazeri-cli)
+      # Window tests that need another program writing beside the window use the real command.
+      target_compile_definitions(${name} PRIVATE ZAZERI_CLI="$<TARGET_FILE:zazeri-cli>")
+      add_dependencies(${name} zazeri-cli)
+    endif()
     add_test(NAME ${name}
              COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
                      ${CMAKE_CURRENT_SOURCE_DIR}/run-in-temp-home.sh $<TARGET_FILE:${name}>)

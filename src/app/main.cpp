@@ -18,6 +18,7 @@
 #include "shared/SingleHalt.h"
 
 int main(int argc, char* argv[]) {
+    zazeri::ShutdownSignals::HoldUntilInstalled();
     zazeri::AllowDownWithoutDisplay(argc, argv);
     QApplication app(argc, argv);
     zazeri::InstallJapaneseQtTexts();

@@ -2,6 +2,7 @@
 // Whole-file reads and crash-safe whole-file writes. Every file the program writes goes through
 // WriteFileAtomic, so a crash or power loss at any moment leaves either the old or the new file.
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,6 +18,19 @@ bool ReadFileIfPresent(const std::string& path, std::string* bytes, bool* presen
 
 // Reads the whole file; a missing file is an error.
 bool ReadWholeFile(const std::string& path, std::string* bytes, std::string* error);
+
+// What tells one version of a file from the next: every write replaces the file by another one (a new
+// inode), and its time and size go with it. A missing file has an identity too.
+struct FileIdentity {
+    bool present = false;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
+    std::int64_t size = 0;
+    std::int64_t modifiedNs = 0;
+
+    bool operator==(const FileIdentity&) const = default;
+};
+FileIdentity FileIdentityOf(const std::string& path);
 
 // The folder part of a path ("." when it has none).
 std::string FolderOfPath(const std::string& path);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "core/DayRecord.h"
 
@@ -34,9 +35,24 @@ struct MonthRecord {
 
     // True when any row 1 … dayCount differs from the snapshot (every field the file stores).
     bool IsModified() const;
+    // True when any row's typing differs from the snapshot (see SameTyping): a recalculation alone is none.
+    bool IsTypedSinceSnapshot() const;
     void TakeSnapshot() { snapshot = rows; }
     // All rows and totals cleared.
     void Clear();
 };
+
+// True when two copies of a row hold the same typing: every field a person types or marks, and the three
+// calculated times only where they were typed by hand (the recalculation rewrites the others).
+bool SameTyping(const DayRecord& a, const DayRecord& b);
+
+// The row numbers (1 …) where two copies of one month differ in their typing.
+std::vector<int> RowsTypedDifferently(const MonthRecord& a, const MonthRecord& b);
+
+// Another program wrote the month's file after it was loaded: what was typed here since the snapshot is
+// laid over the file's rows field by field, everything else is taken from the file, and the file's rows
+// become the snapshot, so that what is unsaved is exactly what was typed here. A file whose month has
+// another number of days (its cut-off day changed) cannot be laid row on row: the record then stays as it is.
+void LayTypingOver(MonthRecord& record, const MonthRecord& file);
 
 }  // namespace zazeri

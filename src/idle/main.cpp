@@ -8,6 +8,7 @@
 #include "shared/ShutdownSignals.h"
 
 int main(int argc, char* argv[]) {
+    zazeri::ShutdownSignals::HoldUntilInstalled();
     QApplication app(argc, argv);
     zazeri::InstallJapaneseQtTexts();
     QApplication::setApplicationName("nappo");

@@ -1,5 +1,6 @@
 #include "shared/ShutdownSignals.h"
 
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -16,9 +17,30 @@ void OnSignal(int number) {
     [[maybe_unused]] const ssize_t n = ::write(gPair[0], &byte, 1);
 }
 
+sigset_t ShutdownSet() {
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, SIGTERM);
+    sigaddset(&set, SIGHUP);
+    return set;
+}
+
 }  // namespace
 
+void ShutdownSignals::HoldUntilInstalled() {
+    const sigset_t set = ShutdownSet();
+    ::pthread_sigmask(SIG_BLOCK, &set, nullptr);
+}
+
 ShutdownSignals::ShutdownSignals(QObject* parent) : QObject(parent) {
+    // A signal that came while they were held is taken once this ends; its byte waits for the event loop.
+    // Without a socket pair there is no handler, and the signals end the program as they always would.
+    struct LetThrough {
+        ~LetThrough() {
+            const sigset_t set = ShutdownSet();
+            ::pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+        }
+    } letThrough;
     if (::socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, gPair) != 0) return;
     notifier_ = new QSocketNotifier(gPair[1], QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, &ShutdownSignals::Read);

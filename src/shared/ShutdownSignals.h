@@ -11,7 +11,12 @@ class ShutdownSignals : public QObject {
     Q_OBJECT
 
   public:
-    // Installs the handlers; one object per process.
+    // Holds SIGTERM and SIGHUP back until the handlers are in place. Called first thing in main, before any
+    // thread exists (every thread inherits the mask), so that a session's end in the first moments of a start
+    // is not lost: the signal waits and is taken when the object below is made.
+    static void HoldUntilInstalled();
+
+    // Installs the handlers and lets held signals through; one object per process.
     explicit ShutdownSignals(QObject* parent = nullptr);
     ~ShutdownSignals() override;
 

@@ -180,6 +180,23 @@ class ZazeriProgramTest : public QObject {
         QVERIFY(OnlyTodaysClockOut(""));
     }
 
+    // A session's end in the first moments of a start, before the handler is in place, is not lost: the
+    // signal waits for the handler and the clock-out is recorded. Here it is already pending when the program
+    // begins, held back as the program's first line holds it.
+    void ASigtermBeforeTheHandlerIsTakenByIt() {
+        QVERIFY(ChangeSettings("", [](SettingsRecord& r) { r.endAutoIn = 1; }));
+        QProcess zazeri;
+        zazeri.setChildProcessModifier([] {
+            sigset_t set;
+            sigemptyset(&set);
+            sigaddset(&set, SIGTERM);
+            ::pthread_sigmask(SIG_BLOCK, &set, nullptr);
+            ::raise(SIGTERM);
+        });
+        QVERIFY(RunToItsEnd(zazeri, {}));
+        QVERIFY(OnlyTodaysClockOut(""));
+    }
+
     // nappo's end of session starts the real zazeri /Down 0 /U:user1 from its folder, which must not find
     // nappo still running, and records user1's clock-out.
     void NappoHandsBackAndUser1sClockOutIsRecorded() {

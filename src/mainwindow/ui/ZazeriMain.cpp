@@ -30,6 +30,8 @@
 #include <filesystem>
 
 #include "core/AtomicFile.h"
+#include "core/Cp932.h"
+#include "core/FolderLock.h"
 #include "core/MonthFile.h"
 #include "core/RegisterMonth.h"
 #include "core/SettingsRules.h"
@@ -750,6 +752,8 @@ bool TZazeriMain::LoadMonthShown(int year, int month, bool force) {
         std::filesystem::remove(MonthFilePath(context_, year, month), ignored);
         pendingRebuild_.reset();
     }
+    // Noted before the file is read: a write in between makes the next check read it again, never miss it.
+    shownFile_ = FileIdentityOf(MonthFilePath(context_, year, month));
     std::string error;
     const bool ok = LoadMonth(month_, year, month, context_, &error);
     monthLoaded_ = true;
@@ -830,14 +834,114 @@ void TZazeriMain::ChosenMonth() {
     LoadMonthShown(year, month, false);
 }
 
+std::string TZazeriMain::ShownMonthPath() const {
+    return MonthFilePath(context_, month_.year, month_.month);
+}
+
+bool TZazeriMain::MeetChangedFile() {
+    if (!store_ || !monthLoaded_ || periodActive_ || meetingFile_) return true;
+    const FileIdentity now = FileIdentityOf(ShownMonthPath());
+    if (now == shownFile_) return true;
+    QScopedValueRollback<bool> busy(meetingFile_, true);
+    grid_->CommitEditor();
+    MonthRecord file;
+    std::string error;
+    // A file that cannot be read is left to the save, which neither replaces it nor keeps quiet about it.
+    if (!LoadMonth(file, month_.year, month_.month, context_, &error)) return true;
+    FileChoice choice = FileChoice::TakeFile;
+    if (month_.IsTypedSinceSnapshot()) {
+        // Without anyone at the screen what was typed here is kept, over the file's other rows.
+        choice = RowsTypedDifferently(month_, file).empty() || unattended ? FileChoice::KeepMine
+                                                                          : AskFileChanged(file);
+    }
+    if (choice == FileChoice::Cancel) return false;
+    if (choice == FileChoice::KeepMine) {
+        LayTypingOver(month_, file);
+    } else {
+        file.year = month_.year;
+        file.month = month_.month;
+        month_ = file;
+    }
+    shownFile_ = now;
+    model_->AllChanged();
+    ShowMonthRecord();
+    ShowBarFigures();
+    ShowLeaveIndicator();
+    if (total_->isVisible()) Recalculate(false);
+    return true;
+}
+
+TZazeriMain::FileChoice TZazeriMain::AskFileChanged(const MonthRecord& file) {
+    const auto rowText = [](const DayRecord& row) {
+        QStringList parts;
+        const QString in = FromCp932(TrimBlanks(row.clockIn)), out = FromCp932(TrimBlanks(row.clockOut));
+        if (!in.isEmpty() || !out.isEmpty()) parts << in + U("～") + out;
+        if (!TrimBlanks(row.mark).empty()) parts << FromCp932(TrimBlanks(row.mark));
+        if (!TrimBlanks(row.memo).empty()) parts << FromCp932(TrimBlanks(row.memo));
+        return parts.isEmpty() ? U("（空白）") : parts.join(U("　"));
+    };
+    constexpr int kRowsNamed = 6;
+    const std::vector<int> rows = RowsTypedDifferently(month_, file);
+    QString text = U("この月のファイルは、表示した後にほかのプログラムが書き換えました。\n違う行:\n");
+    for (std::size_t i = 0; i < rows.size() && i < kRowsNamed; ++i) {
+        const DayRecord& mine = month_.rows[rows[i] - 1];
+        text += U("\n%1(%2)\n　画面: %3\n　ファイル: %4")
+                    .arg(FromCp932(TrimBlanks(mine.date)), FromCp932(mine.weekday), rowText(mine),
+                         rowText(file.rows[rows[i] - 1]));
+    }
+    if (rows.size() > kRowsNamed) text += U("\nほか %1 行").arg(rows.size() - kRowsNamed);
+    text +=
+        U("\n\n「入力を残す」: 入力した行を書き込みます（ほかの行はファイルのとおりになります）。"
+          "\n「ファイルを読む」: 入力を捨てて、ファイルの内容を表示します。");
+    if (askFileChanged) return askFileChanged(text);
+    QMessageBox box(QMessageBox::Warning, U("ファイルの変更"), text, QMessageBox::NoButton,
+                    isVisible() ? this : nullptr);
+    QPushButton* keep = box.addButton(U("入力を残す(&K)"), QMessageBox::AcceptRole);
+    QPushButton* take = box.addButton(U("ファイルを読む(&F)"), QMessageBox::DestructiveRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(keep);
+    box.exec();
+    if (box.clickedButton() == keep) return FileChoice::KeepMine;
+    if (box.clickedButton() == take) return FileChoice::TakeFile;
+    return FileChoice::Cancel;
+}
+
+void TZazeriMain::MeetChangedFileOnActivation() {
+    if (!isActiveWindow() || closed_ || restoreGatePending_ || QApplication::activeModalWidget()) return;
+    if (FileIdentityOf(ShownMonthPath()) == declinedFile_) return;
+    if (!MeetChangedFile()) declinedFile_ = FileIdentityOf(ShownMonthPath());
+}
+
 bool TZazeriMain::SaveMonthShown() {
     // The period view is no register month: saving it would overwrite the end date's month file.
     if (!store_ || periodActive_) return false;
     grid_->CommitEditor();
     std::string error;
+    // A question about a changed file is asked without the lock, so that it never keeps zazeri-cli waiting;
+    // the file is then written under the lock unless it changed once more meanwhile.
+    FolderLock lock;
+    for (int attempt = 0; !lock.held(); ++attempt) {
+        if (!MeetChangedFile()) return false;
+        lock = FolderLock::Take(context_.dataFolder, &error);
+        if (!lock.held()) {
+            ShowError(error);
+            return false;
+        }
+        if (FileIdentityOf(ShownMonthPath()) != shownFile_) {
+            lock.Release();
+            if (attempt == 4) {
+                ShowError(
+                    Utf8ToCp932(ShownMonthPath()) +
+                    Cp932Literal(
+                        " はほかのプログラムが書き換え続けています。しばらくしてからやり直してください"));
+                return false;
+            }
+        }
+    }
     MonthRecalculation recalculation;
     const bool ok = SaveMonth(month_, context_, WorkRulesFromSettings(store_->record()),
                               PaySettingsOf(store_->record()), &error, &recalculation);
+    if (ok) shownFile_ = FileIdentityOf(ShownMonthPath());
     Recalculated(recalculation);
     model_->AllChanged();
     ShowPanel();
@@ -1289,6 +1393,11 @@ void TZazeriMain::showEvent(QShowEvent* event) {
 
 void TZazeriMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow()) {
+        // After the activation has settled, so that a question opens over a window that is really in front.
+        QTimer::singleShot(0, this, &TZazeriMain::MeetChangedFileOnActivation);
+        return;
+    }
     if (event->type() != QEvent::WindowStateChange) return;
     // The way back from the tray or the taskbar restores the window as it was last shown.
     if (!isMinimized()) maximizedBeforeMinimise_ = isMaximized();
@@ -1374,6 +1483,11 @@ void TZazeriMain::AutoEntry(ClockMode kind, int mode) {
     const YearMonth ym = target.registerMonth;
     yearMemo_->setText(QString::number(ym.year));
     monthMemo_->setText(QString::number(ym.month));
+    // The month is read and written with the lock held, so that a clock entry of zazeri-cli at the same
+    // moment (at log-out both run) comes before or after this one, never in between. A failed lock is shown
+    // by the save.
+    std::string lockError;
+    FolderLock lock = FolderLock::Take(context_.dataFolder, &lockError);
     // Forced: whatever the shown month held unsaved is dropped (the shutdown path saves it first).
     LoadMonthShown(ym.year, ym.month, true);
     timeAdjust_->Prepare(kind, target.dayLabel, target.time, target.step);
@@ -1385,6 +1499,8 @@ void TZazeriMain::AutoEntry(ClockMode kind, int mode) {
         if (!decision.existing.empty()) return;
         time = target.time.adjusted;
     } else if (decision.action == AutoEntryAction::kAsk) {
+        // Nobody waits for the lock while the user thinks; the save meets any change made meanwhile.
+        lock.Release();
         if (ExecTimeAdjust() != QDialog::Accepted) return;
         time = timeAdjust_->Time();
     } else {

@@ -14,6 +14,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/AtomicFile.h"
 #include "core/CommandLine.h"
 #include "core/MonthRecord.h"
 #include "core/MonthStore.h"
@@ -96,6 +97,14 @@ class TZazeriMain : public QMainWindow {
     bool UnsavedChangesCheck(bool shiftHeld);
     // Answers the unsaved-changes question; tests replace it.
     std::function<QMessageBox::StandardButton()> askSave;
+    // Another program (zazeri-cli, a script, the systemd unit) may write the shown month's file meanwhile.
+    // Before a save and whenever the window is activated the file is compared with what was loaded or saved
+    // here: changed with nothing typed, it is shown; changed under typing, the user chooses.
+    enum class FileChoice { KeepMine, TakeFile, Cancel };
+    // Answers that question (its text names the rows that differ); tests replace it.
+    std::function<FileChoice(const QString& text)> askFileChanged;
+    // False when the user cancelled; the month shown is then as it was.
+    bool MeetChangedFile();
     // Asks for the CSV file name (UTF-8 path, empty when cancelled); tests replace it.
     std::function<QString(const QString& proposedPath)> askCsvPath;
     const std::optional<MonthRecalculation>& LastRecalculation() const { return lastRecalculation_; }
@@ -283,6 +292,10 @@ class TZazeriMain : public QMainWindow {
     void ShowMessage(QMessageBox::Icon icon, const QString& caption, const QString& text);
     void Recalculated(const MonthRecalculation& recalculation);
     void ShowError(const std::string& cp932Message);
+    std::string ShownMonthPath() const;
+    FileChoice AskFileChanged(const MonthRecord& file);
+    // The window came to the front: the shown month's file may have changed behind it.
+    void MeetChangedFileOnActivation();
     // Saves the settings record after a preset dialog and reads it back into the window's settings.
     void SaveSettingsRecord();
 
@@ -291,6 +304,11 @@ class TZazeriMain : public QMainWindow {
     SettingsStore* store_ = nullptr;
     MonthContext context_;
     bool monthLoaded_ = false;
+    // The shown month's file as it was loaded or last saved here, and as it was when the user last
+    // cancelled the question about it (not asked again on activation until it changes once more).
+    FileIdentity shownFile_;
+    FileIdentity declinedFile_;
+    bool meetingFile_ = false;
     // Today's register month, to be built anew at its next load after a cut-off change.
     std::optional<YearMonth> pendingRebuild_;
     std::optional<MonthRecalculation> lastRecalculation_;
