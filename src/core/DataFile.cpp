@@ -1,5 +1,7 @@
 #include "core/DataFile.h"
 
+#include <sys/stat.h>
+
 #include "core/AtomicFile.h"
 #include "core/Cp932.h"
 
@@ -20,8 +22,12 @@ bool LoadDataFile(const std::string& path, SectionedFile& file, bool* present, s
     return true;
 }
 
-FolderLock LockDataFolder(const std::string& path, std::string* error) {
-    return FolderLock::Take(FolderOfPath(path), error);
+bool LockDataFolder(const std::string& path, FolderLock* lock, std::string* error) {
+    const std::string folder = FolderOfPath(path);
+    struct stat st {};
+    if (::stat(folder.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return true;
+    *lock = FolderLock::Take(folder, error);
+    return lock->held();
 }
 
 bool SaveDataFile(const SectionedFile& file, const std::string& path, std::string* error) {

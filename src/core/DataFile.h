@@ -16,15 +16,16 @@ bool LoadDataFile(const std::string& path, SectionedFile& file, bool* present, s
 // Writes file to path atomically. On failure the old file stays and *error holds "<path> に書き込めません".
 bool SaveDataFile(const SectionedFile& file, const std::string& path, std::string* error);
 
-// The lock of the folder of a data file, held by every read-change-write of the files in it.
-FolderLock LockDataFolder(const std::string& path, std::string* error);
+// Takes the lock of the folder of a data file into *lock, which every read-change-write of the files in it
+// holds. A folder that does not exist needs none, as nothing can be written there: true with *lock empty.
+bool LockDataFolder(const std::string& path, FolderLock* lock, std::string* error);
 
 // Rewrites a data file in place: its other sections and keys are kept, update(file) makes the changes.
 // A file that exists but cannot be read is not replaced. The folder's lock is held throughout.
 template <typename Update>
 bool UpdateDataFile(const std::string& path, std::string* error, Update update) {
-    const FolderLock lock = LockDataFolder(path, error);
-    if (!lock.held()) return false;
+    FolderLock lock;
+    if (!LockDataFolder(path, &lock, error)) return false;
     SectionedFile file;
     bool present = false;
     if (!LoadDataFile(path, file, &present, error)) return false;
