@@ -180,6 +180,23 @@ class ZazeriProgramTest : public QObject {
         QVERIFY(OnlyTodaysClockOut(""));
     }
 
+    // Without a display nobody could close a message box: a clock-out that cannot be saved is reported on the
+    // standard error and the program still ends.
+    void ADownWhoseSaveFailsSaysSoAndEnds() {
+        QVERIFY(ChangeSettings("", [](SettingsRecord& r) { r.endAutoIn = 1; }));
+        const QDate today = QDate::currentDate();
+        const QString monthFile = QString("%1%2.dat").arg(today.year()).arg(today.month(), 2, 10, QChar('0'));
+        // A folder where this month's file belongs (the cut-off day is the month's end).
+        QVERIFY(QDir().mkpath(DataFolder("") + "/" + monthFile + "/blocked"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+        QProcess zazeri;
+        zazeri.setProcessEnvironment(environment);
+        QVERIFY(RunToItsEnd(zazeri, {"/Down", "0"}));
+        const QString errors = QString::fromUtf8(zazeri.readAllStandardError());
+        QVERIFY2(errors.contains(monthFile), qPrintable(errors));
+    }
+
     // A session's end in the first moments of a start, before the handler is in place, is not lost: the
     // signal waits for the handler and the clock-out is recorded. Here it is already pending when the program
     // begins, held back as the program's first line holds it.

@@ -27,6 +27,7 @@
 #include <QTime>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <cstdio>
 #include <filesystem>
 
 #include "core/AtomicFile.h"
@@ -1695,6 +1696,11 @@ void TZazeriMain::MinimizeTimerTimer() {
 void TZazeriMain::ShowMessage(QMessageBox::Icon icon, const QString& caption, const QString& text) {
     if (message) {
         message(icon, caption, text);
+        return;
+    }
+    // Without a display nobody could close a message box, and the session's end would wait for it.
+    if (unattended) {
+        std::fprintf(stderr, "zazeri: %s\n", text.toUtf8().constData());
         return;
     }
     QMessageBox box(icon, caption, text, QMessageBox::Ok, isVisible() ? this : nullptr);

@@ -193,7 +193,8 @@ class TZazeriMain : public QMainWindow {
     std::function<int(TTimeAdjust&)> execTimeAdjust;
     // Nobody can answer the clock time dialog: "/Down" at session end with the display already gone. Where
     // the entry would ask, an empty cell takes the proposed time and a filled one is kept, instead of a
-    // dialog nobody sees holding the program (and its single-instance lock) for good.
+    // dialog nobody sees holding the program (and its single-instance lock) for good. Messages (a save that
+    // failed) go to the standard error for the same reason.
     bool unattended = false;
     // True once the first show has run (automatic clock-in, today's month, the minimise timer).
     bool FirstShown() const { return firstShown_; }
