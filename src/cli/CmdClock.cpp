@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <ctime>
+#include <string_view>
 
 #include "cli/MonthCommand.h"
 #include "core/Cp932.h"
@@ -15,12 +16,21 @@
 namespace zazeri::cli {
 namespace {
 
+// Exactly "YYYY-MM-DD HH:MM", in the years the register takes.
 bool ParseAt(const std::string& text, LocalTime* at) {
-    int year = 0, month = 0, day = 0, hour = 0, minute = 0, end = 0;
-    if (std::sscanf(text.c_str(), "%4d-%2d-%2d %2d:%2d%n", &year, &month, &day, &hour, &minute, &end) != 5 ||
-        end != static_cast<int>(text.size()))
+    static constexpr std::string_view kForm = "0000-00-00 00:00";
+    if (text.size() != kForm.size()) return false;
+    for (std::size_t i = 0; i < kForm.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (kForm[i] == '0' ? !digit : text[i] != kForm[i]) return false;
+    }
+    const auto number = [&](std::size_t at, std::size_t length) {
+        return std::stoi(text.substr(at, length));
+    };
+    const int year = number(0, 4), month = number(5, 2), day = number(8, 2);
+    const int hour = number(11, 2), minute = number(14, 2);
+    if (year < kFirstYear || year > kLastYear || !IsValidDate(year, month, day) || hour > 23 || minute > 59)
         return false;
-    if (!IsValidDate(year, month, day) || hour < 0 || hour > 23 || minute < 0 || minute > 59) return false;
     *at = {{year, month, day}, hour, minute};
     return true;
 }
@@ -44,33 +54,39 @@ int ClockEntry(const CliContext& context, const Args& args, ClockMode kind) {
     if (args.empty()) {
         now = LocalNow();
     } else if (args.size() != 2 || args[0] != "--at" || !ParseAt(args[1], &now)) {
-        return context.Fail(kExitBadArguments, std::string("usage: ") + name + " [--at 'YYYY-MM-DD HH:MM']");
+        return context.Fail(kExitBadArguments,
+                            Utf8ToCp932(std::string("usage: ") + name +
+                                        " [--at 'YYYY-MM-DD HH:MM'] (a year of 1990 … 2090)"));
     }
 
-    ShownMonth shown{SettingsStore(context.paths, context.user), {}, {}};
-    std::string error;
-    if (!shown.store.Load(&error) || !MonthContextOf(shown.store, &shown.context, &error))
-        return context.Fail(kExitFileError, error);
+    ShownMonth shown(context);
+    if (const int status = LoadShownSettings(context, &shown)) return status;
     const SettingsRecord& settings = shown.store.record();
     const AutoEntryTarget target = AutoEntryTargetOf(kind, settings, now);
     const YearMonth ym = target.registerMonth;
-    if (!LoadMonth(shown.month, ym.year, ym.month, shown.context, &error))
-        return context.Fail(kExitFileError, error);
+    if (ym.year < kFirstYear || ym.year > kLastYear) {
+        return context.Fail(kExitBadArguments,
+                            Utf8ToCp932(std::string(name) + ": the register month of " +
+                                        DateText(target.day) + " lies outside 1990 … 2090"));
+    }
+    // Held from the load to the save: two entries at once each see the other's.
+    if (const int status = LoadShownRegisterMonth(context, ym.year, ym.month, &shown, true)) return status;
 
     const AutoEntryDecision decision =
         DecideAutoEntry(kind, kAutoEntryFull, settings.endOverWrite, target, shown.month);
     const std::string path = MonthFilePath(shown.context, ym.year, ym.month);
     const std::string day = DateText(target.day);
+    const std::string time = TrimBlanks(target.time.adjusted);
     std::string line;
     switch (decision.action) {
         case AutoEntryAction::kWrite: {
             CellText(shown.month.rows[decision.row - 1], kind == ClockMode::In ? kColClockIn : kColClockOut) =
                 target.time.adjusted;
+            std::string error;
             if (!SaveMonth(shown.month, shown.context, WorkRulesFromSettings(settings),
                            PaySettingsOf(settings), &error))
                 return context.Fail(kExitFileError, error);
-            line = std::string(name) + " " + day + " " + TrimBlanks(target.time.adjusted) + " written to " +
-                   path;
+            line = std::string(name) + " " + day + " " + time + " written to " + path;
             break;
         }
         case AutoEntryAction::kAsk:  // EndOverWrite 1 would ask in the window
@@ -80,6 +96,11 @@ int ClockEntry(const CliContext& context, const Args& args, ClockMode kind) {
         case AutoEntryAction::kKept:
             line = std::string(name) + " " + day + " kept " + Cp932ToUtf8(decision.existing) +
                    " (nothing written to " + path + ")";
+            break;
+        case AutoEntryAction::kNotAfterClockIn:
+            line = std::string(name) + " " + day + " " + time + " is not after the clock-in " +
+                   Cp932ToUtf8(TrimBlanks(shown.month.rows[decision.row - 1].clockIn)) +
+                   " (nothing written to " + path + "; the next clock-out fills the day)";
             break;
         case AutoEntryAction::kNoRow:
         case AutoEntryAction::kNothing:

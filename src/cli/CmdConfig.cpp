@@ -6,6 +6,7 @@
 
 #include "cli/CliContext.h"
 #include "core/Cp932.h"
+#include "core/FolderLock.h"
 #include "core/SettingsStore.h"
 
 namespace zazeri::cli {
@@ -69,16 +70,29 @@ int Set(const CliContext& context, SettingsStore& store, const std::string& name
     const bool numeric = key->kind == SettingKind::kInteger || key->kind == SettingKind::kFlag;
     if (numeric && !IsNumber(value)) return Fail(context, kExitBadArguments, key->name + " takes a number");
 
+    // Held from the load to the save, so that a key another program sets meanwhile is not lost.
+    std::string error;
+    const FolderLock lock = store.LockForWriting(&error);
+    if (!lock.held()) return context.Fail(kExitFileError, error);
     if (const int status = LoadOrFail(context, store)) return status;
     SettingsRecord& record = store.record();
     key->set(record, value);
     CopyPresetTimesFromPairs(record);
-    std::string error;
-    bool saved = store.Save(&error);
-    if (saved && key->name == "MokuhyoBasShow")
-        saved = store.SaveMokuhyoBasShow(record.mokuhyoBasShow, &error);
-    if (saved && key->name == "SyukeiMonth") saved = store.SaveSyukeiMonth(record.syukeiMonth, &error);
-    return saved ? kExitOk : context.Fail(kExitFileError, error);
+    bool keyStored = false;
+    bool saved = store.Save(&error, &keyStored);
+    // The two values the whole-record save leaves out are written on their own, even when only the
+    // export file failed.
+    std::string oneValueError;
+    bool oneValueSaved = true;
+    if (keyStored && key->name == "MokuhyoBasShow")
+        oneValueSaved = store.SaveMokuhyoBasShow(record.mokuhyoBasShow, &oneValueError);
+    if (keyStored && key->name == "SyukeiMonth")
+        oneValueSaved = store.SaveSyukeiMonth(record.syukeiMonth, &oneValueError);
+    if (!oneValueSaved) return context.Fail(kExitFileError, oneValueError);
+    if (saved) return kExitOk;
+    if (!keyStored) return context.Fail(kExitFileError, error);
+    return Fail(context, kExitFileError,
+                key->name + " is stored, but the export file Zazeri.SET is not: " + Cp932ToUtf8(error));
 }
 
 }  // namespace

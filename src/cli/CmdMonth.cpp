@@ -14,12 +14,13 @@ int CmdMonth(const CliContext& context, const Args& args) {
     int month = 0;
     if (!ReadYearMonth(context, args[0], args[1], &year, &month)) return kExitBadArguments;
 
-    ShownMonth shown{SettingsStore(context.paths, context.user), {}, {}};
-    if (const int status = LoadShownMonth(context, year, month, &shown)) return status;
+    ShownMonth shown(context);
+    if (const int status = LoadShownMonth(context, year, month, &shown, save)) return status;
     const SettingsRecord& settings = shown.store.record();
     if (save) {
         std::string error;
-        if (!SaveMonth(shown.month, shown.context, WorkRulesFromSettings(settings), PaySettingsOf(settings), &error))
+        if (!SaveMonth(shown.month, shown.context, WorkRulesFromSettings(settings), PaySettingsOf(settings),
+                       &error))
             return context.Fail(kExitFileError, error);
     } else {
         RecalculateMonth(shown.month, WorkRulesFromSettings(settings), PaySettingsOf(settings));

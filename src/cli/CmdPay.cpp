@@ -12,10 +12,11 @@ int CmdPay(const CliContext& context, const Args& args) {
     int month = 0;
     if (!ReadYearMonth(context, args[0], args[1], &year, &month)) return kExitBadArguments;
 
-    ShownMonth shown{SettingsStore(context.paths, context.user), {}, {}};
+    ShownMonth shown(context);
     if (const int status = LoadShownMonth(context, year, month, &shown)) return status;
     const PaySettings pay = PaySettingsOf(shown.store.record());
-    const MonthRecalculation r = RecalculateMonth(shown.month, WorkRulesFromSettings(shown.store.record()), pay);
+    const MonthRecalculation r =
+        RecalculateMonth(shown.month, WorkRulesFromSettings(shown.store.record()), pay);
     std::string lines;
     for (const PayField& field : PayFieldTexts(r.totals, r.pay, pay))
         lines += field.label + "\t" + field.text + "\n";

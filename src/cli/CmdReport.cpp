@@ -50,7 +50,7 @@ int ReportMonthly(const CliContext& context, const Args& args, const std::string
     int year = 0;
     int month = 0;
     if (!ReadYearMonth(context, args[1], args[2], &year, &month)) return kExitBadArguments;
-    ShownMonth shown{SettingsStore(context.paths, context.user), {}, {}};
+    ShownMonth shown(context);
     if (const int status = LoadShownMonth(context, year, month, &shown)) return status;
 
     OffscreenApplication application;

@@ -35,9 +35,12 @@ int CmdSummary(const CliContext& context, const Args& args) {
     std::string error;
     if (!store.Load(&error)) return context.Fail(kExitFileError, error);
     const PeriodSource source = PeriodSourceOf(store);
-    if (all) period = AllDataPeriod(source).value_or(CurrentYear(store.record().syukeiMonth, Today()));
-
     error.clear();
+    // A month file that cannot be read is named, not left out without a word.
+    if (all)
+        period = AllDataPeriod(source, &error).value_or(CurrentYear(store.record().syukeiMonth, Today()));
+    if (!error.empty()) return context.Fail(kExitFileError, error);
+
     const PeriodSummary summary = BuildPeriodSummary(source, period, &error);
     if (!error.empty()) return context.Fail(kExitFileError, error);
     context.WriteCp932(PeriodCsvText(summary, MonthCsvOptionsOf(store.record()), source.hankyu05));

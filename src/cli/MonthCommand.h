@@ -5,23 +5,40 @@
 #include <string>
 
 #include "cli/CliContext.h"
+#include "core/FolderLock.h"
 #include "core/MonthStore.h"
 #include "core/SettingsStore.h"
 
 namespace zazeri::cli {
 
+// The years of a register month, as the window's year box takes them.
+constexpr int kFirstYear = 1990;
+constexpr int kLastYear = 2090;
+
 struct ShownMonth {
+    explicit ShownMonth(const CliContext& context) : store(context.paths, context.user) {}
+
     SettingsStore store;
     MonthContext context;
     MonthRecord month;
+    // A command that writes the month holds its folder's lock from before the load to after the save:
+    // a change another program saved in between would otherwise be overwritten by this one's older copy.
+    FolderLock writeLock;
 };
 
 // YEAR (1990 … 2090) and MONTH (1 … 12) from two arguments; false after a message otherwise.
 bool ReadYearMonth(const CliContext& context, const std::string& year, const std::string& month, int* y,
                    int* m);
 
-// Loads the user's settings (a first use writes the first-run values), the holiday table and the register
-// month y/m. Returns the exit status: kExitOk, or kExitFileError after the message.
-int LoadShownMonth(const CliContext& context, int y, int m, ShownMonth* shown);
+// Loads the user's settings (a first use writes the first-run values) and the holiday table. Returns the
+// exit status: kExitOk, or kExitFileError after the message.
+int LoadShownSettings(const CliContext& context, ShownMonth* shown);
+
+// Loads the register month y/m, after the data folder's lock when forWriting (kept in shown->writeLock).
+// Returns kExitOk, or kExitFileError after the message (also when the lock cannot be had).
+int LoadShownRegisterMonth(const CliContext& context, int y, int m, ShownMonth* shown, bool forWriting);
+
+// Both of the above.
+int LoadShownMonth(const CliContext& context, int y, int m, ShownMonth* shown, bool forWriting = false);
 
 }  // namespace zazeri::cli

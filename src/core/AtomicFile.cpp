@@ -1,9 +1,12 @@
 #include "core/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -35,11 +38,66 @@ bool SyncFolder(const std::string& folder) {
     return ok;
 }
 
+// A temporary is "<name>.tmp-" and mkostemp's six letters and digits.
+constexpr std::string_view kTempMark = ".tmp-";
+constexpr std::size_t kTempLetters = 6;
+
+bool IsTempName(std::string_view name) {
+    if (name.size() <= kTempMark.size() + kTempLetters) return false;
+    const std::string_view letters = name.substr(name.size() - kTempLetters);
+    return name.substr(name.size() - kTempLetters - kTempMark.size(), kTempMark.size()) == kTempMark &&
+           std::all_of(letters.begin(), letters.end(), [](char c) {
+               return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+           });
+}
+
+// Removes the temporaries of saves that never finished (a writer killed or crashed mid-write), which
+// would otherwise stay for good. A save in flight holds a lock on its temporary until the rename, whatever
+// folder lock it holds or not, so a temporary whose lock can be had is abandoned.
+void RemoveAbandonedTemps(const std::string& folder) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    const int dirFd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!IsTempName(entry->d_name)) continue;
+        const int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat opened {};
+        struct stat named {};
+        // Still the file that was opened: the name may have been taken by a new save meanwhile.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+            ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+            ::unlinkat(dirFd, entry->d_name, 0);
+        ::close(fd);  // lets the lock go
+    }
+    ::closedir(dir);
+}
+
+// Makes the temporary of a save next to path and locks it as in flight; -1 with errno on failure.
+int CreateLockedTemp(const std::string& path, std::string* temp) {
+    for (;;) {
+        *temp = path + std::string(kTempMark) + std::string(kTempLetters, 'X');
+        const int fd = ::mkostemp(temp->data(), O_CLOEXEC);
+        if (fd < 0) return -1;
+        int locked;
+        while ((locked = ::flock(fd, LOCK_EX)) != 0 && errno == EINTR) {
+        }
+        if (locked != 0) return fd;  // a file system without locks: no save removes it either
+        // Before the lock came through another save may have taken the new file for abandoned; it removes
+        // it while holding the lock, so the file has no name left by now. Then start again.
+        struct stat st {};
+        if (::fstat(fd, &st) == 0 && st.st_nlink > 0) return fd;
+        ::close(fd);
+    }
+}
+
 }  // namespace
 
 bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error) {
-    std::string temp = path + ".tmp-XXXXXX";
-    const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
+    RemoveAbandonedTemps(FolderOfPath(path));
+    std::string temp;
+    const int fd = CreateLockedTemp(path, &temp);
     if (fd < 0) {
         SetError(error, path, errno);
         return false;
@@ -48,12 +106,13 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::strin
     struct stat old {};
     if (::stat(path.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
 
+    // The temporary stays open, and so locked, until it has its final name.
     int err = 0;
     if (!WriteAll(fd, bytes) || ::fsync(fd) != 0) err = errno;
-    if (::close(fd) != 0 && err == 0) err = errno;
     if (err == 0 && ::rename(temp.c_str(), path.c_str()) != 0) err = errno;
+    if (err != 0) ::unlink(temp.c_str());
+    ::close(fd);  // after a successful fsync a close has nothing left to report
     if (err != 0) {
-        ::unlink(temp.c_str());
         SetError(error, path, err);
         return false;
     }

@@ -31,8 +31,14 @@ bool LockDataFolder(const std::string& path, FolderLock* lock, std::string* erro
 }
 
 bool SaveDataFile(const SectionedFile& file, const std::string& path, std::string* error) {
-    if (file.Save(path, nullptr)) return true;
-    if (error) *error = Utf8ToCp932(path) + Cp932Literal(" に書き込めません");
+    std::string reason;
+    if (file.Save(path, &reason)) return true;
+    // The system's reason (a full disk, no permission) tells the user what to do about it; the file name
+    // is not said twice.
+    const std::string named = path + ": ";
+    if (reason.starts_with(named)) reason.erase(0, named.size());
+    if (error)
+        *error = Utf8ToCp932(path) + Cp932Literal(" に書き込めません") + " (" + Utf8ToCp932(reason) + ")";
     return false;
 }
 

@@ -13,7 +13,8 @@ namespace zazeri {
 // the platform's message when the file exists but cannot be read.
 bool LoadDataFile(const std::string& path, SectionedFile& file, bool* present, std::string* error);
 
-// Writes file to path atomically. On failure the old file stays and *error holds "<path> に書き込めません".
+// Writes file to path atomically. On failure the old file stays and *error holds "<path> に書き込めません"
+// followed by the system's reason in parentheses: "(No space left on device)".
 bool SaveDataFile(const SectionedFile& file, const std::string& path, std::string* error);
 
 // Takes the lock of the folder of a data file into *lock, which every read-change-write of the files in it

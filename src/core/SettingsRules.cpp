@@ -1,5 +1,8 @@
 #include "core/SettingsRules.h"
 
+#include <unistd.h>
+
+#include "core/FolderLock.h"
 #include "core/UserRoot.h"
 
 namespace zazeri {
@@ -37,8 +40,16 @@ bool MonthContextOf(const SettingsStore& store, MonthContext* context, std::stri
     context->holidaySettings = HolidaySettingsOf(r);
     context->hanDayAM = ParseDecimalDef(r.hanDayAM, 1, 0);
     context->hanDayPM = ParseDecimalDef(r.hanDayPM, 1, 0);
-    return EnsureUserDataFolder(store.paths(), store.currentUser(), error) &&
-           context->holidays.Load(UserDataPath(store.paths(), store.currentUser(), "Holiday.dat"), error);
+    if (!EnsureUserDataFolder(store.paths(), store.currentUser(), error)) return false;
+    const std::string holidayFile = UserDataPath(store.paths(), store.currentUser(), "Holiday.dat");
+    // A missing table is written from the built-in one: under the folder's lock, so that a table another
+    // program saves meanwhile is read rather than overwritten.
+    FolderLock lock;
+    if (::access(holidayFile.c_str(), F_OK) != 0) {
+        lock = FolderLock::Take(context->dataFolder, error);
+        if (!lock.held()) return false;
+    }
+    return context->holidays.Load(holidayFile, error);
 }
 
 }  // namespace zazeri

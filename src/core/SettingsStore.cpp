@@ -69,12 +69,12 @@ bool SettingsStore::SetCurrentUser(std::string_view cp932Name) {
     return true;
 }
 
-bool SettingsStore::Load(std::string* error) {
-    SettingsKey key;
+bool SettingsStore::ReadKey(SettingsKey& key, bool* firstRun, std::string* error) {
+    key = SettingsKey();
     if (!key.Open(UserKeyFile(paths_, currentUser_), error)) return false;
 
-    const bool firstRun = ReadSettingInteger(key.Get(kSystem, "SimeDay").value_or(""), -1) == -1;
-    if (firstRun) WriteFirstRunValues(key);
+    *firstRun = ReadSettingInteger(key.Get(kSystem, "SimeDay").value_or(""), -1) == -1;
+    if (*firstRun) WriteFirstRunValues(key);
     RepairMissingPairs(key);
 
     std::string saveInitialDir = Utf8ToCp932(paths_.currentFolder);
@@ -85,10 +85,19 @@ bool SettingsStore::Load(std::string* error) {
         entry.set(record_, stored ? *stored : def);
     }
     ApplyLoadRepairs(record_);
+    return true;
+}
 
+bool SettingsStore::Load(std::string* error) {
+    SettingsKey key;
+    bool firstRun = false;
+    if (!ReadKey(key, &firstRun, error)) return false;
     if (firstRun || key.Changed()) {
+        // Read again under the lock before writing: another program may have saved the key since, and this
+        // copy's first-run values or repairs would drop its change.
         const FolderLock lock = LockForWriting(error);
-        if (!lock.held() || !(firstRun ? SaveInto(key, error) : key.Save(error))) return false;
+        if (!lock.held() || !ReadKey(key, &firstRun, error)) return false;
+        if ((firstRun || key.Changed()) && !(firstRun ? SaveInto(key, error) : key.Save(error))) return false;
     }
     if (currentUser_ == startupUser_) RefreshStartupCopies();
     return true;
@@ -98,13 +107,15 @@ FolderLock SettingsStore::LockForWriting(std::string* error) const {
     return FolderLock::Take(paths_.configDir, error);
 }
 
-bool SettingsStore::Save(std::string* error) {
+bool SettingsStore::Save(std::string* error, bool* keyStored) {
+    if (keyStored) *keyStored = false;
     const FolderLock lock = LockForWriting(error);
     SettingsKey key;
-    return lock.held() && key.Open(UserKeyFile(paths_, currentUser_), error) && SaveInto(key, error);
+    return lock.held() && key.Open(UserKeyFile(paths_, currentUser_), error) &&
+           SaveInto(key, error, keyStored);
 }
 
-bool SettingsStore::SaveInto(SettingsKey& key, std::string* error) {
+bool SettingsStore::SaveInto(SettingsKey& key, std::string* error, bool* keyStored) {
     CopyPresetTimesToPairs(record_);
     for (std::string* stored : {&record_.pass, &record_.kinPass}) {
         std::string hashed = HashedPasswordValue(*stored);
@@ -119,6 +130,7 @@ bool SettingsStore::SaveInto(SettingsKey& key, std::string* error) {
         if (entry.writtenBySave) key.Set(entry.section, entry.name, entry.get(record_));
     }
     if (!key.Save(error)) return false;
+    if (keyStored) *keyStored = true;
 
     if (!EnsureUserDataFolder(paths_, currentUser_, error) ||
         !WriteFileAtomic(UserDataPath(paths_, currentUser_, kExportFile), SettingsExportBytes(record_),

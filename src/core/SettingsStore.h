@@ -45,8 +45,9 @@ class SettingsStore {
     // Fills the record from the current user's key; a key used for the first time gets the first-run values
     // and is saved whole. False with the platform's message when the key cannot be read or written.
     bool Load(std::string* error);
-    // Writes the whole record to the current user's key, then the export file Zazeri.SET.
-    bool Save(std::string* error);
+    // Writes the whole record to the current user's key, then the export file Zazeri.SET. *keyStored (when
+    // given) tells a failure of the export file alone from one that left the key as it was.
+    bool Save(std::string* error, bool* keyStored = nullptr);
     // The lock every write of a key holds (the saves here take it themselves). A caller that loads, changes
     // and saves holds it across all three, so that another program's change in between is not lost.
     FolderLock LockForWriting(std::string* error) const;
@@ -61,7 +62,10 @@ class SettingsStore {
     bool SavePlacement(std::string_view className, const StoredPlacement& placement, std::string* error);
 
   private:
-    bool SaveInto(SettingsKey& key, std::string* error);
+    // Opens the current user's key into key and fills the record from it, with the first-run values and
+    // the repairs of old keys set in key (not written).
+    bool ReadKey(SettingsKey& key, bool* firstRun, std::string* error);
+    bool SaveInto(SettingsKey& key, std::string* error, bool* keyStored = nullptr);
     void RefreshStartupCopies();
     bool WriteOneValue(const std::string& user, std::string_view name, const std::string& value,
                        std::string* error);

@@ -14,13 +14,32 @@ namespace {
 
 const char kKeyFileSuffix[] = ".conf";
 
+// The settings file "<name>.conf" is written through "<name>.conf.tmp-XXXXXX", which must still be one
+// file name (255 bytes on Linux file systems).
+constexpr std::size_t kMaxUserNameBytes = 255 - (sizeof kKeyFileSuffix - 1) - (sizeof ".tmp-XXXXXX" - 1);
+
+// Blanks only: ASCII and ideographic (U+3000) spaces.
+bool OnlyBlanks(std::string_view name) {
+    while (!name.empty()) {
+        if (name.front() == ' ') {
+            name.remove_prefix(1);
+        } else if (name.starts_with("\xE3\x80\x80")) {
+            name.remove_prefix(3);
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string EnvOr(const char* name, const std::string& fallback) {
     const char* value = std::getenv(name);
     return (value && *value == '/') ? std::string(value) : fallback;
 }
 
 bool UsableUtf8(std::string_view name) {
-    if (name.empty() || name == "." || name == "..") return false;
+    if (name.empty() || name == "." || name == ".." || name.size() > kMaxUserNameBytes || OnlyBlanks(name))
+        return false;
     return std::none_of(name.begin(), name.end(), [](char c) {
         const auto u = static_cast<unsigned char>(c);
         return c == '/' || c == '\\' || u < 0x20 || u == 0x7F;
@@ -53,7 +72,9 @@ bool CheckUserName(std::string_view utf8Name, std::string* cp932Name, std::strin
         *message = Cp932Literal("ユーザー名「") + cp932 +
                    Cp932Literal(
                        "」は使用できません。\"/\" \"\\\" 制御文字を含まない、\".\" \"..\" "
-                       "以外のフォルダー名にしてください。");
+                       "や空白だけでない、UTF-8 で ") +
+                   std::to_string(kMaxUserNameBytes) +
+                   Cp932Literal(" バイト以内のフォルダー名にしてください。");
     }
     return false;
 }

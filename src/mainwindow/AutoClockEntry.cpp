@@ -27,6 +27,11 @@ int FindDayRow(const MonthRecord& month, const std::string& rowDate) {
     return 0;
 }
 
+// An empty clock-in leaves nothing to compare with.
+bool NotAfterClockIn(const std::string& clockOut, const DayRecord& row) {
+    return !TrimBlanks(row.clockIn).empty() && ParseTimeText(clockOut) <= ParseTimeText(row.clockIn);
+}
+
 }  // namespace
 
 AutoEntryTarget AutoEntryTargetOf(ClockMode kind, const SettingsRecord& settings, LocalTime now) {
@@ -73,6 +78,8 @@ AutoEntryDecision DecideAutoEntry(ClockMode kind, int mode, int endOverWrite, co
     }
     if (filled) {
         decision.action = AutoEntryAction::kKept;
+    } else if (kind == ClockMode::Out && NotAfterClockIn(target.time.adjusted, row)) {
+        decision.action = AutoEntryAction::kNotAfterClockIn;
     } else {
         decision.action = mode == kAutoEntryFull ? AutoEntryAction::kWrite : AutoEntryAction::kAsk;
     }

@@ -38,11 +38,12 @@ struct AutoEntryTarget {
 AutoEntryTarget AutoEntryTargetOf(ClockMode kind, const SettingsRecord& settings, LocalTime now);
 
 enum class AutoEntryAction {
-    kNothing,  // mode 0
-    kNoRow,    // the loaded month has no row for the day
-    kKept,     // the cell is filled and stays as it is
-    kWrite,    // write the proposed time into the cell and save the month
-    kAsk,      // show the clock time dialog; on OK write its time and save
+    kNothing,          // mode 0
+    kNoRow,            // the loaded month has no row for the day
+    kKept,             // the cell is filled and stays as it is
+    kWrite,            // write the proposed time into the cell and save the month
+    kAsk,              // show the clock time dialog; on OK write its time and save
+    kNotAfterClockIn,  // a clock-out not after the row's clock-in (a restart): nothing is written
 };
 
 struct AutoEntryDecision {
@@ -53,6 +54,10 @@ struct AutoEntryDecision {
 
 // The decision over the register month loaded for target.registerMonth. A clock-in is never overwritten;
 // for a clock-out EndOverWrite decides (its "ask" turns the fully automatic mode into the window mode).
+// A clock-out not after the row's stored clock-in is never written: the day calculation would read it as
+// the next morning's (a 24-hour day), when it is a restart within the minute; the row waits for the next
+// clock-out instead. A clock-out after midnight is proposed past 24:00 and so still lands after the clock-in
+// of its night shift.
 AutoEntryDecision DecideAutoEntry(ClockMode kind, int mode, int endOverWrite, const AutoEntryTarget& target,
                                   const MonthRecord& month);
 

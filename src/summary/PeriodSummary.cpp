@@ -144,9 +144,9 @@ bool ReadMonthFigures(const PeriodSource& source, int year, int month, MonthFigu
     return true;
 }
 
-bool CheckMonthData(const PeriodSource& source, int year, int month) {
+bool CheckMonthData(const PeriodSource& source, int year, int month, std::string* error) {
     SectionedFile file;
-    return LoadMonthFile(source, year, month, file, nullptr) && Attendance(file) > 0;
+    return LoadMonthFile(source, year, month, file, error) && Attendance(file) > 0;
 }
 
 Period PeriodFromFields(std::string_view startYear, std::string_view startMonth, std::string_view endYear,
@@ -173,11 +173,11 @@ Period CurrentYear(int startMonth, CalendarDate today) {
     return YearFrom({today.month >= m ? today.year : today.year - 1, m});
 }
 
-std::optional<Period> AllDataPeriod(const PeriodSource& source) {
+std::optional<Period> AllDataPeriod(const PeriodSource& source, std::string* error) {
     std::optional<Period> found;
     for (YearMonth m = kFirstPeriodMonth; MonthIndex(m) <= MonthIndex(kLastPeriodMonth);
          m = AddMonths(m, 1)) {
-        if (!CheckMonthData(source, m.year, m.month)) continue;
+        if (!CheckMonthData(source, m.year, m.month, error)) continue;
         if (!found) found = Period{m, m};
         found->end = m;
     }

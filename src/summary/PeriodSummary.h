@@ -45,8 +45,9 @@ struct MonthFigures {
 // SyukinDay not above 0. A file that exists but cannot be read has no data; *error then holds the message.
 bool ReadMonthFigures(const PeriodSource& source, int year, int month, MonthFigures* figures,
                       std::string* error = nullptr);
-// True when the month file exists and its SyukinDay, read as a one-decimal number, is above 0.
-bool CheckMonthData(const PeriodSource& source, int year, int month);
+// True when the month file exists and its SyukinDay, read as a one-decimal number, is above 0. A file that
+// cannot be read is without data; *error then holds the message when it is still empty.
+bool CheckMonthData(const PeriodSource& source, int year, int month, std::string* error = nullptr);
 
 // The range the window's four fields give, brought into 1990/01 … 2090/12.
 struct Period {
@@ -70,7 +71,8 @@ Period YearFrom(YearMonth start);
 // The twelve months from startMonth (1 … 12) that contain today's month.
 Period CurrentYear(int startMonth, CalendarDate today);
 // The first and last month with data between 1990/01 and 2090/12, or nothing when no month has data.
-std::optional<Period> AllDataPeriod(const PeriodSource& source);
+// *error receives the message of the first month file that could not be read (it counts as without data).
+std::optional<Period> AllDataPeriod(const PeriodSource& source, std::string* error = nullptr);
 
 // Columns 1 … 9 of the table.
 enum PeriodColumn : int {

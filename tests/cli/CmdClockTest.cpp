@@ -55,6 +55,29 @@ TEST_F(ClockCommandTest, ClockOutAfterMidnightGoesToTheDayBeforeAcrossTheMonth) 
     EXPECT_FALSE(std::filesystem::exists(folder() + "/202607.dat"));
 }
 
+// A restart within the minute of the clock-in writes no 24-hour day; the next real clock-out fills the
+// day, and a night shift's clock-out after midnight still lands past 24:00.
+TEST_F(ClockCommandTest, AClockOutNotAfterTheClockInWritesNothing) {
+    ASSERT_EQ(cli.Run({"clock-in", "--at", "2024-04-03 09:10"}).status, 0);
+    const std::string file = folder() + "/202404.dat";
+    const std::string stored = FileBytes(file);
+    CliResult r = cli.Run({"clock-out", "--at", "2024-04-03 09:10"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "clock-out 2024-04-03 9:10 is not after the clock-in 9:10 (nothing written to " + file +
+                         "; the next clock-out fills the day)\n");
+    EXPECT_EQ(FileBytes(file), stored);
+
+    r = cli.Run({"clock-out", "--at", "2024-04-03 18:02"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "clock-out 2024-04-03 18:02 written to " + file + "\n");
+
+    ASSERT_EQ(cli.Run({"clock-in", "--at", "2024-04-04 22:00"}).status, 0);
+    r = cli.Run({"clock-out", "--at", "2024-04-05 07:30"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "clock-out 2024-04-04 31:30 written to " + file + "\n");
+    EXPECT_NE(Row("202404.dat", "4").find(",22:00,31:30,"), std::string::npos) << Row("202404.dat", "4");
+}
+
 TEST_F(ClockCommandTest, EndOverWriteDecidesAboutAFilledClockOut) {
     struct Case {
         const char* overWrite;
@@ -87,11 +110,24 @@ TEST_F(ClockCommandTest, NamedUserAndBadArguments) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_TRUE(std::filesystem::exists(folder() + "/user 1/202606.dat"));
 
-    for (const char* at : {"2026-06-31 09:00", "2026-06-03 24:00", "2026-06-03", "2026-06-03 09:00x"}) {
+    // Exactly YYYY-MM-DD HH:MM, in the years the month command takes.
+    for (const char* at : {"2026-06-31 09:00", "2026-06-03 24:00", "2026-06-03", "2026-06-03 09:00x",
+                           "2024-4-3 9:0", "2024-04-03 9:00", " 2024-04-03 09:00", "2024-04-03T09:00",
+                           "+024-04-03 09:00", "0001-04-03 09:00", "1989-12-31 09:00", "2091-01-01 09:00"}) {
         r = cli.Run({"clock-out", "--at", at});
         EXPECT_EQ(r.status, 2) << at;
         EXPECT_NE(r.err.find("usage: clock-out"), std::string::npos) << r.err;
     }
+    for (const auto& entry : std::filesystem::directory_iterator(folder()))
+        EXPECT_FALSE(entry.path().filename().string().starts_with("0")) << entry.path();
+    for (const char* at : {"1990-01-01 09:00", "2090-12-31 18:00"})
+        EXPECT_EQ(cli.Run({"clock-out", "--at", at}).status, 0) << at;
+    // Past the cut-off day the last year's entry would go into a register month the register does not have.
+    Set("SimeDay", "20");
+    r = cli.Run({"clock-out", "--at", "2090-12-25 18:00"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("lies outside 1990"), std::string::npos) << r.err;
+    EXPECT_FALSE(std::filesystem::exists(folder() + "/209101.dat"));
     EXPECT_EQ(cli.Run({"clock-in", "extra"}).status, 2);
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <utility>
 
 #include "cli/CliRun.h"
 #include "core/KeyStore.h"
@@ -82,6 +83,10 @@ TEST(CliConfig, BadArgumentsExitWithTwoAndAMessage) {
         {"config", "set", "kinpass", "secret"},
         {"--user", "..", "config", "list"},
         {"--user", "a/b", "config", "list"},
+        // Blanks only, or longer than the user's settings file name can be.
+        {"--user", " ", "config", "list"},
+        {"--user", "\xE3\x80\x80 ", "config", "list"},
+        {"--user", std::string(240, 'a'), "config", "list"},
     };
     for (const auto& args : cases) {
         const auto result = cli.Run(args);
@@ -113,6 +118,34 @@ TEST(CliConfig, PasswordsAreNeverShown) {
     const auto list = cli.Run({"config", "list"});
     EXPECT_EQ(list.out.find("terces"), std::string::npos);
     EXPECT_NE(list.out.find("KinPass=(set)\n"), std::string::npos);
+}
+
+TEST(CliConfig, UserNamesUpToTheLongestFileNameWork) {
+    CliRun cli;
+    const std::string longest(239, 'a');
+    ASSERT_EQ(cli.Run({"--user", longest, "config", "set", "SimeDay", "20"}).status, 0);
+    EXPECT_TRUE(std::filesystem::exists(ConfigDir(cli) + "/User/" + longest + ".conf"));
+    // An empty name is the default user.
+    const auto result = cli.Run({"--user", "", "config", "get", "SimeDay"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "31\n");
+}
+
+// When only the export file fails, the user learns that the setting itself is stored.
+TEST(CliConfig, AFailedExportFileSaysTheSettingIsStored) {
+    CliRun cli;
+    ASSERT_EQ(cli.Run({"config", "set", "SimeDay", "25"}).status, 0);
+    const std::string exportFile = cli.DataHome() + "/Mirevo/Zazeri/Zazeri.SET";
+    std::filesystem::remove(exportFile);
+    std::filesystem::create_directories(exportFile + "/in-the-way");
+    for (const auto& [key, value] : {std::pair{"SimeDay", "20"}, std::pair{"MokuhyoBasShow", "0"}}) {
+        const auto result = cli.Run({"config", "set", key, value});
+        EXPECT_EQ(result.status, 1) << key;
+        EXPECT_EQ(result.err, "zazeri-cli: " + std::string(key) +
+                                  " is stored, but the export file Zazeri.SET is not: " + exportFile +
+                                  ": Is a directory\n");
+        EXPECT_EQ(cli.Run({"config", "get", key}).out, value + std::string("\n")) << key;
+    }
 }
 
 TEST(CliConfig, AnUnwritableKeyExitsWithOne) {

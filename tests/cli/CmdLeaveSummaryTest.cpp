@@ -81,6 +81,25 @@ TEST_F(LeaveSummaryCommandTest, SummaryAllSpansTheMonthsWithData) {
         << r.out;
 }
 
+// A month file that cannot be read is named and fails the command, wherever it lies: outside the months
+// with data it would otherwise only have narrowed the period without a word.
+TEST_F(LeaveSummaryCommandTest, SummaryNamesAMonthFileItCannotRead) {
+    WriteStoredMonth(folder, {2024, 9, "18.0", "0.0", "2:00"});
+    for (const char* unreadable : {"201903.dat", "202406.dat"}) {
+        const std::string path = folder + "/" + unreadable;
+        std::filesystem::create_directories(path + "/in-the-way");
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"summary", "--all"}, {"summary", "2019/01", "2024/12"}}) {
+            const CliResult r = cli.Run(args);
+            EXPECT_EQ(r.status, 1) << unreadable << " " << args[1];
+            EXPECT_EQ(r.err, "zazeri-cli: " + path + ": Is a directory\n");
+            EXPECT_EQ(r.out, "");
+        }
+        std::filesystem::remove_all(path);
+    }
+    EXPECT_EQ(cli.Run({"summary", "--all"}).status, 0);
+}
+
 struct BadSummaryCase {
     std::vector<std::string> args;
     std::string message;

@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <random>
+#include <vector>
 
 #include "core/AtomicFile.h"
 #include "core/SectionedFile.h"
@@ -116,6 +120,102 @@ TEST(AtomicFile, AKilledWriterAlwaysLeavesACompleteFile) {
         ASSERT_FALSE(version.empty()) << "round " << round;
         EXPECT_EQ(file.Serialise(), Version(std::stoi(version))) << "round " << round;
     }
+}
+
+int stuckNotify = -1;
+
+// Runs inside the write that crossed the file size limit: tells the parent, then waits to be killed.
+void StopMidWrite(int) {
+    const char byte = 1;
+    if (::write(stuckNotify, &byte, 1) < 0) ::_exit(4);
+    for (;;) ::pause();
+}
+
+// A child whose save of path stops in the middle of writing its temporary (a file size limit is hit) and
+// stays there, its save in flight, until it is killed. Returns once the child is stuck.
+pid_t StartStuckWriter(const std::string& path) {
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        stuckNotify = pipeFds[1];
+        struct sigaction action {};
+        action.sa_handler = StopMidWrite;
+        ::sigaction(SIGXFSZ, &action, nullptr);
+        const rlimit limit{4096, 4096};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        WriteFileAtomic(path, std::string(65536, 'x'), nullptr);
+        ::_exit(3);  // not reached: the limit stops the write
+    }
+    ::close(pipeFds[1]);
+    char byte = 0;
+    const bool stuck = ::read(pipeFds[0], &byte, 1) == 1;
+    ::close(pipeFds[0]);
+    return stuck ? child : -1;
+}
+
+// A stuck writer, killed at the latest when the test ends however it ends.
+struct StuckWriter {
+    explicit StuckWriter(const std::string& path) : pid(StartStuckWriter(path)) {}
+    ~StuckWriter() { Kill(); }
+    void Kill() {
+        if (pid <= 0) return;
+        ::kill(pid, SIGKILL);
+        int status = 0;
+        ::waitpid(pid, &status, 0);
+        pid = -1;
+    }
+    pid_t pid;
+};
+
+// The names of the folder's temporaries, sorted.
+std::vector<std::string> Temps(const testing::TempFolder& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        const std::string name = entry.path().filename().string();
+        if (name.find(".tmp-") != std::string::npos) names.push_back(name);
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A save removes what killed saves left behind, in that folder and whatever file they were writing, but
+// never the temporary of a save still in flight in another process.
+TEST(AtomicFile, ASaveRemovesTheTemporariesOfKilledSavesButNotOneInFlight) {
+    testing::TempFolder folder;
+    const std::string path = folder.File("202406.dat");
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomic(path, "old", &error)) << error;
+
+    StuckWriter inFlight(folder.File("Zazeri.SET"));
+    ASSERT_GT(inFlight.pid, 0);
+    StuckWriter killed(path);
+    ASSERT_GT(killed.pid, 0);
+    killed.Kill();
+    // One that was never locked at all (an older program's), and files that only look alike.
+    std::ofstream(folder.File("Holiday.dat.tmp-Ab12yZ")) << "stale";
+    for (const char* name : {"notes.tmp-1", "notes.tmp-abcdefg", "notes.tmp-ab.cde"})
+        std::ofstream(folder.File(name)) << "mine";
+
+    const std::vector<std::string> before = Temps(folder);
+    ASSERT_EQ(before.size(), 6u) << "both writers left a temporary";
+    const auto live = std::find_if(before.begin(), before.end(), [](const std::string& name) {
+        return name.starts_with("Zazeri.SET.tmp-");
+    });
+    ASSERT_NE(live, before.end());
+    const std::vector<std::string> expected = {*live, "notes.tmp-1", "notes.tmp-ab.cde", "notes.tmp-abcdefg"};
+
+    ASSERT_TRUE(WriteFileAtomic(path, "new", &error)) << error;
+    EXPECT_EQ(Temps(folder), expected) << "the save in flight keeps its temporary";
+
+    inFlight.Kill();
+    ASSERT_TRUE(WriteFileAtomic(folder.File("Vacation.dat"), "other", &error)) << error;
+    EXPECT_EQ(Temps(folder), std::vector<std::string>(expected.begin() + 1, expected.end()));
+    std::string bytes;
+    ASSERT_TRUE(ReadWholeFile(path, &bytes, &error));
+    EXPECT_EQ(bytes, "new");
+    EXPECT_FALSE(std::filesystem::exists(folder.File("Zazeri.SET")));
 }
 
 }  // namespace

@@ -24,15 +24,21 @@ TEST(UserRoot, KeysAndDataPaths) {
 }
 
 TEST(UserRoot, RefusesNamesThatAreNotOneFolder) {
-    const char* refused[] = {"", ".", "..", "a/b", "/", "a\\b", "tab\there", "line\nbreak", "\x7f", "☃"};
-    for (const char* name : refused) {
+    // Blanks only, or too long for the settings file "<name>.conf" and its temporary to be one file name.
+    const std::string refused[] = {"",     ".",         "..",          "a/b",  "/",
+                                   "a\\b", "tab\there", "line\nbreak", "\x7f", "☃",
+                                   " ",    "   ",       "　",          " 　 ", std::string(240, 'a')};
+    for (const std::string& name : refused) {
         std::string cp932 = "unchanged", message;
         EXPECT_FALSE(CheckUserName(name, &cp932, &message)) << name;
         EXPECT_EQ(cp932, "unchanged");
         EXPECT_FALSE(message.empty());
     }
-    const char* accepted[] = {"night", "山田 太郎", ".hidden", "a.b", "ソ"};
-    for (const char* name : accepted) {
+    std::string longest;
+    for (int i = 0; i < 79; ++i) longest += "山";  // 237 bytes of UTF-8
+    const std::string accepted[] = {"night", "山田 太郎",           ".hidden", "a.b", "ソ", " a ",
+                                    "　a",   std::string(239, 'a'), longest};
+    for (const std::string& name : accepted) {
         std::string cp932;
         EXPECT_TRUE(CheckUserName(name, &cp932, nullptr)) << name;
         EXPECT_EQ(Cp932ToUtf8(cp932), name);

@@ -5,6 +5,7 @@
 #include "core/AtomicFile.h"
 #include "core/Cp932.h"
 #include "core/FileBytes.h"
+#include "core/NoRoomToWrite.h"
 #include "core/TempFolder.h"
 #include "core/TextForms.h"
 #include "leave/LeaveLedger.h"
@@ -311,12 +312,15 @@ TEST(LeaveFileTest, AMissingFileIsAnEmptyLedger) {
 
 TEST(LeaveFileTest, AFailedSaveKeepsTheChangesPending) {
     testing::TempFolder folder;
-    const std::string path = folder.File("none/Vacation.dat");
+    const std::string path = folder.File("Vacation.dat");
     LeaveLedger ledger;
     ledger.AddDayEntry("2024/04/01", J("有"), 0, "");
     std::string error;
-    EXPECT_FALSE(ledger.Save(path, &error));
-    EXPECT_EQ(error, path + J(" に書き込めません"));
+    {
+        const testing::NoRoomToWrite full;
+        EXPECT_FALSE(ledger.Save(path, &error));
+    }
+    EXPECT_EQ(error, path + J(" に書き込めません (File too large)"));
     EXPECT_TRUE(ledger.IsModified());
 }
 

@@ -132,6 +132,57 @@ TEST(AutoClockEntry, ModeAndEndOverWriteTable) {
     }
 }
 
+// A restart within the minute must not turn the day into a 24-hour day; a clock-out after midnight that
+// belongs to the day before still counts past 24:00 and is written.
+TEST(AutoClockEntry, ClockOutNotAfterTheClockInOfItsOwnDayIsNotWritten) {
+    struct Case {
+        const char* clockIn;
+        int day, hour, minute;  // the clock-out's local time in June 2026
+        int mode;
+        int overWrite;
+        const char* clockOut;  // stored before
+        AutoEntryAction expected;
+        int row;
+    };
+    using A = AutoEntryAction;
+    const Case cases[] = {
+        {" 9:10", 3, 9, 10, 1, 0, "", A::kNotAfterClockIn, 3},       // the same minute
+        {" 9:10", 3, 9, 5, 1, 0, "", A::kNotAfterClockIn, 3},        // before it
+        {" 9:10", 3, 9, 11, 1, 0, "", A::kWrite, 3},                 // one minute later
+        {" 9:10", 3, 9, 10, 2, 0, "", A::kNotAfterClockIn, 3},       // the window does not offer it either
+        {" 9:10", 3, 9, 10, 1, 0, "18:00", A::kNotAfterClockIn, 3},  // an overwrite keeps the stored one
+        {" 9:10", 3, 9, 10, 1, 1, "18:00", A::kNotAfterClockIn, 3},
+        {" 9:10", 3, 9, 10, 1, 2, "18:00", A::kKept, 3},
+        {"", 3, 9, 10, 1, 0, "", A::kWrite, 3},  // no clock-in to compare with
+        {"   ", 3, 9, 10, 1, 0, "", A::kWrite, 3},
+        {"22:00", 4, 7, 30, 1, 0, "", A::kWrite, 3},  // night shift: 31:30 on the day before
+        {" 7:45", 4, 0, 10, 1, 0, "", A::kWrite, 3},  // 24:10 of the day before, clock-in 7:45
+    };
+    for (const Case& c : cases) {
+        const AutoEntryTarget target =
+            AutoEntryTargetOf(ClockMode::Out, Settings(), {{2026, 6, c.day}, c.hour, c.minute});
+        MonthRecord month = June2026();
+        month.rows[2].clockIn = c.clockIn;
+        month.rows[2].clockOut = c.clockOut;
+        const AutoEntryDecision d = DecideAutoEntry(ClockMode::Out, c.mode, c.overWrite, target, month);
+        EXPECT_EQ(d.action, c.expected) << c.clockIn << " out " << c.day << " " << c.hour << ":" << c.minute
+                                        << " mode " << c.mode << " EndOverWrite " << c.overWrite;
+        EXPECT_EQ(d.row, c.row);
+    }
+
+    // Past the cut-off day the row sits in the next register month, and the rule follows it there.
+    SettingsRecord s = Settings();
+    s.simeDay = 20;
+    const AutoEntryTarget target = AutoEntryTargetOf(ClockMode::Out, s, {{2026, 6, 25}, 9, 10});
+    ASSERT_EQ(target.registerMonth, (YearMonth{2026, 7}));
+    MonthRecord july;
+    FillMonthDates(july, 2026, 7, 20);
+    const AutoEntryDecision d = DecideAutoEntry(ClockMode::Out, 1, 0, target, july);
+    ASSERT_NE(d.row, 0);
+    july.rows[d.row - 1].clockIn = " 9:10";
+    EXPECT_EQ(DecideAutoEntry(ClockMode::Out, 1, 0, target, july).action, AutoEntryAction::kNotAfterClockIn);
+}
+
 TEST(AutoClockEntry, BlankCellCountsAsEmptyAndAMissingRowChangesNothing) {
     const AutoEntryTarget target = AutoEntryTargetOf(ClockMode::In, Settings(), {{2026, 6, 3}, 8, 0});
     MonthRecord month = June2026();

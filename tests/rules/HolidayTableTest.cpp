@@ -7,6 +7,7 @@
 #include "core/AtomicFile.h"
 #include "core/Cp932.h"
 #include "core/FileBytes.h"
+#include "core/NoRoomToWrite.h"
 #include "core/TempFolder.h"
 #include "core/TextForms.h"
 #include "rules/HolidayTable.h"
@@ -370,12 +371,15 @@ TEST(HolidayFileTest, AnOldTableKeepsOnlyItsCompanyDays) {
 
 TEST(HolidayFileTest, AFileThatCannotBeWrittenGivesTheMessage) {
     testing::TempFolder folder;
-    const std::string path = folder.File("missing-folder/Holiday.dat");
+    const std::string path = folder.File("Holiday.dat");
     HolidayTable table;
     table.SetMark(1, J(" ○ "));
     std::string error;
-    EXPECT_FALSE(table.Load(path, &error));
-    EXPECT_EQ(error, path + J(" に書き込めません"));
+    {
+        const testing::NoRoomToWrite full;
+        EXPECT_FALSE(table.Load(path, &error));
+    }
+    EXPECT_EQ(error, path + J(" に書き込めません (File too large)"));
     EXPECT_FALSE(table.IsHoliday(1));  // no day of the user's; the law's holidays still serve
 }
 
