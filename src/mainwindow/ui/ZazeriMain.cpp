@@ -1499,6 +1499,15 @@ void TZazeriMain::AutoEntry(ClockMode kind, int mode) {
     } else if (decision.action == AutoEntryAction::kAsk && unattended) {
         if (!decision.existing.empty()) return;
         time = target.time.adjusted;
+    } else if (decision.action == AutoEntryAction::kNotAfterClockIn) {
+        // A restart within a minute of the clock-in: no day of 24 hours. Said where a session's end can be
+        // read afterwards, not in a box that would hold the session's end up.
+        std::fprintf(stderr,
+                     "zazeri: %s %s is not after the clock-in %s (nothing written; the next clock-out fills "
+                     "the day)\n",
+                     FromCp932(target.dayLabel).toUtf8().constData(), target.time.adjusted.c_str(),
+                     FromCp932(TrimBlanks(month_.rows[decision.row - 1].clockIn)).toUtf8().constData());
+        return;
     } else if (decision.action == AutoEntryAction::kAsk) {
         // Nobody waits for the lock while the user thinks; the save meets any change made meanwhile.
         lock.Release();

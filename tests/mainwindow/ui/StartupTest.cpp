@@ -16,6 +16,7 @@
 #include "core/PasswordValue.h"
 #include "core/SettingsRules.h"
 #include "core/SettingsStore.h"
+#include "core/TextForms.h"
 #include "core/UserRoot.h"
 #include "mainwindow/AutoClockEntry.h"
 #include "mainwindow/CellStyle.h"
@@ -268,6 +269,27 @@ class StartupTest : public QObject {
             QVERIFY2(asked == (c.asks ? 1 : 0), name);
             QVERIFY2(Stored().rows[kToday - 1].clockOut == expected, name);
             QVERIFY2(window_->Month().rows[kToday - 1].clockOut == expected, name);
+        }
+    }
+
+    // A restart within a minute of the clock-in: the clock-out would come out as the next day's, a day of
+    // 24 hours. Nothing is written and nothing asked, in either mode.
+    void aClockOutAtTheClockInWritesNothing() {
+        for (const int mode : {kAutoEntryFull, kAutoEntryWindow}) {
+            init();
+            Open();
+            ShowMarch();
+            SetCell(kToday, kColClockIn, Proposed(ClockMode::Out).c_str());
+            QVERIFY(window_->SaveMonthShown());
+            int asked = 0;
+            window_->execTimeAdjust = [&](TTimeAdjust&) {
+                ++asked;
+                return QDialog::Accepted;
+            };
+            window_->AutoEntry(ClockMode::Out, mode);
+            QCOMPARE(asked, 0);
+            QCOMPARE(TrimBlanks(Stored().rows[kToday - 1].clockOut), std::string());
+            QCOMPARE(Stored().rows[kToday - 1].clockIn, Proposed(ClockMode::Out));
         }
     }
 
