@@ -66,6 +66,7 @@ class OtherWriterTest : public QObject {
         QVERIFY(fixture_.Open(2004, 4));
         window_ = fixture_.main.get();
         questions_.clear();
+        choice_ = FileChoice::KeepMine;
         window_->askFileChanged = [this](const QString& text) {
             questions_ << text;
             return choice_;
