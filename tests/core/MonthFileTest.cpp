@@ -109,14 +109,13 @@ TEST(MonthFile, RoundTripThroughTheFile) {
     for (int i = 0; i < 29; ++i) EXPECT_EQ(back.rows[i], m.rows[i]) << i;
     EXPECT_EQ(back.panel, (MonthPanel{"21.0", "1.0", "1:00", "0:30", "  1:30", "-18:30", "164:00"}));
 
-    // A save rewrites the totals at the end of System (their old keys are deleted first), so from the
-    // second save on the same month gives the same bytes.
+    // A save rewrites the totals at the end of System (their old keys are deleted first), so a second
+    // save of the same month gives the same bytes.
     SectionedFile again = SectionedFile::FromBytes(file.Serialise());
     WriteMonthFile(back, again);
-    const std::string second = again.Serialise();
-    WriteMonthFile(back, again);
-    EXPECT_EQ(again.Serialise(), second);
-    EXPECT_NE(second.find("MokuhyoTime=-18:30\r\n[DayData]"), std::string::npos);
+    EXPECT_EQ(again.Serialise(), file.Serialise());
+    EXPECT_NE(file.Serialise().find("MokuhyoTime=-18:30\r\nKinmuTime=164:00\r\n[DayData]"),
+              std::string::npos);
 }
 
 TEST(MonthFile, OldKeysGoAndAMissingDayCountGivesNoRows) {
