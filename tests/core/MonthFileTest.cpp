@@ -146,6 +146,24 @@ TEST(MonthFile, AnOverlongMemoIsCutSoTheLineStaysReadable) {
     EXPECT_EQ(Cp932ToUtf8(back.rows[0].memo).find("\xEF\xBF\xBD"), std::string::npos);
 }
 
+// A line break inside a field cannot be stored: it is written as a blank, and the line is written as it
+// will read back, so the next save leaves it alone.
+TEST(MonthFile, ALineBreakInAFieldIsStoredAsTheBlankItReadsBackAs) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"\r4/ 6", "4/ 6,x,,"},  // first in the line: the blank goes with the leading blanks
+        {" 4/ 6", "4/ 6,x,,"},
+        {"4/ 6\n", "4/ 6 ,x,,"},
+    };
+    for (const auto& [date, stored] : cases) {
+        DayRecord row;
+        row.date = date;
+        row.weekday = "x";
+        const std::string line = DayLine(row);
+        EXPECT_EQ(line.substr(0, std::string(stored).size()), stored) << date;
+        EXPECT_EQ(DayLine(ParseDayLine(line)), line) << date;
+    }
+}
+
 TEST(MonthFile, FileName) {
     EXPECT_EQ(MonthFileName(2002, 3), "200203.dat");
     EXPECT_EQ(MonthFileName(2024, 12), "202412.dat");

@@ -38,9 +38,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     HolidayTable reloaded;
     reloaded.ReadFrom(SectionedFile::FromBytes(once));
     FUZZ_REQUIRE(SavedBytes(reloaded, SectionedFile::FromBytes(once)) == once);
+    // Every row reads back as it was stored.
     for (int day = 1; day <= HolidayTable::kDayCount; ++day) {
         FUZZ_REQUIRE(reloaded.Mark(day) == table.Mark(day));
-        FUZZ_REQUIRE(reloaded.Name(day) == table.Name(day));
+        FUZZ_REQUIRE(reloaded.EntryText(day) == table.EntryText(day));
     }
 
     const std::vector<DatedHoliday> days = HolidaysOfYear(table, settings, year);
