@@ -153,6 +153,7 @@ TEST(MonthFile, ALineBreakInAFieldIsStoredAsTheBlankItReadsBackAs) {
         {"\r4/ 6", "4/ 6,x,,"},  // first in the line: the blank goes with the leading blanks
         {" 4/ 6", "4/ 6,x,,"},
         {"4/ 6\n", "4/ 6 ,x,,"},
+        {"\t\t 8", "8,x,,"},  // the reader drops leading tabs as well
     };
     for (const auto& [date, stored] : cases) {
         DayRecord row;
