@@ -1,6 +1,8 @@
 #pragma once
 // A small reader over a fuzzer's input bytes: numbers and texts taken from the front, so that one input
-// always drives a harness the same way. Running out of bytes gives zeros and empty texts.
+// always drives a harness the same way. Running out of bytes gives zeros and empty texts. Every read is a
+// statement of its own: the order in which a call's arguments are read is up to the compiler, and one
+// input must mean the same with clang and gcc.
 
 #include <algorithm>
 #include <cstddef>
@@ -41,7 +43,8 @@ class FuzzInput {
 
     // A text of the length the next byte gives (at most maxLength), or what is left.
     std::string Text(std::size_t maxLength = 255) {
-        const std::size_t length = std::min<std::size_t>(Byte() % (maxLength + 1), rest_.size());
+        const std::size_t wanted = Byte() % (maxLength + 1);
+        const std::size_t length = std::min(wanted, rest_.size());
         std::string text(rest_.substr(0, length));
         rest_.remove_prefix(length);
         return text;

@@ -17,8 +17,10 @@ namespace {
 
 std::string DateText(FuzzInput& in) {
     if (in.Byte() % 4 == 0) return in.Text(14);
-    return std::to_string(in.Between(1990, 2091)) + "/" + std::to_string(in.Between(0, 13)) + "/" +
-           std::to_string(in.Between(0, 32));
+    const int year = in.Between(1990, 2091);
+    const int month = in.Between(0, 13);
+    const int day = in.Between(0, 32);
+    return std::to_string(year) + "/" + std::to_string(month) + "/" + std::to_string(day);
 }
 
 std::string MarkText(FuzzInput& in) {
@@ -32,7 +34,8 @@ void Apply(FuzzInput& in, LeaveLedger& ledger) {
         case 0: {
             const std::string date = DateText(in);
             const std::string mark = MarkText(in);
-            ledger.AddDayEntry(date, mark, in.Between(-1, 0xFFFFFF), in.Text(20));
+            const int colour = in.Between(-1, 0xFFFFFF);
+            ledger.AddDayEntry(date, mark, colour, in.Text(20));
             break;
         }
         case 1: {
@@ -43,7 +46,8 @@ void Apply(FuzzInput& in, LeaveLedger& ledger) {
         case 2: {
             const std::string date = NormaliseLeaveDate(DateText(in));
             const LeaveKind kind = static_cast<LeaveKind>(in.Byte() % kLeaveKindCount);
-            ledger.SetDayMemo(date, LeaveKindText(kind), in.Between(-1, 0xFFFFFF), in.Text(20));
+            const int colour = in.Between(-1, 0xFFFFFF);
+            ledger.SetDayMemo(date, LeaveKindText(kind), colour, in.Text(20));
             break;
         }
         case 3:

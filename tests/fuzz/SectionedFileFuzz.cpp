@@ -50,7 +50,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view section = kSections[in.Byte() % std::size(kSections)];
     const std::string_view key = kKeys[in.Byte() % std::size(kKeys)];
     const bool remove = in.Byte() % 4 == 0;
-    const std::string value = in.Text(255) + std::string(in.Byte() % 4 == 0 ? 1100 : 0, 'x');
+    std::string value = in.Text(255);
+    if (in.Byte() % 4 == 0) value += std::string(1100, 'x');  // past the reader's limit
     const std::string bytes = in.Rest();
 
     const SectionedFile file = SectionedFile::FromBytes(bytes);

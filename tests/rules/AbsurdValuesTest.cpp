@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+#include <string>
+
 #include "core/MonthFile.h"
 #include "rules/RecalculateMonth.h"
 
@@ -125,11 +128,11 @@ TEST(AbsurdValues, PayAmountsAreShownInFull) {
     EXPECT_EQ(r.pay.overtimePayTotal, 2 * std::int64_t{2147483647});
     EXPECT_EQ(r.pay.gross, 4 * std::int64_t{2147483647} + 15000);
     EXPECT_EQ(r.pay.takeHome, r.pay.gross);
-    for (const PayField& field : PayFieldTexts(r.totals, r.pay, pay)) {
-        if (field.name == "ZanKinMemo") EXPECT_EQ(field.text, "4,294,967,294");
-        if (field.name == "SikyuMemo") EXPECT_EQ(field.text, "8,589,949,588");
-        if (field.name == "TedoriMemo") EXPECT_EQ(field.text, "8,589,949,588");
-    }
+    std::map<std::string, std::string> shown;
+    for (const PayField& field : PayFieldTexts(r.totals, r.pay, pay)) shown[field.name] = field.text;
+    EXPECT_EQ(shown["ZanKinMemo"], "4,294,967,294");
+    EXPECT_EQ(shown["SikyuMemo"], "8,589,949,588");
+    EXPECT_EQ(shown["TedoriMemo"], "8,589,949,588");
 }
 
 }  // namespace
