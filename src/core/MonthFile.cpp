@@ -32,6 +32,19 @@ std::string WithoutLeadingBlanks(std::string_view text) {
 
 }  // namespace
 
+std::string MonthTotalText(std::int64_t minutes) {
+    return FormatTimeText(ClampToTimeField(minutes, 3), 3, true);
+}
+
+MinuteCount StoredMonthTotal(std::string_view text) {
+    return ClampToTimeField(ParseTimeText(text), 3);
+}
+
+std::string DayOvertimeSumText(const DayRecord& day) {
+    const std::int64_t sum = std::int64_t{ParseTimeText(day.overtime)} + ParseTimeText(day.lateNight);
+    return FormatTimeText(ClampToTimeField(sum, 3), 3, false);
+}
+
 std::string MonthFileName(int year, int month) {
     return PadNumber(year, 4, '0') + PadNumber(month, 2, '0') + ".dat";
 }
@@ -78,7 +91,8 @@ void ReadMonthFile(const SectionedFile& file, MonthRecord& month) {
     p.lateNight = file.Read(kSystem, "ShinyaTime", "");
     p.target = file.Read(kSystem, "MokuhyoTime", "");
     p.workTime = file.Read(kSystem, "KinmuTime", "");
-    p.overtimeSum = FormatTimeText(ParseTimeText(p.overtime) + ParseTimeText(p.lateNight), 3, true);
+    p.overtimeSum =
+        MonthTotalText(std::int64_t{StoredMonthTotal(p.overtime)} + StoredMonthTotal(p.lateNight));
     for (int r = 1; r <= month.dayCount; ++r)
         month.rows[r - 1] = ParseDayLine(file.Read(kDayData, RowKey(r), ""));
 }
@@ -89,12 +103,17 @@ void WriteMonthFile(const MonthRecord& month, SectionedFile& file) {
     file.Write(kSystem, "LastDay", std::to_string(days));
     file.Write(kSystem, "SyukinDay", FormatDecimal(0, 1, ParseDecimalDef(p.attendance, 1, 0)));
     file.Write(kSystem, "KyujituDay", FormatDecimal(0, 1, ParseDecimalDef(p.holidayWork, 1, 0)));
-    for (std::string_view old : {"ZazeriTime", "ShinyaTime", "KZazeriTime", "KShinyaTime", "MokuhyoTime"})
-        file.DeleteKey(kSystem, old);
-    file.Write(kSystem, "ZazeriTime", WithoutLeadingBlanks(p.overtime));
-    file.Write(kSystem, "ShinyaTime", WithoutLeadingBlanks(p.lateNight));
-    file.Write(kSystem, "MokuhyoTime", WithoutLeadingBlanks(p.target));
-    file.Write(kSystem, "KinmuTime", WithoutLeadingBlanks(p.workTime));
+    // The totals go to the end of System together, KinmuTime included: were it written in place while the
+    // others move behind it, a file that lacked it would change its order again on the next save. The
+    // totals of older versions (KZazeriTime, KShinyaTime) are deleted with them.
+    file.Rewrite(kSystem,
+                 {"ZazeriTime", "ShinyaTime", "KZazeriTime", "KShinyaTime", "MokuhyoTime", "KinmuTime"},
+                 {
+                     {"ZazeriTime", WithoutLeadingBlanks(p.overtime)},
+                     {"ShinyaTime", WithoutLeadingBlanks(p.lateNight)},
+                     {"MokuhyoTime", WithoutLeadingBlanks(p.target)},
+                     {"KinmuTime", WithoutLeadingBlanks(p.workTime)},
+                 });
     for (int r = 1; r <= days; ++r) {
         DayRecord row = month.rows[r - 1];
         // Keep the stored line within what a reader returns; only an over-long memo can push it out.

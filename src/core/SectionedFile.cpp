@@ -164,6 +164,12 @@ void SectionedFile::DeleteKey(std::string_view section, std::string_view key) {
     }
 }
 
+void SectionedFile::Rewrite(std::string_view section, const std::vector<std::string>& removed,
+                            const std::vector<std::pair<std::string, std::string>>& entries) {
+    for (const std::string& key : removed) DeleteKey(section, key);
+    for (const auto& [key, value] : entries) Write(section, key, value);
+}
+
 void SectionedFile::DeleteSection(std::string_view section) {
     const auto ranges = SectionRanges(section);
     for (auto it = ranges.rbegin(); it != ranges.rend(); ++it) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace zazeri {
@@ -42,6 +43,10 @@ class SectionedFile {
     // the value would split the entry in two, so CR and LF are written as blanks.
     void Write(std::string_view section, std::string_view key, std::string_view value);
     void DeleteKey(std::string_view section, std::string_view key);
+    // Deletes every key of `removed`, then writes the entries in order: where they land depends only on the
+    // lines that are not rewritten, so writing the same entries into the written file gives its bytes again.
+    void Rewrite(std::string_view section, const std::vector<std::string>& removed,
+                 const std::vector<std::pair<std::string, std::string>>& entries);
     // Removes the section line and every line up to the next section.
     void DeleteSection(std::string_view section);
 

@@ -25,7 +25,12 @@ std::string JoinStoredFields(std::initializer_list<std::string_view> fields) {
         line += ReplaceAllText(field, ",", ".");
         line += ',';
     }
-    const auto first = line.find_first_not_of(' ');
+    // A line break cannot be stored (the file writes it as a blank), and the reader drops the blanks and
+    // tabs that start a value: done here already, the line reads back exactly as it is written.
+    for (char& c : line) {
+        if (c == '\r' || c == '\n') c = ' ';
+    }
+    const auto first = line.find_first_not_of(" \t");
     return first == std::string::npos ? std::string() : line.substr(first);
 }
 

@@ -13,7 +13,8 @@ namespace zazeri {
 // remains, the field takes the whole rest (an unclosed last field is kept) and later fields are empty.
 std::vector<std::string> SplitStoredFields(std::string_view value, int count);
 
-// Every field with its "," written as ".", followed by ","; leading blanks of the whole value removed.
+// Every field with its "," written as "." and a line break as a blank, followed by ","; leading blanks and
+// tabs of the whole value removed.
 std::string JoinStoredFields(std::initializer_list<std::string_view> fields);
 
 }  // namespace zazeri

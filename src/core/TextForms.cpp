@@ -259,6 +259,17 @@ std::string FormatTimeText(MinuteCount minutes, int width, bool showZero) {
     return text;
 }
 
+MinuteCount TimeFieldLimit(int width) {
+    std::int64_t hours = 1;
+    for (int i = 0; i < std::clamp(width, 1, 7); ++i) hours *= 10;
+    return static_cast<MinuteCount>((hours - 1) * 60 + 59);
+}
+
+MinuteCount ClampToTimeField(std::int64_t minutes, int width) {
+    const std::int64_t limit = TimeFieldLimit(width);
+    return static_cast<MinuteCount>(std::clamp(minutes, -limit, limit));
+}
+
 int RoundingUnit(int index) {
     static constexpr std::array<int, 7> kUnits = {5, 6, 10, 15, 20, 30, 60};
     return (index >= 0 && index < static_cast<int>(kUnits.size())) ? kUnits[index] : 1;
@@ -301,9 +312,8 @@ std::string RoundTimeText(std::string_view text, int mode, int unit) {
         default:
             break;
     }
-    const std::int64_t total = hours * 60 + c;
-    if (total > std::numeric_limits<MinuteCount>::max()) return "";
-    return FormatTimeText(sign * static_cast<MinuteCount>(total), 2, false);
+    // Rounding up past 99:59 would lose the hundreds in the two-digit hours: the field's most is kept.
+    return FormatTimeText(sign * ClampToTimeField(hours * 60 + c, 2), 2, false);
 }
 
 double TimeTextToHours(std::string_view text) {
@@ -355,14 +365,20 @@ std::string FormatDayCount(std::string_view text, bool halfDays) {
     return halfDays ? FormatDecimal(width, 1, value) : PadNumber(RoundHalfAway(value), width, ' ');
 }
 
-std::int32_t RoundHalfAway(double x) {
+std::int64_t RoundHalfAwayWide(double x) {
     if (!(x == x)) return 0;
     const double r = x >= 0 ? std::trunc(x + 0.5) : std::trunc(x - 0.5);
-    if (r >= static_cast<double>(std::numeric_limits<std::int32_t>::max()))
-        return std::numeric_limits<std::int32_t>::max();
-    if (r <= static_cast<double>(std::numeric_limits<std::int32_t>::min()))
-        return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(r);
+    // 2^63 is exact in a double; anything from it on does not fit.
+    constexpr double kLimit = 9223372036854775808.0;
+    if (r >= kLimit) return std::numeric_limits<std::int64_t>::max();
+    if (r < -kLimit) return std::numeric_limits<std::int64_t>::min();
+    return static_cast<std::int64_t>(r);
+}
+
+std::int32_t RoundHalfAway(double x) {
+    return static_cast<std::int32_t>(std::clamp<std::int64_t>(RoundHalfAwayWide(x),
+                                                              std::numeric_limits<std::int32_t>::min(),
+                                                              std::numeric_limits<std::int32_t>::max()));
 }
 
 std::string PadNumber(std::int64_t value, int width, char pad) {
@@ -441,7 +457,11 @@ std::string RemoveCommas(std::string_view text) {
 }
 
 std::string GroupThousands(std::string_view text) {
-    std::string rest = std::to_string(ParseIntDef(TrimBlanks(text), 0));
+    return GroupDigits(ParseIntDef(TrimBlanks(text), 0));
+}
+
+std::string GroupDigits(std::int64_t amount) {
+    std::string rest = std::to_string(amount);
     std::string result;
     while (rest.size() > 3) {
         result = rest.substr(rest.size() - 3) + result;

@@ -27,6 +27,12 @@ MinuteCount ParseTimeText(std::string_view text);
 // Minutes as a time text with the hours right-aligned in width; zero is "" unless showZero.
 std::string FormatTimeText(MinuteCount minutes, int width, bool showZero);
 
+// The largest magnitude a time field of that hour width shows in full: 99:59 at width 2, 999:59 at 3.
+MinuteCount TimeFieldLimit(int width);
+// Minutes held within what a time field of that hour width shows, so that the text written reads back as
+// the same value (FormatTimeText would otherwise keep only the last hour digits).
+MinuteCount ClampToTimeField(std::int64_t minutes, int width);
+
 // The unit in minutes of rounding-unit index 0 … 6 (5, 6, 10, 15, 20, 30, 60); 1 (no rounding) otherwise.
 int RoundingUnit(int index);
 
@@ -47,8 +53,10 @@ std::string FormatDecimal(int width, int decimals, double value);
 // A day count text with one decimal (halfDays) or rounded to whole days, in the same width.
 std::string FormatDayCount(std::string_view text, bool halfDays);
 
-// x ≥ 0: whole part of x + 0.5; x < 0: whole part of x − 0.5.
+// x ≥ 0: whole part of x + 0.5; x < 0: whole part of x − 0.5; held within 32 bits.
 std::int32_t RoundHalfAway(double x);
+// The same in 64 bits, for money: a month's pay can pass what 32 bits hold.
+std::int64_t RoundHalfAwayWide(double x);
 
 // Decimal digits left-padded to width with pad; a longer text keeps its last width characters.
 std::string PadNumber(std::int64_t value, int width, char pad = ' ');
@@ -67,6 +75,8 @@ std::string ReverseText(std::string_view text);
 std::string RemoveCommas(std::string_view text);
 // Money with "," every three digits.
 std::string GroupThousands(std::string_view text);
+// A computed amount written the same way, however large.
+std::string GroupDigits(std::int64_t amount);
 
 int DaysInMonth(int year, int month);
 // ParseIntDef(text, 0) limited to 1990 … 2090.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "core/CalendarDate.h"
 #include "core/Cp932.h"
@@ -277,11 +279,15 @@ void LeaveLedger::ReadFrom(const SectionedFile& file) {
 void LeaveLedger::WriteTo(SectionedFile& file) const {
     file.Write(kSystemSection, "KuriZan", WithoutLeadingBlanks(carried_));
     file.Write(kSystemSection, "NowZan", WithoutLeadingBlanks(current_));
+    // Every slot's old line goes before any is written: deleting slot k only after slot 1 was placed
+    // behind it would move the entries again on the next save.
+    std::vector<std::string> slots;
+    std::vector<std::pair<std::string, std::string>> entries;
     for (int slot = 1; slot <= kSlotCount; ++slot) {
-        const std::string key = std::to_string(slot);
-        file.DeleteKey(kEntrySection, key);
-        if (!TrimBlanks(Slot(slot).date).empty()) file.Write(kEntrySection, key, EntryLine(Slot(slot)));
+        slots.push_back(std::to_string(slot));
+        if (!TrimBlanks(Slot(slot).date).empty()) entries.emplace_back(slots.back(), EntryLine(Slot(slot)));
     }
+    file.Rewrite(kEntrySection, slots, entries);
 }
 
 bool LeaveLedger::Load(const std::string& path, std::string* error) {

@@ -1,9 +1,11 @@
 #include "mainwindow/DayEntry.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "core/Cp932.h"
 #include "mainwindow/CellStyle.h"
+#include "rules/CalculateDay.h"
 #include "rules/DayKind.h"
 
 namespace zazeri {
@@ -50,13 +52,17 @@ AdjustedTime AdjustedCurrentTime(int hour, int minute, ClockMode mode, MinuteCou
     return result;
 }
 
+bool AcceptsClockText(std::string_view text) {
+    return IsClockTime(ParseTimeText(text));
+}
+
 int ClockStep(ClockRounding rounding) {
     return rounding.mode != kRoundNone ? RoundingUnit(rounding.unitIndex) : 1;
 }
 
 std::string StepTimeText(std::string_view text, int delta) {
-    const MinuteCount v = std::clamp(ParseTimeText(text) + delta, 0, 172800);
-    return FormatTimeText(v, 2, true);
+    const std::int64_t v = std::clamp<std::int64_t>(std::int64_t{ParseTimeText(text)} + delta, 0, 172800);
+    return FormatTimeText(static_cast<MinuteCount>(v), 2, true);
 }
 
 std::string ManualValueWord(int column) {
@@ -93,7 +99,8 @@ void ApplyManualValue(DayRecord& row, int column, std::string_view valueText, bo
                       bool legalHolidayChecked) {
     ValueHandMark(row, column) = handChecked ? "*" : "";
     row.legalHoliday = legalHolidayChecked ? "*" : "";
-    ValueCell(row, column) = FormatTimeText(ParseTimeText(valueText), 2, handChecked);
+    // Held at the field's width, as the recalculation reads a hand-entered value.
+    ValueCell(row, column) = FormatTimeText(ClampToTimeField(ParseTimeText(valueText), 2), 2, handChecked);
 }
 
 const std::string& CellText(const DayRecord& row, int column) {

@@ -48,6 +48,11 @@ AdjustedTime AdjustedCurrentTime(int hour, int minute, ClockMode mode, MinuteCou
 // The step of the "+" and "-" buttons: the rounding unit when the mode rounds, else one minute.
 int ClockStep(ClockRounding rounding);
 
+// Whether a typed clock-in or clock-out can stand: a time the register's two days hold (up to 48:00), an
+// empty cell, or text that reads as no time at all. A negative time or one past 48:00 is refused where it
+// is typed; the recalculation would otherwise empty the cell.
+bool AcceptsClockText(std::string_view text);
+
 // The time box after "+" (delta > 0) or "-", held between 0 and 172800 minutes.
 std::string StepTimeText(std::string_view text, int delta);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Cp932.h"
+#include "core/MonthFile.h"
 #include "core/RegisterMonth.h"
 #include "core/TextForms.h"
 #include "rules/DayKind.h"
@@ -38,8 +39,7 @@ std::string MonthCsvText(const MonthRecord& month, int yearBox, int monthBox,
     const int days = std::clamp(month.dayCount, 0, kMaxMonthDays);
     for (int i = 0; i < days; ++i) {
         const DayRecord& row = month.rows[i];
-        const std::string sum =
-            FormatTimeText(ParseTimeText(row.overtime) + ParseTimeText(row.lateNight), 3, false);
+        const std::string sum = DayOvertimeSumText(row);
         out += std::to_string(date.year) + "/" + std::to_string(date.month) + "/" + std::to_string(date.day) +
                "," + row.weekday;
         out += "," + TrimBlanks(DayKindTable()[static_cast<int>(DayKindOfMark(row.mark))].longName);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "core/Cp932.h"
+#include "core/MonthFile.h"
 #include "core/TextForms.h"
 #include "print/ReportRules.h"
 #include "rules/DayKind.h"
@@ -99,16 +100,14 @@ std::string MonthlyTimeTotalsLine(const MonthTotals& t, bool printTime) {
     };
     std::string line;
     for (const MinuteCount m : minutes)
-        line +=
-            PadLeftFixed(DecimalTimeIfAsked(FormatTimeText(m, 3, true), printTime), line.empty() ? 8 : 10);
+        line += PadLeftFixed(DecimalTimeIfAsked(MonthTotalText(m), printTime), line.empty() ? 8 : 10);
     return line;
 }
 
 std::string MonthlyDayLine(const DayRecord& day, bool printTime, std::size_t memoWidth) {
     const bool holiday = day.mark == HolidayMark();
     const std::string& kindName = DayKindTable()[static_cast<int>(DayKindOfMark(day.mark))].longName;
-    const std::string sum =
-        FormatTimeText(ParseTimeText(day.overtime) + ParseTimeText(day.lateNight), 3, false);
+    const std::string sum = DayOvertimeSumText(day);
     std::string line = PadLeftFixed(day.date, 6) + PadLeftFixed(day.weekday, 4) + PadLeftFixed(kindName, 6) +
                        PadLeftFixed(day.clockIn, 7) + PadLeftFixed(day.clockOut, 7);
     line += PadLeftFixed(BracketedTime(day.overtime, printTime, holiday), 8);

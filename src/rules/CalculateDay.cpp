@@ -165,10 +165,9 @@ StandardHours DayStandardHours(DayKind kind, const WorkRules& rules) {
     return {rules.standardStart, rules.standardEnd, rules.standardWork};
 }
 
-// A clock time outside the two days the register can hold is treated as not entered.
 MinuteCount ClockMinutes(const std::string& text) {
     const MinuteCount m = ParseTimeText(text);
-    return (m < 0 || m > kTimelineMinutes) ? 0 : m;
+    return IsClockTime(m) ? m : 0;
 }
 
 // Rounds minutes the way the register rounds a time text, so the result is exactly what a user who rounds
@@ -264,8 +263,13 @@ void CountDayKind(DayKind kind, const WorkRules& rules, DayResult& result) {
     }
 }
 
+// A day's value held within its two-digit field, so that its text reads back as the value the month sums.
+MinuteCount DayValue(std::int64_t minutes) {
+    return ClampToTimeField(minutes, 2);
+}
+
 MinuteCount HandOrComputed(const std::string& hand, const std::string& text, MinuteCount computed) {
-    return hand == kHandMark ? ParseTimeText(text) : computed;
+    return hand == kHandMark ? DayValue(ParseTimeText(text)) : computed;
 }
 
 DayResult Calculate(DayRecord& day, const WorkRules& rules, const CalculationMethod& method) {
@@ -276,7 +280,9 @@ DayResult Calculate(DayRecord& day, const WorkRules& rules, const CalculationMet
     const bool typedMidnight = in == 0 && TrimBlanks(NormaliseWidth(day.clockIn)).starts_with('0');
     day.clockIn = FormatTimeText(in, 2, typedMidnight);
     MinuteCount out = ClockMinutes(day.clockOut);
-    if (!day.clockIn.empty() && out != 0 && out <= in) out += kDayMinutes;  // left after midnight
+    // A clock-out typed before the clock-in was left after midnight. One already written past 24:00 is
+    // on the next day as it stands: moving it again would push it a day further on every save.
+    if (!day.clockIn.empty() && out != 0 && out <= in && out < kDayMinutes) out += kDayMinutes;
     day.clockOut = FormatTimeText(out, 2, false);
     result.bothTimes = !day.clockIn.empty() && !day.clockOut.empty();
     result.clockIn = in;
@@ -328,8 +334,8 @@ DayResult Calculate(DayRecord& day, const WorkRules& rules, const CalculationMet
     MinuteCount ln = 0;
     const MinuteCount extra = overtime + lateNight;
     if (extra >= rules.minimumOvertime || extra < 0) {
-        ot = method.roundMinutes(overtime, rules.zazeriAdjustSelect, rules.zazeriTime2);
-        ln = method.roundMinutes(lateNight, rules.zazeriAdjustSelect, rules.zazeriTime2);
+        ot = method.roundMinutes(DayValue(overtime), rules.zazeriAdjustSelect, rules.zazeriTime2);
+        ln = method.roundMinutes(DayValue(lateNight), rules.zazeriAdjustSelect, rules.zazeriTime2);
     }
     MinuteCount work = ot + ln;
     if (rules.daikyuZanCalc && kind == DayKind::Compensatory) {
@@ -347,7 +353,7 @@ DayResult Calculate(DayRecord& day, const WorkRules& rules, const CalculationMet
 
     result.overtime = HandOrComputed(day.overtimeHand, day.overtime, ot);
     result.lateNight = HandOrComputed(day.lateNightHand, day.lateNight, ln);
-    result.workTime = HandOrComputed(day.workTimeHand, day.workTime, work);
+    result.workTime = HandOrComputed(day.workTimeHand, day.workTime, DayValue(work));
     day.overtime = FormatTimeText(result.overtime, 2, day.overtimeHand == kHandMark);
     day.lateNight = FormatTimeText(result.lateNight, 2, day.lateNightHand == kHandMark);
     day.workTime = FormatTimeText(result.workTime, 2, day.workTimeHand == kHandMark);
@@ -371,6 +377,10 @@ DayResult Calculate(DayRecord& day, const WorkRules& rules, const CalculationMet
 }
 
 }  // namespace
+
+bool IsClockTime(MinuteCount minutes) {
+    return minutes >= 0 && minutes <= kTimelineMinutes;
+}
 
 DayResult CalculateDay(DayRecord& day, const WorkRules& rules) {
     return Calculate(day, rules, {CountDayMinutes, RoundMinutes});

@@ -63,6 +63,9 @@ struct DayResult {
     bool operator==(const DayResult&) const = default;
 };
 
+// A clock time the register's two days hold, 0:00 … 48:00; the calculation treats any other as not entered.
+bool IsClockTime(MinuteCount minutes);
+
 // Calculates the day and rewrites its clock-in, clock-out, mark and three value texts in place.
 DayResult CalculateDay(DayRecord& day, const WorkRules& rules);
 

@@ -9,6 +9,7 @@
 
 namespace zazeri {
 
+// Every day value is held within ±99:59, so no sum of a month's 31 days comes near what 32 bits hold.
 struct MonthTotals {
     // Indexed by DayCategory: weekday, holiday, legal holiday.
     std::array<MinuteCount, 3> overtime{};

@@ -1,6 +1,9 @@
 #include "rules/RecalculateMonth.h"
 
 #include <algorithm>
+#include <cstdint>
+
+#include "core/MonthFile.h"
 
 namespace zazeri {
 
@@ -14,14 +17,14 @@ MonthRecalculation RecalculateMonth(MonthRecord& month, const WorkRules& rules, 
         return FormatDayCount(FormatDecimal(6, 1, value), rules.hankyu05);
     };
     MonthPanel& panel = month.panel;
-    panel.overtime = FormatTimeText(t.OvertimeTotal(), 3, true);
-    panel.lateNight = FormatTimeText(t.LateNightTotal(), 3, true);
-    panel.overtimeSum = FormatTimeText(t.OvertimeTotal() + t.LateNightTotal(), 3, true);
+    panel.overtime = MonthTotalText(t.OvertimeTotal());
+    panel.lateNight = MonthTotalText(t.LateNightTotal());
+    panel.overtimeSum = MonthTotalText(std::int64_t{t.OvertimeTotal()} + t.LateNightTotal());
     panel.attendance = dayCount(t.attendance);
     panel.holidayWork = dayCount(t.holidayWork);
     result.pay = ComputePayFigures(t, pay);
-    panel.target = FormatTimeText(result.pay.targetRemaining, 3, true);
-    panel.workTime = FormatTimeText(t.WorkTimeTotal(), 3, true);
+    panel.target = MonthTotalText(result.pay.targetRemaining);
+    panel.workTime = MonthTotalText(t.WorkTimeTotal());
     return result;
 }
 

@@ -13,8 +13,11 @@ std::string JoinTimePair(const TimePairText& pair) {
 }
 
 WorkRules MakeWorkRules(const WorkRuleTexts& texts) {
-    const auto first = [&](int key) { return ParseTimeText(texts.timePairs[key - 1].first); };
-    const auto second = [&](int key) { return ParseTimeText(texts.timePairs[key - 1].second); };
+    // Each time is held within its two-digit settings field: a stored -35791394:07 counts as -99:59, and
+    // no rule can carry a day's minutes beyond what 32 bits hold.
+    const auto time = [](const std::string& text) { return ClampToTimeField(ParseTimeText(text), 2); };
+    const auto first = [&](int key) { return time(texts.timePairs[key - 1].first); };
+    const auto second = [&](int key) { return time(texts.timePairs[key - 1].second); };
 
     WorkRules rules;
     for (int i = 0; i < kBreakCount; ++i) rules.breaks[i] = {first(i + 1), second(i + 1)};

@@ -57,8 +57,9 @@ int TakeHomeRateValue(std::string_view text) {
 
 void NormaliseTimePairs(std::array<TimePairText, kTimePairCount>& pairs) {
     for (TimePairText& pair : pairs) {
-        const MinuteCount a = ParseTimeText(pair.first);
-        const MinuteCount b = ParseTimeText(pair.second);
+        // Held at the field's width, as the working rules read them.
+        const MinuteCount a = ClampToTimeField(ParseTimeText(pair.first), 2);
+        const MinuteCount b = ClampToTimeField(ParseTimeText(pair.second), 2);
         const bool set = a != 0 || b != 0;
         pair.first = FormatTimeText(a, 2, set);
         pair.second = FormatTimeText(b, 2, set);

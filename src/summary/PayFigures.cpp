@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "core/Cp932.h"
+#include "core/MonthFile.h"
 
 namespace zazeri {
 namespace {
@@ -14,17 +14,17 @@ MinuteCount AverageHalfEven(MinuteCount sum, int count) {
     return static_cast<MinuteCount>(std::nearbyint(static_cast<double>(sum) / count));
 }
 
+std::string Time(std::int64_t minutes) {
+    return MonthTotalText(minutes);
+}
+
 // The hours of a total as the pay rates read it: through its time text, so 10:30 is exactly 10.5.
 double HoursOf(MinuteCount total) {
-    return TimeTextToHours(FormatTimeText(total, 3, true));
+    return TimeTextToHours(Time(total));
 }
 
 std::string Amount(std::int64_t yen) {
-    return GroupThousands(std::to_string(yen));
-}
-
-std::string Time(MinuteCount minutes) {
-    return FormatTimeText(minutes, 3, true);
+    return GroupDigits(yen);
 }
 
 }  // namespace
@@ -35,11 +35,15 @@ PayFigures ComputePayFigures(const MonthTotals& totals, const PaySettings& s) {
                                          totals.lateNight[1], totals.overtime[2],  totals.lateNight[2]};
     const int rateKeys[6] = {4, 5, 8, 9, 11, 12};
     for (int i = 0; i < 6; ++i) {
-        f.overtimePay[i] = RoundHalfAway(HoursOf(totalsByKind[i]) * s.Kin(rateKeys[i]));
+        f.overtimePay[i] = RoundHalfAwayWide(HoursOf(totalsByKind[i]) * s.Kin(rateKeys[i]));
         f.overtimePayTotal += f.overtimePay[i];
     }
     f.gross = std::int64_t{s.Kin(1)} + s.Kin(2) + s.Kin(3) + f.overtimePayTotal;
-    f.takeHome = RoundHalfAway(static_cast<double>(f.gross) * s.Kin(7) / 100.0) - std::int64_t{s.Kin(10)};
+    // The share is held well inside 64 bits so that taking the deduction off cannot overflow; only absurd
+    // rates come near the limit.
+    constexpr std::int64_t kShareLimit = std::int64_t{1} << 62;
+    const std::int64_t share = RoundHalfAwayWide(static_cast<double>(f.gross) * s.Kin(7) / 100.0);
+    f.takeHome = std::clamp(share, -kShareLimit, kShareLimit) - s.Kin(10);
 
     std::int64_t remaining = 0;
     if (s.mokuhyoTime) {
@@ -48,10 +52,11 @@ PayFigures ComputePayFigures(const MonthTotals& totals, const PaySettings& s) {
     } else if (s.Kin(4) != 0 && s.Kin(7) != 0) {
         // The weekday overtime whose pay would close the gap to the target take-home pay.
         const double gap = static_cast<double>(std::int64_t{s.Kin(6)} - f.takeHome);
-        remaining = -std::int64_t{RoundHalfAway(gap * 100 * 60 / s.Kin(4) / s.Kin(7))};
+        remaining = RoundHalfAwayWide(-gap * 100 * 60 / s.Kin(4) / s.Kin(7));
     }
+    // Held between the floor and the most the three-digit 目標 field shows.
     f.targetRemaining = static_cast<MinuteCount>(
-        std::clamp<std::int64_t>(remaining, kTargetRemainingFloor, std::numeric_limits<MinuteCount>::max()));
+        std::clamp<std::int64_t>(remaining, kTargetRemainingFloor, TimeFieldLimit(3)));
 
     if (const int n = totals.normalWorkingDays; n > 0) {
         f.averageClockIn = AverageHalfEven(totals.clockInSum, n);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/Cp932.h"
 #include "core/DataFile.h"
@@ -77,10 +78,11 @@ int MonthIndex(YearMonth month) {
     return month.year * 12 + month.month - 1;
 }
 
-// The nine values of a row, in column order; the day values as numbers, the times as minutes.
+// The nine values of a row, in column order; the day values as numbers, the times as minutes (in 64 bits:
+// a thousand months of 999:59 pass what 32 bits hold).
 struct RowValues {
     std::array<float, 5> days{};
-    std::array<MinuteCount, 4> minutes{};  // 普通, 深夜, 合計, 勤務
+    std::array<std::int64_t, 4> minutes{};  // 普通, 深夜, 合計, 勤務
 
     static RowValues Of(const MonthFigures& f) {
         return {{f.attendance, f.holidayWork, f.leave, f.substitute, f.absence},
@@ -88,12 +90,13 @@ struct RowValues {
     }
 };
 
-std::string TimeCell(MinuteCount minutes) {
-    return FormatTimeText(minutes, 5, true);
+// A time cell, held at its five-digit field.
+std::string TimeCell(std::int64_t minutes) {
+    return FormatTimeText(ClampToTimeField(minutes, 5), 5, true);
 }
 
 // The minutes a time cell shows.
-MinuteCount Shown(MinuteCount minutes) {
+MinuteCount Shown(std::int64_t minutes) {
     return ParseTimeText(TimeCell(minutes));
 }
 
@@ -107,7 +110,7 @@ void FillCells(PeriodRow& row, const RowValues& v, bool attendanceAsDayCount, bo
 
 // The 合計 of the total and average rows is the sum of the 普通 and 深夜 they show.
 void SumShownOvertime(RowValues& v) {
-    v.minutes[2] = Shown(v.minutes[0]) + Shown(v.minutes[1]);
+    v.minutes[2] = std::int64_t{Shown(v.minutes[0])} + Shown(v.minutes[1]);
 }
 
 PeriodRow SummaryRow(std::string_view utf8Label) {
@@ -137,9 +140,9 @@ bool ReadMonthFigures(const PeriodSource& source, int year, int month, MonthFigu
     if (!(f.attendance > 0)) return false;
     f.holidayWork = ParseDecimalDef(file.Read(kSystem, "KyujituDay", ""), 1, 0);
     CountDayMarks(file, source, f);
-    f.overtime = ParseTimeText(file.Read(kSystem, "ZazeriTime", ""));
-    f.lateNight = ParseTimeText(file.Read(kSystem, "ShinyaTime", ""));
-    f.workTime = ParseTimeText(file.Read(kSystem, "KinmuTime", ""));
+    f.overtime = StoredMonthTotal(file.Read(kSystem, "ZazeriTime", ""));
+    f.lateNight = StoredMonthTotal(file.Read(kSystem, "ShinyaTime", ""));
+    f.workTime = StoredMonthTotal(file.Read(kSystem, "KinmuTime", ""));
     *figures = f;
     return true;
 }

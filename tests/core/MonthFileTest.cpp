@@ -109,14 +109,13 @@ TEST(MonthFile, RoundTripThroughTheFile) {
     for (int i = 0; i < 29; ++i) EXPECT_EQ(back.rows[i], m.rows[i]) << i;
     EXPECT_EQ(back.panel, (MonthPanel{"21.0", "1.0", "1:00", "0:30", "  1:30", "-18:30", "164:00"}));
 
-    // A save rewrites the totals at the end of System (their old keys are deleted first), so from the
-    // second save on the same month gives the same bytes.
+    // A save rewrites the totals at the end of System (their old keys are deleted first), so a second
+    // save of the same month gives the same bytes.
     SectionedFile again = SectionedFile::FromBytes(file.Serialise());
     WriteMonthFile(back, again);
-    const std::string second = again.Serialise();
-    WriteMonthFile(back, again);
-    EXPECT_EQ(again.Serialise(), second);
-    EXPECT_NE(second.find("MokuhyoTime=-18:30\r\n[DayData]"), std::string::npos);
+    EXPECT_EQ(again.Serialise(), file.Serialise());
+    EXPECT_NE(file.Serialise().find("MokuhyoTime=-18:30\r\nKinmuTime=164:00\r\n[DayData]"),
+              std::string::npos);
 }
 
 TEST(MonthFile, OldKeysGoAndAMissingDayCountGivesNoRows) {
@@ -145,6 +144,25 @@ TEST(MonthFile, AnOverlongMemoIsCutSoTheLineStaysReadable) {
     EXPECT_EQ(back.rows[0].date, " 1/ 1");
     EXPECT_EQ(back.rows[0].memo.substr(0, 20), m.rows[0].memo.substr(0, 20));
     EXPECT_EQ(Cp932ToUtf8(back.rows[0].memo).find("\xEF\xBF\xBD"), std::string::npos);
+}
+
+// A line break inside a field cannot be stored: it is written as a blank, and the line is written as it
+// will read back, so the next save leaves it alone.
+TEST(MonthFile, ALineBreakInAFieldIsStoredAsTheBlankItReadsBackAs) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"\r4/ 6", "4/ 6,x,,"},  // first in the line: the blank goes with the leading blanks
+        {" 4/ 6", "4/ 6,x,,"},
+        {"4/ 6\n", "4/ 6 ,x,,"},
+        {"\t\t 8", "8,x,,"},  // the reader drops leading tabs as well
+    };
+    for (const auto& [date, stored] : cases) {
+        DayRecord row;
+        row.date = date;
+        row.weekday = "x";
+        const std::string line = DayLine(row);
+        EXPECT_EQ(line.substr(0, std::string(stored).size()), stored) << date;
+        EXPECT_EQ(DayLine(ParseDayLine(line)), line) << date;
+    }
 }
 
 TEST(MonthFile, FileName) {

@@ -82,6 +82,35 @@ TEST(FormatTimeText, WritesHoursRightAlignedWithTheSignBeforeThem) {
     EXPECT_EQ(FormatTimeText(INT32_MIN, 3, false).front(), '-');
 }
 
+// A value beyond a field is held at the most the field shows, so its text reads back as the value.
+TEST(TimeField, ValuesAreHeldAtTheFieldWidth) {
+    struct Case {
+        std::int64_t minutes;
+        int width;
+        MinuteCount held;
+        std::string text;
+    };
+    const Case cases[] = {
+        {2147483640, 2, 5999, "99:59"},
+        {-2147483647, 2, -5999, "-99:59"},
+        {6000, 2, 5999, "99:59"},
+        {5999, 2, 5999, "99:59"},
+        {-600, 2, -600, "-10:00"},
+        {2147483640, 3, 59999, "999:59"},
+        {-2147483647, 3, -59999, "-999:59"},
+        {59940, 3, 59940, "999:00"},
+        {INT64_MAX, 5, 5999999, "99999:59"},
+        {2 * 2147483647LL, 5, 5999999, "99999:59"},
+        {1530, 2, 1530, "25:30"},
+        {0, 3, 0, "  0:00"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ClampToTimeField(c.minutes, c.width), c.held) << c.minutes << " width " << c.width;
+        EXPECT_EQ(FormatTimeText(c.held, c.width, true), c.text) << c.minutes << " width " << c.width;
+        EXPECT_EQ(ParseTimeText(c.text), c.held) << c.text;
+    }
+}
+
 TEST(RoundTimeText, RoundsToTheUnitInEachMode) {
     struct Case {
         std::string text;
@@ -90,15 +119,28 @@ TEST(RoundTimeText, RoundsToTheUnitInEachMode) {
         std::string expected;
     };
     const Case cases[] = {
-        {" 8:14", kRoundDown, 10, " 8:10"},   {" 8:14", kRoundNearest, 10, " 8:10"},
-        {" 8:14", kRoundUp, 10, " 8:20"},     {" 8:15", kRoundNearest, 10, " 8:20"},
-        {" 8:55", kRoundUp, 10, " 9:00"},     {"-1:15", kRoundDown, 10, "-1:20"},
-        {"-1:15", kRoundUp, 10, "-1:10"},     {"-1:15", kRoundNearest, 10, "-1:20"},
-        {"-0:05", kRoundUp, 10, ""},          {" 8:03", kRoundNearest, 6, " 8:06"},
-        {" 8:02", kRoundNearest, 6, " 8:00"}, {" 8:14", kRoundNone, 10, " 8:14"},
-        {" 0:00", kRoundNone, 10, ""},        {"", kRoundUp, 15, ""},
-        {"23:59", kRoundUp, 60, "24:00"},     {" 8:14", 9, 10, " 8:14"},
-        {" 8:14", kRoundDown, 0, " 8:14"},    {"25:40", kRoundDown, 15, "25:30"},
+        {" 8:14", kRoundDown, 10, " 8:10"},
+        {" 8:14", kRoundNearest, 10, " 8:10"},
+        {" 8:14", kRoundUp, 10, " 8:20"},
+        {" 8:15", kRoundNearest, 10, " 8:20"},
+        {" 8:55", kRoundUp, 10, " 9:00"},
+        {"-1:15", kRoundDown, 10, "-1:20"},
+        {"-1:15", kRoundUp, 10, "-1:10"},
+        {"-1:15", kRoundNearest, 10, "-1:20"},
+        {"-0:05", kRoundUp, 10, ""},
+        {" 8:03", kRoundNearest, 6, " 8:06"},
+        {" 8:02", kRoundNearest, 6, " 8:00"},
+        {" 8:14", kRoundNone, 10, " 8:14"},
+        {" 0:00", kRoundNone, 10, ""},
+        {"", kRoundUp, 15, ""},
+        {"23:59", kRoundUp, 60, "24:00"},
+        {" 8:14", 9, 10, " 8:14"},
+        {" 8:14", kRoundDown, 0, " 8:14"},
+        {"25:40", kRoundDown, 15, "25:30"},
+        // Rounding up past the two-digit hours stops at the most the field shows.
+        {"99:59", kRoundUp, 10, "99:59"},
+        {"-99:58", kRoundDown, 10, "-99:59"},
+        {"99:40", kRoundNearest, 60, "99:59"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(RoundTimeText(c.text, c.mode, c.unit), c.expected) << c.text << " mode " << c.mode;
@@ -163,6 +205,9 @@ TEST(Numbers, RoundingAndPadding) {
     EXPECT_EQ(RoundHalfAway(-2.5), -3);
     EXPECT_EQ(RoundHalfAway(2.49), 2);
     EXPECT_EQ(RoundHalfAway(1e30), INT32_MAX);
+    EXPECT_EQ(RoundHalfAwayWide(4294967294.5), 4294967295LL);
+    EXPECT_EQ(RoundHalfAwayWide(-4294967294.5), -4294967295LL);
+    EXPECT_EQ(RoundHalfAwayWide(1e30), INT64_MAX);
     EXPECT_EQ(PadNumber(123, 2), "23");
     EXPECT_EQ(PadNumber(7, 4, '0'), "0007");
     EXPECT_EQ(PadNumber(5, 3), "  5");
@@ -179,6 +224,11 @@ TEST(Money, GroupThousandsAndRemoveCommas) {
     };
     for (const Case& c : cases) EXPECT_EQ(GroupThousands(c.text), c.expected) << c.text;
     EXPECT_EQ(RemoveCommas(" 1,234,567 "), "1234567");
+    // Amounts the register computes may pass 32 bits.
+    EXPECT_EQ(GroupDigits(8589949588), "8,589,949,588");
+    EXPECT_EQ(GroupDigits(-2147483649), "-2,147,483,649");
+    EXPECT_EQ(GroupDigits(INT64_MIN), "-9,223,372,036,854,775,808");
+    EXPECT_EQ(GroupDigits(-100), "-100");
     EXPECT_EQ(GroupThousands(RemoveCommas("250,750")), "250,750");
 }
 

@@ -65,6 +65,32 @@ TEST(DayEntry, ClockStepsAndClamping) {
     EXPECT_EQ(ClockStep({kRoundNone, 3}), 1);
     EXPECT_EQ(StepTimeText("17:50", 15), "18:05");
     EXPECT_EQ(StepTimeText(" 0:05", -15), " 0:00");
+    EXPECT_EQ(StepTimeText("35791394:07", 15), FormatTimeText(172800, 2, true));  // held at the top
+}
+
+// A clock time the register cannot hold (past 48:00, or negative) is refused where it is typed instead of
+// being emptied by the next recalculation; anything else is taken as typed.
+TEST(DayEntry, ClockTextsPastTheSecondDayAreRefused) {
+    const std::pair<std::string, bool> cases[] = {
+        {"48:00", true},
+        {"47:59", true},
+        {"25:00", true},
+        {"0:30", true},
+        {"", true},
+        {"  ", true},
+        {"ab", true},
+        {"0", true},
+        {Cp932Literal("４８：００"), true},
+        {"48:01", false},
+        {"49", false},
+        {"4801", false},
+        {"99:59", false},
+        {"35791394:00", false},
+        {"-1:00", false},
+        {"-0:00", true},
+        {Cp932Literal("４８：０１"), false},
+    };
+    for (const auto& [text, accepted] : cases) EXPECT_EQ(AcceptsClockText(text), accepted) << text;
 }
 
 TEST(DayEntry, ManualValueWritesMarksAndCell) {

@@ -56,12 +56,14 @@ TEST(NormaliseTimePairs, EmptyOrZeroPairsBecomeEmptyAndAZeroSideOfASetPairShowsZ
     pairs[2] = {"", " 0:00"};
     pairs[3] = {"9:5", "1300"};
     pairs[21] = {"x", "4:00"};
+    pairs[12] = {"-35791394:07", "123:45"};  // held at the field's width, as the working rules read them
     NormaliseTimePairs(pairs);
     EXPECT_EQ(pairs[0], (TimePairText{"12:00", " 0:00"}));
     EXPECT_EQ(pairs[1], (TimePairText{"", ""}));
     EXPECT_EQ(pairs[2], (TimePairText{"", ""}));
     EXPECT_EQ(pairs[3], (TimePairText{" 9:05", "13:00"}));
     EXPECT_EQ(pairs[21], (TimePairText{" 0:00", " 4:00"}));
+    EXPECT_EQ(pairs[12], (TimePairText{"-99:59", "99:59"}));
     EXPECT_EQ(pairs[10], (TimePairText{"", ""}));
 }
 

@@ -136,6 +136,21 @@ TEST_F(PeriodSummaryTest, TheMaximumSumIsTheLargestMonthlySum) {
     EXPECT_EQ(PeriodCellColourOf(s, 2, kPeriodLateNight), PeriodCellColour::kAboveAverage);
 }
 
+// Stored totals far beyond the month field are read as the most it shows (999:59), and the period's sums
+// are taken without overflow.
+TEST_F(PeriodSummaryTest, AbsurdStoredTotalsAreHeldAtTheMonthField) {
+    Store({2024, 4, "20.0", "0.0", "35791394:00", "35791394:00", "35791394:00"});
+    Store({2024, 5, "20.0", "0.0", "35791394:00", "35791394:00", "-35791394:07"});
+    const PeriodSummary s = Build({2024, 4}, {2024, 5});
+    EXPECT_EQ(s.rows[0].cells[kPeriodOvertime], "  999:59");
+    EXPECT_EQ(s.rows[0].cells[kPeriodOvertimeSum], " 1999:58");
+    EXPECT_EQ(s.rows[1].cells[kPeriodWorkTime], " -999:59");
+    EXPECT_EQ(s.TotalRow().cells[kPeriodOvertime], " 1999:58");
+    EXPECT_EQ(s.TotalRow().cells[kPeriodOvertimeSum], " 3999:56");
+    EXPECT_EQ(s.TotalRow().cells[kPeriodWorkTime], "    0:00");
+    EXPECT_EQ(s.MaximumRow().cells[kPeriodOvertimeSum], " 1999:58");
+}
+
 // Every column differs from its neighbours in every row, so a sum, bound or cell taken from the next
 // column shows.
 TEST_F(PeriodSummaryTest, EachColumnIsSummedAveragedAndBoundedOnItsOwn) {

@@ -35,6 +35,9 @@ QVariant DayGridModel::data(const QModelIndex& index, int role) const {
 bool DayGridModel::setData(const QModelIndex& index, const QVariant& value, int role) {
     if (!index.isValid() || role != Qt::EditRole || index.column() < kColKind) return false;
     std::string text = ToCp932(value.toString());
+    // A clock time the register's two days cannot hold is refused: the editor shows the cell as it was.
+    const bool clockColumn = index.column() == kColClockIn || index.column() == kColClockOut;
+    if (clockColumn && !AcceptsClockText(text)) return false;
     if (index.column() == kColMemo && memoLimit_ > 0 && int(text.size()) > memoLimit_)
         text = TrimBlanks(PadRightFixed(text, std::size_t(memoLimit_)));
     std::string& cell = CellText(month_.rows[index.row()], index.column());

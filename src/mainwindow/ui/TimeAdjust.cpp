@@ -64,8 +64,9 @@ TTimeAdjust::TTimeAdjust(QWidget* parent) : QDialog(parent) {
     connect(plus, &QPushButton::clicked, this, [this] { Step(+1); });
     connect(minus, &QPushButton::clicked, this, [this] { Step(-1); });
     connect(okButton_, &QPushButton::clicked, this, [this] {
-        timeMemo_->setText(FromCp932(StepTimeText(ToCp932(timeMemo_->text()), 0)));
-        accept();
+        const std::string time = StepTimeText(ToCp932(timeMemo_->text()), 0);
+        timeMemo_->setText(FromCp932(time));
+        if (AcceptsClockText(time)) accept();  // a time past 48:00 stays in the box to be corrected
     });
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -82,6 +82,24 @@ class MonthCommandsTest : public QObject {
         QCOMPARE(window_->findChild<QLineEdit*>("SyukinMemo")->text().trimmed(), QString("1"));
     }
 
+    // A clock time the register's two days cannot hold is refused where it is typed; the cell keeps what
+    // it held instead of being emptied by the next recalculation.
+    void clockTimePastTheSecondDayIsRefused() {
+        DayGrid* grid = window_->Grid();
+        grid->setFocus();
+        grid->SetCursor(1, kColClockOut);
+        QTRY_VERIFY(grid->Editor());
+        QTest::keyClicks(grid->Editor(), "2600");
+        QTest::keyClick(grid->Editor(), Qt::Key_Tab);
+        QCOMPARE(window_->Month().rows[0].clockOut, std::string("2600"));
+        SetCell(*window_, 1, kColClockOut, "48:30");
+        SetCell(*window_, 1, kColClockIn, "-1:00");
+        QCOMPARE(window_->Month().rows[0].clockOut, std::string("2600"));
+        QCOMPARE(window_->Month().rows[0].clockIn, std::string());
+        SetCell(*window_, 1, kColClockOut, "48:00");
+        QCOMPARE(window_->Month().rows[0].clockOut, std::string("48:00"));
+    }
+
     void handEnteredValueSurvivesRecalculation() {
         MonthRecord& month = window_->Month();
         month.rows[1].clockIn = " 9:00";
