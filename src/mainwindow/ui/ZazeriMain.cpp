@@ -758,12 +758,16 @@ bool TZazeriMain::LoadMonthShown(int year, int month, bool force) {
     std::string error;
     const bool ok = LoadMonth(month_, year, month, context_, &error);
     monthLoaded_ = true;
+    ShowLoadedMonth();
+    if (!ok) ShowError(error);
+    return ok;
+}
+
+void TZazeriMain::ShowLoadedMonth() {
     ShowMonthRecord();
     ShowBarFigures();
     ShowLeaveIndicator();
     if (total_->isVisible()) Recalculate(false);
-    if (!ok) ShowError(error);
-    return ok;
 }
 
 bool TZazeriMain::UnsavedChangesCheck(bool shiftHeld) {
@@ -864,11 +868,7 @@ bool TZazeriMain::MeetChangedFile() {
         month_ = file;
     }
     shownFile_ = now;
-    model_->AllChanged();
-    ShowMonthRecord();
-    ShowBarFigures();
-    ShowLeaveIndicator();
-    if (total_->isVisible()) Recalculate(false);
+    ShowLoadedMonth();
     return true;
 }
 

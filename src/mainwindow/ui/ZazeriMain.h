@@ -294,6 +294,8 @@ class TZazeriMain : public QMainWindow {
     void Recalculated(const MonthRecalculation& recalculation);
     void ShowError(const std::string& cp932Message);
     std::string ShownMonthPath() const;
+    // The month just read (from its file, or laid over it): grid, panel, bar, leave indicator, pay window.
+    void ShowLoadedMonth();
     FileChoice AskFileChanged(const MonthRecord& file);
     // The window came to the front: the shown month's file may have changed behind it.
     void MeetChangedFileOnActivation();
