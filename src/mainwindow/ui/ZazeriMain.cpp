@@ -939,16 +939,23 @@ bool TZazeriMain::SaveMonthShown() {
             }
         }
     }
+    const bool ok = WriteShownMonth(&error);
+    // A message box waits for the user: nobody else waits for the lock meanwhile.
+    lock.Release();
+    if (!ok) ShowError(error);
+    return ok;
+}
+
+bool TZazeriMain::WriteShownMonth(std::string* error) {
     MonthRecalculation recalculation;
     const bool ok = SaveMonth(month_, context_, WorkRulesFromSettings(store_->record()),
-                              PaySettingsOf(store_->record()), &error, &recalculation);
+                              PaySettingsOf(store_->record()), error, &recalculation);
     if (ok) shownFile_ = FileIdentityOf(ShownMonthPath());
     Recalculated(recalculation);
     model_->AllChanged();
     ShowPanel();
     ShowBarFigures();
     ShowLeaveIndicator();
-    if (!ok) ShowError(error);
     return ok;
 }
 
@@ -1518,7 +1525,15 @@ void TZazeriMain::AutoEntry(ClockMode kind, int mode) {
     }
     CellText(model_->Day(decision.row), kind == ClockMode::In ? kColClockIn : kColClockOut) = time;
     RowEdited(decision.row);
-    SaveMonthShown();
+    if (!lock.held() || periodActive_) {
+        SaveMonthShown();
+        return;
+    }
+    // Still under the lock of the load: nobody can have written the file since.
+    std::string error;
+    const bool ok = WriteShownMonth(&error);
+    lock.Release();
+    if (!ok) ShowError(error);
 }
 
 bool TZazeriMain::StartupGate(const std::string& storedPassword) {

@@ -294,6 +294,9 @@ class TZazeriMain : public QMainWindow {
     void Recalculated(const MonthRecalculation& recalculation);
     void ShowError(const std::string& cp932Message);
     std::string ShownMonthPath() const;
+    // Recalculates and writes the shown month, the data folder's lock held by the caller; shows the result
+    // but not a failure (*error), which the caller shows once the lock is let go.
+    bool WriteShownMonth(std::string* error);
     // The month just read (from its file, or laid over it): grid, panel, bar, leave indicator, pay window.
     void ShowLoadedMonth();
     FileChoice AskFileChanged(const MonthRecord& file);
