@@ -8,9 +8,9 @@
 #include "SavedMonth.h"
 #include "core/Cp932.h"
 #include "core/MonthFile.h"
-#include "core/MonthStore.h"
 #include "core/RegisterMonth.h"
 #include "mainwindow/MonthCsv.h"
+#include "register/MonthStore.h"
 
 namespace zazeri {
 namespace {

@@ -9,9 +9,9 @@
 #include "core/AtomicFile.h"
 #include "core/Cp932.h"
 #include "core/MonthFile.h"
-#include "core/MonthStore.h"
 #include "core/RegisterMonth.h"
-#include "summary/PeriodSummary.h"
+#include "register/MonthStore.h"
+#include "register/PeriodSummary.h"
 
 namespace zazeri {
 namespace {

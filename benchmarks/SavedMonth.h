@@ -6,8 +6,8 @@
 
 #include "core/Cp932.h"
 #include "core/MonthFile.h"
-#include "core/MonthStore.h"
 #include "core/RegisterMonth.h"
+#include "register/MonthStore.h"
 
 namespace zazeri {
 

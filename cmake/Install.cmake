@@ -4,7 +4,7 @@ include(GNUInstallDirs)
 set(ZAZERI_SYSTEMD_USER_UNIT_DIR lib/systemd/user
     CACHE STRING "Folder of the systemd user unit, under the prefix (systemd searches it for /usr and /usr/local)")
 
-install(TARGETS zazeri nappo zazeri-cli RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(TARGETS zazeri nappo zazeri-cli zazeri-report RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(FILES ${CMAKE_SOURCE_DIR}/resources/help/Zazeri.html DESTINATION ${CMAKE_INSTALL_BINDIR})
 
 foreach(png IN LISTS ZAZERI_PROGRAM_ICONS)

@@ -26,7 +26,7 @@ target_link_libraries(zazeri PRIVATE zazeri_ui)
 # nappo, the idle tray program, with the tray images and the program icon built in. Built from its own few sources rather than
 # zazeri_ui: the library's one moc unit would drag every window into this small resident program.
 add_executable(nappo ${CMAKE_SOURCE_DIR}/src/idle/main.cpp
-               ${CMAKE_SOURCE_DIR}/src/idle/ui/NappoForm.cpp ${CMAKE_SOURCE_DIR}/src/idle/ui/NappoForm.h
+               ${CMAKE_SOURCE_DIR}/src/idle/ui/IdleTray.cpp ${CMAKE_SOURCE_DIR}/src/idle/ui/IdleTray.h
                ${CMAKE_SOURCE_DIR}/src/shared/SingleHalt.cpp ${CMAKE_SOURCE_DIR}/src/shared/SingleHalt.h
                ${CMAKE_SOURCE_DIR}/src/shared/ShutdownSignals.cpp ${CMAKE_SOURCE_DIR}/src/shared/ShutdownSignals.h
                ${CMAKE_SOURCE_DIR}/src/shared/ProgramIcon.cpp ${CMAKE_SOURCE_DIR}/src/shared/ProgramIcon.h

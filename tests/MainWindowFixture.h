@@ -7,9 +7,10 @@
 #include <functional>
 #include <memory>
 
+#include "app/ui/ProgramWindows.h"
 #include "core/SettingsStore.h"
 #include "core/UserRoot.h"
-#include "mainwindow/ui/ZazeriMain.h"
+#include "mainwindow/ui/MainWindow.h"
 
 namespace zazeri::testing {
 
@@ -22,7 +23,7 @@ struct MainWindowFixture {
         if (!store->Load(&error)) return Fail(error);
         if (edit) edit(*store);
         if (!store->Save(&error)) return Fail(error);
-        main = std::make_unique<TZazeriMain>();
+        main = MakeMainWindow();
         if (!main->AttachStore(store.get(), &error)) return Fail(error);
         main->RestorePlacement();
         if (!main->LoadMonthShown(year, month, true)) return Fail("month not loaded");
@@ -37,7 +38,7 @@ struct MainWindowFixture {
 
     std::unique_ptr<QTemporaryDir> dataDir;
     std::unique_ptr<SettingsStore> store;
-    std::unique_ptr<TZazeriMain> main;
+    std::unique_ptr<MainWindow> main;
 
   private:
     static bool Fail(const std::string& error) {

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "app/DownWithoutDisplay.h"
+#include "app/ui/ProgramWindows.h"
 #include "core/CommandLine.h"
 #include "core/SettingsStore.h"
 #include "core/UserRoot.h"
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
-#include "mainwindow/ui/ZazeriMain.h"
+#include "mainwindow/ui/MainWindow.h"
 #include "shared/ProgramIcon.h"
 #include "shared/QtTexts.h"
 #include "shared/ShutdownSignals.h"
@@ -54,7 +55,8 @@ int main(int argc, char* argv[]) {
         QMessageBox::critical(nullptr, "Zazeri", zazeri::FromCp932(error));
         return 1;
     }
-    zazeri::TZazeriMain window;
+    zazeri::MainWindow window;
+    new zazeri::ProgramWindows(&window);
     guard.SetWindow(&window);
     window.SetStartup(line);
     window.unattended = line.down && QGuiApplication::platformName() == QStringLiteral("offscreen");
@@ -76,7 +78,7 @@ int main(int argc, char* argv[]) {
                      [&window](int) { window.ShutdownRequested(); });
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &window,
                      [&window](QSessionManager& manager) { window.CommitDataRequest(manager); });
-    QObject::connect(&window, &zazeri::TZazeriMain::Closed, &app, &QCoreApplication::quit,
+    QObject::connect(&window, &zazeri::MainWindow::Closed, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     window.show();
     return app.exec();

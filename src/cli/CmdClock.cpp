@@ -9,9 +9,9 @@
 
 #include "cli/MonthCommand.h"
 #include "core/Cp932.h"
-#include "core/SettingsRules.h"
-#include "mainwindow/AutoClockEntry.h"
-#include "mainwindow/CellStyle.h"
+#include "core/DayGridLayout.h"
+#include "register/AutoClockEntry.h"
+#include "register/SettingsRules.h"
 
 namespace zazeri::cli {
 namespace {

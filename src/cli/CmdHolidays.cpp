@@ -7,9 +7,9 @@
 
 #include "cli/CliContext.h"
 #include "core/Cp932.h"
-#include "core/SettingsRules.h"
 #include "core/SettingsStore.h"
 #include "core/TextForms.h"
+#include "register/SettingsRules.h"
 #include "rules/HolidayTable.h"
 
 namespace zazeri::cli {

@@ -2,8 +2,8 @@
 // The leave account as the leave window's CSV export writes it.
 
 #include "cli/LedgerCommand.h"
-#include "core/SettingsRules.h"
 #include "leave/LeaveCsv.h"
+#include "register/SettingsRules.h"
 
 namespace zazeri::cli {
 

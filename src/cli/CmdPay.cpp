@@ -2,7 +2,7 @@
 // The pay window's fields after the month's recalculation, "label<TAB>value" a line.
 
 #include "cli/MonthCommand.h"
-#include "core/SettingsRules.h"
+#include "register/SettingsRules.h"
 
 namespace zazeri::cli {
 

@@ -7,8 +7,8 @@
 
 #include "cli/PeriodArgs.h"
 #include "core/Cp932.h"
-#include "core/SettingsRules.h"
 #include "core/SettingsStore.h"
+#include "register/SettingsRules.h"
 #include "summary/PeriodCsv.h"
 
 namespace zazeri::cli {

@@ -1,6 +1,6 @@
 #include "cli/LedgerCommand.h"
 
-#include "core/SettingsRules.h"
+#include "register/SettingsRules.h"
 
 namespace zazeri::cli {
 

@@ -3,7 +3,7 @@
 
 #include "cli/CliContext.h"
 #include "core/SettingsStore.h"
-#include "leave/LeaveLedger.h"
+#include "register/LeaveLedger.h"
 
 namespace zazeri::cli {
 

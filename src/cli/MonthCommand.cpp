@@ -1,8 +1,8 @@
 #include "cli/MonthCommand.h"
 
 #include "core/Cp932.h"
-#include "core/SettingsRules.h"
 #include "core/TextForms.h"
+#include "register/SettingsRules.h"
 
 namespace zazeri::cli {
 

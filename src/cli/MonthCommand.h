@@ -6,8 +6,8 @@
 
 #include "cli/CliContext.h"
 #include "core/FolderLock.h"
-#include "core/MonthStore.h"
 #include "core/SettingsStore.h"
+#include "register/MonthStore.h"
 
 namespace zazeri::cli {
 

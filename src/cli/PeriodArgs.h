@@ -4,7 +4,7 @@
 #include <string>
 
 #include "cli/CliContext.h"
-#include "summary/PeriodSummary.h"
+#include "register/PeriodSummary.h"
 
 namespace zazeri::cli {
 

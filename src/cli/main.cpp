@@ -1,6 +1,14 @@
 // zazeri-cli: the register's engine without windows, for scripts and tests.
 //   zazeri-cli [--user NAME] [--data-dir DIR] [--utf8] COMMAND [ARGS]
+// Built twice: zazeri-cli carries no Qt and hands the report command over to zazeri-report, the same
+// program with the report (which draws its pages with Qt) built in. Every other command starts without
+// loading a Qt library.
 
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <string_view>
 
@@ -16,9 +24,11 @@ struct Command {
 };
 
 const Command kCommands[] = {
-    {"clock-in", CmdClockIn},  {"clock-out", CmdClockOut}, {"config", CmdConfig},
-    {"holidays", CmdHolidays}, {"leave", CmdLeave},        {"month", CmdMonth},
-    {"pay", CmdPay},           {"report", CmdReport},      {"summary", CmdSummary},
+    {"clock-in", CmdClockIn}, {"clock-out", CmdClockOut}, {"config", CmdConfig}, {"holidays", CmdHolidays},
+    {"leave", CmdLeave},      {"month", CmdMonth},        {"pay", CmdPay},       {"summary", CmdSummary},
+#ifdef ZAZERI_REPORT_PROGRAM
+    {"report", CmdReport},
+#endif
 };
 
 const char kUsage[] =
@@ -36,6 +46,20 @@ int Usage(const CliContext& context, std::string_view problem) {
     *context.err << "zazeri-cli: " << problem << "\n" << kUsage;
     return kExitBadArguments;
 }
+
+#ifndef ZAZERI_REPORT_PROGRAM
+// zazeri-report, found beside this program, runs the whole command line in its place.
+int HandReportOver(const CliContext& context, char** argv) {
+    std::error_code ignored;
+    const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ignored);
+    const std::string report =
+        (self.empty() ? std::filesystem::path(argv[0]) : self).parent_path() / "zazeri-report";
+    std::cout.flush();
+    ::execv(report.c_str(), argv);
+    *context.err << "zazeri-cli: report needs " << report << ": " << std::strerror(errno) << "\n";
+    return kExitFileError;
+}
+#endif
 
 int Run(int argc, char** argv) {
     CliContext context;
@@ -75,6 +99,9 @@ int Run(int argc, char** argv) {
     context.paths = StorePathsFromEnvironment(dataDir);
 
     const std::string_view name = argv[i];
+#ifndef ZAZERI_REPORT_PROGRAM
+    if (name == "report") return HandReportOver(context, argv);
+#endif
     const Args args(argv + i + 1, argv + argc);
     for (const auto& command : kCommands) {
         if (command.name == name) return command.run(context, args);

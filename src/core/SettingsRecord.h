@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "rules/WorkRules.h"
+#include "core/TimePair.h"
 
 namespace zazeri {
 

@@ -2,7 +2,7 @@
 #include <QApplication>
 #include <QSessionManager>
 
-#include "idle/ui/NappoForm.h"
+#include "idle/ui/IdleTray.h"
 #include "shared/ProgramIcon.h"
 #include "shared/QtTexts.h"
 #include "shared/ShutdownSignals.h"
@@ -20,17 +20,16 @@ int main(int argc, char* argv[]) {
     zazeri::ShutdownSignals shutdownSignals;
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
-    zazeri::TNappoForm form(arguments, QApplication::applicationDirPath(), zazeri::TNappoForm::BoxMessenger,
-                            zazeri::TNappoForm::DetachedStarter);
+    zazeri::IdleTray form(arguments, QApplication::applicationDirPath(), zazeri::IdleTray::BoxMessenger,
+                          zazeri::IdleTray::DetachedStarter);
     if (!form.Create()) return 0;
 
     // The session ending starts zazeri /Down, which records the clock-out. The log-out is not held up.
     QObject::connect(&shutdownSignals, &zazeri::ShutdownSignals::Requested, &form,
-                     &zazeri::TNappoForm::Shutdown);
+                     &zazeri::IdleTray::Shutdown);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,
                      [&form](QSessionManager&) { form.Shutdown(); });
-    QObject::connect(&form, &zazeri::TNappoForm::Finished, &app, &QCoreApplication::quit,
-                     Qt::QueuedConnection);
+    QObject::connect(&form, &zazeri::IdleTray::Finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     form.Start();
     return app.exec();
 }

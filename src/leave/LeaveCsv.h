@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "leave/LeaveLedger.h"
-#include "mainwindow/MonthCsv.h"
+#include "core/CsvOptions.h"
+#include "register/LeaveLedger.h"
 
 namespace zazeri {
 

@@ -1,7 +1,7 @@
 #include "mainwindow/CellStyle.h"
 
 #include "core/Cp932.h"
-#include "mainwindow/DayEntry.h"
+#include "register/DayEntry.h"
 #include "rules/DayKind.h"
 
 namespace zazeri {

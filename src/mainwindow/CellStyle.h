@@ -5,32 +5,12 @@
 #include <array>
 #include <string>
 
+#include "core/DayGridLayout.h"
 #include "core/DayRecord.h"
 #include "core/TextForms.h"
 #include "core/WinColour.h"
 
 namespace zazeri {
-
-// Grid columns.
-enum GridColumn : int {
-    kColDate = 0,
-    kColWeekday = 1,
-    kColKind = 2,
-    kColClockIn = 3,
-    kColClockOut = 4,
-    kColOvertime = 5,
-    kColLateNight = 6,
-    kColWorkTime = 7,
-    kColMemo = 8,
-};
-constexpr int kGridColumnCount = 9;
-constexpr int kFixedColumnCount = 2;
-
-// Indexes of CellColorCheck0 … 8 / CellColor0 … 8.
-constexpr int kCellColourCount = 9;
-constexpr int kCellColourSaturday = 6;
-constexpr int kCellColourSunday = 7;
-constexpr int kCellColourHalfDay = 8;
 
 // The settings the drawing depends on.
 struct CellStyleRules {
@@ -44,11 +24,6 @@ struct CellStyleRules {
     MinuteCount standardEnd = 17 * 60;
     MinuteCount halfDayStart = 8 * 60;
     MinuteCount halfDayEnd = 12 * 60;
-};
-
-struct CellState {
-    bool selected = false;
-    bool focused = false;
 };
 
 struct CellStyle {

@@ -64,14 +64,4 @@ std::string MonthCsvFileName(int yearBox, int monthBox, bool nameAdd, const std:
         nameAdd, fileName);
 }
 
-std::string CsvProposedName(std::string name, bool nameAdd, const std::string& fileName) {
-    if (nameAdd && !TrimBlanks(fileName).empty()) name = fileName + " " + name;
-    return name;
-}
-
-std::string CsvPrivateInfoLine(const MonthCsvOptions& options) {
-    if (!options.privateInfoAdd || TrimBlanks(options.privateInfo).empty()) return "";
-    return options.privateInfo + kCrLf;
-}
-
 }  // namespace zazeri

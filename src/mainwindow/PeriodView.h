@@ -7,9 +7,9 @@
 
 #include "core/CalendarDate.h"
 #include "core/MonthRecord.h"
-#include "core/MonthStore.h"
 #include "core/RegisterMonth.h"
 #include "core/SectionedFile.h"
+#include "register/MonthStore.h"
 
 namespace zazeri {
 

@@ -2,8 +2,8 @@
 
 #include "core/Cp932.h"
 #include "core/TextForms.h"
-#include "leave/LeaveGrid.h"
 #include "print/ReportRules.h"
+#include "register/LeaveGrid.h"
 
 namespace zazeri {
 

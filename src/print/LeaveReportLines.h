@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "leave/LeaveLedger.h"
+#include "register/LeaveLedger.h"
 
 namespace zazeri {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "summary/PeriodSummary.h"
+#include "register/PeriodSummary.h"
 
 namespace zazeri {
 

@@ -4,8 +4,8 @@
 
 #include "core/MonthRecord.h"
 #include "rules/MonthTotals.h"
+#include "rules/PayFigures.h"
 #include "rules/WorkRules.h"
-#include "summary/PayFigures.h"
 
 namespace zazeri {
 

@@ -2,16 +2,6 @@
 
 namespace zazeri {
 
-TimePairText SplitTimePair(std::string_view stored) {
-    const auto comma = stored.find(',');
-    if (comma == std::string_view::npos) return {"", std::string(stored)};
-    return {std::string(stored.substr(0, comma)), std::string(stored.substr(comma + 1))};
-}
-
-std::string JoinTimePair(const TimePairText& pair) {
-    return pair.first + "," + pair.second;
-}
-
 WorkRules MakeWorkRules(const WorkRuleTexts& texts) {
     // Each time is held within its two-digit settings field: a stored -35791394:07 counts as -99:59, and
     // no rule can carry a day's minutes beyond what 32 bits hold.

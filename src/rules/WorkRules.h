@@ -10,24 +10,11 @@
 #include <string_view>
 
 #include "core/TextForms.h"
+#include "core/TimePair.h"
 
 namespace zazeri {
 
-// One stored time pair (Time01 … Time22): the two halves, each a time text that may be empty.
-struct TimePairText {
-    std::string first;
-    std::string second;
-
-    bool operator==(const TimePairText&) const = default;
-};
-
-// The stored form "first,second" split at its first ","; a text without "," is all second half.
-TimePairText SplitTimePair(std::string_view stored);
-// The stored form: first half, ",", second half.
-std::string JoinTimePair(const TimePairText& pair);
-
 constexpr int kBreakCount = 10;
-constexpr int kTimePairCount = 22;
 
 // The settings the day calculation depends on, in their stored text form.
 struct WorkRuleTexts {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "mainwindow/MonthCsv.h"
-#include "summary/PeriodSummary.h"
+#include "core/CsvOptions.h"
+#include "register/PeriodSummary.h"
 
 namespace zazeri {
 

@@ -8,7 +8,7 @@
 #include "FuzzInput.h"
 #include "core/Cp932.h"
 #include "core/SectionedFile.h"
-#include "leave/LeaveLedger.h"
+#include "register/LeaveLedger.h"
 
 using namespace zazeri;
 using namespace zazeri::fuzz;

@@ -9,7 +9,7 @@
 #include "FuzzInput.h"
 #include "core/Cp932.h"
 #include "core/TextForms.h"
-#include "mainwindow/DayEntry.h"
+#include "register/DayEntry.h"
 
 using namespace zazeri;
 using namespace zazeri::fuzz;

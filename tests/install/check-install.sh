@@ -17,7 +17,7 @@ fail() {
 
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
 
-for program in zazeri nappo zazeri-cli; do
+for program in zazeri nappo zazeri-cli zazeri-report; do
     [ -x "$prefix/bin/$program" ] || fail "bin/$program missing or not executable"
 done
 [ -s "$prefix/bin/Zazeri.html" ] || fail "the help page is not next to the program"

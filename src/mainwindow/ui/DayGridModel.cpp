@@ -5,7 +5,7 @@
 #include "core/TextForms.h"
 #include "core/ui/QtText.h"
 #include "mainwindow/CellStyle.h"
-#include "mainwindow/DayEntry.h"
+#include "register/DayEntry.h"
 
 namespace zazeri {
 

@@ -7,8 +7,8 @@
 
 #include "core/SettingsRecord.h"
 #include "mainwindow/CellStyle.h"
+#include "register/WorkRulesFromSettings.h"
 #include "rules/WorkRules.h"
-#include "rules/WorkRulesFromSettings.h"
 
 namespace zazeri {
 

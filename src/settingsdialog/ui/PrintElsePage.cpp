@@ -13,10 +13,10 @@
 #include "core/SettingsStore.h"
 #include "core/ui/QtText.h"
 #include "core/ui/WindowParts.h"
-#include "print/ui/PrintSettingForm.h"
 #include "settingsdialog/PrintPageRules.h"
-#include "settingsdialog/ui/PassChangeForm.h"
-#include "settingsdialog/ui/PrivateInfoForm.h"
+#include "settingsdialog/ui/PasswordChangeDialog.h"
+#include "settingsdialog/ui/PersonalInfoDialog.h"
+#include "settingsdialog/ui/PrintSetupDialog.h"
 #include "shared/ProgramIcon.h"
 
 namespace zazeri {
@@ -76,8 +76,8 @@ void SetChoice(QComboBox* box, int value) {
 }  // namespace
 
 PrintElsePage::PrintElsePage(SettingsStore* store, QWidget* parent) : SettingPage(parent), store_(store) {
-    passChangeForm_ = new TPassChangeForm(this);
-    privateInfoForm_ = new TPrivateInfoForm(store_, this);
+    passChangeForm_ = new PasswordChangeDialog(this);
+    privateInfoForm_ = new PersonalInfoDialog(store_, this);
     privateInfoForm_->escAction = [this] {
         if (escAction) escAction();
     };
@@ -278,10 +278,10 @@ void PrintElsePage::ChangePassword(std::optional<QString>& pending, QLineEdit* b
 }
 
 void PrintElsePage::PrintTiltleButtonClick() {
-    TPrintSettingForm::Edit(this, &store_->record(), printName_->isChecked(), printPage_->isChecked(),
-                            printDate_->isChecked(), [this] {
-                                if (escAction) escAction();
-                            });
+    PrintSetupDialog::Edit(this, &store_->record(), printName_->isChecked(), printPage_->isChecked(),
+                           printDate_->isChecked(), [this] {
+                               if (escAction) escAction();
+                           });
 }
 
 void PrintElsePage::PrivateInfoButtonClick() {

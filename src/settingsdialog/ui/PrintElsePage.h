@@ -16,8 +16,8 @@ class QPushButton;
 namespace zazeri {
 
 class SettingsStore;
-class TPassChangeForm;
-class TPrivateInfoForm;
+class PasswordChangeDialog;
+class PersonalInfoDialog;
 
 class PrintElsePage : public SettingPage {
     Q_OBJECT
@@ -55,8 +55,8 @@ class PrintElsePage : public SettingPage {
     QPushButton* PrivateInfoButton() const { return privateInfoButton_; }
     QComboBox* IconSelectComboBox() const { return iconSelect_; }
     QLabel* IconImage() const { return iconImage_; }
-    TPassChangeForm* PassChangeForm() const { return passChangeForm_; }
-    TPrivateInfoForm* PrivateInfoForm() const { return privateInfoForm_; }
+    PasswordChangeDialog* PassChangeForm() const { return passChangeForm_; }
+    PersonalInfoDialog* PrivateInfoForm() const { return privateInfoForm_; }
 
   protected:
     bool eventFilter(QObject* object, QEvent* event) override;
@@ -72,8 +72,8 @@ class PrintElsePage : public SettingPage {
     // Passwords typed in the change dialog and not yet stored; an empty one removes the password.
     std::optional<QString> pendingPass_;
     std::optional<QString> pendingKinPass_;
-    TPassChangeForm* passChangeForm_ = nullptr;
-    TPrivateInfoForm* privateInfoForm_ = nullptr;
+    PasswordChangeDialog* passChangeForm_ = nullptr;
+    PersonalInfoDialog* privateInfoForm_ = nullptr;
 
     QComboBox* printForm_ = nullptr;
     QLineEdit* printMemoLen_ = nullptr;

@@ -10,32 +10,33 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "app/ui/ProgramWindows.h"
 #include "core/AtomicFile.h"
 #include "core/Cp932.h"
-#include "core/MonthStore.h"
-#include "core/SettingsRules.h"
 #include "core/SettingsStore.h"
 #include "core/UserRoot.h"
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
-#include "leave/LeaveLedger.h"
 #include "mainwindow/CellStyle.h"
 #include "mainwindow/MonthCsv.h"
 #include "mainwindow/ui/DayGrid.h"
 #include "mainwindow/ui/DayGridModel.h"
-#include "mainwindow/ui/Jump.h"
-#include "mainwindow/ui/UseMemoSetForm.h"
-#include "mainwindow/ui/UseTimeSetForm.h"
-#include "mainwindow/ui/ZazeriMain.h"
-#include "print/ui/PreviewForm.h"
-#include "summary/ui/Total.h"
+#include "mainwindow/ui/JumpDialog.h"
+#include "mainwindow/ui/MainWindow.h"
+#include "mainwindow/ui/PayWindow.h"
+#include "mainwindow/ui/PresetMemoDialog.h"
+#include "mainwindow/ui/PresetTimeDialog.h"
+#include "print/ui/ReportPreview.h"
+#include "register/LeaveLedger.h"
+#include "register/MonthStore.h"
+#include "register/SettingsRules.h"
 
 using namespace zazeri;
 
 namespace {
 
 // Writes a cell as the user would, through the grid's model (an open editor follows it).
-void SetCell(TZazeriMain& window, int row, int column, const char* utf8) {
+void SetCell(MainWindow& window, int row, int column, const char* utf8) {
     window.Model()->setData(window.Model()->index(row - 1, column), QString::fromUtf8(utf8), Qt::EditRole);
 }
 
@@ -51,7 +52,7 @@ class MonthCommandsTest : public QObject {
             std::make_unique<SettingsStore>(StorePathsFromEnvironment(dataDir_->path().toStdString()), "");
         std::string error;
         QVERIFY(store_->Load(&error));
-        window_ = std::make_unique<TZazeriMain>();
+        window_ = MakeMainWindow();
         QVERIFY(window_->AttachStore(store_.get(), &error));
         QVERIFY(window_->LoadMonthShown(2004, 3, true));
         window_->show();
@@ -192,7 +193,7 @@ class MonthCommandsTest : public QObject {
     }
 
     void jumpLimitsTheChosenMonth() {
-        TJump* jump = window_->Jump();
+        JumpDialog* jump = window_->Jump();
         bool shown = false;
         QWidget* focus = nullptr;
         const auto answer = [&](const char* year, const char* month, bool move) {
@@ -262,7 +263,7 @@ class MonthCommandsTest : public QObject {
         for (const bool tray : {false, true}) {
             window_->showNormal();
             window_->trayAvailable = [tray] { return tray; };
-            TJump* jump = window_->Jump();
+            JumpDialog* jump = window_->Jump();
             QTimer::singleShot(0, jump, [jump] {
                 jump->YearEdit()->setText("2001");
                 QTest::keyClick(jump->YearEdit(), Qt::Key_Escape);
@@ -280,7 +281,7 @@ class MonthCommandsTest : public QObject {
         const QSize stored = start + QSize(30, 40);
         QVERIFY(store_->SavePlacement("TZazeriMain", {100, 120, stored.height(), stored.width()}, &error));
         const auto restored = [&] {
-            auto window = std::make_unique<TZazeriMain>();
+            auto window = MakeMainWindow();
             std::string e;
             if (!window->AttachStore(store_.get(), &e)) qWarning() << e.c_str();
             window->RestorePlacement();
@@ -411,7 +412,7 @@ class MonthCommandsTest : public QObject {
 
     void presetTimesAreRegisteredThroughTheStore() {
         store_->record().presetTimes[1] = "1730";
-        TUseTimeSetForm* form = window_->UseTimeSetForm();
+        PresetTimeDialog* form = window_->UseTimeSetForm();
         QString shown;
         const auto answer = [&](bool registerThem) {
             QTimer::singleShot(0, form, [&, registerThem] {
@@ -446,7 +447,7 @@ class MonthCommandsTest : public QObject {
 
     void memoTemplatesAreRegisteredThroughTheStore() {
         store_->record().useMemo[2] = Cp932Literal("会議");
-        TUseMemoSetForm* form = window_->UseMemoSetForm();
+        PresetMemoDialog* form = window_->UseMemoSetForm();
         QString shown;
         QTimer::singleShot(0, form, [&] {
             shown = form->Box(3)->text();
@@ -494,7 +495,7 @@ class MonthCommandsTest : public QObject {
         window_->Month().rows[0].clockOut = "20:00";
         window_->findChild<QAction*>("PrintItem")->trigger();
         QVERIFY(!window_->Month().rows[0].overtime.empty());  // recalculated before the pages are made
-        TPreviewForm* preview = PreviewWindow(store_.get());
+        ReportPreview* preview = PreviewWindow(store_.get());
         QVERIFY(preview->isVisible());
         QCOMPARE(preview->PageTotal(), 1);
         QVERIFY(!window_->isEnabled());
@@ -510,7 +511,7 @@ class MonthCommandsTest : public QObject {
         month.rows[0].overtime = "10:30";
         month.rows[0].overtimeHand = "*";
         window_->ShowTotal();
-        TTotal* total = window_->Total();
+        PayWindow* total = window_->Total();
         QVERIFY(total->isVisible());
         QCOMPARE(total->Field("ZanKinMemo")->text().trimmed(), QString("15,750"));
         QCOMPARE(total->Field("SikyuMemo")->text().trimmed(), QString("250,750"));
@@ -525,7 +526,7 @@ class MonthCommandsTest : public QObject {
   private:
     std::unique_ptr<QTemporaryDir> dataDir_;
     std::unique_ptr<SettingsStore> store_;
-    std::unique_ptr<TZazeriMain> window_;
+    std::unique_ptr<MainWindow> window_;
 };
 
 int main(int argc, char* argv[]) {

@@ -6,17 +6,17 @@
 
 #include "MainWindowFixture.h"
 #include "core/Cp932.h"
-#include "core/SettingsRules.h"
 #include "core/TextForms.h"
-#include "mainwindow/DayEntry.h"
 #include "mainwindow/ui/DayGridModel.h"
+#include "register/DayEntry.h"
+#include "register/SettingsRules.h"
 
 using namespace zazeri;
-using FileChoice = TZazeriMain::FileChoice;
+using FileChoice = MainWindow::FileChoice;
 
 namespace {
 
-void SetCell(TZazeriMain& window, int row, int column, const QString& text) {
+void SetCell(MainWindow& window, int row, int column, const QString& text) {
     window.Model()->setData(window.Model()->index(row - 1, column), text, Qt::EditRole);
 }
 
@@ -26,7 +26,7 @@ class OtherWriterTest : public QObject {
     Q_OBJECT
 
     testing::MainWindowFixture fixture_;
-    TZazeriMain* window_ = nullptr;
+    MainWindow* window_ = nullptr;
     QStringList questions_;
     FileChoice choice_ = FileChoice::KeepMine;
 

@@ -10,14 +10,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/ui/ProgramWindows.h"
 #include "core/Cp932.h"
 #include "core/MonthFile.h"
-#include "core/SettingsRules.h"
 #include "core/SettingsStore.h"
 #include "core/UserRoot.h"
 #include "mainwindow/ui/DayGridModel.h"
-#include "mainwindow/ui/TokuSyukei.h"
-#include "mainwindow/ui/ZazeriMain.h"
+#include "mainwindow/ui/MainWindow.h"
+#include "mainwindow/ui/PeriodDialog.h"
+#include "register/SettingsRules.h"
 
 using namespace zazeri;
 
@@ -46,7 +47,7 @@ class PeriodViewTest : public QObject {
 
     // Chooses start … end in the period dialog and presses OK; the answer is the dialog's.
     void Enter(const QDate& start, const QDate& end) {
-        window_->execTokuSyukei = [=](TTokuSyukeiForm& dialog) {
+        window_->execTokuSyukei = [=](PeriodDialog& dialog) {
             dialog.SetPeriod(start, end);
             dialog.setResult(QDialog::Rejected);
             dialog.OkButton()->click();
@@ -75,7 +76,7 @@ class PeriodViewTest : public QObject {
         QVERIFY(store_->Load(&error));
         store_->record().simeDay = 20;
         QVERIFY(store_->Save(&error));
-        window_ = std::make_unique<TZazeriMain>();
+        window_ = MakeMainWindow();
         window_->now = [] { return QDateTime(QDate(2004, 3, 10), QTime(12, 0)); };
         window_->askSave = [this] {
             ++saveQuestions_;
@@ -99,7 +100,7 @@ class PeriodViewTest : public QObject {
 
     void dialogTakesOneToThirtyOneDays() {
         int shown = 0;
-        window_->execTokuSyukei = [&](TTokuSyukeiForm& dialog) {
+        window_->execTokuSyukei = [&](PeriodDialog& dialog) {
             ++shown;
             // First use: today's calendar month.
             EXPECT_DATES(dialog, QDate(2004, 3, 1), QDate(2004, 3, 31));
@@ -196,7 +197,7 @@ class PeriodViewTest : public QObject {
     void menuCheckFollowsTheView() {
         QAction* item = window_->findChild<QAction*>("PeriodItem");
         const auto choose = [&](bool ok) {
-            window_->execTokuSyukei = [ok](TTokuSyukeiForm& dialog) {
+            window_->execTokuSyukei = [ok](PeriodDialog& dialog) {
                 dialog.SetPeriod(QDate(2004, 4, 1), QDate(2004, 4, 30));
                 if (!ok) return int(QDialog::Rejected);
                 dialog.setResult(QDialog::Rejected);
@@ -253,14 +254,14 @@ class PeriodViewTest : public QObject {
     }
 
   private:
-    static void EXPECT_DATES(TTokuSyukeiForm& dialog, const QDate& start, const QDate& end) {
+    static void EXPECT_DATES(PeriodDialog& dialog, const QDate& start, const QDate& end) {
         QCOMPARE(dialog.StartDate(), start);
         QCOMPARE(dialog.EndDate(), end);
     }
 
     std::unique_ptr<QTemporaryDir> dataDir_;
     std::unique_ptr<SettingsStore> store_;
-    std::unique_ptr<TZazeriMain> window_;
+    std::unique_ptr<MainWindow> window_;
     int saveQuestions_ = 0;
     QStringList messages_;
 };

@@ -11,21 +11,22 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/ui/ProgramWindows.h"
 #include "core/Cp932.h"
-#include "core/MonthStore.h"
 #include "core/PasswordValue.h"
-#include "core/SettingsRules.h"
 #include "core/SettingsStore.h"
 #include "core/TextForms.h"
 #include "core/UserRoot.h"
-#include "mainwindow/AutoClockEntry.h"
 #include "mainwindow/CellStyle.h"
+#include "mainwindow/ui/ClockTimeDialog.h"
 #include "mainwindow/ui/DayGrid.h"
 #include "mainwindow/ui/DayGridModel.h"
-#include "mainwindow/ui/Pass.h"
-#include "mainwindow/ui/TimeAdjust.h"
-#include "mainwindow/ui/ZazeriMain.h"
-#include "summary/ui/Total.h"
+#include "mainwindow/ui/MainWindow.h"
+#include "mainwindow/ui/PasswordDialog.h"
+#include "mainwindow/ui/PayWindow.h"
+#include "register/AutoClockEntry.h"
+#include "register/MonthStore.h"
+#include "register/SettingsRules.h"
 
 using namespace zazeri;
 
@@ -46,7 +47,7 @@ struct PasswordAnswers {
     std::function<void()> whileOpen;
 
     PasswordPrompts Prompts() {
-        return {[this](TPass& dialog) {
+        return {[this](PasswordDialog& dialog) {
                     editWasEmpty = editWasEmpty && dialog.PassEdit()->text().isEmpty();
                     const std::optional<QString> answer = typed.at(shown++);
                     if (whileOpen) whileOpen();
@@ -82,7 +83,7 @@ class StartupTest : public QObject {
             QVERIFY(store_->Save(&error));
             QVERIFY(store_->Load(&error));  // the start-up user's copies follow the saved values
         }
-        window_ = std::make_unique<TZazeriMain>();
+        window_ = MakeMainWindow();
         window_->now = [] { return kNow; };
         window_->trayAvailable = [this] { return tray_; };
         window_->startProcess = [this](const QString& program, const QStringList& arguments) {
@@ -174,14 +175,14 @@ class StartupTest : public QObject {
     }
 
     void passwordDialogLooks() {
-        TPass dialog;
+        PasswordDialog dialog;
         QCOMPARE(dialog.windowTitle(), QString::fromUtf8("ﾊﾟｽﾜｰﾄﾞ入力"));
         QCOMPARE(dialog.PassEdit()->echoMode(), QLineEdit::Password);
         QVERIFY(dialog.windowFlags() & Qt::WindowStaysOnTopHint);
     }
 
     void escCancelsThePasswordDialog() {
-        TPass dialog;
+        PasswordDialog dialog;
         QTimer::singleShot(0, &dialog, [&dialog] {
             QTest::keyClicks(dialog.PassEdit(), "abc");
             QTest::keyClick(dialog.PassEdit(), Qt::Key_Escape);
@@ -220,7 +221,7 @@ class StartupTest : public QObject {
     void firstShowInWindowModeAsks() {
         Open([](SettingsRecord& r) { r.startAutoIn = kAutoEntryWindow; });
         int asked = 0;
-        window_->execTimeAdjust = [&](TTimeAdjust& dialog) {
+        window_->execTimeAdjust = [&](ClockTimeDialog& dialog) {
             ++asked;
             dialog.TimeMemo()->setText("8:55");
             return int(QDialog::Accepted);
@@ -258,7 +259,7 @@ class StartupTest : public QObject {
             SetCell(kToday, kColClockOut, "18:00");
             QVERIFY(window_->SaveMonthShown());
             int asked = 0;
-            window_->execTimeAdjust = [&](TTimeAdjust& dialog) {
+            window_->execTimeAdjust = [&](ClockTimeDialog& dialog) {
                 ++asked;
                 dialog.TimeMemo()->setText("20:00");
                 return c.answer;
@@ -282,7 +283,7 @@ class StartupTest : public QObject {
             SetCell(kToday, kColClockIn, Proposed(ClockMode::Out).c_str());
             QVERIFY(window_->SaveMonthShown());
             int asked = 0;
-            window_->execTimeAdjust = [&](TTimeAdjust&) {
+            window_->execTimeAdjust = [&](ClockTimeDialog&) {
                 ++asked;
                 return QDialog::Accepted;
             };
@@ -315,7 +316,7 @@ class StartupTest : public QObject {
             QVERIFY(window_->SaveMonthShown());
             window_->unattended = true;
             int asked = 0;
-            window_->execTimeAdjust = [&](TTimeAdjust&) {
+            window_->execTimeAdjust = [&](ClockTimeDialog&) {
                 ++asked;
                 return QDialog::Accepted;
             };
@@ -335,7 +336,7 @@ class StartupTest : public QObject {
             init();
             Open([&](SettingsRecord& r) { r.endAutoIn = endAutoIn; });
             ShowMarch();
-            QSignalSpy closed(window_.get(), &TZazeriMain::Closed);
+            QSignalSpy closed(window_.get(), &MainWindow::Closed);
             SetCell(3, kColMemo, "typed");
             QVERIFY(window_->Month().IsModified());
             QVERIFY(window_->ShutdownRequested());
@@ -372,7 +373,7 @@ class StartupTest : public QObject {
                 r.idleProcess = c.idleProcess;
             });
             ShowMarch();
-            QSignalSpy closed(window_.get(), &TZazeriMain::Closed);
+            QSignalSpy closed(window_.get(), &MainWindow::Closed);
             SetCell(3, kColMemo, "typed");
             blockMarch(true);
             if (c.idleProcess) {
@@ -401,7 +402,7 @@ class StartupTest : public QObject {
     void shutdownRefusedWhileTheClockTimeDialogIsOpen() {
         Open([](SettingsRecord& r) { r.endAutoIn = kAutoEntryFull; });
         ShowMarch();
-        QSignalSpy closed(window_.get(), &TZazeriMain::Closed);
+        QSignalSpy closed(window_.get(), &MainWindow::Closed);
         QVERIFY(window_->TrayExitItem()->isEnabled());
         window_->TimeAdjust()->show();
         QVERIFY(!window_->TrayExitItem()->isEnabled());
@@ -440,7 +441,7 @@ class StartupTest : public QObject {
             window_->SetStartup(c.line);
             window_->show();
             QTRY_VERIFY(window_->FirstShown());
-            QSignalSpy closed(window_.get(), &TZazeriMain::Closed);
+            QSignalSpy closed(window_.get(), &MainWindow::Closed);
             SetCell(3, kColMemo, "typed");
             window_->MinimiseToTray();
             QStringList expected{QDir(QApplication::applicationDirPath()).filePath("nappo"), "/Idle", "1"};
@@ -571,7 +572,7 @@ class StartupTest : public QObject {
             r.startAutoMinimize = true;
             r.idleProcess = true;
         });
-        QSignalSpy closed(window_.get(), &TZazeriMain::Closed);
+        QSignalSpy closed(window_.get(), &MainWindow::Closed);
         window_->SetStartup({});
         window_->show();
         QTRY_COMPARE(closed.count(), 1);
@@ -603,7 +604,7 @@ class StartupTest : public QObject {
             r.endAutoIn = kAutoEntryFull;
             r.idleProcess = true;  // no hand-off on a hand-back start
         });
-        QSignalSpy closed(window_.get(), &TZazeriMain::Closed);
+        QSignalSpy closed(window_.get(), &MainWindow::Closed);
         window_->SetStartup({"", false, false, true});
         window_->show();
         QTRY_COMPARE(closed.count(), 1);
@@ -629,7 +630,7 @@ class StartupTest : public QObject {
   private:
     std::unique_ptr<QTemporaryDir> dataDir_;
     std::unique_ptr<SettingsStore> store_;
-    std::unique_ptr<TZazeriMain> window_;
+    std::unique_ptr<MainWindow> window_;
     bool tray_ = false;
     bool startSucceeds_ = true;
     QList<QStringList> started_;

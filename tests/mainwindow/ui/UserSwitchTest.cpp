@@ -9,13 +9,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "app/ui/ProgramWindows.h"
 #include "core/Cp932.h"
-#include "core/SettingsRules.h"
 #include "core/SettingsStore.h"
 #include "core/UserRoot.h"
 #include "core/ui/QtText.h"
 #include "mainwindow/ui/DayGridModel.h"
-#include "mainwindow/ui/ZazeriMain.h"
+#include "mainwindow/ui/MainWindow.h"
+#include "register/SettingsRules.h"
 
 using namespace zazeri;
 
@@ -66,7 +67,7 @@ class UserSwitchTest : public QObject {
         store_ = std::make_unique<SettingsStore>(Paths(), user);
         std::string error;
         QVERIFY(store_->Load(&error));
-        window_ = std::make_unique<TZazeriMain>();
+        window_ = MakeMainWindow();
         window_->now = [] { return QDateTime(QDate(2004, 3, 10), QTime(12, 0)); };
         window_->askSave = [this] {
             ++saveQuestions_;
@@ -227,7 +228,7 @@ class UserSwitchTest : public QObject {
   private:
     std::unique_ptr<QTemporaryDir> dataDir_;
     std::unique_ptr<SettingsStore> store_;
-    std::unique_ptr<TZazeriMain> window_;
+    std::unique_ptr<MainWindow> window_;
     int saveQuestions_ = 0;
     QMessageBox::StandardButton saveAnswer_ = QMessageBox::Cancel;
 };

@@ -20,8 +20,8 @@
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
 #include "settingsdialog/ui/HolidayPage.h"
-#include "settingsdialog/ui/Setting.h"
 #include "settingsdialog/ui/SettingGrid.h"
+#include "settingsdialog/ui/SettingsDialog.h"
 
 using namespace zazeri;
 
@@ -38,7 +38,7 @@ class HolidayPageTest : public QObject {
         QVERIFY(store_->Load(&error));
         if (edit) edit(store_->record());
         QVERIFY(store_->Save(&error));
-        dialog_ = std::make_unique<TSetting>(store_.get());
+        dialog_ = std::make_unique<SettingsDialog>(store_.get());
         dialog_->escAction = [this] { ++escapes_; };
         Page()->currentYear = [] { return 2026; };
         Page()->pickColour = [this](QWidget*, WinColour& colour) {
@@ -94,7 +94,7 @@ class HolidayPageTest : public QObject {
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<SettingsStore> store_;
-    std::unique_ptr<TSetting> dialog_;
+    std::unique_ptr<SettingsDialog> dialog_;
     std::optional<WinColour> picked_;
     int escapes_ = 0;
 

@@ -17,11 +17,11 @@
 #include "core/UserRoot.h"
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
-#include "print/ui/PrintSettingForm.h"
-#include "settingsdialog/ui/PassChangeForm.h"
+#include "settingsdialog/ui/PasswordChangeDialog.h"
+#include "settingsdialog/ui/PersonalInfoDialog.h"
 #include "settingsdialog/ui/PrintElsePage.h"
-#include "settingsdialog/ui/PrivateInfoForm.h"
-#include "settingsdialog/ui/Setting.h"
+#include "settingsdialog/ui/PrintSetupDialog.h"
+#include "settingsdialog/ui/SettingsDialog.h"
 #include "shared/ProgramIcon.h"
 
 using namespace zazeri;
@@ -47,7 +47,7 @@ void WhenModal(std::function<void(T*)> answer) {
 
 // Answers the password change dialog with two texts and OK.
 void AnswerPasswords(const QString& first, const QString& second, bool* shown = nullptr) {
-    WhenModal<TPassChangeForm>([=](TPassChangeForm* form) {
+    WhenModal<PasswordChangeDialog>([=](PasswordChangeDialog* form) {
         if (shown)
             *shown = form->PassEdit1()->text().isEmpty() && form->PassEdit2()->text().isEmpty() &&
                      form->focusWidget() == form->PassEdit1();
@@ -65,8 +65,8 @@ class PrintElsePageTest : public QObject {
   private:
     // The settings dialog shown modally on the store; steps run inside its modal run. A dialog the steps
     // leave open is cancelled.
-    void RunDialog(const std::function<void(TSetting&, PrintElsePage&)>& steps) {
-        TSetting dialog(store_.get());
+    void RunDialog(const std::function<void(SettingsDialog&, PrintElsePage&)>& steps) {
+        SettingsDialog dialog(store_.get());
         dialog.escAction = [this] { ++escActions_; };
         bool ran = false;
         QTimer::singleShot(0, &dialog, [&] {
@@ -120,7 +120,7 @@ class PrintElsePageTest : public QObject {
     }
 
     void newStartupPasswordThenCancelKeepsTheOldOne() {
-        RunDialog([&](TSetting& dialog, PrintElsePage& page) {
+        RunDialog([&](SettingsDialog& dialog, PrintElsePage& page) {
             QCOMPARE(page.PassEdit()->text(), U("********"));
             QCOMPARE(page.KinPassEdit()->text(), QString());
             QVERIFY(page.PassEdit()->isReadOnly());
@@ -136,7 +136,7 @@ class PrintElsePageTest : public QObject {
     }
 
     void twoEmptyBoxesThenRegisterRemovesThePassword() {
-        RunDialog([&](TSetting& dialog, PrintElsePage& page) {
+        RunDialog([&](SettingsDialog& dialog, PrintElsePage& page) {
             AnswerPasswords("", "");
             QTest::mouseClick(page.PassChangeButton(), Qt::LeftButton);
             QCOMPARE(page.PassEdit()->text(), QString());
@@ -149,13 +149,13 @@ class PrintElsePageTest : public QObject {
     void doubleClickOnThePayPasswordBoxChangesThatPassword() {
         bool freshFirst = false;
         bool freshAgain = false;
-        RunDialog([&](TSetting& dialog, PrintElsePage& page) {
+        RunDialog([&](SettingsDialog& dialog, PrintElsePage& page) {
             AnswerPasswords("kin1", "kin1", &freshFirst);
             QTest::mouseDClick(page.KinPassEdit(), Qt::LeftButton);
             QCOMPARE(page.KinPassEdit()->text(), U("****"));
             QCOMPARE(page.PassEdit()->text(), U("********"));
             // Cancelled the second time: the pending password stays; the boxes came up empty again.
-            WhenModal<TPassChangeForm>([&](TPassChangeForm* form) {
+            WhenModal<PasswordChangeDialog>([&](PasswordChangeDialog* form) {
                 freshAgain = form->PassEdit1()->text().isEmpty() && form->focusWidget() == form->PassEdit1();
                 form->PassEdit1()->setText("other");
                 QTest::mouseClick(form->CancelButton(), Qt::LeftButton);
@@ -173,7 +173,7 @@ class PrintElsePageTest : public QObject {
     }
 
     void differentPasswordsAreRefusedAndEnterDoesNotConfirm() {
-        TPassChangeForm form;
+        PasswordChangeDialog form;
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         form.PassEdit1()->setText("abc");
@@ -201,7 +201,7 @@ class PrintElsePageTest : public QObject {
     }
 
     void memoWidthAndMarginsTakeTheirFormsOnLeaving() {
-        RunDialog([&](TSetting& dialog, PrintElsePage& page) {
+        RunDialog([&](SettingsDialog& dialog, PrintElsePage& page) {
             // A context menu taking the focus is no leaving.
             page.PrintMemoLenMemo()->setFocus(Qt::TabFocusReason);
             page.PrintMemoLenMemo()->setText("5");
@@ -223,7 +223,7 @@ class PrintElsePageTest : public QObject {
 
     void trayPreviewShowsTheChosenImage() {
         store_->record().iconSelect = 1;
-        RunDialog([&](TSetting&, PrintElsePage& page) {
+        RunDialog([&](SettingsDialog&, PrintElsePage& page) {
             QCOMPARE(page.IconSelectComboBox()->currentIndex(), 1);
             QCOMPARE(page.IconImage()->pixmap().toImage(), TrayImage(1).pixmap(16, 16).toImage());
             page.IconSelectComboBox()->setCurrentIndex(0);
@@ -234,20 +234,20 @@ class PrintElsePageTest : public QObject {
     void printLayoutDialogFollowsThePrintSwitches() {
         store_->record().printName = true;
         store_->record().printPage = true;
-        RunDialog([&](TSetting&, PrintElsePage& page) {
+        RunDialog([&](SettingsDialog&, PrintElsePage& page) {
             page.PrintNameCheckBox()->setChecked(false);
             bool nameRowOff = false;
             bool pageRowOn = false;
             bool accepted = false;
-            WhenModal<TPrintSettingForm>([&](TPrintSettingForm* form) {
+            WhenModal<PrintSetupDialog>([&](PrintSetupDialog* form) {
                 nameRowOff = !form->NameTitleEdit()->isEnabled() &&
-                             !form->PositionComboBox(TPrintSettingForm::kNameRow)->isEnabled() &&
-                             !form->FontEdit(TPrintSettingForm::kNameRow)->isEnabled() &&
-                             !form->FontButton(TPrintSettingForm::kNameRow)->isEnabled();
-                pageRowOn = form->PositionComboBox(TPrintSettingForm::kPageRow)->isEnabled();
+                             !form->PositionComboBox(PrintSetupDialog::kNameRow)->isEnabled() &&
+                             !form->FontEdit(PrintSetupDialog::kNameRow)->isEnabled() &&
+                             !form->FontButton(PrintSetupDialog::kNameRow)->isEnabled();
+                pageRowOn = form->PositionComboBox(PrintSetupDialog::kPageRow)->isEnabled();
                 // With the name row off, its position may equal the year-month position.
-                const int month = form->PositionComboBox(TPrintSettingForm::kMonthRow)->currentIndex();
-                form->PositionComboBox(TPrintSettingForm::kNameRow)->setCurrentIndex(month);
+                const int month = form->PositionComboBox(PrintSetupDialog::kMonthRow)->currentIndex();
+                form->PositionComboBox(PrintSetupDialog::kNameRow)->setCurrentIndex(month);
                 accepted = form->OkButtonClick();
                 if (!accepted) form->reject();
             });
@@ -261,8 +261,8 @@ class PrintElsePageTest : public QObject {
     void privateInfoBoxesKeepTheirTextsWhileDisabled() {
         store_->record().csvNameAdd = true;
         store_->record().csvFileName = Cp932Literal("山田");
-        RunDialog([&](TSetting&, PrintElsePage& page) {
-            WhenModal<TPrivateInfoForm>([&](TPrivateInfoForm* form) {
+        RunDialog([&](SettingsDialog&, PrintElsePage& page) {
+            WhenModal<PersonalInfoDialog>([&](PersonalInfoDialog* form) {
                 QVERIFY(form->CSVFileNameEdit()->isEnabled());
                 QVERIFY(!form->PrivateNameEdit()->isEnabled());
                 form->CSVNameAddCheckBox()->click();
@@ -285,8 +285,8 @@ class PrintElsePageTest : public QObject {
     }
 
     void confirmedPrivateInfoIsDiscardedBySettingsCancel() {
-        RunDialog([&](TSetting& dialog, PrintElsePage& page) {
-            WhenModal<TPrivateInfoForm>([&](TPrivateInfoForm* form) {
+        RunDialog([&](SettingsDialog& dialog, PrintElsePage& page) {
+            WhenModal<PersonalInfoDialog>([&](PersonalInfoDialog* form) {
                 form->PrivateNameDispCheckBox()->click();
                 form->PrivateNameEdit()->setText(U("山田 太郎"));
                 form->CSVMonthAddCheckBox()->click();

@@ -16,7 +16,7 @@
 #include "core/TextForms.h"
 #include "core/UserRoot.h"
 #include "core/ui/DisplayRoutines.h"
-#include "settingsdialog/ui/Setting.h"
+#include "settingsdialog/ui/SettingsDialog.h"
 #include "settingsdialog/ui/TimeAdjustPage.h"
 
 using namespace zazeri;
@@ -34,7 +34,7 @@ class TimeAdjustPageTest : public QObject {
         QVERIFY(store_->Load(&error));
         edit(store_->record());
         QVERIFY(store_->Save(&error));
-        dialog_ = std::make_unique<TSetting>(store_.get());
+        dialog_ = std::make_unique<SettingsDialog>(store_.get());
     }
 
     // The dialog is shown modally; act runs while it is open and ends it.
@@ -67,7 +67,7 @@ class TimeAdjustPageTest : public QObject {
 
     std::unique_ptr<QTemporaryDir> dir_;
     std::unique_ptr<SettingsStore> store_;
-    std::unique_ptr<TSetting> dialog_;
+    std::unique_ptr<SettingsDialog> dialog_;
 
   private slots:
     void initTestCase() { InstallFontSubstitutes(); }

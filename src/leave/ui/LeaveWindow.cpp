@@ -1,0 +1,521 @@
+#include "leave/ui/LeaveWindow.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "core/SettingsStore.h"
+#include "core/UserRoot.h"
+#include "core/ui/DisplayRoutines.h"
+#include "core/ui/QtText.h"
+#include "core/ui/WindowParts.h"
+#include "leave/LeaveCsv.h"
+#include "leave/ui/LeaveDeleteDialogs.h"
+#include "register/SettingsRules.h"
+#include "register/ui/WindowLinks.h"
+
+namespace zazeri {
+namespace {
+
+constexpr int kRows = LeaveLedger::kSlotCount;
+// Tab moves between these columns only.
+constexpr int kTabStops[] = {kLeaveColDate, kLeaveColKind, kLeaveColDays, kLeaveColMemo};
+// Column widths in blanks of the table font.
+const std::vector<int> kColumnWidths{3, 10, 2, 4, 5, 5, 10};
+
+const char* const kColumnHints[kLeaveColumnCount] = {
+    "",
+    "日付を入力してください。",
+    "曜日が自動的に表示されます。",
+    "有給区分を選択してください。\n右ｸﾘｯｸでﾎﾟｯﾌﾟｱｯﾌﾟﾒﾆｭｰが表示されます。",
+    "日数を入力してください。",
+    "残数が計算されます。",
+    "メモを入力してください。",
+};
+
+// The table: Tab and Shift+Tab go through the tab-stop columns; leaving the first or last stop hands the
+// focus to a button.
+class LeaveTable : public QTableWidget {
+  public:
+    using QTableWidget::QTableWidget;
+    std::function<void(bool forward)> leave;
+
+    // The cell editor being edited, or nullptr.
+    QLineEdit* Editor() const {
+        return state() == EditingState ? qobject_cast<QLineEdit*>(indexWidget(currentIndex())) : nullptr;
+    }
+    void CommitEditor() {
+        if (QLineEdit* editor = Editor()) commitData(editor);
+    }
+
+  protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override {
+        const QModelIndex current = currentIndex();
+        if (!current.isValid() || (action != MoveNext && action != MovePrevious))
+            return QTableWidget::moveCursor(action, modifiers);
+        int row = current.row() + 1;
+        int column = current.column();
+        if (action == MoveNext) {
+            if ((column == kLeaveColMemo && row == kRows) || (modifiers & Qt::ControlModifier))
+                return Leave(true);
+            const int* next = std::upper_bound(std::begin(kTabStops), std::end(kTabStops), column);
+            if (next == std::end(kTabStops)) {
+                ++row;
+                column = kLeaveColDate;
+            } else {
+                column = *next;
+            }
+        } else {
+            if (column <= kLeaveColDate && row == 1) return Leave(false);
+            const int* stop = std::lower_bound(std::begin(kTabStops), std::end(kTabStops), column);
+            if (stop == std::begin(kTabStops)) {
+                --row;
+                column = kLeaveColMemo;
+            } else {
+                column = *(stop - 1);
+            }
+        }
+        return model()->index(row - 1, column);
+    }
+
+  private:
+    QModelIndex Leave(bool forward) {
+        if (leave) QTimer::singleShot(0, this, [this, forward] { leave(forward); });
+        return currentIndex();
+    }
+};
+
+// The leave-year line along the bottom edge of a row; cell editors that leave the right button to the
+// window's menus and take the input method only in the memo column (IMEAutoMode).
+class LeaveGridDelegate : public QStyledItemDelegate {
+  public:
+    LeaveGridDelegate(const LeaveLedger* ledger, const int* yukyuMonth, const bool* imeAutoMode,
+                      QObject* parent)
+        : QStyledItemDelegate(parent), ledger_(ledger), yukyuMonth_(yukyuMonth), imeAutoMode_(imeAutoMode) {}
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* line = qobject_cast<QLineEdit*>(editor))
+            PrepareCellEditor(line, index.column() == kLeaveColMemo, *imeAutoMode_);
+        return editor;
+    }
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        const int row = index.row() + 1;
+        if (row >= kRows ||
+            !LeaveYearLineBelow(ledger_->Slot(row).date, ledger_->Slot(row + 1).date, *yukyuMonth_))
+            return;
+        painter->save();
+        painter->setPen(Qt::black);
+        painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
+        painter->restore();
+    }
+
+  private:
+    const LeaveLedger* ledger_;
+    const int* yukyuMonth_;
+    const bool* imeAutoMode_;
+};
+
+QLineEdit* NumberField(QWidget* parent, const char* name, const char* hint) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setToolTip(U(hint));
+    field->setAlignment(Qt::AlignRight);
+    field->setFocusPolicy(Qt::ClickFocus);  // not in the tab order
+    field->setMaximumWidth(field->fontMetrics().horizontalAdvance("000000") + 12);
+    return field;
+}
+
+std::string* EntryField(LeaveEntry& e, int column) {
+    switch (column) {
+        case kLeaveColDate:
+            return &e.date;
+        case kLeaveColWeekday:
+            return &e.weekday;
+        case kLeaveColKind:
+            return &e.kind;
+        case kLeaveColDays:
+            return &e.days;
+        case kLeaveColRemaining:
+            return &e.remaining;
+        case kLeaveColMemo:
+            return &e.memo;
+        default:
+            return nullptr;
+    }
+}
+
+LeaveTable* Table(QTableWidget* grid) {
+    return static_cast<LeaveTable*>(grid);
+}
+
+}  // namespace
+
+LeaveWindow::LeaveWindow(SettingsStore* store, QWidget* parent) : QDialog(parent), store_(store) {
+    setObjectName("TYuuKyu");
+    setWindowTitle(U("有給休暇"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMaximizeButtonHint);
+    // The main window takes no input while this window is shown.
+    setWindowModality(Qt::ApplicationModal);
+    BuildLayout();
+    ApplySizeLimits();
+    RestoreWindowPlacement(this, *store_, "TYuuKyu", store_->startupCopies().windowSize);
+    const CalendarDate now = TodayDate();
+    vacDel_ = new DeleteOldestDialog(&ledger_, this);
+    vacDel2_ = new DeleteBeforeDialog(&ledger_, now, this);
+    for (QDialog* d : {static_cast<QDialog*>(vacDel_), static_cast<QDialog*>(vacDel2_)})
+        connect(d, &QDialog::accepted, this, [this] {
+            ShowLedger();
+            ScrollToFreeRow();
+        });
+    vacDel_->escAction = vacDel2_->escAction = [this] {
+        if (escAction) escAction();
+    };
+}
+
+void LeaveWindow::BuildLayout() {
+    auto* layout = new QVBoxLayout(this);
+    auto* bar = new QMenuBar(this);
+    layout->setMenuBar(bar);
+
+    auto* top = new QHBoxLayout;
+    kuriZanMemo_ = NumberField(this, "KuriZanMemo", "有給休暇の繰越し残日数です。");
+    nowZanMemo_ = NumberField(this, "NowZanMemo", "有給休暇の現在残日数です。");
+    nowZanMemo_->setReadOnly(true);
+    nowZanMemo_->setFocusPolicy(Qt::NoFocus);
+    top->addWidget(new QLabel(U("繰越残日数"), this));
+    top->addWidget(kuriZanMemo_);
+    top->addWidget(new QLabel(U("現在残日数"), this));
+    top->addWidget(nowZanMemo_);
+    top->addStretch();
+    calcButton_ = HintButton(this, "再計算", "CalcButton", "日付での並べ替えと残日数の再計算を行います。");
+    auto* save = HintButton(this, "保 存", "SaveButton", "有給休暇を保存します。");
+    auto* del = HintButton(this, "削 除...", "DelButton", "有給休暇の削除を行います。");
+    cancelButton_ = HintButton(this, "閉じる", "CancelButton", "ｳｨﾝﾄﾞｳを閉じて、ﾒｲﾝｳｲﾝﾄﾞｳに戻ります。");
+    for (QPushButton* b : {calcButton_, save, del, cancelButton_}) top->addWidget(b);
+    layout->addLayout(top);
+
+    auto* table = new LeaveTable(kRows, kLeaveColumnCount, this);
+    grid_ = table;
+    grid_->setObjectName("VacStringGrid");
+    grid_->setFont(GridFont());
+    grid_->setHorizontalHeaderLabels(
+        {"No.", U("  日  付  "), U("曜"), U("区分"), U("日 数"), U("残 数"), U("  メ  モ  ")});
+    grid_->verticalHeader()->hide();
+    // A double-click is a command here (today's date, the next kind), so it does not open the editor.
+    grid_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
+    grid_->setContextMenuPolicy(Qt::CustomContextMenu);
+    grid_->setItemDelegate(new LeaveGridDelegate(&ledger_, &yukyuMonth_, &imeAutoMode_, grid_));
+    for (int row = 1; row <= kRows; ++row) {
+        auto* number = new QTableWidgetItem(FromCp932(LeaveRowNumberText(row)));
+        number->setFlags(Qt::ItemIsEnabled);
+        number->setBackground(palette().button());
+        grid_->setItem(row - 1, kLeaveColNo, number);
+        for (int column = 1; column < kLeaveColumnCount; ++column)
+            grid_->setItem(row - 1, column, new QTableWidgetItem);
+    }
+    const QSize size = SizeGridToColumns(grid_, 11, kColumnWidths, true);
+    grid_->setMinimumSize(size);
+    layout->addWidget(grid_, 1);
+    resize(size.width() + 60, size.height() * 2);
+    SelectAllOnEntry(kuriZanMemo_);
+
+    table->leave = [this](bool forward) {
+        (forward ? static_cast<QWidget*>(calcButton_) : cancelButton_)->setFocus();
+    };
+    // Leaving the table, or the cell editor in it, for another control of this window recalculates.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        const auto inTable = [this](QWidget* w) { return w && (w == grid_ || grid_->isAncestorOf(w)); };
+        // Once the cell editor, closing on the way out, has committed its text.
+        if (isVisible() && inTable(old) && !inTable(now) && now && now->window() == this)
+            QTimer::singleShot(0, this, &LeaveWindow::AutoRecalculate);
+    });
+    connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* item) {
+        if (!filling_) CellEdited(item->row() + 1, item->column());
+    });
+    connect(grid_, &QTableWidget::currentCellChanged, this, [this](int, int column) {
+        if (filling_) return;
+        if (imeAutoMode_) grid_->setAttribute(Qt::WA_InputMethodEnabled, column == kLeaveColMemo);
+        AutoRecalculate();
+    });
+    connect(grid_, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int column) { CellDoubleClick(row + 1, column); });
+    connect(grid_, &QWidget::customContextMenuRequested, this, &LeaveWindow::ContextMenu);
+    connect(kuriZanMemo_, &QLineEdit::editingFinished, this, &LeaveWindow::CarriedEdited);
+    connect(calcButton_, &QPushButton::clicked, this, &LeaveWindow::RecalculateClick);
+    connect(save, &QPushButton::clicked, this, &LeaveWindow::SaveClick);
+    connect(del, &QPushButton::clicked, this, [this] { vacDel_->exec(); });
+    connect(cancelButton_, &QPushButton::clicked, this, &QDialog::close);
+
+    BuildMenus(bar->addMenu(U("ﾌｧｲﾙ(&F)")), bar->addMenu(U("編集(&E)")), bar->addMenu(U("表示(&V)")));
+}
+
+void LeaveWindow::ApplySizeLimits() {
+    // The table of the seven columns from 11 rows up to all rows and 50 blanks wider, with what the window
+    // holds around it.
+    const QMargins margins = layout()->contentsMargins();
+    const QSize around(margins.left() + margins.right(),
+                       layout()->totalMinimumSize().height() - grid_->minimumHeight());
+    const int blank = QFontMetrics(grid_->font()).horizontalAdvance(QChar(' '));
+    const QSize largest = SizeGridToColumns(grid_, kRows, kColumnWidths, true) + QSize(50 * blank, 0);
+    LimitWindowSize(this, layout()->totalMinimumSize(), largest + around);
+}
+
+void LeaveWindow::BuildMenus(QMenu* file, QMenu* edit, QMenu* view) {
+    QAction* save = file->addAction(U("保存(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S));
+    file->addSeparator();
+    QAction* print = file->addAction(U("印刷(&P)..."));
+    print->setObjectName("PrintItem");
+    QAction* csv = file->addAction(U("CSVﾌｧｲﾙ出力(&O)..."));
+    csv->setObjectName("OutFileItem");
+    file->addSeparator();
+    QAction* close = file->addAction(U("閉じる(&C)"));
+    QMenu* del = edit->addMenu(U("削除(&D)"));
+    QAction* byCount = del->addAction(U("件数指定(&N)..."));
+    QAction* byDate = del->addAction(U("日付指定(&D)..."));
+    QAction* calc = view->addAction(U("再計算(&C)"));
+    connect(save, &QAction::triggered, this, &LeaveWindow::SaveClick);
+    connect(csv, &QAction::triggered, this, &LeaveWindow::ExportCsv);
+    connect(print, &QAction::triggered, this, &LeaveWindow::PrintClick);
+    connect(close, &QAction::triggered, this, &QDialog::close);
+    connect(byCount, &QAction::triggered, this, [this] { vacDel_->exec(); });
+    connect(byDate, &QAction::triggered, this, [this] { vacDel2_->exec(); });
+    connect(calc, &QAction::triggered, this, &LeaveWindow::RecalculateClick);
+
+    selPopupMenu_ = new QMenu(this);
+    selPopupMenu_->setObjectName("SelPopupMenu");
+    for (int tag = 1; tag < kLeaveKindCount; ++tag) {
+        QAction* item = selPopupMenu_->addAction(FromCp932(LeaveKindCaption(static_cast<LeaveKind>(tag))));
+        connect(item, &QAction::triggered, this, [this, tag] { SetKind(tag); });
+    }
+    selPopup2Menu_ = new QMenu(this);
+    selPopup2Menu_->setObjectName("SelPopup2Menu");
+    connect(selPopup2Menu_->addAction(U("ﾒﾓの色設定...(&M)")), &QAction::triggered, this,
+            [this] { MemoColour(true); });
+    connect(selPopup2Menu_->addAction(U("ﾒﾓを標準色に戻す")), &QAction::triggered, this,
+            [this] { MemoColour(false); });
+    selPopup2Menu_->addSeparator();
+    AddEditorItems(selPopup2Menu_, [this] { return Table(grid_)->Editor(); });
+}
+
+std::string LeaveWindow::LedgerPath() const {
+    return UserDataPath(store_->paths(), store_->currentUser(), "Vacation.dat");
+}
+
+void LeaveWindow::ShowRow(int row) {
+    const bool wasFilling = filling_;
+    filling_ = true;
+    LeaveEntry& e = ledger_.Slot(row);
+    for (int column = 1; column < kLeaveColumnCount; ++column) {
+        QTableWidgetItem* item = grid_->item(row - 1, column);
+        item->setText(FromCp932(*EntryField(e, column)));
+        item->setForeground(ToQColor(LeaveCellTextColour(e, column), grid_->palette()));
+        const WinColour background = LeaveCellBackground(e, {}, cellRules_);
+        item->setData(Qt::BackgroundRole, background == kClWindow
+                                              ? QVariant()
+                                              : QVariant(ToQColor(background, grid_->palette())));
+        item->setToolTip(column == kLeaveColMemo && !e.memo.empty() ? FromCp932(e.memo)
+                                                                    : U(kColumnHints[column]));
+    }
+    filling_ = wasFilling;
+}
+
+void LeaveWindow::ShowLedger() {
+    filling_ = true;
+    for (int row = 1; row <= kRows; ++row) ShowRow(row);
+    kuriZanMemo_->setText(FromCp932(ledger_.CarriedBalance()));
+    nowZanMemo_->setText(FromCp932(ledger_.CurrentBalance()));
+    filling_ = false;
+    grid_->viewport()->update();
+}
+
+void LeaveWindow::ScrollToFreeRow() {
+    const int last = ledger_.EntryCount();
+    if (last == 0) return;
+    filling_ = true;
+    const int target = std::min(last + 1, kRows);
+    grid_->scrollToItem(grid_->item(target - 1, kLeaveColDate), QAbstractItemView::PositionAtBottom);
+    grid_->setCurrentCell(target - 1, kLeaveColDate);
+    filling_ = false;
+    if (isVisible() && isEnabled()) grid_->setFocus();
+}
+
+void LeaveWindow::RecalculateClick() {
+    Table(grid_)->CommitEditor();
+    ledger_.Recalculate();
+    ShowLedger();
+    ScrollToFreeRow();
+}
+
+void LeaveWindow::AutoRecalculate() {
+    if (!store_->record().autoCalc) return;
+    ledger_.Recalculate();
+    ShowLedger();
+}
+
+void LeaveWindow::PrintClick() {
+    Table(grid_)->CommitEditor();
+    if (links) links->PreviewLeaveReport(this, ledger_, [this] { RecalculateClick(); });
+}
+
+bool LeaveWindow::SaveClick() {
+    Table(grid_)->CommitEditor();
+    CarriedEdited();
+    std::string error;
+    const bool ok = ledger_.Save(LedgerPath(), &error);
+    if (!ok) QMessageBox::critical(this, windowTitle(), FromCp932(error));
+    ShowLedger();
+    return ok;
+}
+
+int LeaveWindow::CurrentRow() const {
+    return grid_->currentRow() + 1;
+}
+
+void LeaveWindow::CellEdited(int row, int column) {
+    if (row < 1 || row > kRows) return;
+    if (std::string* field = EntryField(ledger_.Slot(row), column))
+        *field = ToCp932(grid_->item(row - 1, column)->text());
+    ShowRow(row);
+}
+
+void LeaveWindow::CarriedEdited() {
+    const std::string text = FormatDecimal(0, 1, ParseDecimalDef(ToCp932(kuriZanMemo_->text()), 1, 0));
+    kuriZanMemo_->setText(FromCp932(text));
+    ledger_.SetCarriedBalance(text);
+}
+
+void LeaveWindow::SetKind(int tag) {
+    const int row = CurrentRow();
+    if (row < 1 || row > kRows || tag < 1 || tag >= kLeaveKindCount) return;
+    Table(grid_)->CommitEditor();
+    SetLeaveEntryKind(ledger_.Slot(row), static_cast<LeaveKind>(tag), ledger_);
+    ShowRow(row);
+    AutoRecalculate();
+}
+
+void LeaveWindow::CellDoubleClick(int row, int column) {
+    if (row < 1 || row > kRows) return;
+    LeaveEntry& e = ledger_.Slot(row);
+    if (column == kLeaveColDate || column == kLeaveColWeekday) {
+        FillLeaveEntryDate(e, today ? today() : TodayDate());
+        ShowRow(row);
+        filling_ = true;
+        grid_->setCurrentCell(row - 1, kLeaveColKind);
+        filling_ = false;
+    } else if (column == kLeaveColKind) {
+        const bool cycled = CycleLeaveEntryKind(e, ledger_);
+        ShowRow(row);
+        if (cycled) AutoRecalculate();
+    }
+}
+
+void LeaveWindow::MemoColour(bool choose) {
+    const int row = CurrentRow();
+    if (row < 1 || row > kRows) return;
+    PickColour(this, ledger_.Slot(row).memoColour, choose);
+    ShowRow(row);
+}
+
+void LeaveWindow::ContextMenu(const QPoint& pos) {
+    const QModelIndex index = grid_->indexAt(pos);
+    if (!index.isValid()) return;
+    if (!grid_->selectionModel()->isSelected(index)) grid_->setCurrentCell(index.row(), index.column());
+    QMenu* menu = index.column() == kLeaveColKind   ? selPopupMenu_
+                  : index.column() == kLeaveColMemo ? selPopup2Menu_
+                                                    : nullptr;
+    if (menu) menu->popup(grid_->viewport()->mapToGlobal(pos));
+}
+
+void LeaveWindow::ExportCsv() {
+    Table(grid_)->CommitEditor();
+    ledger_.Recalculate();
+    ShowLedger();
+    const SettingsRecord& record = store_->record();
+    ExportCsvFile(this, *store_, LeaveCsvFileName(record.csvNameAdd, record.csvFileName), askCsvPath,
+                  [&] { return LeaveCsvText(ledger_, MonthCsvOptionsOf(record)); });
+}
+
+void LeaveWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    const SettingsRecord& r = store_->record();
+    yukyuMonth_ = r.yukyuMonth;
+    imeAutoMode_ = r.imeAutoMode;
+    for (int i = 0; i < kCellColourCount; ++i) {
+        cellRules_.cellColorCheck[i] = r.cellColorCheck[i];
+        cellRules_.cellColor[i] = r.cellColor[i];
+    }
+    ledger_.SetHalfDayValues(ParseDecimalDef(r.hanDayAM, 1, 0), ParseDecimalDef(r.hanDayPM, 1, 0));
+    std::string error;
+    if (!ledger_.Load(LedgerPath(), &error)) QMessageBox::critical(this, windowTitle(), FromCp932(error));
+    ShowLedger();
+    ScrollToFreeRow();
+    cancelButton_->setFocus();
+}
+
+void LeaveWindow::closeEvent(QCloseEvent* event) {
+    Table(grid_)->CommitEditor();
+    if (ledger_.IsModified()) {
+        const bool shift =
+            shiftHeld ? shiftHeld() : bool(QApplication::keyboardModifiers() & Qt::ShiftModifier);
+        if (store_->record().autoSave && !shift) {
+            SaveClick();
+        } else {
+            const QMessageBox::StandardButton answer =
+                askSave
+                    ? askSave()
+                    : QMessageBox::warning(this, U("保存確認"), U("ﾃﾞｰﾀが変更されています。保存しますか？"),
+                                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            if (answer == QMessageBox::Cancel || (answer == QMessageBox::Yes && !SaveClick())) {
+                event->ignore();
+                return;
+            }
+        }
+    }
+    SaveWindowPlacement(this, *store_, "TYuuKyu", store_->startupCopies().windowSize);
+    QDialog::closeEvent(event);
+}
+
+void LeaveWindow::keyPressEvent(QKeyEvent* event) {
+    if (!EscButton(event, escAction)) QDialog::keyPressEvent(event);
+}
+
+void LeaveWindow::resizeEvent(QResizeEvent* event) {
+    QDialog::resizeEvent(event);
+    // The memo column takes what the others leave.
+    FitGridColumns(grid_, kColumnWidths);
+}
+
+void ShowLeaveWindow(WindowLinks& links, QWidget* owner, SettingsStore* store) {
+    if (!store) return;
+    // The leave days of the month shown reach the ledger by its save.
+    if (store->record().autoSave && !(QApplication::keyboardModifiers() & Qt::ShiftModifier))
+        links.SaveMonthShown();
+    auto* window = owner->findChild<LeaveWindow*>();
+    if (!window) {
+        window = new LeaveWindow(store, owner);
+        window->links = &links;
+        window->escAction = [&links] { links.EscAction(); };
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace zazeri

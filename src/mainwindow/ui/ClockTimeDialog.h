@@ -1,0 +1,51 @@
+#pragma once
+// ClockTimeDialog "時刻自動入力": proposes the adjusted current time for a clock cell; "+" and "-" move it by
+// the rounding step.
+
+#include <QDialog>
+#include <functional>
+#include <string>
+
+#include "register/DayEntry.h"
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace zazeri {
+
+class ClockTimeDialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit ClockTimeDialog(QWidget* parent = nullptr);
+
+    // Fills the dialog for a day (label as DayLabel gives it, CP932) and a mode before it is shown.
+    void Prepare(ClockMode mode, const std::string& dayLabel, const AdjustedTime& time, int step);
+    // The confirmed time (CP932), formatted at width 2 with zero shown.
+    std::string Time() const;
+
+    // The main window's Esc action, run by the hidden Esc button in clock-in mode.
+    std::function<void()> escAction;
+
+    QLineEdit* TimeMemo() const { return timeMemo_; }
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+  private:
+    void Step(int sign);
+
+    ClockMode mode_ = ClockMode::In;
+    int step_ = 1;
+    QGroupBox* adjustGroupBox_;
+    QLabel* helpLabel_;
+    QLineEdit* nowMemo_;
+    QLineEdit* timeMemo_;
+    QPushButton* okButton_;
+    QPushButton* cancelButton_;
+};
+
+}  // namespace zazeri

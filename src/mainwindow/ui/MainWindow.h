@@ -1,0 +1,404 @@
+#pragma once
+// MainWindow: the month register window. The grid shows the one working copy of the month; every
+// command acts on the cursor cell and writes into that record.
+
+#include <QDateTime>
+#include <QMainWindow>
+#include <QMessageBox>
+#include <QPointer>
+#include <QStringList>
+#include <QSystemTrayIcon>
+#include <QTimer>
+#include <array>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "core/AtomicFile.h"
+#include "core/CommandLine.h"
+#include "core/MonthRecord.h"
+#include "core/RegisterMonth.h"
+#include "mainwindow/CellStyle.h"
+#include "mainwindow/ui/MainSettings.h"
+#include "mainwindow/ui/PasswordDialog.h"
+#include "register/DayEntry.h"
+#include "register/MonthStore.h"
+#include "rules/RecalculateMonth.h"
+
+class QAction;
+class QActionGroup;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QSessionManager;
+class QUrl;
+
+namespace zazeri {
+
+class BarPaintBox;
+class SettingsStore;
+class DayGrid;
+class DayGridDelegate;
+class DayGridModel;
+class JumpDialog;
+class PresetMemoDialog;
+class PresetTimeDialog;
+class ClockTimeDialog;
+class PeriodDialog;
+class PayWindow;
+class HandTimeDialog;
+class WindowLinks;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    MonthRecord& Month() { return month_; }
+    MainSettings& Settings() { return settings_; }
+    DayGrid* Grid() const { return grid_; }
+    DayGridModel* Model() const { return model_; }
+    ClockTimeDialog* TimeAdjust() const { return timeAdjust_; }
+    HandTimeDialog* TimeSet() const { return timeSet_; }
+    PayWindow* Total() const { return total_; }
+    JumpDialog* Jump() const { return jump_; }
+    PresetTimeDialog* UseTimeSetForm() const { return useTimeSetForm_; }
+    PresetMemoDialog* UseMemoSetForm() const { return useMemoSetForm_; }
+    // 金額表示: recalculates and shows the pay window, not modal.
+    void ShowTotal();
+
+    // The settings store of the run (loaded). The window reads its record and the user's month context.
+    bool AttachStore(SettingsStore* store, std::string* error);
+    SettingsStore* Store() const { return store_; }
+    // The windows of the other folders (the leave window, the period summary, the settings dialog, the
+    // reports), reached only through links; without links their commands do nothing.
+    void SetLinks(WindowLinks* links) { links_ = links; }
+    WindowLinks* Links() const { return links_; }
+    // The start-up height (22 day rows, or down to the Exit button) and the stored placement of the
+    // start-up user: the position always, the size when WindowSize is on; the pay window's position. Storing
+    // keeps both.
+    void RestorePlacement();
+    bool SavePlacement(std::string* error);
+    // Loads year/month into the grid unless it is the month shown (or force); recalculates while the pay
+    // window shows.
+    bool LoadMonthShown(int year, int month, bool force);
+
+    // Commands of the buttons and menus.
+    void PreviousMonth(bool wholeYear);
+    void NextMonth(bool wholeYear);
+    void CurrentMonth();
+    // 指定月: the jump dialog, then the chosen month (limited to 1990 … 2090 and 1 … 12).
+    void ChosenMonth();
+    bool SaveMonthShown();
+    void Recalculate(bool leaveTimeColumns);
+    void ExportCsv();
+    // 印刷: the month shown, recalculated, in the preview window.
+    void PrintMonth();
+    // "go on" (true) or "stop"; Shift held skips AutoSave.
+    bool UnsavedChangesCheck(bool shiftHeld);
+    // Answers the unsaved-changes question; tests replace it.
+    std::function<QMessageBox::StandardButton()> askSave;
+    // Another program (zazeri-cli, a script, the systemd unit) may write the shown month's file meanwhile.
+    // Before a save and whenever the window is activated the file is compared with what was loaded or saved
+    // here: changed with nothing typed, it is shown; changed under typing, the user chooses.
+    enum class FileChoice { KeepMine, TakeFile, Cancel };
+    // Answers that question (its text names the rows that differ); tests replace it.
+    std::function<FileChoice(const QString& text)> askFileChanged;
+    // False when the user cancelled; the month shown is then as it was.
+    bool MeetChangedFile();
+    // Asks for the CSV file name (UTF-8 path, empty when cancelled); tests replace it.
+    std::function<QString(const QString& proposedPath)> askCsvPath;
+    const std::optional<MonthRecalculation>& LastRecalculation() const { return lastRecalculation_; }
+
+    // The settings changed: redraw with the new rules.
+    void ApplySettings();
+    // 環境設定: the amount gate, then the settings dialog; a confirmed cut-off change rebuilds today's
+    // register month.
+    void ShowSettings();
+    // After 登 録 of the settings dialog: the window reads the saved settings and the user's files again.
+    void SettingsRegistered();
+    // The caption names whose register is shown (the current user, or the private name to be shown).
+    void SetCaption();
+    // 切り替え: switches to the user of item (0 the default user, then the listed users in the menu's order).
+    void SwitchUser(int item);
+    QMenu* UserMenu() const { return userMenu_; }
+
+    // 任意期間一覧: the period dialog, then the chosen days from the month files, recalculated. Nothing typed
+    // into the view is kept.
+    void EnterPeriod();
+    // 任意期間解除 (and the first step of every unsaved-changes check): the month shown before the view.
+    void LeavePeriod();
+    bool PeriodActive() const { return periodActive_; }
+    PeriodDialog* TokuSyukeiForm() const { return tokuSyukeiForm_; }
+    // Shows the period dialog modally; tests answer it.
+    std::function<int(PeriodDialog&)> execTokuSyukei;
+    // The record holds another month (or was rebuilt): boxes, grid, panel and bar follow it.
+    void ShowMonthRecord();
+    // The side-panel texts of the record into the seven boxes.
+    void ShowPanel();
+    // YukyuPanel: the leave account's balance against YukyuMokuZan, read from the account's file.
+    void ShowLeaveIndicator();
+    void SetBarFigures(std::optional<int> percent, const QString& parText, const QString& mokuZanText,
+                       int filled);
+
+    // Day-entry commands on the cursor cell.
+    void SetKind(int kind);
+    void CycleKind(int row);
+    void CurrentTimeEntry();
+    void StandardTimeEntry();
+    void CopyFromAbove();
+    void PastePreset(int n);
+    void ClearCell();
+    void ManualValue();
+    void InsertMemoTemplate(int n);
+    // 設定時刻... and 定型ﾒﾓの設定...: the preset dialogs; 登 録 saves the whole settings record.
+    void EditPresetTimes();
+    void EditMemoTemplates();
+    void MemoColour(bool choose);
+
+    // 祝祭日読み込み: the holidays of the calendar into the shown month's blank marks and memos.
+    void ReadHolidays();
+    // ﾍﾙﾌﾟ: the bundled help page in the desktop's browser; a message when it is missing.
+    void ShowHelp();
+    // ﾊﾞｰｼﾞｮﾝ情報: the version box, modal.
+    void ShowVersion();
+    // The help page Zazeri.html from the first of helpFolders that holds it (empty when none does).
+    QString HelpFilePath() const;
+    // Next to the program, then the source tree's copy.
+    QStringList helpFolders;
+    // Opens a URL in the desktop's browser; tests replace it.
+    std::function<bool(const QUrl&)> openUrl;
+
+    // The window is the program's: its first show runs the start-up steps (automatic clock-in, today's
+    // month, the minimise timer), and the switches it was started with are kept for the idle hand-off.
+    void SetStartup(const CommandLine& line);
+    const CommandLine& StartCommandLine() const { return commandLine_; }
+
+    // "Now" for the automatic entry and today's month; tests fix it.
+    std::function<QDateTime()> now;
+
+    // The password gates. The start-up gate runs before the window is shown (no parent); the restore gate
+    // asks for the start-up user's password before the window comes back from the tray; the amount gate
+    // asks for the current user's KinPass before the pay window and the settings dialog.
+    bool StartupGate(const std::string& storedPassword);
+    bool RestoreGate();
+    bool AmountGate();
+    PasswordPrompts passwordPrompts;
+    // The restore password dialog while it is open.
+    PasswordDialog* RestoreDialog() const { return restoreDialog_; }
+
+    // The automatic clock entry (mode: StartAutoIn / EndAutoIn value). Mode 2 confirms in ClockTimeDialog.
+    void AutoEntry(ClockMode kind, int mode);
+    // Shows the clock time dialog modally; tests answer it.
+    std::function<int(ClockTimeDialog&)> execTimeAdjust;
+    // Nobody can answer the clock time dialog: "/Down" at session end with the display already gone. Where
+    // the entry would ask, an empty cell takes the proposed time and a filled one is kept, instead of a
+    // dialog nobody sees holding the program (and its single-instance lock) for good. Messages (a save that
+    // failed) go to the standard error for the same reason.
+    bool unattended = false;
+    // True once the first show has run (automatic clock-in, today's month, the minimise timer).
+    bool FirstShown() const { return firstShown_; }
+
+    // The session is ending (session manager, SIGTERM, SIGHUP). False (refused, the window brought to the
+    // front) while the clock time dialog is open; otherwise the clock-out is recorded and the program is
+    // to end (Closed is emitted).
+    bool ShutdownRequested();
+    // The session manager's commit-data request: the shutdown path, refused as above.
+    void CommitDataRequest(QSessionManager& manager);
+
+    // Minimise into the tray (or, with IdleProcess, hand over to nappo), as the minimise button does.
+    void MinimiseToTray();
+    // Back from the tray, behind the restore gate.
+    void Restore();
+    QSystemTrayIcon* TrayIcon() const { return trayIcon_; }
+    QMenu* TrayIconPopupMenu() const { return trayIconPopupMenu_; }
+    QAction* TrayOpenItem() const { return trayOpenItem_; }
+    QAction* TrayExitItem() const { return trayExitItem_; }
+    QTimer* MinimizeTimer() { return &minimizeTimer_; }
+    bool HandOffLaunched() const { return handOffLaunched_; }
+    // Whether the desktop shows tray icons; without one the window minimises onto the taskbar instead.
+    std::function<bool()> trayAvailable;
+    // Starts a program with an argument list, detached, never through a shell; tests record it.
+    std::function<bool(const QString& program, const QStringList& arguments)> startProcess;
+    // The folder nappo is started from (the program's own by default).
+    QString programFolder;
+    // A message box (the hand-off's start error); tests record it.
+    std::function<void(QMessageBox::Icon icon, const QString& caption, const QString& text)> message;
+
+    void EscAction();
+    // Minimising by Esc (start-up user's EscKeyMin) goes the way of the minimise button, which the tray
+    // provides; while nothing is set here Esc does nothing.
+    std::function<void()> escMinimise;
+    void ToggleBar();
+    bool BarShown() const;
+
+    // Window size limits computed from the grid's column widths.
+    QSize MinimumWindowSize() const;
+    QSize MaximumWindowSize() const;
+
+  signals:
+    // The window closed for good (closing sequence or shutdown path): the program ends.
+    void Closed();
+
+  protected:
+    void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* object, QEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+  private:
+    void BuildLayout();
+    void BuildMenus();
+    void BuildPopupMenus();
+    void BuildUserMenu();
+    void CheckCurrentUserItem();
+    void SetPeriodCommands(bool active);
+    QAction* AddItem(QMenu* menu, const char* caption, const char* name, const QKeySequence& shortcut = {});
+    bool GridKey(QKeyEvent* event);
+    void GridDoubleClick(int row, int column, Qt::KeyboardModifiers modifiers);
+    void GridContextMenu(int row, int column, const QPoint& globalPos);
+    void GridCursorMoved();
+    void ComputeSizeLimits();
+    void ApplySizeLimits();
+    void ShowBar(bool show, bool resize);
+    void RowEdited(int row);
+    // Recalculation after an edit when AutoCalc is on (the cursor stays).
+    void AutoRecalculate();
+    void SetTimeBox(QLineEdit* box, const std::string& text, bool redWhenNegative);
+    bool CursorOnDay() const;
+    YearMonth TodaysRegisterMonth() const;
+
+    void ShowBarFigures();
+    void RecreateTodaysMonth();
+    void FirstShow();
+    void GoToToday();
+    QDateTime Now() const;
+    int ExecTimeAdjust();
+    bool RestoreGatePasses() const;
+    // Leaves a period view and saves the typing without a question; false when the save failed.
+    bool SaveTypingUnasked();
+    bool TrayAvailable() const;
+    void BringBack();
+    // Hides the register (and stops its menus) while the restore password is asked over the window.
+    void CoverRegister(bool cover);
+    void MinimiseHandling();
+    void MinimizeTimerTimer();
+    void BuildTray();
+    void SetTrayImage();
+    void HideIntoTray();
+    void ShowMessage(QMessageBox::Icon icon, const QString& caption, const QString& text);
+    void Recalculated(const MonthRecalculation& recalculation);
+    void ShowError(const std::string& cp932Message);
+    std::string ShownMonthPath() const;
+    // Recalculates and writes the shown month, the data folder's lock held by the caller; shows the result
+    // but not a failure (*error), which the caller shows once the lock is let go.
+    bool WriteShownMonth(std::string* error);
+    // The month just read (from its file, or laid over it): grid, panel, bar, leave indicator, pay window.
+    void ShowLoadedMonth();
+    FileChoice AskFileChanged(const MonthRecord& file);
+    // The window came to the front: the shown month's file may have changed behind it.
+    void MeetChangedFileOnActivation();
+    // Saves the settings record after a preset dialog and reads it back into the window's settings.
+    void SaveSettingsRecord();
+
+    MonthRecord month_;
+    MainSettings settings_;
+    SettingsStore* store_ = nullptr;
+    MonthContext context_;
+    bool monthLoaded_ = false;
+    // The shown month's file as it was loaded or last saved here, and as it was when the user last
+    // cancelled the question about it (not asked again on activation until it changes once more).
+    FileIdentity shownFile_;
+    FileIdentity declinedFile_;
+    bool meetingFile_ = false;
+    // Today's register month, to be built anew at its next load after a cut-off change.
+    std::optional<YearMonth> pendingRebuild_;
+    std::optional<MonthRecalculation> lastRecalculation_;
+    CellStyleRules cellRules_;
+    std::vector<int> columnUnits_{5, 2, 2, 5, 5, 5, 5, 5, 10};
+
+    DayGridModel* model_ = nullptr;
+    DayGrid* grid_ = nullptr;
+    DayGridDelegate* delegate_ = nullptr;
+    ClockTimeDialog* timeAdjust_ = nullptr;
+    HandTimeDialog* timeSet_ = nullptr;
+    PayWindow* total_ = nullptr;
+    JumpDialog* jump_ = nullptr;
+    PresetTimeDialog* useTimeSetForm_ = nullptr;
+    PresetMemoDialog* useMemoSetForm_ = nullptr;
+    WindowLinks* links_ = nullptr;
+
+    QWidget* topTopPanel_ = nullptr;
+    QFrame* lineBevel_ = nullptr;
+    QWidget* topPanel_ = nullptr;
+    QWidget* topRightPanel_ = nullptr;
+    QWidget* leftPanel_ = nullptr;
+    QWidget* rightPanel_ = nullptr;
+    QWidget* bottomPanel_ = nullptr;
+    QWidget* barPanel_ = nullptr;
+    QLineEdit* yearMemo_ = nullptr;
+    QLineEdit* monthMemo_ = nullptr;
+    QPushButton* preButton_ = nullptr;
+    QPushButton* todayButton_ = nullptr;
+    QPushButton* nextButton_ = nullptr;
+    QPushButton* jumpButton_ = nullptr;
+    QPushButton* vacationButton_ = nullptr;
+    std::array<QLineEdit*, 7> panelBoxes_{};
+    QPushButton* calcButton_ = nullptr;
+    QPushButton* totalButton_ = nullptr;
+    QPushButton* yearCalcButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QPushButton* exitButton_ = nullptr;
+    QLabel* parPanel_ = nullptr;
+    QLabel* mokuZanPanel_ = nullptr;
+    QLabel* yukyuPanel_ = nullptr;
+    BarPaintBox* barPaintBox_ = nullptr;
+    QAction* barItem_ = nullptr;
+
+    PeriodDialog* tokuSyukeiForm_ = nullptr;
+    bool periodActive_ = false;
+    QString periodYearText_;  // the month shown before the period view
+    QString periodMonthText_;
+    QMenu* userMenu_ = nullptr;
+    QActionGroup* userGroup_ = nullptr;
+    std::vector<std::string> userNames_;  // of the user menu's items, "" for the default user
+    QMenu* selPopupMenu_ = nullptr;
+    QMenu* zanTime1PopupMenu_ = nullptr;
+    QMenu* zanTime2PopupMenu_ = nullptr;
+    QMenu* zanTime3PopupMenu_ = nullptr;
+    QMenu* zanTime4PopupMenu_ = nullptr;
+    std::array<QAction*, 6> presetItems_{};
+    std::array<QAction*, 10> templateItems_{};
+
+    CommandLine commandLine_;
+    bool startupRun_ = false;
+    bool firstShowQueued_ = false;
+    bool firstShown_ = false;
+    bool shutdownClosing_ = false;
+    bool closed_ = false;
+    QTimer minimizeTimer_;
+    QSystemTrayIcon* trayIcon_ = nullptr;
+    QMenu* trayIconPopupMenu_ = nullptr;
+    QAction* trayOpenItem_ = nullptr;
+    QAction* trayExitItem_ = nullptr;
+    bool handOffSuppressed_ = false;  // inside the timer's minimise of a "/Disp" or "/Down" start
+    bool ownStateChange_ = false;     // the window state changes by our own hand, not the minimise button
+    bool handOffLaunched_ = false;    // nappo started: no clock-out, AutoSave for the rest of the run
+    bool inTray_ = false;
+    bool maximizedBeforeMinimise_ = false;
+    bool restoreGatePending_ = false;
+    QPointer<PasswordDialog> restoreDialog_;
+
+    QSize minSize_;
+    QSize maxSize_;
+    bool limitsReady_ = false;
+    static constexpr int kBarHeight = 16;
+};
+
+}  // namespace zazeri

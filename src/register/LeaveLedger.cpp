@@ -1,0 +1,323 @@
+#include "register/LeaveLedger.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <utility>
+#include <vector>
+
+#include "core/CalendarDate.h"
+#include "core/Cp932.h"
+#include "core/DataFile.h"
+#include "core/StoredFields.h"
+#include "core/TextForms.h"
+#include "rules/DayKind.h"
+
+namespace zazeri {
+namespace {
+
+struct LeaveKindInfo {
+    std::string text;
+    std::string caption;
+};
+
+const std::array<LeaveKindInfo, kLeaveKindCount>& LeaveKindTable() {
+    static const std::array<LeaveKindInfo, kLeaveKindCount> table = {{
+        {"    ", ""},
+        {Cp932Literal("有給"), Cp932Literal("有給")},
+        {Cp932Literal("午前"), Cp932Literal("午前")},
+        {Cp932Literal("午後"), Cp932Literal("午後")},
+        {Cp932Literal("増加"), Cp932Literal("増加")},
+        {Cp932Literal("減少"), Cp932Literal("減少")},
+        {Cp932Literal("ｿﾉ他"), Cp932Literal("その他")},
+    }};
+    return table;
+}
+
+struct DateParts {
+    int year = 0;
+    int month = 0;
+    int day = 0;
+};
+
+// The numbers of a typed or stored date: the year from the first four characters before the first "/",
+// the month from the first two before the second "/", the day from the first two after it.
+bool SplitLeaveDate(std::string_view text, DateParts& parts) {
+    const std::string trimmed = TrimBlanks(text);
+    const std::string_view all(trimmed);
+    const auto firstSlash = all.find('/');
+    if (firstSlash == std::string_view::npos) return false;
+    const std::string_view rest = all.substr(firstSlash + 1);
+    const auto secondSlash = rest.find('/');
+    if (secondSlash == std::string_view::npos) return false;
+    parts.year = ParseIntDef(LeftText(all.substr(0, firstSlash), 4), 0);
+    parts.month = ParseIntDef(LeftText(rest.substr(0, secondSlash), 2), 0);
+    parts.day = ParseIntDef(LeftText(rest.substr(secondSlash + 1), 2), 0);
+    return parts.year != 0 || parts.month != 0 || parts.day != 0;
+}
+
+// The register day marks that have a ledger entry: 有, 前 and 後.
+bool LeaveKindOfMark(std::string_view mark, LeaveKind& kind) {
+    switch (DayKindOfMark(mark)) {
+        case DayKind::Leave:
+            kind = LeaveKind::Yukyu;
+            return true;
+        case DayKind::LeaveAM:
+            kind = LeaveKind::Morning;
+            return true;
+        case DayKind::LeavePM:
+            kind = LeaveKind::Afternoon;
+            return true;
+        default:
+            return false;
+    }
+}
+
+float DayCount(std::string_view text) {
+    return ParseDecimalDef(text, 1, 0.0f);
+}
+std::string DayCountField(float value) {
+    return FormatDecimal(5, 1, value);
+}
+std::string BalanceText(float value) {
+    return FormatDecimal(0, 1, value);
+}
+
+std::string ColourField(std::int32_t colour) {
+    if (colour == 0) return {};
+    char buffer[16];
+    std::snprintf(buffer, sizeof buffer, "$%X", static_cast<std::uint32_t>(colour));
+    return buffer;
+}
+
+}  // namespace
+
+const std::string& LeaveKindText(LeaveKind kind) {
+    return LeaveKindTable()[static_cast<int>(kind)].text;
+}
+const std::string& LeaveKindCaption(LeaveKind kind) {
+    return LeaveKindTable()[static_cast<int>(kind)].caption;
+}
+
+std::string NormaliseLeaveDate(std::string_view text) {
+    DateParts parts;
+    if (!SplitLeaveDate(text, parts)) return {};
+    return PadNumber(parts.year, 4, '0') + "/" + PadNumber(parts.month, 2, '0') + "/" +
+           PadNumber(parts.day, 2, '0');
+}
+
+std::string LeaveWeekday(std::string_view date) {
+    DateParts parts;
+    if (SplitLeaveDate(date, parts) && IsValidDate(parts.year, parts.month, parts.day)) {
+        return WeekdayName(DayOfWeek(parts.year, parts.month, parts.day));
+    }
+    static const std::string unknown = Cp932Literal("？");
+    return unknown;
+}
+
+LeaveLedger::LeaveLedger() = default;
+
+float LeaveLedger::KindDayValue(LeaveKind kind) const {
+    switch (kind) {
+        case LeaveKind::Yukyu:
+            return -1.0f;
+        case LeaveKind::Morning:
+            return morningDays_;
+        case LeaveKind::Afternoon:
+            return afternoonDays_;
+        default:
+            return 0.0f;
+    }
+}
+
+void LeaveLedger::SetHalfDayValues(float morning, float afternoon) {
+    morningDays_ = morning;
+    afternoonDays_ = afternoon;
+}
+
+void LeaveLedger::Clear() {
+    slots_.fill(LeaveEntry{});
+    carried_ = "0.0";
+    current_ = "0.0";
+    entryCount_ = 0;
+}
+
+void LeaveLedger::Recalculate() {
+    entryCount_ = 0;
+    int lastUsed = 0;
+    std::array<bool, kSlotCount> used{};
+    for (int i = 0; i < kSlotCount; ++i) {
+        LeaveEntry& entry = slots_[i];
+        entry.date = NormaliseLeaveDate(entry.date);
+        if (entry.date.empty()) continue;
+        entry.weekday = LeaveWeekday(entry.date);
+        entry.days = DayCountField(DayCount(entry.days));
+        used[i] = true;
+        lastUsed = i;
+        ++entryCount_;
+    }
+
+    // An exchange sort, kept as it is because it decides the order of entries with equal dates: each
+    // position takes the first of the strictly smallest later dates. Free slots sort after every date, so
+    // nothing beyond the last used slot can move forward.
+    const auto before = [&](int a, int b) {
+        return used[a] && (!used[b] || slots_[a].date < slots_[b].date);
+    };
+    for (int j = 0; j < lastUsed; ++j) {
+        int smallest = -1;
+        for (int i = j + 1; i <= lastUsed; ++i) {
+            if (before(i, j) && (smallest < 0 || before(i, smallest))) smallest = i;
+        }
+        if (smallest >= 0) {
+            std::swap(slots_[j], slots_[smallest]);
+            std::swap(used[j], used[smallest]);
+        }
+    }
+
+    for (int i = entryCount_; i < kSlotCount; ++i) slots_[i] = LeaveEntry{};
+
+    float running = DayCount(carried_);
+    carried_ = BalanceText(running);
+    for (int i = 0; i < entryCount_; ++i) {
+        running += DayCount(slots_[i].days);
+        slots_[i].remaining = DayCountField(running);
+    }
+    current_ = BalanceText(running);
+}
+
+void LeaveLedger::FoldIntoCarried(int slot, float& carried) {
+    LeaveEntry& entry = Slot(slot);
+    carried += DayCount(entry.days);
+    entry.date.clear();
+    entry.memoColour = 0;
+}
+
+void LeaveLedger::DeleteOldest(int count) {
+    Recalculate();
+    count = std::min(count, kSlotCount);
+    if (count <= 0) return;
+    float carried = DayCount(carried_);
+    for (int slot = 1; slot <= count; ++slot) {
+        if (!Slot(slot).date.empty()) FoldIntoCarried(slot, carried);
+    }
+    carried_ = BalanceText(carried);
+    Recalculate();
+}
+
+void LeaveLedger::DeleteThrough(std::string_view date) {
+    Recalculate();
+    float carried = DayCount(carried_);
+    for (int slot = 1; slot <= kSlotCount && !Slot(slot).date.empty() && Slot(slot).date <= date; ++slot) {
+        FoldIntoCarried(slot, carried);
+    }
+    carried_ = BalanceText(carried);
+    Recalculate();
+}
+
+bool LeaveLedger::IsOlderThanOldest(std::string_view date) const {
+    return date < Slot(1).date;
+}
+
+void LeaveLedger::AddDayEntry(std::string_view date, std::string_view mark, std::int32_t memoColour,
+                              std::string_view memo) {
+    if (IsOlderThanOldest(date)) return;
+    LeaveKind kind;
+    if (!LeaveKindOfMark(mark, kind)) return;
+    if (!Slot(kSlotCount).date.empty()) DeleteOldest(1);
+
+    LeaveEntry& entry = Slot(kSlotCount);
+    entry.date = NormaliseLeaveDate(date);
+    entry.weekday = LeaveWeekday(entry.date);
+    entry.kind = LeaveKindText(kind);
+    entry.days = DayCountField(KindDayValue(kind));
+    entry.remaining.clear();
+    entry.memo = std::string(memo);
+    entry.memoColour = memoColour;
+    Recalculate();
+}
+
+void LeaveLedger::RemoveDayEntry(std::string_view date, std::string_view mark) {
+    LeaveKind kind;
+    if (!LeaveKindOfMark(mark, kind)) return;
+    const std::string normalised = NormaliseLeaveDate(date);
+    for (auto& entry : slots_) {
+        if (entry.date == normalised && entry.kind == LeaveKindText(kind)) entry.date.clear();
+    }
+    Recalculate();
+}
+
+void LeaveLedger::SetDayMemo(std::string_view date, std::string_view kindText, std::int32_t memoColour,
+                             std::string_view memo) {
+    if (IsOlderThanOldest(date)) return;
+    for (auto& entry : slots_) {
+        if (entry.date == date && entry.kind == kindText) {
+            entry.memo = std::string(memo);
+            entry.memoColour = memoColour;
+            return;
+        }
+    }
+}
+
+namespace {
+constexpr std::string_view kSystemSection = "System";
+constexpr std::string_view kEntrySection = "VacationData";
+
+std::string WithoutLeadingBlanks(const std::string& text) {
+    const auto first = text.find_first_not_of(' ');
+    return first == std::string::npos ? std::string() : text.substr(first);
+}
+}  // namespace
+
+void LeaveLedger::ReadFrom(const SectionedFile& file) {
+    Clear();
+    carried_ = file.Read(kSystemSection, "KuriZan", "0.0");
+    current_ = file.Read(kSystemSection, "NowZan", "0.0");
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        Slot(slot) = ParseEntryLine(file.Read(kEntrySection, std::to_string(slot), ""));
+    }
+}
+
+void LeaveLedger::WriteTo(SectionedFile& file) const {
+    file.Write(kSystemSection, "KuriZan", WithoutLeadingBlanks(carried_));
+    file.Write(kSystemSection, "NowZan", WithoutLeadingBlanks(current_));
+    // Every slot's old line goes before any is written: deleting slot k only after slot 1 was placed
+    // behind it would move the entries again on the next save.
+    std::vector<std::string> slots;
+    std::vector<std::pair<std::string, std::string>> entries;
+    for (int slot = 1; slot <= kSlotCount; ++slot) {
+        slots.push_back(std::to_string(slot));
+        if (!TrimBlanks(Slot(slot).date).empty()) entries.emplace_back(slots.back(), EntryLine(Slot(slot)));
+    }
+    file.Rewrite(kEntrySection, slots, entries);
+}
+
+bool LeaveLedger::Load(const std::string& path, std::string* error) {
+    Clear();
+    SectionedFile file;
+    bool present = false;
+    const bool ok = LoadDataFile(path, file, &present, error);
+    if (ok && present) ReadFrom(file);
+    Recalculate();
+    TakeSnapshot();
+    return ok;
+}
+
+bool LeaveLedger::Save(const std::string& path, std::string* error) {
+    Recalculate();
+    if (!UpdateDataFile(path, error, [this](SectionedFile& file) { WriteTo(file); })) return false;
+    TakeSnapshot();
+    return true;
+}
+
+std::string LeaveLedger::EntryLine(const LeaveEntry& entry) {
+    return JoinStoredFields({entry.date, entry.weekday, entry.kind, entry.days, entry.remaining, entry.memo,
+                             ColourField(entry.memoColour)});
+}
+
+LeaveEntry LeaveLedger::ParseEntryLine(std::string_view line) {
+    const auto fields = SplitStoredFields(line, 7);
+    LeaveEntry entry{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], 0};
+    entry.memoColour = ParseIntDef(fields[6], 0);
+    return entry;
+}
+
+}  // namespace zazeri

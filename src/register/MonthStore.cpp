@@ -1,0 +1,107 @@
+#include "register/MonthStore.h"
+
+#include "core/AtomicFile.h"
+#include "core/DataFile.h"
+#include "core/FolderLock.h"
+#include "core/MonthFile.h"
+#include "core/RegisterMonth.h"
+#include "core/TextForms.h"
+#include "rules/DayKind.h"
+
+namespace zazeri {
+namespace {
+
+std::string InFolder(const std::string& folder, const std::string& name) {
+    return folder.empty() || folder.back() == '/' ? folder + name : folder + "/" + name;
+}
+
+bool IsLeaveKind(DayKind kind) {
+    return kind == DayKind::Leave || kind == DayKind::LeaveAM || kind == DayKind::LeavePM;
+}
+
+}  // namespace
+
+std::string MonthFilePath(const MonthContext& context, int year, int month) {
+    return InFolder(context.dataFolder, MonthFileName(year, month));
+}
+
+std::string LeaveFilePath(const MonthContext& context) {
+    return InFolder(context.dataFolder, "Vacation.dat");
+}
+
+void CreateNewMonth(MonthRecord& record, int year, int month, const MonthContext& context) {
+    FillMonthDates(record, year, month, context.simeDay);
+    MarkMonthHolidays(std::span(record.rows.data(), record.dayCount), year, month, context.holidays,
+                      context.holidaySettings, true);
+}
+
+bool LoadMonth(MonthRecord& record, int year, int month, const MonthContext& context, std::string* error) {
+    SectionedFile file;
+    bool present = false;
+    const bool ok = LoadDataFile(MonthFilePath(context, year, month), file, &present, error);
+    if (ok && present) {
+        ReadMonthFile(file, record);
+        record.year = year;
+        record.month = month;
+    } else {
+        CreateNewMonth(record, year, month, context);
+    }
+    record.TakeSnapshot();
+    return ok;
+}
+
+bool FollowLeaveDays(MonthRecord& record, LeaveLedger& ledger) {
+    if (record.dayCount <= 0) return false;
+    // Every row's calendar date, counted back from the last row's month and day.
+    const int last = std::min(record.dayCount, kMaxMonthDays);
+    const std::string& lastDate = record.rows[last - 1].date;
+    const int lastMonth = ParseIntDef(lastDate.substr(0, 2), 0);
+    CalendarDate date{record.year, lastMonth,
+                      ParseIntDef(lastDate.size() > 3 ? lastDate.substr(3, 2) : "", 0)};
+    std::array<std::string, kMaxMonthDays> dates;
+    for (int r = last; r >= 1; --r, date = PreviousDay(date))
+        dates[r - 1] = PadNumber(date.year, 4, '0') + "/" + PadNumber(date.month, 2, '0') + "/" +
+                       PadNumber(date.day, 2, '0');
+
+    bool called = false;
+    for (int r = 0; r < last; ++r) {
+        const DayRecord& now = record.rows[r];
+        const DayRecord& before = record.snapshot[r];
+        const bool colourChanged = now.memoColour != before.memoColour;
+        if (now.mark != before.mark || colourChanged) {
+            ledger.RemoveDayEntry(dates[r], before.mark);
+            ledger.AddDayEntry(dates[r], now.mark, now.memoColour, now.memo);
+            called = true;
+        }
+        const DayKind kind = DayKindOfMark(now.mark);
+        if ((now.memo != before.memo || colourChanged) && IsLeaveKind(kind)) {
+            ledger.SetDayMemo(dates[r], DayKindTable()[static_cast<int>(kind)].longName, now.memoColour,
+                              now.memo);
+            called = true;
+        }
+    }
+    return called;
+}
+
+bool SaveMonth(MonthRecord& record, const MonthContext& context, const WorkRules& rules,
+               const PaySettings& pay, std::string* error, MonthRecalculation* recalculation) {
+    MonthRecalculation result = RecalculateMonth(record, rules, pay);
+    if (recalculation) *recalculation = result;
+
+    // The month file and the ledger change together; nobody else writes in between.
+    const FolderLock lock = FolderLock::Take(context.dataFolder, error);
+    if (!lock.held() || !UpdateDataFile(MonthFilePath(context, record.year, record.month), error,
+                                        [&](SectionedFile& file) { WriteMonthFile(record, file); }))
+        return false;
+
+    LeaveLedger ledger;
+    // The month is saved; a ledger file that cannot be read is left as it is rather than overwritten.
+    if (!ledger.Load(LeaveFilePath(context), error)) return false;
+    ledger.SetHalfDayValues(context.hanDayAM, context.hanDayPM);
+    // On failure the snapshot stays, so the next save passes the same days to the ledger again.
+    if (FollowLeaveDays(record, ledger) && !ledger.Save(LeaveFilePath(context), error)) return false;
+    record.TakeSnapshot();
+    return true;
+}
+
+}  // namespace zazeri

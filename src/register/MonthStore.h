@@ -1,0 +1,44 @@
+#pragma once
+// Loading, creating and saving the register month in the user's data folder, with the leave ledger
+// following the month's leave days on every save.
+
+#include <string>
+
+#include "core/MonthRecord.h"
+#include "register/LeaveLedger.h"
+#include "rules/HolidayTable.h"
+#include "rules/RecalculateMonth.h"
+
+namespace zazeri {
+
+// What the month operations need from the user's settings and files.
+struct MonthContext {
+    std::string dataFolder;  // the current user's data folder
+    int simeDay = 31;
+    HolidaySettings holidaySettings;
+    HolidayTable holidays;   // loaded by the caller (Holiday.dat)
+    float hanDayAM = -0.5f;  // leave days of a 前 / 後 day, for the ledger
+    float hanDayPM = -0.5f;
+};
+
+std::string MonthFilePath(const MonthContext& context, int year, int month);
+std::string LeaveFilePath(const MonthContext& context);
+
+// A new register month in memory: dates, weekdays and the holidays of the calendar. Nothing is written.
+void CreateNewMonth(MonthRecord& record, int year, int month, const MonthContext& context);
+
+// The month's file, or a new month when there is none; the snapshot is taken. Loading never recalculates.
+// false and a message (CP932) when the file exists but cannot be read (the month is then new and empty).
+bool LoadMonth(MonthRecord& record, int year, int month, const MonthContext& context, std::string* error);
+
+// Recalculates, writes the month file atomically (other content of an existing file is kept), then passes
+// every changed leave day to the leave ledger and saves it. On failure nothing of the ledger is touched,
+// the old file stays, and error holds the message to show.
+bool SaveMonth(MonthRecord& record, const MonthContext& context, const WorkRules& rules,
+               const PaySettings& pay, std::string* error, MonthRecalculation* recalculation = nullptr);
+
+// The leave ledger's part of a save: every row whose mark, memo or colour differs from the snapshot is
+// passed on. Returns true when any call was made.
+bool FollowLeaveDays(MonthRecord& record, LeaveLedger& ledger);
+
+}  // namespace zazeri

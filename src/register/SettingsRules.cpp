@@ -1,0 +1,55 @@
+#include "register/SettingsRules.h"
+
+#include <unistd.h>
+
+#include "core/FolderLock.h"
+#include "core/UserRoot.h"
+
+namespace zazeri {
+
+PaySettings PaySettingsOf(const SettingsRecord& r) {
+    PaySettings p;
+    for (size_t i = 0; i < p.kin.size(); ++i) p.kin[i] = r.kin[i];
+    p.mokuhyoTime = r.mokuhyoTime;
+    p.targetTime = r.timePairs[15].first;  // Time16
+    p.hankyu05 = r.hankyu05;
+    p.flexTime = r.flexTime;
+    return p;
+}
+
+HolidaySettings HolidaySettingsOf(const SettingsRecord& r) {
+    HolidaySettings h;
+    h.seijinDay = r.seijinDay;
+    h.springDay = r.springDay;
+    h.autumnDay = r.autumnDay;
+    h.sportDay = r.sportDay;
+    h.oceanDay = r.oceanDay;
+    h.oldManDay = r.oldManDay;
+    h.weekCheck = r.weekCheck;
+    return h;
+}
+
+MonthCsvOptions MonthCsvOptionsOf(const SettingsRecord& r) {
+    return {r.csvPrivateInfoAdd, r.csvPrivateInfo, r.csvMonthAdd, r.printTime};
+}
+
+bool MonthContextOf(const SettingsStore& store, MonthContext* context, std::string* error) {
+    const SettingsRecord& r = store.record();
+    context->dataFolder = UserDataPath(store.paths(), store.currentUser(), "");
+    context->simeDay = r.simeDay;
+    context->holidaySettings = HolidaySettingsOf(r);
+    context->hanDayAM = ParseDecimalDef(r.hanDayAM, 1, 0);
+    context->hanDayPM = ParseDecimalDef(r.hanDayPM, 1, 0);
+    if (!EnsureUserDataFolder(store.paths(), store.currentUser(), error)) return false;
+    const std::string holidayFile = UserDataPath(store.paths(), store.currentUser(), "Holiday.dat");
+    // A missing table is written from the built-in one: under the folder's lock, so that a table another
+    // program saves meanwhile is read rather than overwritten.
+    FolderLock lock;
+    if (::access(holidayFile.c_str(), F_OK) != 0) {
+        lock = FolderLock::Take(context->dataFolder, error);
+        if (!lock.held()) return false;
+    }
+    return context->holidays.Load(holidayFile, error);
+}
+
+}  // namespace zazeri

@@ -1,0 +1,25 @@
+#pragma once
+// The settings record seen by the month: the pay settings, the holiday switches, the CSV options and
+// what the month operations need (the working rules come from WorkRulesFromSettings).
+
+#include <string>
+
+#include "core/CsvOptions.h"
+#include "core/SettingsRecord.h"
+#include "core/SettingsStore.h"
+#include "register/MonthStore.h"
+#include "register/WorkRulesFromSettings.h"
+#include "rules/PayFigures.h"
+
+namespace zazeri {
+
+PaySettings PaySettingsOf(const SettingsRecord& record);
+HolidaySettings HolidaySettingsOf(const SettingsRecord& record);
+MonthCsvOptions MonthCsvOptionsOf(const SettingsRecord& record);
+
+// The month context of the store's current user: data folder, cut-off day, half-day values, and the
+// holiday table loaded from Holiday.dat (written from the built-in table when it does not exist).
+// false and a message (CP932) when the holiday file cannot be read or written.
+bool MonthContextOf(const SettingsStore& store, MonthContext* context, std::string* error);
+
+}  // namespace zazeri

@@ -1,0 +1,176 @@
+#include "settingsdialog/ui/SettingsDialog.h"
+
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+
+#include "core/SettingsStore.h"
+#include "core/UserRoot.h"
+#include "core/ui/DisplayRoutines.h"
+#include "core/ui/QtText.h"
+#include "core/ui/WindowParts.h"
+#include "settingsdialog/SettingsDialogRules.h"
+#include "settingsdialog/ui/HolidayPage.h"
+#include "settingsdialog/ui/PrintElsePage.h"
+#include "settingsdialog/ui/TimeAdjustPage.h"
+#include "settingsdialog/ui/WorkPayPage.h"
+
+namespace zazeri {
+namespace {
+
+constexpr int kClientWidth = 430;
+constexpr int kClientHeight = 491;
+constexpr int kPagesHeight = 441;
+
+}  // namespace
+
+SettingsDialog::SettingsDialog(SettingsStore* store, QWidget* parent) : EntryDialog(parent), store_(store) {
+    setObjectName("TSetting");
+    setWindowTitle(QString::fromUtf8("環境設定"));
+    setModal(true);
+    setFont(DialogFont());
+    setFixedSize(kClientWidth, kClientHeight);
+
+    pages_ = new QTabWidget(this);
+    pages_->setObjectName("SettingPageControl");
+    pages_->setGeometry(0, 0, kClientWidth, kPagesHeight);
+    // The four captions side by side in the dialog's width, as the page control shows them.
+    pages_->tabBar()->setStyleSheet("QTabBar::tab { padding: 3px 5px; }");
+    workPay_ = new WorkPayPage(pages_);
+    workPay_->setObjectName("KinmuTabSheet");
+    timeAdjust_ = new TimeAdjustPage(pages_);
+    timeAdjust_->setObjectName("TimeAdjustTabSheet");
+    holidays_ = new HolidayPage(pages_);
+    holidays_->setObjectName("HoliDayTabSheet");
+    printElse_ = new PrintElsePage(store_, pages_);
+    printElse_->setObjectName("PrintElseTabSheet");
+    pages_->addTab(workPay_, QString::fromUtf8("勤務・金額設定"));
+    pages_->addTab(timeAdjust_, QString::fromUtf8("時刻調整設定"));
+    pages_->addTab(holidays_, QString::fromUtf8("休日・ｶﾚﾝﾀﾞｰ設定"));
+    pages_->addTab(printElse_, QString::fromUtf8("印刷・その他の設定"));
+    for (SettingPage* page : {static_cast<SettingPage*>(workPay_), static_cast<SettingPage*>(timeAdjust_),
+                              static_cast<SettingPage*>(holidays_), static_cast<SettingPage*>(printElse_)})
+        page->escAction = [this] {
+            if (escAction) escAction();
+        };
+
+    readCurrentButton_ =
+        HintButton(this, "ｶﾚﾝﾄ設定読み込み", "ReadCurrentButton", "ｶﾚﾝﾄの環境設定を読み込みます。");
+    okButton_ = new QPushButton(QString::fromUtf8("登 録"), this);
+    okButton_->setObjectName("OkButton");
+    okButton_->setToolTip(QString::fromUtf8("環境設定を登録します。"));
+    okButton_->setDefault(true);
+    cancelButton_ = HintButton(this, "ｷｬﾝｾﾙ", "CancelButton", "ｷｬﾝｾﾙし、ﾒｲﾝｳｲﾝﾄﾞｳに戻ります。");
+    connect(okButton_, &QPushButton::clicked, this, &SettingsDialog::OkButtonClick);
+    connect(cancelButton_, &QPushButton::clicked, this, &SettingsDialog::CancelButtonClick);
+    connect(readCurrentButton_, &QPushButton::clicked, this, &SettingsDialog::ReadCurrentButtonClick);
+
+    // Esc never closes the dialog: EntryDialog runs the main window's Esc action for it.
+    constexpr int kButtonTop = kPagesHeight + 13;
+    constexpr int kButtonHeight = 25;
+    readCurrentButton_->setGeometry(8, kButtonTop, 120, kButtonHeight);
+    okButton_->setGeometry(kClientWidth - 2 * 88, kButtonTop, 80, kButtonHeight);
+    cancelButton_->setGeometry(kClientWidth - 88, kButtonTop, 80, kButtonHeight);
+}
+
+int SettingsDialog::exec() {
+    FormShow();
+    return EntryDialog::exec();
+}
+
+void SettingsDialog::FormShow() {
+    readCurrentButton_->setEnabled(!store_->currentUser().empty());
+    rememberedCutOffDay_ = store_->record().simeDay;
+    FillControls();
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        move(screen->availableGeometry().center() - rect().center());
+}
+
+void SettingsDialog::FillControls() {
+    const SettingsRecord& record = store_->record();
+    workPay_->Fill(record);
+    timeAdjust_->Fill(record);
+    holidays_->Fill(record);
+    printElse_->Fill(record);
+    okButton_->setFocus();
+    LoadHolidays();
+}
+
+void SettingsDialog::LoadHolidays() {
+    HolidayTable table;
+    std::string error;
+    const bool ok = EnsureUserDataFolder(store_->paths(), store_->currentUser(), &error) &&
+                    table.Load(UserDataPath(store_->paths(), store_->currentUser(), "Holiday.dat"), &error);
+    holidays_->FillHolidays(table);
+    if (!ok) ShowError(error);
+}
+
+QMessageBox::StandardButton SettingsDialog::AskCutOffChange() {
+    if (askCutOffChange) return askCutOffChange();
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8("締日変更確認"),
+                    QString::fromUtf8("今月のﾃﾞｰﾀを新しい締日で、初期化作成しますか？\n"
+                                      "初期化作成すると、今月の入力済みﾃﾞｰﾀはすべて消去されます。"),
+                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
+    box.setDefaultButton(QMessageBox::Cancel);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+void SettingsDialog::OkButtonClick() {
+    recreateMonth_ = false;
+    if (workPay_->CutOffDay() != rememberedCutOffDay_) {
+        const QMessageBox::StandardButton answer = AskCutOffChange();
+        if (answer != QMessageBox::Yes && answer != QMessageBox::No) return;
+        recreateMonth_ = answer == QMessageBox::Yes;
+    }
+    SettingsRecord& record = store_->record();
+    workPay_->Store(record);
+    timeAdjust_->Store(record);
+    holidays_->Store(record);
+    printElse_->Store(record);
+    // Every pair, those edited by other dialogs too, in the one form the calculation expects.
+    NormaliseTimePairs(record.timePairs);
+
+    std::string error;
+    if (!store_->Save(&error)) {
+        ShowError(error);  // the dialog stays open: nothing typed is lost, the user may try again
+        return;
+    }
+    HolidayTable table;
+    holidays_->StoreHolidays(table);
+    if (!table.Save(UserDataPath(store_->paths(), store_->currentUser(), "Holiday.dat"), &error)) {
+        ShowError(error);
+        return;
+    }
+    if (registered) registered();
+    accept();
+}
+
+void SettingsDialog::CancelButtonClick() {
+    reject();
+}
+
+void SettingsDialog::reject() {
+    // Whatever this dialog and its sub-dialogs put into memory is dropped, however the dialog is closed; a
+    // rebuild agreed to at a 登 録 that could not save is dropped with it.
+    recreateMonth_ = false;
+    std::string error;
+    if (!store_->Load(&error)) ShowError(error);
+    EntryDialog::reject();
+}
+
+void SettingsDialog::ReadCurrentButtonClick() {
+    const std::string user = store_->currentUser();
+    store_->SetCurrentUser("");
+    std::string error;
+    if (!store_->Load(&error)) ShowError(error);
+    FillControls();
+    store_->SetCurrentUser(user);
+}
+
+void SettingsDialog::ShowError(const std::string& cp932Message) {
+    QMessageBox::critical(this, windowTitle(), FromCp932(cp932Message));
+}
+
+}  // namespace zazeri

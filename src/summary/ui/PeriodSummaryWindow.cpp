@@ -1,0 +1,321 @@
+#include "summary/ui/PeriodSummaryWindow.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "core/SettingsStore.h"
+#include "core/ui/DisplayRoutines.h"
+#include "core/ui/QtText.h"
+#include "core/ui/WindowParts.h"
+#include "register/SettingsRules.h"
+#include "register/ui/WindowLinks.h"
+#include "summary/PeriodCsv.h"
+
+namespace zazeri {
+namespace {
+
+// The black lines of the table: under the header-like rows and every twelfth month, right of the day
+// and overtime columns.
+class PeriodGridDelegate : public QStyledItemDelegate {
+  public:
+    PeriodGridDelegate(const PeriodSummary* summary, QObject* parent)
+        : QStyledItemDelegate(parent), summary_(summary) {}
+
+    void paint(QPainter* painter, const QStyleOptionViewItem& option,
+               const QModelIndex& index) const override {
+        QStyledItemDelegate::paint(painter, option, index);
+        painter->save();
+        painter->setPen(Qt::black);
+        const QRect r = option.rect;
+        if (PeriodRowHasBottomLine(*summary_, index.row() + 1))
+            painter->drawLine(r.bottomLeft(), r.bottomRight());
+        if (PeriodColumnHasRightLine(index.column())) painter->drawLine(r.topRight(), r.bottomRight());
+        painter->restore();
+    }
+
+  private:
+    const PeriodSummary* summary_;
+};
+
+// Column widths in blanks of the table font.
+const std::vector<int> kColumnWidths{7, 6, 6, 6, 6, 6, 8, 8, 8, 8};
+// The window shows at least this many rows below the header.
+constexpr int kFewestRows = 5;
+
+QLineEdit* Field(QWidget* parent, const char* name, const char* hint) {
+    auto* field = new QLineEdit(parent);
+    field->setObjectName(name);
+    field->setToolTip(U(hint));
+    field->setAlignment(Qt::AlignRight);
+    field->setMaximumWidth(field->fontMetrics().horizontalAdvance("00000") + 12);
+    SelectAllOnEntry(field);
+    return field;
+}
+
+}  // namespace
+
+PeriodSummaryWindow::PeriodSummaryWindow(SettingsStore* store, QWidget* parent)
+    : QDialog(parent), store_(store) {
+    setObjectName("TYearTotal");
+    setWindowTitle(U("期間集計"));
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                   Qt::WindowMaximizeButtonHint);
+    // The main window takes no input while this window is shown.
+    setWindowModality(Qt::ApplicationModal);
+    BuildLayout();
+    // Its width follows the columns; only the position is kept.
+    RestoreWindowPlacement(this, *store_, "TYearTotal", false);
+    startMonthMemo_->setText(QString::number(store_->record().syukeiMonth));
+    CurrentYearPeriod();
+}
+
+void PeriodSummaryWindow::BuildLayout() {
+    auto* layout = new QVBoxLayout(this);
+    auto* bar = new QMenuBar(this);
+    layout->setMenuBar(bar);
+
+    auto* fields = new QHBoxLayout;
+    startYearMemo_ = Field(this, "StartYearMemo", "集計する開始年を設定してください。");
+    startMonthMemo_ = Field(this, "StartMonthMemo", "集計する開始月を設定してください。");
+    endYearMemo_ = Field(this, "EndYearMemo", "集計する終了年を設定してください。");
+    endMonthMemo_ = Field(this, "EndMonthMemo", "集計する終了月を設定してください。");
+    fields->addWidget(startYearMemo_);
+    fields->addWidget(new QLabel(U("年"), this));
+    fields->addWidget(startMonthMemo_);
+    fields->addWidget(new QLabel(U("月"), this));
+    fields->addWidget(new QLabel(U("～"), this));
+    fields->addWidget(endYearMemo_);
+    fields->addWidget(new QLabel(U("年"), this));
+    fields->addWidget(endMonthMemo_);
+    fields->addWidget(new QLabel(U("月"), this));
+    auto* calc = HintButton(this, "期間集計", "CalcButton", "設定した期間の残業時間を集計します。");
+    auto* all =
+        HintButton(this, "全期間", "AllCalcButton", "ﾃﾞｰﾀが記録されている全ての期間の残業時間を集計します。");
+    fields->addWidget(calc);
+    fields->addWidget(all);
+    fields->addStretch();
+    layout->addLayout(fields);
+
+    auto* navigation = new QHBoxLayout;
+    auto* preYear = HintButton(this, "<< 前年", "PreYearButton", "前年が表示されます。");
+    auto* preMonth = HintButton(this, "< 前月", "PreMonthButton", "1ヵ月前が表示されます。");
+    auto* todayButton = HintButton(this, "当 年", "TodayButton", "今月が含まれる年が表示されます。");
+    auto* nextMonth = HintButton(this, "次月 >", "NextMonthButton", "1ヵ月後が表示されます。");
+    auto* nextYear = HintButton(this, "次年 >>", "NextYearButton", "次年が表示されます。");
+    auto* jump = HintButton(this, "移動", "JumpButton", "ｶｰｿﾙのある月のﾃﾞｰﾀへ移動します。");
+    auto* cancel = HintButton(this, "閉じる", "CancelButton", "ｳｨﾝﾄﾞｳを閉じて、ﾒｲﾝｳｲﾝﾄﾞｳに戻ります。");
+    for (QPushButton* b : {preYear, preMonth, todayButton, nextMonth, nextYear}) navigation->addWidget(b);
+    navigation->addStretch();
+    navigation->addWidget(jump);
+    navigation->addWidget(cancel);
+    layout->addLayout(navigation);
+
+    grid_ = new QTableWidget(this);
+    grid_->setObjectName("MonthStringGrid");
+    grid_->setToolTip(
+        U("各月の残業時間の合計一覧です。\nﾀﾞﾌﾞﾙｸﾘｯｸで、ｶｰｿﾙのある月のﾃﾞｰﾀへ移動します。\n"
+          "赤色=平均以上。青色=平均計算対象外。"));
+    grid_->setFont(GridFont());
+    grid_->setColumnCount(kPeriodColumnCount);
+    QStringList headers;
+    for (const std::string& text : PeriodHeaderTexts()) headers << FromCp932(text);
+    grid_->setHorizontalHeaderLabels(headers);
+    grid_->verticalHeader()->hide();
+    grid_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid_->setSelectionMode(QAbstractItemView::SingleSelection);
+    grid_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid_->setItemDelegate(new PeriodGridDelegate(&summary_, grid_));
+    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid_->setMinimumSize(SizeGridToColumns(grid_, kFewestRows, kColumnWidths, true));
+    layout->addWidget(grid_, 1);
+
+    QMenu* file = bar->addMenu(U("ﾌｧｲﾙ(&F)"));
+    QAction* print = file->addAction(U("印刷(&P)..."));
+    print->setObjectName("PrintItem");
+    QAction* csv = file->addAction(U("CSVﾌｧｲﾙ出力(&O)..."));
+    csv->setObjectName("OutFileItem");
+    file->addSeparator();
+    QAction* close = file->addAction(U("閉じる(&C)"));
+    QMenu* search = bar->addMenu(U("検索(&S)"));
+    QAction* preYearItem = search->addAction(U("前年(&P)"));
+    QAction* preMonthItem = search->addAction(U("前月(&B)"));
+    QAction* todayItem = search->addAction(U("当年(&T)"));
+    QAction* nextMonthItem = search->addAction(U("次月(&F)"));
+    QAction* nextYearItem = search->addAction(U("次年(&N)"));
+    QMenu* view = bar->addMenu(U("表示(&V)"));
+    QAction* calcItem = view->addAction(U("期間集計(&C)"));
+    QAction* allItem = view->addAction(U("全期間集計(&A)"));
+
+    const std::pair<int, std::pair<QPushButton*, QAction*>> shifts[] = {{-12, {preYear, preYearItem}},
+                                                                        {-1, {preMonth, preMonthItem}},
+                                                                        {1, {nextMonth, nextMonthItem}},
+                                                                        {12, {nextYear, nextYearItem}}};
+    for (const auto& [months, controls] : shifts) {
+        connect(controls.first, &QPushButton::clicked, this, [this, m = months] { ShiftStart(m); });
+        connect(controls.second, &QAction::triggered, this, [this, m = months] { ShiftStart(m); });
+    }
+    connect(todayButton, &QPushButton::clicked, this, &PeriodSummaryWindow::CurrentYearPeriod);
+    connect(todayItem, &QAction::triggered, this, &PeriodSummaryWindow::CurrentYearPeriod);
+    connect(calc, &QPushButton::clicked, this, &PeriodSummaryWindow::Calculate);
+    connect(calcItem, &QAction::triggered, this, &PeriodSummaryWindow::Calculate);
+    connect(all, &QPushButton::clicked, this, &PeriodSummaryWindow::AllPeriod);
+    connect(allItem, &QAction::triggered, this, &PeriodSummaryWindow::AllPeriod);
+    connect(jump, &QPushButton::clicked, this, &PeriodSummaryWindow::Jump);
+    connect(grid_, &QTableWidget::cellDoubleClicked, this, [this] { Jump(); });
+    connect(cancel, &QPushButton::clicked, this, &QDialog::close);
+    connect(close, &QAction::triggered, this, &QDialog::close);
+    connect(csv, &QAction::triggered, this, &PeriodSummaryWindow::ExportCsv);
+    connect(print, &QAction::triggered, this, &PeriodSummaryWindow::Print);
+}
+
+CalendarDate PeriodSummaryWindow::Today() const {
+    return today ? today() : TodayDate();
+}
+
+void PeriodSummaryWindow::SetPeriod(const Period& period) {
+    startYearMemo_->setText(QString::number(period.start.year));
+    startMonthMemo_->setText(QString::number(period.start.month));
+    endYearMemo_->setText(QString::number(period.end.year));
+    endMonthMemo_->setText(QString::number(period.end.month));
+}
+
+bool PeriodSummaryWindow::Calculate() {
+    const Period period = PeriodFromFields(ToCp932(startYearMemo_->text()), ToCp932(startMonthMemo_->text()),
+                                           ToCp932(endYearMemo_->text()), ToCp932(endMonthMemo_->text()));
+    SetPeriod(period);
+    if (!IsPeriodInOrder(period)) {
+        if (showError)
+            showError(U("集計期間の設定が異常です。"), U("集計期間ｴﾗｰ"));
+        else
+            QMessageBox::critical(this, U("集計期間ｴﾗｰ"), U("集計期間の設定が異常です。"));
+        return false;
+    }
+    summary_ = BuildPeriodSummary(PeriodSourceOf(*store_), period);
+    ShowSummary();
+    ApplySizeLimits();
+    return true;
+}
+
+void PeriodSummaryWindow::ShowSummary() {
+    grid_->clearContents();
+    grid_->setRowCount(static_cast<int>(summary_.rows.size()));
+    for (int row = 0; row < grid_->rowCount(); ++row) {
+        for (int column = 0; column < kPeriodColumnCount; ++column) {
+            auto* item = new QTableWidgetItem(FromCp932(summary_.rows[row].cells[column]));
+            switch (PeriodCellColourOf(summary_, row + 1, column)) {
+                case PeriodCellColour::kAboveAverage:
+                    item->setForeground(Qt::red);
+                    break;
+                case PeriodCellColour::kNotCounted:
+                    item->setForeground(Qt::blue);
+                    break;
+                case PeriodCellColour::kNormal:
+                    break;
+            }
+            if (column == 0 && row >= summary_.monthCount) item->setBackground(palette().button());
+            grid_->setItem(row, column, item);
+        }
+    }
+}
+
+void PeriodSummaryWindow::ApplySizeLimits() {
+    // As wide as the columns (or the rows of fields and buttons); from the header and five rows to the header
+    // and every row. A window taller than that shrinks; it never grows here.
+    const QSize smallest = layout()->totalMinimumSize();
+    const int around = smallest.height() - grid_->minimumHeight();
+    const int tallest =
+        around +
+        SizeGridToColumns(grid_, std::max(grid_->rowCount(), kFewestRows), kColumnWidths, true).height();
+    LimitWindowSize(this, smallest, QSize(smallest.width(), tallest));
+}
+
+void PeriodSummaryWindow::ShiftStart(int months) {
+    const Period fields =
+        PeriodFromFields(ToCp932(startYearMemo_->text()), ToCp932(startMonthMemo_->text()), "0", "0");
+    SetPeriod(YearFrom(AddMonths(fields.start, months)));
+    Calculate();
+}
+
+void PeriodSummaryWindow::CurrentYearPeriod() {
+    SetPeriod(CurrentYear(ClampMonth(ToCp932(startMonthMemo_->text())), Today()));
+    Calculate();
+}
+
+void PeriodSummaryWindow::AllPeriod() {
+    const std::optional<Period> period = AllDataPeriod(PeriodSourceOf(*store_));
+    if (!period) return;
+    SetPeriod(*period);
+    Calculate();
+}
+
+void PeriodSummaryWindow::Jump() {
+    const std::optional<YearMonth> month = PeriodRowMonth(summary_, grid_->currentRow() + 1);
+    if (!month) return;
+    if (jumpToMonth && !jumpToMonth(month->year, month->month)) return;
+    close();
+}
+
+void PeriodSummaryWindow::ExportCsv() {
+    if (!Calculate()) return;
+    const SettingsRecord& record = store_->record();
+    ExportCsvFile(this, *store_, PeriodCsvFileName(summary_.period, record.csvNameAdd, record.csvFileName),
+                  askCsvPath,
+                  [&] { return PeriodCsvText(summary_, MonthCsvOptionsOf(record), record.hankyu05); });
+}
+
+void PeriodSummaryWindow::Print() {
+    // The report prints the table as the calculation leaves it (unchanged when the period is out of order).
+    Calculate();
+    if (links) links->PreviewPeriodReport(this, [this] { return summary_; });
+}
+
+void PeriodSummaryWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    Calculate();
+}
+
+void PeriodSummaryWindow::closeEvent(QCloseEvent* event) {
+    // The start month is the one setting this window keeps.
+    std::string error;
+    store_->SaveSyukeiMonth(ParseIntDef(ToCp932(startMonthMemo_->text()), 1), &error);
+    store_->record().syukeiMonth = ParseIntDef(ToCp932(startMonthMemo_->text()), 1);
+    SaveWindowPlacement(this, *store_, "TYearTotal", false);
+    QDialog::closeEvent(event);
+}
+
+void PeriodSummaryWindow::keyPressEvent(QKeyEvent* event) {
+    if (!EscButton(event, escAction)) QDialog::keyPressEvent(event);
+}
+
+void ShowPeriodSummary(WindowLinks& links, QWidget* owner, SettingsStore* store) {
+    if (!store) return;
+    auto* window = owner->findChild<PeriodSummaryWindow*>();
+    if (!window) {
+        window = new PeriodSummaryWindow(store, owner);
+        window->links = &links;
+        window->escAction = [&links] { links.EscAction(); };
+        window->jumpToMonth = [&links](int year, int month) {
+            if (!links.UnsavedChangesCheck(QApplication::keyboardModifiers() & Qt::ShiftModifier))
+                return false;
+            links.LoadMonthShown(year, month, false);
+            return true;
+        };
+    }
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+}  // namespace zazeri

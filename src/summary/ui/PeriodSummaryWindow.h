@@ -1,0 +1,81 @@
+#pragma once
+// PeriodSummaryWindow "期間集計": the stored month totals of a range of months with the total, average,
+// maximum and minimum rows; navigation by months and years, the jump to a month, and the period CSV.
+
+#include <QDialog>
+#include <functional>
+
+#include "core/CalendarDate.h"
+#include "register/PeriodSummary.h"
+
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+namespace zazeri {
+
+class SettingsStore;
+class WindowLinks;
+
+class PeriodSummaryWindow : public QDialog {
+    Q_OBJECT
+
+  public:
+    // The store must outlive the window. The start month comes from SyukeiMonth; the period is the
+    // twelve months from it that contain today.
+    PeriodSummaryWindow(SettingsStore* store, QWidget* parent = nullptr);
+
+    // Services of the main window: the unsaved-changes check and loading of a month (false = stop),
+    // and the Esc action.
+    std::function<bool(int year, int month)> jumpToMonth;
+    std::function<void()> escAction;
+    // The other windows (the report preview); without it the print command does nothing.
+    WindowLinks* links = nullptr;
+    // Replaceable in tests: today's date, the save dialog (UTF-8 path, empty when cancelled) and the
+    // error box.
+    std::function<CalendarDate()> today;
+    std::function<QString(const QString& proposedPath)> askCsvPath;
+    std::function<void(const QString& text, const QString& caption)> showError;
+
+    // 期間集計: the period of the four fields; false (table unchanged) when the end lies before the start.
+    bool Calculate();
+    // 前年 / 前月 / 次月 / 次年: the start moved by months, the end eleven months after it.
+    void ShiftStart(int months);
+    // 当年: the twelve months from the start month that contain today.
+    void CurrentYearPeriod();
+    // 全期間: the first to the last month with data; nothing changes without any.
+    void AllPeriod();
+    // 移動: the month of the current row in the main window, and this window closes.
+    void Jump();
+    void ExportCsv();
+    // 印刷(&P)...: the period report of the calculated table in the preview window.
+    void Print();
+
+    QTableWidget* Grid() const { return grid_; }
+    const PeriodSummary& Summary() const { return summary_; }
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void BuildLayout();
+    void SetPeriod(const Period& period);
+    void ShowSummary();
+    void ApplySizeLimits();
+    CalendarDate Today() const;
+
+    SettingsStore* store_;
+    PeriodSummary summary_;
+    QLineEdit* startYearMemo_ = nullptr;
+    QLineEdit* startMonthMemo_ = nullptr;
+    QLineEdit* endYearMemo_ = nullptr;
+    QLineEdit* endMonthMemo_ = nullptr;
+    QTableWidget* grid_ = nullptr;
+};
+
+// The main window's 期間集計: the one period window of the main window, shown and calculated.
+void ShowPeriodSummary(WindowLinks& links, QWidget* owner, SettingsStore* store);
+
+}  // namespace zazeri

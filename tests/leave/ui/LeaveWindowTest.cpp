@@ -1,0 +1,285 @@
+// The leave window against a real settings store and data folder (a temporary home).
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include "MainWindowFixture.h"
+#include "core/Cp932.h"
+#include "core/SettingsStore.h"
+#include "core/UserRoot.h"
+#include "core/ui/DisplayRoutines.h"
+#include "core/ui/QtText.h"
+#include "leave/LeaveCsv.h"
+#include "leave/ui/LeaveDeleteDialogs.h"
+#include "leave/ui/LeaveWindow.h"
+#include "mainwindow/ui/MainWindow.h"
+#include "print/ui/ReportPreview.h"
+#include "register/SettingsRules.h"
+#include "register/ui/WindowLinks.h"
+
+using namespace zazeri;
+
+class LeaveWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        QVERIFY(f_.Open(2024, 6, [](SettingsStore& store) { store.record().autoCalc = true; }));
+    }
+    void cleanup() { f_.Close(); }
+
+    void doubleClicksFillTheDateAndCycleTheKinds() {
+        LeaveWindow* window = Open();
+        QTableWidget* grid = window->Grid();
+        DoubleClick(grid, 1, 1);
+        QCOMPARE(grid->item(0, 1)->text(), QString("2024/06/15"));
+        QCOMPARE(grid->item(0, 2)->text(), U("土"));
+        QCOMPARE(grid->currentColumn(), 3);
+        const std::pair<const char*, const char*> steps[] = {
+            {"有給", "-1.0"}, {"午前", "-0.5"}, {"午後", "-0.5"}, {"増加", "-0.5"},
+            {"減少", "-0.5"}, {"ｿﾉ他", "-0.5"}, {"有給", "-1.0"}};
+        for (const auto& [kind, days] : steps) {
+            DoubleClick(grid, 1, 3);
+            QCOMPARE(grid->item(0, 3)->text(), U(kind));
+            QCOMPARE(grid->item(0, 4)->text().trimmed(), QString(days));
+        }
+        // The automatic recalculation keeps the balances current.
+        QCOMPARE(window->findChild<QLineEdit*>("NowZanMemo")->text(), QString("-1.0"));
+    }
+
+    void deleteByCountFoldsTheOldestEntriesIntoTheCarriedBalance() {
+        WriteLedger();
+        LeaveWindow* window = Open();
+        QCOMPARE(window->Ledger().EntryCount(), 3);
+        window->VacDel()->findChild<QLineEdit*>("DelNoMemo")->setText("600");
+        QTest::mouseClick(window->VacDel()->findChild<QPushButton*>("DelButton"), Qt::LeftButton);
+        QCOMPARE(window->Ledger().EntryCount(), 0);
+        QCOMPARE(window->findChild<QLineEdit*>("KuriZanMemo")->text(), QString("38.5"));
+        QCOMPARE(window->findChild<QLineEdit*>("NowZanMemo")->text(), QString("38.5"));
+        QCOMPARE(window->Grid()->item(0, 1)->text(), QString());
+    }
+
+    void closingWithChangesSavesOrAsks() {
+        WriteLedger();
+        f_.store->record().autoSave = true;
+        LeaveWindow* window = Open();
+        window->Grid()->item(0, 6)->setText(U("通院"));  // as the cell editor commits it
+        int asked = 0;
+        window->askSave = [&] {
+            ++asked;
+            return QMessageBox::Cancel;
+        };
+        window->shiftHeld = [] { return true; };
+        window->close();
+        QCOMPARE(asked, 1);
+        QVERIFY(window->isVisible());
+        window->shiftHeld = [] { return false; };
+        window->close();
+        QCOMPARE(asked, 1);
+        QVERIFY(!window->isVisible());
+        LeaveLedger saved;
+        std::string error;
+        QVERIFY(saved.Load(LedgerPath(), &error));
+        QCOMPARE(FromCp932(saved.Slot(1).memo), U("通院"));
+    }
+
+    void csvExportWritesTheEngineLines() {
+        WriteLedger();
+        LeaveWindow* window = Open();
+        const QString path = f_.dataDir->filePath("leave.csv");
+        QString proposed;
+        window->askCsvPath = [&](const QString& p) {
+            proposed = p;
+            return path;
+        };
+        window->ExportCsv();
+        QCOMPARE(QFileInfo(proposed).fileName(), U("有給休暇.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll().toStdString(), LeaveCsvText(window->Ledger(), {}));
+        QCOMPARE(FromCp932(f_.store->record().saveInitialDir), f_.dataDir->path());
+    }
+
+    void tabGoesThroughTheTabStopColumns() {
+        LeaveWindow* window = Open();
+        QTableWidget* grid = window->Grid();
+        grid->setFocus();
+        grid->setCurrentCell(0, 1);
+        std::vector<std::pair<int, int>> visited;
+        for (int i = 0; i < 4; ++i) {
+            QTest::keyClick(grid, Qt::Key_Tab);
+            visited.emplace_back(grid->currentRow() + 1, grid->currentColumn());
+        }
+        QCOMPARE(visited, (std::vector<std::pair<int, int>>{{1, 3}, {1, 4}, {1, 6}, {2, 1}}));
+        QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(grid->currentRow() + 1, 1);
+        QCOMPARE(grid->currentColumn(), 6);
+        grid->setCurrentCell(0, 1);
+        QTest::keyClick(grid, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_COMPARE(QApplication::focusWidget(), window->findChild<QPushButton*>("CancelButton"));
+    }
+
+    void printShowsTheRecalculatedLedgerInThePreview() {
+        WriteLedger();
+        LeaveWindow* window = Open();
+        window->findChild<QAction*>("PrintItem")->trigger();
+        QCOMPARE(window->Ledger().Slot(1).date, std::string("2024/04/01"));
+        QCOMPARE(window->Grid()->item(0, 1)->text(), QString("2024/04/01"));
+        ReportPreview* preview = PreviewWindow(f_.store.get());
+        QVERIFY(preview->isVisible());
+        QCOMPARE(preview->PageTotal(), 1);
+        QVERIFY(!window->isEnabled());
+        preview->close();
+        QVERIFY(window->isEnabled());
+    }
+
+    void cellEditorTakesTheWindowsMenus() {
+        LeaveWindow* window = Open();
+        QTableWidget* grid = window->Grid();
+        const std::pair<int, const char*> cases[] = {{3, "SelPopupMenu"}, {6, "SelPopup2Menu"}};
+        for (const auto& [column, name] : cases) {
+            QLineEdit* editor = OpenEditor(grid, 1, column);
+            QVERIFY(editor);
+            auto* menu = window->findChild<QMenu*>(name);
+            const QPoint at = editor->rect().center();
+            QContextMenuEvent click(QContextMenuEvent::Mouse, at, editor->mapToGlobal(at));
+            QApplication::sendEvent(editor, &click);
+            QTRY_VERIFY(menu->isVisible());
+            menu->hide();
+        }
+        // The memo menu's editing items act on the open editor.
+        QLineEdit* editor = OpenEditor(grid, 2, 6);
+        QVERIFY(editor);
+        editor->setText(U("通院"));
+        editor->selectAll();
+        auto* memoMenu = window->findChild<QMenu*>("SelPopup2Menu");
+        Item(memoMenu, "コピー(&C)")->trigger();
+        QCOMPARE(QApplication::clipboard()->text(), U("通院"));
+        Item(memoMenu, "切り取り(&T)")->trigger();
+        QCOMPARE(editor->text(), QString());
+        Item(memoMenu, "元に戻す(&U)")->trigger();
+        QCOMPARE(editor->text(), U("通院"));
+    }
+
+    void leavingTheTableFromTheEditorRecalculates() {
+        LeaveWindow* window = Open();
+        QTableWidget* grid = window->Grid();
+        QLineEdit* editor = OpenEditor(grid, 1, 1);
+        QVERIFY(editor);
+        QTRY_COMPARE(QApplication::focusWidget(), editor);
+        editor->setText("2024/06/03");
+        window->findChild<QLineEdit*>("KuriZanMemo")->setFocus();
+        QTRY_COMPARE(grid->item(0, 2)->text(), U("月"));  // the weekday comes from the recalculation
+    }
+
+    void inputMethodFollowsTheEditorsColumn() {
+        f_.store->record().imeAutoMode = true;
+        LeaveWindow* window = Open();
+        QLineEdit* date = OpenEditor(window->Grid(), 1, 1);
+        QVERIFY(date);
+        QVERIFY(!date->testAttribute(Qt::WA_InputMethodEnabled));
+        QLineEdit* memo = OpenEditor(window->Grid(), 1, 6);
+        QVERIFY(memo);
+        QVERIFY(memo->testAttribute(Qt::WA_InputMethodEnabled));
+    }
+
+    void maximisingGivesTheLargestTableAtTheWindowsPlace() {
+        LeaveWindow* window = Open();
+        QTableWidget* grid = window->Grid();
+        QTableWidget probe(1, 7);
+        probe.setFont(grid->font());
+        const int blank = QFontMetrics(grid->font()).horizontalAdvance(QChar(' '));
+        const int widest = SizeGridToColumns(&probe, 11, {3, 10, 2, 4, 5, 5, 10}, true).width() + 50 * blank;
+        window->move(10, 10);
+        QTRY_COMPARE(window->pos(), QPoint(10, 10));
+        window->showMaximized();
+        QTRY_COMPARE(grid->width(), widest);
+        QCOMPARE(window->x(), 10);
+        // All 500 rows do not fit: the window fills the work area's height.
+        QTRY_COMPARE(window->frameGeometry().bottom(), WorkArea(window).bottom());
+        QCOMPARE(window->frameGeometry().top(), WorkArea(window).top());
+    }
+
+    void saveQuestionHasJapaneseButtons() {
+        WriteLedger();
+        LeaveWindow* window = Open();
+        window->Grid()->item(0, 6)->setText(U("通院"));
+        window->shiftHeld = [] { return true; };
+        QStringList captions;
+        AnswerBox([&](QMessageBox* box) {
+            for (auto button : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
+                captions << box->button(button)->text();
+            box->button(QMessageBox::Cancel)->click();
+        });
+        window->close();
+        QCOMPARE(captions, (QStringList{U("はい(&Y)"), U("いいえ(&N)"), U("キャンセル")}));
+        QVERIFY(window->isVisible());
+    }
+
+  private:
+    // The next message box, answered by answer once it is on the screen.
+    void AnswerBox(const std::function<void(QMessageBox*)>& answer) {
+        QTimer::singleShot(0, this, [this, answer] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                answer(box);
+            else
+                AnswerBox(answer);
+        });
+    }
+    static QLineEdit* OpenEditor(QTableWidget* grid, int row, int column) {
+        grid->setFocus();
+        grid->setCurrentCell(row - 1, column);
+        const QModelIndex index = grid->model()->index(row - 1, column);
+        grid->edit(index);
+        return qobject_cast<QLineEdit*>(grid->indexWidget(index));
+    }
+    static QAction* Item(QMenu* menu, const char* caption) {
+        for (QAction* action : menu->actions())
+            if (action->text() == U(caption)) return action;
+        qFatal("no item %s", caption);
+    }
+    LeaveWindow* Open() {
+        f_.main->Links()->ShowLeaveWindow();
+        auto* window = f_.main->findChild<LeaveWindow*>();
+        window->today = [] { return CalendarDate{2024, 6, 15}; };
+        if (!QTest::qWaitForWindowActive(window)) qWarning() << "the leave window is not active";
+        return window;
+    }
+    std::string LedgerPath() const { return UserDataPath(f_.store->paths(), "", "Vacation.dat"); }
+    void WriteLedger() {
+        LeaveLedger ledger;
+        ledger.SetCarriedBalance("20");
+        ledger.Slot(1) = {"2024/05/01", "", Cp932Literal("午前"), "-0.5", "", "", 0};
+        ledger.Slot(2) = {"2024/04/01", "", Cp932Literal("有給"), "-1.0", "", "", 0};
+        ledger.Slot(3) = {"2024/04/10", "", Cp932Literal("増加"), "20", "", "", 0};
+        std::string error;
+        QVERIFY(ledger.Save(LedgerPath(), &error));
+    }
+    static void DoubleClick(QTableWidget* grid, int row, int column) {
+        QTableWidgetItem* item = grid->item(row - 1, column);
+        grid->scrollToItem(item);
+        const QPoint at = grid->visualItemRect(item).center();
+        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, at);
+    }
+
+    testing::MainWindowFixture f_;
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    InstallFontSubstitutes();
+    LeaveWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "LeaveWindowTest.moc"

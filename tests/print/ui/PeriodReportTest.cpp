@@ -1,0 +1,165 @@
+// The period report laid out from month files: its texts, rows, shading, pagination and orientation, and
+// the PDF.
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "core/Cp932.h"
+#include "core/SettingsStore.h"
+#include "core/UserRoot.h"
+#include "core/ui/DisplayRoutines.h"
+#include "core/ui/QtText.h"
+#include "print/ui/PeriodReport.h"
+#include "summary/MonthFiles.h"
+
+using namespace zazeri;
+
+namespace {
+
+QStringList Texts(const PlacedBand& band) {
+    QStringList texts;
+    for (const PlacedLabel& label : band.labels) texts << label.text;
+    return texts;
+}
+
+std::vector<const PlacedBand*> Bands(const ReportPage& page, const ReportBand& band) {
+    std::vector<const PlacedBand*> found;
+    for (const PlacedBand& placed : page.bands)
+        if (placed.band == &band) found.push_back(&placed);
+    return found;
+}
+
+}  // namespace
+
+class PeriodReportTest : public QObject {
+    Q_OBJECT
+
+  private:
+    PeriodSummary Summary(YearMonth start, YearMonth end) {
+        PeriodSource source = PeriodSourceOf(*store_);
+        return BuildPeriodSummary(source, {start, end});
+    }
+    std::unique_ptr<PeriodReport> Form(YearMonth start, YearMonth end) {
+        auto form =
+            std::make_unique<PeriodReport>(store_->record(), [=, this] { return Summary(start, end); });
+        form->Report().generationDate = QDate(2024, 5, 1);
+        form->Report().ApplyOrientationSetting();
+        form->Report().ApplyMarginSettings();
+        return form;
+    }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<SettingsStore> store_;
+
+  private slots:
+    void initTestCase() { InstallFontSubstitutes(); }
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        store_ = std::make_unique<SettingsStore>(StorePathsFromEnvironment(dir_->path().toStdString()), "");
+        std::string error;
+        QVERIFY(store_->Load(&error));
+        const std::string folder = dir_->path().toStdString();
+        testing::WriteStoredMonth(folder, {2023, 4, "21.0", "2.0", "12:30", "1:00", "160:00"});
+        testing::WriteStoredMonth(folder, {2023, 5, "19.0", "0.0", "10:00", "0:00", "150:00"});
+        testing::WriteStoredMonth(folder, {2024, 3, "17.0", "0.0", "5:00", "0:30", "140:00"});
+    }
+    void cleanup() {
+        store_.reset();
+        dir_.reset();
+    }
+
+    void aYearPrintsSixteenRowsUnderItsHeader() {
+        SettingsRecord& r = store_->record();
+        r.yearTitle = Cp932Literal("期間の残業");
+        r.zazeriTitle = Cp932Literal("月の残業");
+        r.printName = true;
+        auto form = Form({2023, 4}, {2024, 3});
+        ReportEngine& engine = form->Report().Engine();
+        QVERIFY(engine.Generate());
+        QCOMPARE(engine.PageCount(), 1);
+        const ReportPage& page = engine.Pages()[0];
+        const QStringList header = Texts(*Bands(page, engine.pageHeader).at(0));
+        QVERIFY(header.contains(U("期間の残業")));
+        // Three blanks of its own and, placed on the left, three more for those the column header starts
+        // with.
+        QVERIFY(header.contains(U("      所属：ＸＸＸＸＸ課  氏名：ＸＸ ＸＸ")));
+        QVERIFY(header.contains(U("2023年 4月～2024年 3月")));
+        QCOMPARE(engine.jobTitle, U("2023年 4月～2024年 3月 残業一覧"));
+        QCOMPARE(Texts(*Bands(page, engine.columnHeader).at(0)),
+                 QStringList{FromCp932(PeriodReportColumnHeader())});
+
+        const auto rows = Bands(page, engine.detail);
+        QCOMPARE(rows.size(), std::size_t(16));
+        QVERIFY(Texts(*rows[0]).at(0).startsWith(U("  2023/04     19日     2.0日      21日")));
+        QVERIFY(Texts(*rows[12]).at(0).startsWith(U("   合 計 ")));
+        QVERIFY(Texts(*rows[15]).at(0).startsWith(U("   最 低    17.0日")));
+        // The mid-tone form: months alternate white and light grey, the summary rows silver and light grey.
+        const QColor white(255, 255, 255), grey(224, 224, 224), silver(192, 192, 192);
+        QCOMPARE(rows[0]->colour, white);
+        QCOMPARE(rows[1]->colour, grey);
+        QCOMPARE(rows[11]->colour, grey);
+        QCOMPARE(rows[12]->colour, silver);
+        QCOMPARE(rows[13]->colour, grey);
+        QCOMPARE(rows[14]->colour, silver);
+        QCOMPARE(rows[15]->colour, grey);
+        QVERIFY(!rows[0]->frameLeft);
+        QVERIFY(rows[0]->frameTop);
+    }
+
+    void theRuledFormPrintsWhiteRowsWithSideLines() {
+        store_->record().printForm = 1;
+        auto form = Form({2023, 4}, {2024, 3});
+        ReportEngine& engine = form->Report().Engine();
+        QVERIFY(engine.Generate());
+        for (const PlacedBand* row : Bands(engine.Pages()[0], engine.detail)) {
+            QCOMPARE(row->colour, QColor(255, 255, 255));
+            QVERIFY(row->frameLeft && row->frameRight);
+        }
+        QCOMPARE(Bands(engine.Pages()[0], engine.columnHeader).at(0)->colour, QColor(255, 255, 255));
+    }
+
+    void longPeriodsContinueUnderARepeatedHeaderAndLandscapeHoldsFewer() {
+        auto portrait = Form({2020, 1}, {2024, 12});  // 60 months and 4 summary rows
+        ReportEngine& engine = portrait->Report().Engine();
+        QVERIFY(engine.Generate());
+        QCOMPARE(engine.PageCount(), 2);
+        const int firstPage = int(Bands(engine.Pages()[0], engine.detail).size());
+        QCOMPARE(firstPage + int(Bands(engine.Pages()[1], engine.detail).size()), 64);
+        QCOMPARE(Bands(engine.Pages()[1], engine.columnHeader).size(), std::size_t(1));
+        QCOMPARE(Bands(engine.Pages()[1], engine.pageHeader).size(), std::size_t(1));
+
+        store_->record().yearPrintMuki = 1;
+        auto landscape = Form({2020, 1}, {2024, 12});
+        ReportEngine& wide = landscape->Report().Engine();
+        QCOMPARE(wide.orientation, QPageLayout::Landscape);
+        QVERIFY(wide.Generate());
+        QVERIFY(int(Bands(wide.Pages()[0], wide.detail).size()) < firstPage);
+        QVERIFY(wide.PageCount() > 2);
+    }
+
+    void theTableIsNeverCut() {
+        store_->record().fonts[3].size = 14;  // the list font: the table is wider than portrait A4
+        auto form = Form({2023, 4}, {2023, 4});
+        ReportEngine& engine = form->Report().Engine();
+        QVERIFY(engine.Generate());
+        QCOMPARE(form->Report().Cut(), 0);
+        QCOMPARE(Texts(*Bands(engine.Pages()[0], engine.columnHeader).at(0)),
+                 QStringList{FromCp932(PeriodReportColumnHeader())});
+    }
+
+    void thePdfHoldsThePages() {
+        const QString path = dir_->filePath("period.pdf");
+        QString error;
+        QVERIFY(WritePeriodReportPdf(*store_, {{2020, 1}, {2024, 12}}, path, &error));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("%PDF"));
+        QVERIFY(
+            !WritePeriodReportPdf(*store_, {{2020, 1}, {2024, 12}}, dir_->filePath("none/x.pdf"), &error));
+        QVERIFY(!error.isEmpty());
+    }
+};
+
+QTEST_MAIN(PeriodReportTest)
+#include "PeriodReportTest.moc"

@@ -1,0 +1,206 @@
+// The preview window: margins from the settings, page controls, zoom, the printer setup's regeneration rule,
+// the paper error, printing, and the calling window while the preview is open.
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "core/Cp932.h"
+#include "core/SettingsStore.h"
+#include "core/UserRoot.h"
+#include "core/ui/DisplayRoutines.h"
+#include "core/ui/QtText.h"
+#include "print/ui/ListReport.h"
+#include "print/ui/ReportPreview.h"
+
+using namespace zazeri;
+
+namespace {
+
+// A list report of numbered rows; counts its generations.
+struct NumberedReport {
+    NumberedReport(const SettingsRecord& settings, int rows) : report(settings, true) {
+        report.prepare = [this, rows] {
+            ++generations;
+            report.SetTexts({"Title", "Name", "2024/05", "  No  Row                 ", "job"});
+            report.SetRowCount(rows);
+        };
+        report.rowLine = [](int row) { return "  " + std::to_string(row) + "  row"; };
+    }
+    ListReport report;
+    int generations = 0;
+};
+
+}  // namespace
+
+class ReportPreviewTest : public QObject {
+    Q_OBJECT
+
+  private:
+    // Opens the preview of a report of rows rows from the calling window.
+    NumberedReport* Preview(int rows) {
+        auto owner = std::make_shared<NumberedReport>(store_->record(), rows);
+        NumberedReport* report = owner.get();
+        PreviewListReport(store_.get(), std::shared_ptr<ListReport>(owner, &owner->report), caller_.get(),
+                          [this] { ++escapes_; });
+        // The preview holds the only reference from here on.
+        watch_ = owner;
+        window_ = PreviewWindow(store_.get());
+        window_->showError = [this](const QString& text, const QString& caption) {
+            errors_ << caption + text;
+        };
+        return report;
+    }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    std::unique_ptr<SettingsStore> store_;
+    std::unique_ptr<QWidget> caller_;
+    ReportPreview* window_ = nullptr;
+    std::weak_ptr<NumberedReport> watch_;
+    int escapes_ = 0;
+    QStringList errors_;
+
+  private slots:
+    void initTestCase() {
+        InstallFontSubstitutes();
+        dir_ = std::make_unique<QTemporaryDir>();
+        store_ = std::make_unique<SettingsStore>(StorePathsFromEnvironment(dir_->path().toStdString()), "");
+        std::string error;
+        QVERIFY(store_->Load(&error));
+    }
+    void init() {
+        caller_ = std::make_unique<QWidget>();
+        caller_->show();
+        errors_.clear();
+        store_->record().pageTopMargin = "20.0";
+    }
+    void cleanup() {
+        if (window_ && window_->isVisible()) window_->close();
+        caller_.reset();
+    }
+
+    void aOnePageReportShowsNoPageControls() {
+        Preview(5);
+        QVERIFY(window_->isVisible());
+        QCOMPARE(window_->PageTotal(), 1);
+        QVERIFY(window_->PageNumberMemo()->isHidden());
+        QVERIFY(window_->PrePageButton()->isHidden());
+        QVERIFY(window_->NextPageButton()->isHidden());
+        QCOMPARE(window_->ZoomComboBox()->currentText(), U("ﾍﾟｰｼﾞ幅を基準に"));
+        QCOMPARE(window_->PreviewWidget()->zoomMode(), QPrintPreviewWidget::FitToWidth);
+        QCOMPARE(window_->focusWidget(), window_->PrintButton());
+    }
+
+    void threePagesArePagedThrough() {
+        Preview(100);
+        QCOMPARE(window_->PageTotal(), 3);
+        QVERIFY(!window_->PageNumberMemo()->isHidden());
+        QCOMPARE(window_->PageNumberMemo()->text(), QString("1/3"));
+        QVERIFY(!window_->PrePageButton()->isEnabled());
+        QVERIFY(window_->NextPageButton()->isEnabled());
+        QTest::mouseClick(window_->NextPageButton(), Qt::LeftButton);
+        QCOMPARE(window_->PageNumberMemo()->text(), QString("2/3"));
+        QVERIFY(window_->PrePageButton()->isEnabled());
+        QTest::mouseClick(window_->NextPageButton(), Qt::LeftButton);
+        QCOMPARE(window_->PageNumberMemo()->text(), QString("3/3"));
+        QCOMPARE(window_->CurrentPage(), 3);
+        QVERIFY(window_->PrePageButton()->isEnabled());
+        QVERIFY(!window_->NextPageButton()->isEnabled());
+        QTest::mouseClick(window_->PrePageButton(), Qt::LeftButton);
+        QCOMPARE(window_->PageNumberMemo()->text(), QString("2/3"));
+    }
+
+    void theZoomListSetsTheZoom() {
+        Preview(5);
+        window_->ZoomComboBox()->setCurrentText("75%");
+        QCOMPARE(window_->PreviewWidget()->zoomMode(), QPrintPreviewWidget::CustomZoom);
+        QCOMPARE(window_->PreviewWidget()->zoomFactor(), 0.75);
+        window_->ZoomComboBox()->setCurrentText(U("ﾍﾟｰｼﾞ全体を表示"));
+        QCOMPARE(window_->PreviewWidget()->zoomMode(), QPrintPreviewWidget::FitInView);
+        QCOMPARE(window_->ZoomComboBox()->count(), 10);
+    }
+
+    void theCallingWindowWaitsAndTheReportGoesWithThePreview() {
+        Preview(5);
+        QVERIFY(!caller_->isEnabled());
+        QVERIFY(!watch_.expired());
+        QTest::keyClick(window_, Qt::Key_Escape);
+        QCOMPARE(escapes_, 1);
+        QVERIFY(window_->isVisible());
+        window_->move(40, 60);
+        window_->close();
+        QVERIFY(caller_->isEnabled());
+        QVERIFY(watch_.expired());
+        // The window keeps its place for the next preview.
+        QCOMPARE(store_->ReadPlacement("TPreviewForm").left, std::optional<int>(window_->x()));
+        QCOMPARE(store_->ReadPlacement("TPreviewForm").top, std::optional<int>(window_->y()));
+    }
+
+    void marginsComeFromTheSettings() {
+        store_->record().pageTopMargin = "x";
+        NumberedReport* report = Preview(5);
+        QCOMPARE(report->report.Engine().margins.top, 10.0f);
+        QCOMPARE(report->report.Engine().margins.left, 25.0f);
+    }
+
+    void onlyANewPaperSizeOrOrientationRegenerates() {
+        NumberedReport* report = Preview(60);
+        QCOMPARE(window_->PageTotal(), 2);
+        const int generations = report->generations;
+        window_->printerSetup = [](QPrinter* printer) {
+            printer->setCopyCount(3);
+            return true;
+        };
+        window_->SetupButtonClick();
+        QCOMPARE(report->generations, generations);
+
+        window_->ZoomComboBox()->setCurrentText("50%");
+        window_->printerSetup = [](QPrinter* printer) {
+            printer->setPageOrientation(QPageLayout::Landscape);
+            return true;
+        };
+        window_->SetupButtonClick();
+        QVERIFY(report->generations > generations);
+        QCOMPARE(report->report.Engine().orientation, QPageLayout::Landscape);
+        QCOMPARE(window_->ZoomComboBox()->currentText(), U("ﾍﾟｰｼﾞ幅を基準に"));
+        // A landscape page holds fewer rows.
+        QCOMPARE(window_->PageTotal(), 3);
+        QVERIFY(errors_.isEmpty());
+    }
+
+    void aPaperTooSmallIsRefused() {
+        NumberedReport* report = Preview(60);
+        window_->printerSetup = [](QPrinter* printer) {
+            printer->setPageSize(QPageSize(QSizeF(30, 30), QPageSize::Millimeter));
+            return true;
+        };
+        window_->SetupButtonClick();
+        QCOMPARE(errors_, QStringList{U("用紙ｴﾗｰ") + U("このｻｲｽﾞの用紙には、印刷できません。")});
+        QVERIFY(report->report.Engine().pageSize.isEquivalentTo(QPageSize(QPageSize::A4)));
+        QCOMPARE(window_->PageTotal(), 2);
+    }
+
+    void printingWritesThePagesToTheChosenPrinter() {
+        const QString pdf = dir_->filePath("printed.pdf");
+        Preview(100);
+        window_->askPrinter = [&](QPrinter* printer) {
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+            return true;
+        };
+        QTest::mouseClick(window_->PrintButton(), Qt::LeftButton);
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        QVERIFY(bytes.startsWith("%PDF"));
+        QCOMPARE(bytes.count("/Type /Page\n") + bytes.count("/Type /Page\r"), qsizetype(3));
+        QVERIFY(window_->isVisible());
+        QVERIFY(errors_.isEmpty());
+    }
+};
+
+QTEST_MAIN(ReportPreviewTest)
+#include "ReportPreviewTest.moc"

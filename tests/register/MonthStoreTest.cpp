@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "core/Cp932.h"
+#include "core/FileBytes.h"
+#include "core/RegisterMonth.h"
+#include "core/TempFolder.h"
+#include "core/TextForms.h"
+#include "register/LeaveLedger.h"
+#include "register/MonthStore.h"
+
+namespace zazeri {
+namespace {
+
+std::string J(std::string_view utf8) {
+    return Cp932Literal(utf8);
+}
+
+TEST(RegisterMonth, RangeFollowsTheCutOffDay) {
+    struct Case {
+        int year, month, simeDay;
+        CalendarDate first;
+        int days;
+    };
+    const Case cases[] = {
+        {2004, 2, 31, {2004, 2, 1}, 29},  {2004, 3, 20, {2004, 2, 21}, 29}, {2003, 1, 25, {2002, 12, 26}, 31},
+        {2002, 3, 20, {2002, 2, 21}, 28}, {2004, 2, 28, {2004, 2, 1}, 29},  {2003, 1, 20, {2002, 12, 21}, 31},
+        {2004, 3, 27, {2004, 2, 28}, 29},  // the last cut-off day that still starts in the month before
+    };
+    for (const Case& c : cases) {
+        const RegisterRange r = RegisterMonthRange(c.year, c.month, c.simeDay);
+        EXPECT_EQ(r.first, c.first) << c.year << "/" << c.month << " cut-off " << c.simeDay;
+        EXPECT_EQ(r.dayCount, c.days) << c.year << "/" << c.month << " cut-off " << c.simeDay;
+    }
+}
+
+TEST(RegisterMonth, MonthOfADate) {
+    struct Case {
+        CalendarDate date;
+        int simeDay;
+        YearMonth expected;
+    };
+    const Case cases[] = {
+        {{2024, 3, 25}, 20, {2024, 4}},
+        {{2024, 3, 20}, 20, {2024, 3}},
+        {{2024, 12, 21}, 20, {2025, 1}},
+        {{2024, 1, 31}, 31, {2024, 1}},
+        {{2024, 1, 27}, 27, {2024, 1}},
+        {{2024, 1, 28}, 27, {2024, 2}},
+        // A cut-off of 28 to 30 is the calendar month: the last days of January stay in January.
+        {{2024, 1, 29}, 28, {2024, 1}},
+        {{2024, 1, 31}, 30, {2024, 1}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(RegisterMonthOf(c.date, c.simeDay), c.expected)
+            << c.date.month << "/" << c.date.day << " " << c.simeDay;
+}
+
+TEST(RegisterMonth, NewRowsCarryDatesAndWeekdays) {
+    MonthRecord m;
+    FillMonthDates(m, 2003, 1, 25);
+    ASSERT_EQ(m.dayCount, 31);
+    EXPECT_EQ(m.rows[0].date, "12/26");
+    EXPECT_EQ(m.rows[0].weekday, J("木"));
+    EXPECT_EQ(m.rows[6].date, " 1/ 1");
+    EXPECT_EQ(m.rows[30].date, " 1/25");
+    EXPECT_EQ(m.rows[30].weekday, J("土"));
+}
+
+class MonthStoreTest : public ::testing::Test {
+  protected:
+    MonthStoreTest() { context.dataFolder = folder.path() + "/data"; }
+    testing::TempFolder folder;
+    MonthContext context;
+    WorkRules rules = MakeWorkRules(WorkRuleTexts{});
+    PaySettings pay;
+
+    LeaveLedger Ledger() {
+        LeaveLedger ledger;
+        std::string error;
+        EXPECT_TRUE(ledger.Load(LeaveFilePath(context), &error)) << error;
+        return ledger;
+    }
+};
+
+TEST_F(MonthStoreTest, ANewMonthHasTheHolidaysAndIsWrittenOnlyBySave) {
+    MonthRecord m;
+    std::string error;
+    ASSERT_TRUE(LoadMonth(m, 2024, 1, context, &error)) << error;
+    EXPECT_EQ(m.dayCount, 31);
+    EXPECT_EQ(m.rows[0].mark, J("○"));  // 元日, from the calendar alone
+    EXPECT_EQ(m.rows[0].memo, J("元日"));
+    EXPECT_FALSE(m.IsModified());
+    EXPECT_FALSE(std::filesystem::exists(MonthFilePath(context, 2024, 1)));
+
+    m.rows[1].clockIn = "9:00";
+    m.rows[1].clockOut = "19:30";
+    EXPECT_TRUE(m.IsModified());
+    ASSERT_TRUE(SaveMonth(m, context, rules, pay, &error)) << error;
+    EXPECT_FALSE(m.IsModified());
+
+    MonthRecord back;
+    ASSERT_TRUE(LoadMonth(back, 2024, 1, context, &error)) << error;
+    EXPECT_EQ(back.rows[1].clockIn, " 9:00");
+    EXPECT_EQ(back.rows[1].overtime, " 2:30");
+    EXPECT_EQ(back.rows[1].workTime, " 9:30");
+    EXPECT_EQ(back.panel.overtime, "2:30");
+    EXPECT_EQ(back.panel.overtimeSum, "  2:30");
+    for (int i = 0; i < 31; ++i) EXPECT_EQ(back.rows[i], m.rows[i]) << i;
+}
+
+TEST_F(MonthStoreTest, LeaveDaysFollowTheMonthIntoTheLedger) {
+    MonthRecord m;
+    std::string error;
+    ASSERT_TRUE(LoadMonth(m, 2002, 3, context, &error));
+    ASSERT_TRUE(SaveMonth(m, context, rules, pay, &error)) << error;
+    EXPECT_EQ(Ledger().EntryCount(), 0);
+
+    m.rows[4].mark = J("有");
+    m.rows[4].memo = J("通院");
+    ASSERT_TRUE(SaveMonth(m, context, rules, pay, &error)) << error;
+    LeaveLedger ledger = Ledger();
+    ASSERT_EQ(ledger.EntryCount(), 1);
+    EXPECT_EQ(ledger.Slot(1).date, "2002/03/05");
+    EXPECT_EQ(ledger.Slot(1).memo, J("通院"));
+
+    // A memo changed alone, then its colour changed alone, follow into the entry.
+    m.rows[4].memo = J("歯科");
+    ASSERT_TRUE(SaveMonth(m, context, rules, pay, &error)) << error;
+    EXPECT_EQ(Ledger().Slot(1).memo, J("歯科"));
+    m.rows[4].memoColour = 255;
+    ASSERT_TRUE(SaveMonth(m, context, rules, pay, &error)) << error;
+    ledger = Ledger();
+    ASSERT_EQ(ledger.EntryCount(), 1);
+    EXPECT_EQ(ledger.Slot(1).memo, J("歯科"));
+    EXPECT_EQ(ledger.Slot(1).memoColour, 255);
+
+    m.rows[4].mark = "  ";
+    ASSERT_TRUE(SaveMonth(m, context, rules, pay, &error)) << error;
+    EXPECT_EQ(Ledger().EntryCount(), 0);
+
+    // Half days take the day values of the settings, each its own.
+    context.hanDayAM = -0.3f;
+    context.hanDayPM = -0.7f;
+    m.rows[5].mark = J("前");
+    m.rows[6].mark = J("後");
+    ASSERT_TRUE(SaveMonth(m, context, rules, pay, &error)) << error;
+
+    // A January register month with cut-off day 20 begins on 21 December of the year before.
+    context.simeDay = 20;
+    MonthRecord january;
+    ASSERT_TRUE(LoadMonth(january, 2003, 1, context, &error)) << error;
+    january.rows[4].mark = J("有");
+    ASSERT_TRUE(SaveMonth(january, context, rules, pay, &error)) << error;
+    ledger = Ledger();
+    ASSERT_EQ(ledger.EntryCount(), 3);
+    EXPECT_EQ(ledger.Slot(1).date, "2002/03/06");
+    EXPECT_EQ(ledger.Slot(1).days, " -0.3");
+    EXPECT_EQ(ledger.Slot(2).date, "2002/03/07");
+    EXPECT_EQ(ledger.Slot(2).days, " -0.7");
+    EXPECT_EQ(ledger.Slot(3).date, "2002/12/25");
+}
+
+TEST_F(MonthStoreTest, AFailedSaveIsReportedAndKeepsTheChanges) {
+    MonthRecord m;
+    std::string error;
+    ASSERT_TRUE(LoadMonth(m, 2024, 5, context, &error));
+    m.rows[2].mark = J("有");
+
+    // A ledger that cannot be read: the month is written, the ledger is not touched, and the save reports
+    // the failure with the month still marked as changed, so the next save passes the day on again.
+    std::filesystem::create_directories(LeaveFilePath(context));
+    EXPECT_FALSE(SaveMonth(m, context, rules, pay, &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(m.IsModified());
+    std::filesystem::remove(LeaveFilePath(context));
+    error.clear();
+    ASSERT_TRUE(SaveMonth(m, context, rules, pay, &error)) << error;
+    EXPECT_EQ(Ledger().EntryCount(), 1);
+
+    // A data folder that cannot be made.
+    context.dataFolder = folder.File("plain-file");
+    std::ofstream(context.dataFolder) << "x";
+    EXPECT_FALSE(SaveMonth(m, context, rules, pay, &error));
+    EXPECT_FALSE(error.empty());
+}
+
+}  // namespace
+}  // namespace zazeri

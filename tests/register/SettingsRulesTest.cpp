@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include "core/EachFlagAlone.h"
+#include "core/TempFolder.h"
+#include "register/SettingsRules.h"
+
+namespace zazeri {
+namespace {
+
+// Every pay setting and the neighbouring time pairs carry values of their own, so a setting read from its
+// neighbour shows.
+TEST(SettingsRules, PaySettingsTakeEachAmountAndTheTargetTime) {
+    SettingsRecord r;
+    for (int i = 0; i < 12; ++i) r.kin[i] = 1000 * (i + 1) + i;
+    r.timePairs[14] = {"15:00", "15:30"};  // Time15
+    r.timePairs[15] = {"16:00", "16:30"};  // Time16: the target overtime
+    r.timePairs[16] = {"17:00", "17:30"};  // Time17
+    const PaySettings p = PaySettingsOf(r);
+    for (int n = 1; n <= 12; ++n) EXPECT_EQ(p.Kin(n), 1000 * n + n - 1) << n;
+    EXPECT_EQ(p.targetTime, "16:00");
+
+    using Flag = bool SettingsRecord::*;
+    using PayFlag = bool PaySettings::*;
+    const std::pair<Flag, PayFlag> flags[] = {
+        {&SettingsRecord::mokuhyoTime, &PaySettings::mokuhyoTime},
+        {&SettingsRecord::hankyu05, &PaySettings::hankyu05},
+        {&SettingsRecord::flexTime, &PaySettings::flexTime},
+    };
+    testing::ExpectEachFlagAlone(flags, PaySettingsOf);
+}
+
+TEST(SettingsRules, CsvOptionsTakeEachFlagAndThePersonalInformation) {
+    using Flag = bool SettingsRecord::*;
+    using OptionFlag = bool MonthCsvOptions::*;
+    const std::pair<Flag, OptionFlag> flags[] = {
+        {&SettingsRecord::csvPrivateInfoAdd, &MonthCsvOptions::privateInfoAdd},
+        {&SettingsRecord::csvMonthAdd, &MonthCsvOptions::monthAdd},
+        {&SettingsRecord::printTime, &MonthCsvOptions::printTime},
+    };
+    testing::ExpectEachFlagAlone(flags, MonthCsvOptionsOf);
+
+    SettingsRecord r;
+    r.csvPrivateInfo = "info";
+    r.csvFileName = "name";
+    EXPECT_EQ(MonthCsvOptionsOf(r).privateInfo, "info");
+}
+
+TEST(SettingsRules, MonthContextTakesTheCutOffDayAndEachHalfDayValue) {
+    testing::TempFolder folder;
+    SettingsStore store({folder.File("config"), folder.File("data"), folder.path()}, "");
+    std::string error;
+    ASSERT_TRUE(store.Load(&error)) << error;
+    store.record().simeDay = 20;
+    store.record().hanDayAM = "-0.3";
+    store.record().hanDayPM = "-0.7";
+    MonthContext context;
+    ASSERT_TRUE(MonthContextOf(store, &context, &error)) << error;
+    EXPECT_EQ(context.simeDay, 20);
+    EXPECT_FLOAT_EQ(context.hanDayAM, -0.3f);
+    EXPECT_FLOAT_EQ(context.hanDayPM, -0.7f);
+}
+
+}  // namespace
+}  // namespace zazeri

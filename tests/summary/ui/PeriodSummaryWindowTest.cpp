@@ -1,0 +1,209 @@
+// The period summary window against a real settings store and data folder (a temporary home).
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "MainWindowFixture.h"
+#include "core/SettingsStore.h"
+#include "core/UserRoot.h"
+#include "core/ui/DisplayRoutines.h"
+#include "core/ui/QtText.h"
+#include "mainwindow/CellStyle.h"
+#include "mainwindow/ui/DayGridModel.h"
+#include "mainwindow/ui/MainWindow.h"
+#include "print/ui/ReportPreview.h"
+#include "register/SettingsRules.h"
+#include "register/ui/WindowLinks.h"
+#include "summary/MonthFiles.h"
+#include "summary/PeriodCsv.h"
+#include "summary/ui/PeriodSummaryWindow.h"
+
+using namespace zazeri;
+
+class PeriodSummaryWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        QVERIFY(f_.Open(2024, 3, [](SettingsStore& store) {
+            store.record().syukeiMonth = 4;
+            const std::string folder = store.paths().dataRoot;
+            testing::WriteStoredMonth(folder, {2023, 5, "20.0", "0.0", "10:00", "1:00", "160:00"});
+            testing::WriteStoredMonth(folder, {2023, 6, "12.0", "0.0", "2:00", "0:00", "100:00"});
+            testing::WriteStoredMonth(folder, {2024, 2, "19.0", "1.0", "20:00", "0:00", "170:00"});
+        }));
+        f_.main->Links()->ShowPeriodSummary();
+        window_ = f_.main->findChild<PeriodSummaryWindow*>();
+        QVERIFY(window_);
+        window_->today = [] { return CalendarDate{2024, 3, 10}; };
+        window_->showError = [this](const QString& text, const QString&) { errors_ << text; };
+        window_->CurrentYearPeriod();
+    }
+    void cleanup() {
+        f_.Close();
+        errors_.clear();
+    }
+
+    void opensOnTheYearOfTheStartMonth() {
+        QVERIFY(window_->isVisible());
+        QCOMPARE(Field("StartYearMemo"), QString("2023"));
+        QCOMPARE(Field("StartMonthMemo"), QString("4"));
+        QCOMPARE(Field("EndYearMemo"), QString("2024"));
+        QCOMPARE(Field("EndMonthMemo"), QString("3"));
+        QTableWidget* grid = window_->Grid();
+        QCOMPARE(grid->rowCount(), 16);
+        QCOMPARE(grid->item(1, 0)->text(), QString("2023/05"));
+        QCOMPARE(grid->item(1, kPeriodOvertime)->text(), QString("   10:00"));
+        // June does not count: blue; May's overtime is above the average of May and February.
+        QCOMPARE(grid->item(2, kPeriodOvertime)->foreground().color(), QColor(Qt::blue));
+        QCOMPARE(grid->item(1, kPeriodLateNight)->foreground().color(), QColor(Qt::red));
+        QCOMPARE(grid->item(13, kPeriodOvertime)->text(), QString("   15:00"));  // the average row
+    }
+
+    void navigationMovesTheStartAndTheEndFollows() {
+        Click("NextMonthButton");
+        QCOMPARE(Period(), QString("2023/5-2024/4"));
+        Click("PreYearButton");
+        QCOMPARE(Period(), QString("2022/5-2023/4"));
+        Click("AllCalcButton");
+        QCOMPARE(Period(), QString("2023/5-2024/2"));
+        QCOMPARE(window_->Grid()->rowCount(), 10 + 4);
+    }
+
+    void fieldsAreBroughtIntoRangeAndABadPeriodIsRefused() {
+        SetField("StartYearMemo", "2024");
+        SetField("StartMonthMemo", "13");
+        SetField("EndYearMemo", "2025");
+        SetField("EndMonthMemo", "1");
+        Click("CalcButton");
+        QCOMPARE(Field("StartMonthMemo"), QString("12"));
+        QCOMPARE(window_->Grid()->rowCount(), 2 + 4);
+        SetField("EndYearMemo", "2024");
+        SetField("EndMonthMemo", "3");
+        Click("CalcButton");
+        QCOMPARE(errors_, QStringList{QString::fromUtf8("集計期間の設定が異常です。")});
+        QCOMPARE(window_->Grid()->rowCount(), 2 + 4);  // the table keeps its content
+    }
+
+    void jumpShowsTheMonthAndClosesTheWindow() {
+        window_->Grid()->setCurrentCell(10, 0);  // 2024/02
+        Click("JumpButton");
+        QVERIFY(!window_->isVisible());
+        QCOMPARE(f_.main->Month().year, 2024);
+        QCOMPARE(f_.main->Month().month, 2);
+        QCOMPARE(f_.store->record().syukeiMonth, 4);
+        QVERIFY(f_.store->ReadPlacement("TYearTotal").left.has_value());
+        // A summary row is not a month: nothing happens.
+        f_.main->Links()->ShowPeriodSummary();
+        window_->CurrentYearPeriod();
+        window_->Grid()->setCurrentCell(12, 0);
+        Click("JumpButton");
+        QVERIFY(window_->isVisible());
+    }
+
+    void jumpToTheShownMonthAfterNoShowsItsFile() {
+        f_.main->Model()->setData(f_.main->Model()->index(0, kColMemo), QString("typed"), Qt::EditRole);
+        f_.main->askSave = [] { return QMessageBox::No; };
+        window_->Grid()->setCurrentCell(11, 0);  // 2024/03, the month shown
+        Click("JumpButton");
+        QCOMPARE(f_.main->Month().month, 3);
+        QCOMPARE(f_.main->Month().rows[0].memo, std::string());
+        QVERIFY(!f_.main->Month().IsModified());
+    }
+
+    void csvExportWritesTheEngineLinesAndRemembersTheFolder() {
+        const QString path = f_.dataDir->filePath("out/period.csv");
+        QDir().mkpath(f_.dataDir->filePath("out"));
+        QString proposed;
+        window_->askCsvPath = [&](const QString& p) {
+            proposed = p;
+            return path;
+        };
+        window_->ExportCsv();
+        QCOMPARE(QFileInfo(proposed).fileName(), QString::fromUtf8("2023年4月～2024年3月.csv"));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const std::string expected = PeriodCsvText(window_->Summary(), MonthCsvOptionsOf(f_.store->record()),
+                                                   f_.store->record().hankyu05);
+        QCOMPARE(bytes.toStdString(), expected);
+        QVERIFY(bytes.startsWith(QByteArray::fromStdString(Cp932Literal("年月,平日出勤"))));
+        QCOMPARE(FromCp932(f_.store->record().saveInitialDir), f_.dataDir->filePath("out"));
+    }
+
+    void printShowsTheCalculatedPeriodInThePreview() {
+        SetField("StartMonthMemo", "5");
+        window_->findChild<QAction*>("PrintItem")->trigger();
+        QCOMPARE(Period(), QString("2023/5-2024/3"));
+        ReportPreview* preview = PreviewWindow(f_.store.get());
+        QVERIFY(preview->isVisible());
+        QCOMPARE(preview->PageTotal(), 1);
+        QVERIFY(!window_->isEnabled());
+        preview->close();
+        QVERIFY(window_->isEnabled());
+        QVERIFY(window_->isVisible());
+    }
+
+    void heightFollowsTheRowsAndMaximisingKeepsThePlace() {
+        // Twelve months and the four summary rows at the most, the header and five rows at the least.
+        const int rowHeight = window_->Grid()->verticalHeader()->defaultSectionSize();
+        QCOMPARE(window_->minimumWidth(), window_->maximumWidth());
+        QCOMPARE(window_->maximumHeight() - window_->minimumHeight(), (12 + 4 - 5) * rowHeight);
+        QVERIFY(window_->height() <= window_->maximumHeight());
+        // Maximised where it fits, it keeps its place; near the work area's far corner it is moved back
+        // inside.
+        const QRect area = WorkArea(window_);
+        const QPoint places[] = {{10, 10},
+                                 {area.right() - window_->frameGeometry().width() / 2, area.bottom() - 40}};
+        for (const QPoint& place : places) {
+            window_->move(place);
+            QTRY_COMPARE(window_->pos(), place);
+            window_->showMaximized();
+            QTRY_COMPARE(window_->height(), window_->maximumHeight());
+            QTRY_VERIFY(!window_->isMaximized());
+            if (place == places[0])
+                QCOMPARE(window_->pos(), place);
+            else
+                QTRY_COMPARE(window_->frameGeometry().bottomRight(), area.bottomRight());
+        }
+    }
+
+    void periodFieldsSelectTheirTextOnAClick() {
+        for (const char* name : {"StartYearMemo", "StartMonthMemo", "EndYearMemo", "EndMonthMemo"}) {
+            window_->findChild<QPushButton*>("CancelButton")->setFocus();
+            auto* field = window_->findChild<QLineEdit*>(name);
+            QTest::mouseClick(field, Qt::LeftButton, {}, field->rect().center());
+            QTRY_COMPARE(field->selectedText(), field->text());
+        }
+    }
+
+  private:
+    QString Field(const char* name) const { return window_->findChild<QLineEdit*>(name)->text(); }
+    void SetField(const char* name, const char* text) { window_->findChild<QLineEdit*>(name)->setText(text); }
+    void Click(const char* name) {
+        QTest::mouseClick(window_->findChild<QPushButton*>(name), Qt::LeftButton);
+    }
+    QString Period() const {
+        return Field("StartYearMemo") + "/" + Field("StartMonthMemo") + "-" + Field("EndYearMemo") + "/" +
+               Field("EndMonthMemo");
+    }
+
+    testing::MainWindowFixture f_;
+    PeriodSummaryWindow* window_ = nullptr;
+    QStringList errors_;
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    InstallFontSubstitutes();
+    PeriodSummaryWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "PeriodSummaryWindowTest.moc"
