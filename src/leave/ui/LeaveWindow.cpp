@@ -166,16 +166,11 @@ LeaveTable* Table(QTableWidget* grid) {
 
 }  // namespace
 
-LeaveWindow::LeaveWindow(SettingsStore* store, QWidget* parent) : QDialog(parent), store_(store) {
-    setObjectName("TYuuKyu");
-    setWindowTitle(U("有給休暇"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowMaximizeButtonHint);
-    // The main window takes no input while this window is shown.
-    setWindowModality(Qt::ApplicationModal);
+LeaveWindow::LeaveWindow(SettingsStore* store, QWidget* parent)
+    : SecondaryWindow(store, "TYuuKyu", U("有給休暇"), store->startupCopies().windowSize, parent) {
     BuildLayout();
     ApplySizeLimits();
-    RestoreWindowPlacement(this, *store_, "TYuuKyu", store_->startupCopies().windowSize);
+    RestorePlacement();
     const CalendarDate now = TodayDate();
     vacDel_ = new DeleteOldestDialog(&ledger_, this);
     vacDel2_ = new DeleteBeforeDialog(&ledger_, now, this);
@@ -280,20 +275,13 @@ void LeaveWindow::ApplySizeLimits() {
 void LeaveWindow::BuildMenus(QMenu* file, QMenu* edit, QMenu* view) {
     QAction* save = file->addAction(U("保存(&S)"), QKeySequence(Qt::CTRL | Qt::Key_S));
     file->addSeparator();
-    QAction* print = file->addAction(U("印刷(&P)..."));
-    print->setObjectName("PrintItem");
-    QAction* csv = file->addAction(U("CSVﾌｧｲﾙ出力(&O)..."));
-    csv->setObjectName("OutFileItem");
-    file->addSeparator();
-    QAction* close = file->addAction(U("閉じる(&C)"));
+    AddFileItems(
+        file, [this] { PrintClick(); }, [this] { ExportCsv(); });
     QMenu* del = edit->addMenu(U("削除(&D)"));
     QAction* byCount = del->addAction(U("件数指定(&N)..."));
     QAction* byDate = del->addAction(U("日付指定(&D)..."));
     QAction* calc = view->addAction(U("再計算(&C)"));
     connect(save, &QAction::triggered, this, &LeaveWindow::SaveClick);
-    connect(csv, &QAction::triggered, this, &LeaveWindow::ExportCsv);
-    connect(print, &QAction::triggered, this, &LeaveWindow::PrintClick);
-    connect(close, &QAction::triggered, this, &QDialog::close);
     connect(byCount, &QAction::triggered, this, [this] { vacDel_->exec(); });
     connect(byDate, &QAction::triggered, this, [this] { vacDel2_->exec(); });
     connect(calc, &QAction::triggered, this, &LeaveWindow::RecalculateClick);
@@ -488,12 +476,8 @@ void LeaveWindow::closeEvent(QCloseEvent* event) {
             }
         }
     }
-    SaveWindowPlacement(this, *store_, "TYuuKyu", store_->startupCopies().windowSize);
+    SavePlacement();
     QDialog::closeEvent(event);
-}
-
-void LeaveWindow::keyPressEvent(QKeyEvent* event) {
-    if (!EscButton(event, escAction)) QDialog::keyPressEvent(event);
 }
 
 void LeaveWindow::resizeEvent(QResizeEvent* event) {

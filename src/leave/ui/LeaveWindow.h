@@ -3,11 +3,11 @@
 // balances, kinds by menu and double-click, memo colours, two ways of deleting old entries, recalculation,
 // saving with the close check, and the leave CSV.
 
-#include <QDialog>
 #include <QMessageBox>
 #include <functional>
 
 #include "core/CalendarDate.h"
+#include "core/ui/SecondaryWindow.h"
 #include "register/LeaveGrid.h"
 #include "register/LeaveLedger.h"
 
@@ -23,14 +23,13 @@ class DeleteOldestDialog;
 class DeleteBeforeDialog;
 class WindowLinks;
 
-class LeaveWindow : public QDialog {
+class LeaveWindow : public SecondaryWindow {
     Q_OBJECT
 
   public:
     // The store must outlive the window.
     LeaveWindow(SettingsStore* store, QWidget* parent = nullptr);
 
-    std::function<void()> escAction;
     // The other windows (the report preview); without it the print command does nothing.
     WindowLinks* links = nullptr;
     // Replaceable in tests: today's date, the close question, the save dialog (UTF-8 path, empty when
@@ -60,7 +59,6 @@ class LeaveWindow : public QDialog {
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
   private:
@@ -78,7 +76,6 @@ class LeaveWindow : public QDialog {
     int CurrentRow() const;
     void ContextMenu(const QPoint& pos);
 
-    SettingsStore* store_;
     LeaveLedger ledger_;
     LeaveCellRules cellRules_;
     bool filling_ = false;

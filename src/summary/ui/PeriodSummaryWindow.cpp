@@ -66,17 +66,11 @@ QLineEdit* Field(QWidget* parent, const char* name, const char* hint) {
 
 }  // namespace
 
+// Its width follows the columns; only the position is kept.
 PeriodSummaryWindow::PeriodSummaryWindow(SettingsStore* store, QWidget* parent)
-    : QDialog(parent), store_(store) {
-    setObjectName("TYearTotal");
-    setWindowTitle(U("期間集計"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                   Qt::WindowMaximizeButtonHint);
-    // The main window takes no input while this window is shown.
-    setWindowModality(Qt::ApplicationModal);
+    : SecondaryWindow(store, "TYearTotal", U("期間集計"), false, parent) {
     BuildLayout();
-    // Its width follows the columns; only the position is kept.
-    RestoreWindowPlacement(this, *store_, "TYearTotal", false);
+    RestorePlacement();
     startMonthMemo_->setText(QString::number(store_->record().syukeiMonth));
     CurrentYearPeriod();
 }
@@ -142,12 +136,8 @@ void PeriodSummaryWindow::BuildLayout() {
     layout->addWidget(grid_, 1);
 
     QMenu* file = bar->addMenu(U("ﾌｧｲﾙ(&F)"));
-    QAction* print = file->addAction(U("印刷(&P)..."));
-    print->setObjectName("PrintItem");
-    QAction* csv = file->addAction(U("CSVﾌｧｲﾙ出力(&O)..."));
-    csv->setObjectName("OutFileItem");
-    file->addSeparator();
-    QAction* close = file->addAction(U("閉じる(&C)"));
+    AddFileItems(
+        file, [this] { Print(); }, [this] { ExportCsv(); });
     QMenu* search = bar->addMenu(U("検索(&S)"));
     QAction* preYearItem = search->addAction(U("前年(&P)"));
     QAction* preMonthItem = search->addAction(U("前月(&B)"));
@@ -175,9 +165,6 @@ void PeriodSummaryWindow::BuildLayout() {
     connect(jump, &QPushButton::clicked, this, &PeriodSummaryWindow::Jump);
     connect(grid_, &QTableWidget::cellDoubleClicked, this, [this] { Jump(); });
     connect(cancel, &QPushButton::clicked, this, &QDialog::close);
-    connect(close, &QAction::triggered, this, &QDialog::close);
-    connect(csv, &QAction::triggered, this, &PeriodSummaryWindow::ExportCsv);
-    connect(print, &QAction::triggered, this, &PeriodSummaryWindow::Print);
 }
 
 CalendarDate PeriodSummaryWindow::Today() const {
@@ -291,12 +278,8 @@ void PeriodSummaryWindow::closeEvent(QCloseEvent* event) {
     std::string error;
     store_->SaveSyukeiMonth(ParseIntDef(ToCp932(startMonthMemo_->text()), 1), &error);
     store_->record().syukeiMonth = ParseIntDef(ToCp932(startMonthMemo_->text()), 1);
-    SaveWindowPlacement(this, *store_, "TYearTotal", false);
+    SavePlacement();
     QDialog::closeEvent(event);
-}
-
-void PeriodSummaryWindow::keyPressEvent(QKeyEvent* event) {
-    if (!EscButton(event, escAction)) QDialog::keyPressEvent(event);
 }
 
 void ShowPeriodSummary(WindowLinks& links, QWidget* owner, SettingsStore* store) {

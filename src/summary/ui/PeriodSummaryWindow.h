@@ -2,10 +2,10 @@
 // PeriodSummaryWindow "期間集計": the stored month totals of a range of months with the total, average,
 // maximum and minimum rows; navigation by months and years, the jump to a month, and the period CSV.
 
-#include <QDialog>
 #include <functional>
 
 #include "core/CalendarDate.h"
+#include "core/ui/SecondaryWindow.h"
 #include "register/PeriodSummary.h"
 
 class QLineEdit;
@@ -17,7 +17,7 @@ namespace zazeri {
 class SettingsStore;
 class WindowLinks;
 
-class PeriodSummaryWindow : public QDialog {
+class PeriodSummaryWindow : public SecondaryWindow {
     Q_OBJECT
 
   public:
@@ -28,7 +28,6 @@ class PeriodSummaryWindow : public QDialog {
     // Services of the main window: the unsaved-changes check and loading of a month (false = stop),
     // and the Esc action.
     std::function<bool(int year, int month)> jumpToMonth;
-    std::function<void()> escAction;
     // The other windows (the report preview); without it the print command does nothing.
     WindowLinks* links = nullptr;
     // Replaceable in tests: today's date, the save dialog (UTF-8 path, empty when cancelled) and the
@@ -57,7 +56,6 @@ class PeriodSummaryWindow : public QDialog {
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void BuildLayout();
@@ -66,7 +64,6 @@ class PeriodSummaryWindow : public QDialog {
     void ApplySizeLimits();
     CalendarDate Today() const;
 
-    SettingsStore* store_;
     PeriodSummary summary_;
     QLineEdit* startYearMemo_ = nullptr;
     QLineEdit* startMonthMemo_ = nullptr;

@@ -1,0 +1,44 @@
+#pragma once
+// What the register's secondary windows (the leave window, the period summary) share: a window of its own
+// with title, close and maximise buttons that keeps the rest of the program from input while it is shown;
+// its place on screen stored under its form name; Esc doing what Esc does in the main window; and the
+// File menu's print, CSV and close items.
+
+#include <QDialog>
+#include <functional>
+
+class QMenu;
+
+namespace zazeri {
+
+class SettingsStore;
+
+class SecondaryWindow : public QDialog {
+    Q_OBJECT
+
+  public:
+    // The main window's Esc action, run by Esc instead of closing the window.
+    std::function<void()> escAction;
+
+  protected:
+    // formName is the window's object name and its Position key; withSize keeps the size as well as the
+    // position. The store must outlive the window.
+    SecondaryWindow(SettingsStore* store, const char* formName, const QString& title, bool withSize,
+                    QWidget* parent);
+
+    // Once the layout is built (its size limits known).
+    void RestorePlacement();
+    void SavePlacement();
+    // 印刷(&P)..., CSVﾌｧｲﾙ出力(&O)..., a line and 閉じる(&C), added to file.
+    void AddFileItems(QMenu* file, std::function<void()> print, std::function<void()> exportCsv);
+
+    void keyPressEvent(QKeyEvent* event) override;
+
+    SettingsStore* store_;
+
+  private:
+    const char* formName_;
+    bool withSize_;
+};
+
+}  // namespace zazeri
