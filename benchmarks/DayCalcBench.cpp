@@ -51,7 +51,7 @@ std::vector<DayRecord> RealisticMonth() {
 }
 
 WorkRules MonthRules(bool rounding) {
-    WorkRuleTexts texts;
+    SettingsRecord texts = NewUserSettings();
     texts.timePairs[1] = {"18:00", "18:30"};  // an evening break before overtime
     if (rounding) {
         texts.calcTimeAdjust = true;
@@ -59,7 +59,7 @@ WorkRules MonthRules(bool rounding) {
         texts.endAdjustSelect = 1, texts.endTime2 = 3;
         texts.zazeriAdjustSelect = 1, texts.zazeriTime2 = 3;
     }
-    return MakeWorkRules(texts);
+    return WorkRulesOf(texts);
 }
 
 using DayCalculation = DayResult (*)(DayRecord&, const WorkRules&);

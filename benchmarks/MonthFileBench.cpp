@@ -17,7 +17,7 @@ namespace {
 
 void BM_LoadRecalculateCsv(benchmark::State& state) {
     const std::string bytes = SavedMonthBytes(2024, 5);
-    const WorkRules rules = MakeWorkRules(WorkRuleTexts{});
+    const WorkRules rules = WorkRulesOf(NewUserSettings());
     const PaySettings pay;
     for (auto _ : state) {
         MonthRecord m;
@@ -35,7 +35,7 @@ void BM_SaveMonth(benchmark::State& state) {
     std::filesystem::create_directories(folder);
     MonthContext context;
     context.dataFolder = folder;
-    const WorkRules rules = MakeWorkRules(WorkRuleTexts{});
+    const WorkRules rules = WorkRulesOf(NewUserSettings());
     const PaySettings pay;
     MonthRecord m;
     ReadMonthFile(SectionedFile::FromBytes(SavedMonthBytes(2024, 5)), m);

@@ -26,7 +26,7 @@ inline std::string SavedMonthBytes(int year, int month) {
         if (i % 9 == 0) r.memo = Cp932Literal("打ち合わせ、資料作成");
     }
     m.rows[9].mark = Cp932Literal("有");
-    RecalculateMonth(m, MakeWorkRules(WorkRuleTexts{}), PaySettings{});
+    RecalculateMonth(m, WorkRulesOf(NewUserSettings()), PaySettings{});
     SectionedFile file;
     WriteMonthFile(m, file);
     return file.Serialise();

@@ -83,8 +83,8 @@ int ClockEntry(const CliContext& context, const Args& args, ClockMode kind) {
             CellText(shown.month.rows[decision.row - 1], kind == ClockMode::In ? kColClockIn : kColClockOut) =
                 target.time.adjusted;
             std::string error;
-            if (!SaveMonth(shown.month, shown.context, WorkRulesFromSettings(settings),
-                           PaySettingsOf(settings), &error))
+            if (!SaveMonth(shown.month, shown.context, WorkRulesOf(settings), PaySettingsOf(settings),
+                           &error))
                 return context.Fail(kExitFileError, error);
             line = std::string(name) + " " + day + " " + time + " written to " + path;
             break;

@@ -19,11 +19,10 @@ int CmdMonth(const CliContext& context, const Args& args) {
     const SettingsRecord& settings = shown.store.record();
     if (save) {
         std::string error;
-        if (!SaveMonth(shown.month, shown.context, WorkRulesFromSettings(settings), PaySettingsOf(settings),
-                       &error))
+        if (!SaveMonth(shown.month, shown.context, WorkRulesOf(settings), PaySettingsOf(settings), &error))
             return context.Fail(kExitFileError, error);
     } else {
-        RecalculateMonth(shown.month, WorkRulesFromSettings(settings), PaySettingsOf(settings));
+        RecalculateMonth(shown.month, WorkRulesOf(settings), PaySettingsOf(settings));
     }
     context.WriteCp932(MonthCsvText(shown.month, year, month, MonthCsvOptionsOf(settings)));
     return kExitOk;

@@ -43,7 +43,7 @@ int CmdSummary(const CliContext& context, const Args& args) {
 
     const PeriodSummary summary = BuildPeriodSummary(source, period, &error);
     if (!error.empty()) return context.Fail(kExitFileError, error);
-    context.WriteCp932(PeriodCsvText(summary, MonthCsvOptionsOf(store.record()), source.hankyu05));
+    context.WriteCp932(PeriodCsvText(summary, MonthCsvOptionsOf(store.record()), source.halfDayLeaveAsHalf));
     return kExitOk;
 }
 

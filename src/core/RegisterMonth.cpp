@@ -8,8 +8,8 @@ namespace zazeri {
 namespace {
 
 // A cut-off of 28 or more always means the calendar month.
-bool IsCalendarMonth(int simeDay) {
-    return simeDay >= 28;
+bool IsCalendarMonth(int cutOffDay) {
+    return cutOffDay >= 28;
 }
 
 YearMonth MonthBefore(int year, int month) {
@@ -18,16 +18,16 @@ YearMonth MonthBefore(int year, int month) {
 
 }  // namespace
 
-RegisterRange RegisterMonthRange(int year, int month, int simeDay) {
-    if (IsCalendarMonth(simeDay)) return {{year, month, 1}, DaysInMonth(year, month)};
+RegisterRange RegisterMonthRange(int year, int month, int cutOffDay) {
+    if (IsCalendarMonth(cutOffDay)) return {{year, month, 1}, DaysInMonth(year, month)};
     const YearMonth before = MonthBefore(year, month);
-    const int cut = simeDay < 0 ? 0 : simeDay;
+    const int cut = cutOffDay < 0 ? 0 : cutOffDay;
     return {{before.year, before.month, cut + 1}, DaysInMonth(before.year, before.month)};
 }
 
-YearMonth RegisterMonthOf(CalendarDate date, int simeDay) {
+YearMonth RegisterMonthOf(CalendarDate date, int cutOffDay) {
     // With a cut-off of 28 to 30 the register month is the calendar month, so its last days stay in it.
-    if (IsCalendarMonth(simeDay) || date.day <= simeDay) return {date.year, date.month};
+    if (IsCalendarMonth(cutOffDay) || date.day <= cutOffDay) return {date.year, date.month};
     return date.month == 12 ? YearMonth{date.year + 1, 1} : YearMonth{date.year, date.month + 1};
 }
 
@@ -55,8 +55,8 @@ CalendarDate FillDateRows(MonthRecord& record, CalendarDate first, int days) {
     return last;
 }
 
-void FillMonthDates(MonthRecord& record, int year, int month, int simeDay) {
-    const RegisterRange range = RegisterMonthRange(year, month, simeDay);
+void FillMonthDates(MonthRecord& record, int year, int month, int cutOffDay) {
+    const RegisterRange range = RegisterMonthRange(year, month, cutOffDay);
     FillDateRows(record, range.first, range.dayCount);
     record.year = year;
     record.month = month;

@@ -20,10 +20,10 @@ struct RegisterRange {
 
 // Cut-off below 28: from the day after the cut-off in the month before to the cut-off day, as many days as
 // the month before has. 28 or more: the calendar month.
-RegisterRange RegisterMonthRange(int year, int month, int simeDay);
+RegisterRange RegisterMonthRange(int year, int month, int cutOffDay);
 
 // The register month a date belongs to: the following month when the day lies past the cut-off.
-YearMonth RegisterMonthOf(CalendarDate date, int simeDay);
+YearMonth RegisterMonthOf(CalendarDate date, int cutOffDay);
 
 CalendarDate NextDay(CalendarDate date);
 
@@ -32,6 +32,6 @@ CalendarDate NextDay(CalendarDate date);
 CalendarDate FillDateRows(MonthRecord& record, CalendarDate first, int days);
 
 // Clears the month and gives it the rows of register month year/month: dates (" 3/ 1") and weekday names.
-void FillMonthDates(MonthRecord& record, int year, int month, int simeDay);
+void FillMonthDates(MonthRecord& record, int year, int month, int cutOffDay);
 
 }  // namespace zazeri

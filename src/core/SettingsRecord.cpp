@@ -241,6 +241,37 @@ void ApplyLoadRepairs(SettingsRecord& r) {
     CopyPresetTimesFromPairs(r);
 }
 
+const std::vector<FirstRunValue>& FirstRunValues() {
+    static const std::vector<FirstRunValue> values = [] {
+        static const char* const kAmounts[12] = {"200000", "20000", "15000", "1500", "1750", "230000",
+                                                 "80",     "1500",  "1750",  "0",    "1750", "2000"};
+        // The time pairs a new user starts with; every other pair is empty.
+        static const std::pair<int, const char*> kPairs[] = {
+            {1, "12:00,13:00"}, {11, " 8:00,17:00"}, {12, "22:00,"}, {13, " 8:00, 0:00"},
+            {14, " 4:00,"},     {15, " 4:00,"},      {16, "20:00,"}};
+        std::vector<FirstRunValue> v = {{kSystem, "Pass", ""}, {kSystem, "SimeDay", "31"}};
+        for (int i = 0; i < 12; ++i) v.push_back({kSetting, "Kin" + PadNumber(i + 1, 2, '0'), kAmounts[i]});
+        for (int i = 1; i <= kTimePairCount; ++i) {
+            std::string text = ",";
+            for (const auto& [number, pair] : kPairs)
+                if (number == i) text = pair;
+            v.push_back({kSetting, "Time" + PadNumber(i, 2, '0'), text});
+        }
+        v.push_back({kSystem, "SyukeiMonth", "1"});
+        v.push_back({kSystem, "FlexTime", "0"});
+        v.push_back({kSystem, "MokuhyoTime", "0"});
+        return v;
+    }();
+    return values;
+}
+
+SettingsRecord NewUserSettings() {
+    SettingsRecord record;
+    for (const FirstRunValue& value : FirstRunValues()) FindSettingKey(value.name)->set(record, value.text);
+    ApplyLoadRepairs(record);
+    return record;
+}
+
 void CopyPresetTimesFromPairs(SettingsRecord& r) {
     for (int i = 0; i < 6; ++i) {
         const auto& pair = r.timePairs[17 + i / 2];

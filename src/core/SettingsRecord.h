@@ -145,6 +145,18 @@ const SettingKey* FindSettingKey(std::string_view name);
 // Time20.
 void ApplyLoadRepairs(SettingsRecord& record);
 
+// The values a user's settings receive when they are loaded for the first time, in the order the store
+// writes them (Kin01 … Kin12 the first-run amounts, the time pairs a working day of 8:00 to 17:00).
+struct FirstRunValue {
+    const char* section;
+    std::string name;
+    std::string text;
+};
+const std::vector<FirstRunValue>& FirstRunValues();
+// The settings of a user just set up, as the first load leaves them: the defaults of the keys, the
+// first-run values and the load repairs.
+SettingsRecord NewUserSettings();
+
 // The preset list and Time18 … Time20 (first and second halves in turn).
 void CopyPresetTimesFromPairs(SettingsRecord& record);
 void CopyPresetTimesToPairs(SettingsRecord& record);

@@ -21,26 +21,11 @@ std::string TimeKey(int number) {
     return "Time" + PadNumber(number, 2, '0');
 }
 
-// The values a key used for the first time receives, in the order they are written.
+// A settings file used for the first time receives the first-run values; window positions of an
+// earlier user of the file go.
 void WriteFirstRunValues(SettingsKey& key) {
-    static const char* const kFirstRunAmounts[12] = {"200000", "20000", "15000", "1500", "1750", "230000",
-                                                     "80",     "1500",  "1750",  "0",    "1750", "2000"};
-    key.Set(kSystem, "Pass", "");
-    key.Set(kSystem, "SimeDay", "31");
+    for (const FirstRunValue& value : FirstRunValues()) key.Set(value.section, value.name, value.text);
     key.DeleteSection(kPosition);
-    for (int i = 1; i <= 12; ++i) key.Set(kSetting, "Kin" + PadNumber(i, 2, '0'), "0");
-    for (int i = 1; i <= 12; ++i) key.Set(kSetting, "Kin" + PadNumber(i, 2, '0'), kFirstRunAmounts[i - 1]);
-    for (int i = 1; i <= kTimePairCount; ++i) key.Set(kSetting, TimeKey(i), ",");
-    key.Set(kSetting, "Time01", "12:00,13:00");
-    key.Set(kSetting, "Time11", " 8:00,17:00");
-    key.Set(kSetting, "Time12", "22:00,");
-    key.Set(kSystem, "SyukeiMonth", "1");
-    key.Set(kSystem, "FlexTime", "0");
-    key.Set(kSetting, "Time13", " 8:00, 0:00");
-    key.Set(kSetting, "Time14", " 4:00,");
-    key.Set(kSetting, "Time15", " 4:00,");
-    key.Set(kSystem, "MokuhyoTime", "0");
-    key.Set(kSetting, "Time16", "20:00,");
 }
 
 // Time13 … Time17 that read as empty text get their defaults written (keys from before they existed).

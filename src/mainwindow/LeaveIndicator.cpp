@@ -4,9 +4,9 @@
 
 namespace zazeri {
 
-LeaveIndicator LeaveIndicatorOf(std::string_view currentBalance, std::string_view yukyuMokuZan) {
+LeaveIndicator LeaveIndicatorOf(std::string_view currentBalance, std::string_view leaveTarget) {
     const double value =
-        double(ParseDecimalDef(currentBalance, 1, 0.0f)) - double(ParseDecimalDef(yukyuMokuZan, 1, 0.0f));
+        double(ParseDecimalDef(currentBalance, 1, 0.0f)) - double(ParseDecimalDef(leaveTarget, 1, 0.0f));
     return {FormatDecimal(5, 1, value), value < 0};
 }
 

@@ -14,6 +14,6 @@ struct LeaveIndicator {
 
 // currentBalance is the ledger's balance after its recalculation; both are decimal day counts (an unreadable
 // text counts as 0).
-LeaveIndicator LeaveIndicatorOf(std::string_view currentBalance, std::string_view yukyuMokuZan);
+LeaveIndicator LeaveIndicatorOf(std::string_view currentBalance, std::string_view leaveTarget);
 
 }  // namespace zazeri

@@ -58,7 +58,7 @@ float MarginMillimetres(std::string_view text) {
     return ParseDecimalDef(text, 1, 10.0f);
 }
 
-ReportMargins MarginsFromSettings(const SettingsRecord& settings) {
+ReportMargins ReportMarginsOf(const SettingsRecord& settings) {
     return {MarginMillimetres(settings.pageTopMargin), MarginMillimetres(settings.pageBottomMargin),
             MarginMillimetres(settings.pageLeftMargin), MarginMillimetres(settings.pageRightMargin)};
 }

@@ -70,7 +70,7 @@ std::string ReportDateText(int year, int month, int day);
 // A margin setting in millimetres with one decimal; a text that is no number gives 10.0.
 float MarginMillimetres(std::string_view text);
 // The four margins of PageTopMargin, PageBottomMargin, PageLeftMargin and PageRightMargin.
-ReportMargins MarginsFromSettings(const SettingsRecord& settings);
+ReportMargins ReportMarginsOf(const SettingsRecord& settings);
 
 // The number of blanks a text starts with.
 int LeadingBlankCount(std::string_view text);

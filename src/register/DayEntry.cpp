@@ -20,7 +20,7 @@ std::string NextKindMark(std::string_view kindCell) {
     return DayKindMark(DayKind::Work);
 }
 
-std::string StandardTimeText(const DayRecord& row, int column, const WorkRuleTexts& rules) {
+std::string StandardTimeText(const DayRecord& row, int column, const SettingsRecord& rules) {
     const bool halfDay = row.mark == DayKindMark(DayKind::HalfDay);
     const TimePairText& pair = rules.timePairs[halfDay ? 20 : 10];  // Time21 or Time11
     return column == kColClockIn ? pair.first : pair.second;

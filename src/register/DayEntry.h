@@ -19,7 +19,7 @@ namespace zazeri {
 std::string NextKindMark(std::string_view kindCell);
 
 // The standard start (clock-in column) or end (clock-out column) as stored; on a "半" day the half-day one.
-std::string StandardTimeText(const DayRecord& row, int column, const WorkRuleTexts& rules);
+std::string StandardTimeText(const DayRecord& row, int column, const SettingsRecord& rules);
 
 // The text to copy into row (1-based) of the clock column from the nearest filled cell above it.
 std::optional<std::string> TimeFromAbove(const MonthRecord& month, int row, int column);

@@ -27,14 +27,15 @@ std::string LeaveRowNumberText(int row) {
     return PadNumber(row, 3, ' ');
 }
 
-bool LeaveYearLineBelow(std::string_view date, std::string_view nextDate, int yukyuMonth) {
-    if (yukyuMonth <= 0) return false;
+bool LeaveYearLineBelow(std::string_view date, std::string_view nextDate, int leaveYearStartMonth) {
+    if (leaveYearStartMonth <= 0) return false;
     const std::string row = NormaliseLeaveDate(date);
     if (row.empty()) return false;
     const int year = ParseIntDef(row.substr(0, 4), 0);
     const int month = ParseIntDef(row.substr(5, 2), 0);
-    const int boundaryYear = yukyuMonth == 1 || month >= yukyuMonth ? year + 1 : year;
-    const std::string boundary = PadNumber(boundaryYear, 4, '0') + "/" + PadNumber(yukyuMonth, 2, '0');
+    const int boundaryYear = leaveYearStartMonth == 1 || month >= leaveYearStartMonth ? year + 1 : year;
+    const std::string boundary =
+        PadNumber(boundaryYear, 4, '0') + "/" + PadNumber(leaveYearStartMonth, 2, '0');
     return LeftText(NormaliseLeaveDate(nextDate), 7) >= boundary;
 }
 

@@ -29,8 +29,9 @@ constexpr int kLeaveColumnCount = 7;
 std::string LeaveRowNumberText(int row);
 
 // True when a line belongs under a row dated date because the row below (nextDate) lies in the next leave
-// year, the leave year starting with month yukyuMonth (YukyuMonth; 0 or less draws no lines).
-bool LeaveYearLineBelow(std::string_view date, std::string_view nextDate, int yukyuMonth);
+// year, the leave year starting with month leaveYearStartMonth (the setting YukyuMonth; 0 or less draws no
+// lines).
+bool LeaveYearLineBelow(std::string_view date, std::string_view nextDate, int leaveYearStartMonth);
 
 // The kind menu: the date is normalised and written back; an entry with a date then gets its weekday, the
 // kind's text and, for a kind with a day value, that value as its days. false when the date is empty.

@@ -30,7 +30,7 @@ std::string LeaveFilePath(const MonthContext& context) {
 }
 
 void CreateNewMonth(MonthRecord& record, int year, int month, const MonthContext& context) {
-    FillMonthDates(record, year, month, context.simeDay);
+    FillMonthDates(record, year, month, context.cutOffDay);
     MarkMonthHolidays(std::span(record.rows.data(), record.dayCount), year, month, context.holidays,
                       context.holidaySettings, true);
 }
@@ -97,7 +97,7 @@ bool SaveMonth(MonthRecord& record, const MonthContext& context, const WorkRules
     LeaveLedger ledger;
     // The month is saved; a ledger file that cannot be read is left as it is rather than overwritten.
     if (!ledger.Load(LeaveFilePath(context), error)) return false;
-    ledger.SetHalfDayValues(context.hanDayAM, context.hanDayPM);
+    ledger.SetHalfDayValues(context.morningLeaveDays, context.afternoonLeaveDays);
     // On failure the snapshot stays, so the next save passes the same days to the ledger again.
     if (FollowLeaveDays(record, ledger) && !ledger.Save(LeaveFilePath(context), error)) return false;
     record.TakeSnapshot();

@@ -14,11 +14,11 @@ namespace zazeri {
 // What the month operations need from the user's settings and files.
 struct MonthContext {
     std::string dataFolder;  // the current user's data folder
-    int simeDay = 31;
+    int cutOffDay = 31;
     HolidaySettings holidaySettings;
-    HolidayTable holidays;   // loaded by the caller (Holiday.dat)
-    float hanDayAM = -0.5f;  // leave days of a 前 / 後 day, for the ledger
-    float hanDayPM = -0.5f;
+    HolidayTable holidays;           // loaded by the caller (Holiday.dat)
+    float morningLeaveDays = -0.5f;  // leave days of a 前 / 後 day, for the ledger
+    float afternoonLeaveDays = -0.5f;
 };
 
 std::string MonthFilePath(const MonthContext& context, int year, int month);

@@ -49,10 +49,10 @@ void CountDayMarks(const SectionedFile& file, const PeriodSource& source, MonthF
                 leave += 1;
                 break;
             case DayKind::LeaveAM:
-                leave += std::fabs(source.hanDayAM);
+                leave += std::fabs(source.morningLeaveDays);
                 break;
             case DayKind::LeavePM:
-                leave += std::fabs(source.hanDayPM);
+                leave += std::fabs(source.afternoonLeaveDays);
                 break;
             case DayKind::Compensatory:
                 ++substitute;
@@ -101,9 +101,10 @@ MinuteCount Shown(std::int64_t minutes) {
 }
 
 // Fills columns 1 … 9; attendance as the rows of months and the total show it, or always with one decimal.
-void FillCells(PeriodRow& row, const RowValues& v, bool attendanceAsDayCount, bool hankyu05) {
+void FillCells(PeriodRow& row, const RowValues& v, bool attendanceAsDayCount, bool halfDayLeaveAsHalf) {
     const std::string attendance = FormatDecimal(6, 1, v.days[0]);
-    row.cells[kPeriodAttendance] = attendanceAsDayCount ? FormatDayCount(attendance, hankyu05) : attendance;
+    row.cells[kPeriodAttendance] =
+        attendanceAsDayCount ? FormatDayCount(attendance, halfDayLeaveAsHalf) : attendance;
     for (int i = 1; i < 5; ++i) row.cells[kPeriodAttendance + i] = FormatDecimal(6, 1, v.days[i]);
     for (int i = 0; i < 4; ++i) row.cells[kPeriodOvertime + i] = TimeCell(v.minutes[i]);
 }
@@ -125,9 +126,9 @@ PeriodSource PeriodSourceOf(const SettingsStore& store) {
     const SettingsRecord& r = store.record();
     PeriodSource source;
     source.dataFolder = UserDataPath(store.paths(), store.currentUser(), "");
-    source.hanDayAM = ParseDecimalDef(r.hanDayAM, 1, 0);
-    source.hanDayPM = ParseDecimalDef(r.hanDayPM, 1, 0);
-    source.hankyu05 = r.hankyu05;
+    source.morningLeaveDays = ParseDecimalDef(r.hanDayAM, 1, 0);
+    source.afternoonLeaveDays = ParseDecimalDef(r.hanDayPM, 1, 0);
+    source.halfDayLeaveAsHalf = r.hankyu05;
     return source;
 }
 
@@ -210,7 +211,7 @@ PeriodSummary BuildPeriodSummary(const PeriodSource& source, const Period& perio
         if (ReadMonthFigures(source, m.year, m.month, &figures, error)) {
             const RowValues v = RowValues::Of(figures);
             row.hasData = true;
-            FillCells(row, v, true, source.hankyu05);
+            FillCells(row, v, true, source.halfDayLeaveAsHalf);
             for (int i = 0; i < 5; ++i) total.days[i] += v.days[i];
             for (int i : {0, 1, 3}) total.minutes[i] += v.minutes[i];
             row.counted = figures.attendance + figures.holidayWork >= kCountedAttendance;
@@ -235,7 +236,7 @@ PeriodSummary BuildPeriodSummary(const PeriodSource& source, const Period& perio
 
     SumShownOvertime(total);
     PeriodRow totalRow = SummaryRow(" 合 計 ");
-    FillCells(totalRow, total, true, source.hankyu05);
+    FillCells(totalRow, total, true, source.halfDayLeaveAsHalf);
 
     // Averages are taken in single precision; minutes round half away from zero.
     const float divisor = static_cast<float>(std::max(counted, 1));
@@ -245,12 +246,12 @@ PeriodSummary BuildPeriodSummary(const PeriodSource& source, const Period& perio
         average.minutes[i] = RoundHalfAway(static_cast<float>(averageSum.minutes[i]) / divisor);
     SumShownOvertime(average);
     PeriodRow averageRow = SummaryRow(" 平 均 ");
-    FillCells(averageRow, average, false, source.hankyu05);
+    FillCells(averageRow, average, false, source.halfDayLeaveAsHalf);
 
     PeriodRow maximumRow = SummaryRow(" 最 高 ");
-    FillCells(maximumRow, maximum, false, source.hankyu05);
+    FillCells(maximumRow, maximum, false, source.halfDayLeaveAsHalf);
     PeriodRow minimumRow = SummaryRow(" 最 低 ");
-    FillCells(minimumRow, minimum, false, source.hankyu05);
+    FillCells(minimumRow, minimum, false, source.halfDayLeaveAsHalf);
 
     for (PeriodRow* row : {&totalRow, &averageRow, &maximumRow, &minimumRow}) summary.rows.push_back(*row);
     return summary;

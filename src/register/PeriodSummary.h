@@ -19,9 +19,10 @@ class SettingsStore;
 // Where the month files are and what the figures depend on.
 struct PeriodSource {
     std::string dataFolder;  // the current user's data folder
-    float hanDayAM = -0.5f;  // HanDayAM read as a one-decimal number; a 前 day counts its absolute value
-    float hanDayPM = -0.5f;
-    bool hankyu05 = false;  // Hankyu05: attendance with one decimal instead of whole days
+    float morningLeaveDays =
+        -0.5f;  // HanDayAM read as a one-decimal number; a 前 day counts its absolute value
+    float afternoonLeaveDays = -0.5f;
+    bool halfDayLeaveAsHalf = false;  // Hankyu05: attendance with one decimal instead of whole days
 };
 
 // The period source of the store's current user.

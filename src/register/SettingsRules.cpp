@@ -12,7 +12,7 @@ PaySettings PaySettingsOf(const SettingsRecord& r) {
     for (size_t i = 0; i < p.kin.size(); ++i) p.kin[i] = r.kin[i];
     p.mokuhyoTime = r.mokuhyoTime;
     p.targetTime = r.timePairs[15].first;  // Time16
-    p.hankyu05 = r.hankyu05;
+    p.halfDayLeaveAsHalf = r.hankyu05;
     p.flexTime = r.flexTime;
     return p;
 }
@@ -36,10 +36,10 @@ MonthCsvOptions MonthCsvOptionsOf(const SettingsRecord& r) {
 bool MonthContextOf(const SettingsStore& store, MonthContext* context, std::string* error) {
     const SettingsRecord& r = store.record();
     context->dataFolder = UserDataPath(store.paths(), store.currentUser(), "");
-    context->simeDay = r.simeDay;
+    context->cutOffDay = r.simeDay;
     context->holidaySettings = HolidaySettingsOf(r);
-    context->hanDayAM = ParseDecimalDef(r.hanDayAM, 1, 0);
-    context->hanDayPM = ParseDecimalDef(r.hanDayPM, 1, 0);
+    context->morningLeaveDays = ParseDecimalDef(r.hanDayAM, 1, 0);
+    context->afternoonLeaveDays = ParseDecimalDef(r.hanDayPM, 1, 0);
     if (!EnsureUserDataFolder(store.paths(), store.currentUser(), error)) return false;
     const std::string holidayFile = UserDataPath(store.paths(), store.currentUser(), "Holiday.dat");
     // A missing table is written from the built-in one: under the folder's lock, so that a table another

@@ -1,6 +1,6 @@
 #pragma once
 // The settings record seen by the month: the pay settings, the holiday switches, the CSV options and
-// what the month operations need (the working rules come from WorkRulesFromSettings).
+// what the month operations need (the working rules come from WorkRulesOf).
 
 #include <string>
 
@@ -8,8 +8,8 @@
 #include "core/SettingsRecord.h"
 #include "core/SettingsStore.h"
 #include "register/MonthStore.h"
-#include "register/WorkRulesFromSettings.h"
 #include "rules/PayFigures.h"
+#include "rules/WorkRules.h"
 
 namespace zazeri {
 

@@ -247,10 +247,10 @@ void CountDayKind(DayKind kind, const WorkRules& rules, DayResult& result) {
             result.leaveDays = 1;
             break;
         case DayKind::LeaveAM:
-            result.leaveDays = std::fabs(rules.hanDayAM);
+            result.leaveDays = std::fabs(rules.morningLeaveDays);
             break;
         case DayKind::LeavePM:
-            result.leaveDays = std::fabs(rules.hanDayPM);
+            result.leaveDays = std::fabs(rules.afternoonLeaveDays);
             break;
         case DayKind::Compensatory:
             result.compensatoryDays = 1;
@@ -293,12 +293,12 @@ DayResult Calculate(DayRecord& day, const WorkRules& rules, const CalculationMet
     CountDayKind(kind, rules, result);
     const StandardHours hours = DayStandardHours(kind, rules);
     const bool halfLeave = kind == DayKind::LeaveAM || kind == DayKind::LeavePM;
-    const float attendance = (halfLeave && rules.hankyu05) ? 0.5f : 1.0f;
+    const float attendance = (halfLeave && rules.halfDayLeaveAsHalf) ? 0.5f : 1.0f;
     if (result.bothTimes) result.attendance = attendance;
 
-    if (rules.calcTimeAdjust) {
-        in = method.roundMinutes(in, rules.startAdjustSelect, rules.startTime2);
-        out = method.roundMinutes(out, rules.endAdjustSelect, rules.endTime2);
+    if (rules.roundClockTimes) {
+        in = method.roundMinutes(in, rules.clockInRounding, rules.clockInUnit);
+        out = method.roundMinutes(out, rules.clockOutRounding, rules.clockOutUnit);
     }
     result.minutes = method.countMinutes(in, out, hours.start, hours.end, rules);
     const MinuteCount regular = result.minutes.regular;
@@ -334,11 +334,11 @@ DayResult Calculate(DayRecord& day, const WorkRules& rules, const CalculationMet
     MinuteCount ln = 0;
     const MinuteCount extra = overtime + lateNight;
     if (extra >= rules.minimumOvertime || extra < 0) {
-        ot = method.roundMinutes(DayValue(overtime), rules.zazeriAdjustSelect, rules.zazeriTime2);
-        ln = method.roundMinutes(DayValue(lateNight), rules.zazeriAdjustSelect, rules.zazeriTime2);
+        ot = method.roundMinutes(DayValue(overtime), rules.overtimeRounding, rules.overtimeUnit);
+        ln = method.roundMinutes(DayValue(lateNight), rules.overtimeRounding, rules.overtimeUnit);
     }
     MinuteCount work = ot + ln;
-    if (rules.daikyuZanCalc && kind == DayKind::Compensatory) {
+    if (rules.compensatoryDayDeducts && kind == DayKind::Compensatory) {
         work = 0;
         ot = rules.compensatoryDeduction;
         ln = 0;
@@ -348,7 +348,7 @@ DayResult Calculate(DayRecord& day, const WorkRules& rules, const CalculationMet
     } else if (kind != DayKind::Holiday && kind != DayKind::Leave) {
         work += regular;
     }
-    if (rules.yuukyuKinmu) work += LeaveCredit(kind, hours, rules);
+    if (rules.leaveCountsAsWork) work += LeaveCredit(kind, hours, rules);
     if (!result.bothTimes && kind != DayKind::Leave && kind != DayKind::Compensatory) ot = ln = work = 0;
 
     result.overtime = HandOrComputed(day.overtimeHand, day.overtime, ot);

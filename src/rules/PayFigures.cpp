@@ -70,7 +70,9 @@ std::vector<PayField> PayFieldTexts(const MonthTotals& t, const PayFigures& f, c
     static const std::string kSettingsGroup = Cp932Literal("金額設定");
     static const std::string kWorkGroup = Cp932Literal("勤務状態");
     static const std::string kTotalGroup = Cp932Literal("合計金額");
-    const auto days = [&](float value) { return FormatDayCount(FormatDecimal(0, 1, value), s.hankyu05); };
+    const auto days = [&](float value) {
+        return FormatDayCount(FormatDecimal(0, 1, value), s.halfDayLeaveAsHalf);
+    };
 
     std::vector<PayField> fields;
     const auto add = [&](const std::string& group, const char* label, const char* name, std::string text,

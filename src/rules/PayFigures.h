@@ -17,7 +17,7 @@ struct PaySettings {
     std::array<std::int32_t, 12> kin{};  // Kin01 … Kin12
     bool mokuhyoTime = false;            // the target is an overtime time, not a take-home amount
     std::string targetTime;              // first time of Time16, as stored
-    bool hankyu05 = false;
+    bool halfDayLeaveAsHalf = false;
     bool flexTime = false;
 
     std::int32_t Kin(int n) const { return kin[n - 1]; }

@@ -14,7 +14,7 @@ MonthRecalculation RecalculateMonth(MonthRecord& month, const WorkRules& rules, 
     const MonthTotals& t = result.totals;
 
     const auto dayCount = [&](float value) {
-        return FormatDayCount(FormatDecimal(6, 1, value), rules.hankyu05);
+        return FormatDayCount(FormatDecimal(6, 1, value), rules.halfDayLeaveAsHalf);
     };
     MonthPanel& panel = month.panel;
     panel.overtime = MonthTotalText(t.OvertimeTotal());

@@ -1,55 +1,17 @@
 #pragma once
-// The working rules the day calculation reads, parsed once per month recalculation from the settings.
-//
-// WorkRuleTexts holds the settings as they are stored (time pairs as two time texts, flags, mode and
-// unit indexes, decimal texts); its defaults are the values a freshly set-up user has after loading.
-// MakeWorkRules turns it into WorkRules: every time in minutes, ready for the calculation.
+// The working rules the day calculation reads, taken from the settings record once per month
+// recalculation: every time in minutes, ready for the calculation.
 
 #include <array>
 #include <string>
 #include <string_view>
 
+#include "core/SettingsRecord.h"
 #include "core/TextForms.h"
-#include "core/TimePair.h"
 
 namespace zazeri {
 
 constexpr int kBreakCount = 10;
-
-// The settings the day calculation depends on, in their stored text form.
-struct WorkRuleTexts {
-    // timePairs[0] is Time01, timePairs[21] is Time22.
-    // clang-format off
-    std::array<TimePairText, kTimePairCount> timePairs = {{
-        {"12:00", "13:00"},                  // Time01: break 1
-        {}, {}, {}, {}, {}, {}, {}, {}, {},  // Time02 … Time10: breaks 2 … 10
-        {" 8:00", "17:00"},                  // Time11: standard start, standard end
-        {"22:00", " 5:00"},                  // Time12: late-night start, end
-        {" 8:00", " 0:00"},                  // Time13: standard work, minimum overtime
-        {" 4:00", ""},                       // Time14: standard work of a morning-leave day
-        {" 4:00", ""},                       // Time15: standard work of an afternoon-leave day
-        {"20:00", ""},                       // Time16: target overtime of the month
-        {"-8:00", ""},                       // Time17: overtime counted by a compensatory day off
-        {}, {}, {},                          // Time18 … Time20: preset times (not used here)
-        {" 8:00", "12:00"},                  // Time21: half working day start, end
-        {" 4:00", ""},                       // Time22: standard work of a half working day
-    }};
-    // clang-format on
-
-    bool flexTime = false;          // FlexTime
-    bool calcTimeAdjust = false;    // CalcTimeAdjust
-    int startAdjustSelect = 0;      // StartAdjustSelect: rounding mode of the clock-in
-    int startTime2 = 0;             // StartTime2: rounding unit index of the clock-in
-    int endAdjustSelect = 0;        // EndAdjustSelect
-    int endTime2 = 0;               // EndTime2
-    int zazeriAdjustSelect = 0;     // ZazeriAdjustSelect: rounding mode of the overtime values
-    int zazeriTime2 = 0;            // ZazeriTime2
-    bool daikyuZanCalc = false;     // DaikyuZanCalc
-    bool yuukyuKinmu = false;       // YuukyuKinmu
-    bool hankyu05 = false;          // Hankyu05
-    std::string hanDayAM = "-0.5";  // HanDayAM
-    std::string hanDayPM = "-0.5";  // HanDayPM
-};
 
 struct BreakPeriod {
     MinuteCount start = 0;
@@ -75,23 +37,23 @@ struct WorkRules {
     MinuteCount halfDayEnd = 0;
     MinuteCount halfDayStandardWork = 0;  // Time22 first
 
-    bool flexTime = false;
-    bool calcTimeAdjust = false;
-    int startAdjustSelect = 0;
-    int startTime2 = 0;
-    int endAdjustSelect = 0;
-    int endTime2 = 0;
-    int zazeriAdjustSelect = 0;
-    int zazeriTime2 = 0;
-    bool daikyuZanCalc = false;
-    bool yuukyuKinmu = false;
-    bool hankyu05 = false;
-    float hanDayAM = -0.5f;  // ParseDecimalDef(HanDayAM, 1, 0)
-    float hanDayPM = -0.5f;
+    bool flexTime = false;                // FlexTime
+    bool roundClockTimes = false;         // CalcTimeAdjust: the clock times rounded before the calculation
+    int clockInRounding = 0;              // StartAdjustSelect: rounding mode of the clock-in
+    int clockInUnit = 0;                  // StartTime2: its unit index
+    int clockOutRounding = 0;             // EndAdjustSelect
+    int clockOutUnit = 0;                 // EndTime2
+    int overtimeRounding = 0;             // ZazeriAdjustSelect: rounding mode of the overtime values
+    int overtimeUnit = 0;                 // ZazeriTime2
+    bool compensatoryDayDeducts = false;  // DaikyuZanCalc: a compensatory day off counts Time17 as overtime
+    bool leaveCountsAsWork = false;       // YuukyuKinmu: leave hours count as work time
+    bool halfDayLeaveAsHalf = false;      // Hankyu05: a half-day leave is half a day of attendance
+    float morningLeaveDays = -0.5f;       // HanDayAM, parsed: the leave a 前 day takes
+    float afternoonLeaveDays = -0.5f;     // HanDayPM
 
     bool operator==(const WorkRules&) const = default;
 };
 
-WorkRules MakeWorkRules(const WorkRuleTexts& texts);
+WorkRules WorkRulesOf(const SettingsRecord& settings);
 
 }  // namespace zazeri

@@ -77,6 +77,18 @@ TEST_F(SettingsStoreTest, FirstLoadWritesTheFirstRunValuesOnce) {
     EXPECT_EQ(before.st_ino, after.st_ino);
 }
 
+TEST_F(SettingsStoreTest, NewUserSettingsAreWhatTheFirstLoadGives) {
+    // The one description of a new user: the engine's tests and the store's first load must not drift
+    // apart. Only the folder the save dialogs start in depends on where the store is.
+    const SettingsRecord loaded = Loaded("fresh");
+    const SettingsRecord described = NewUserSettings();
+    for (const SettingKey& key : SettingKeys()) {
+        if (key.name == "SaveInitialDir") continue;
+        EXPECT_EQ(key.get(described), key.get(loaded)) << key.name;
+    }
+    EXPECT_EQ(described.presetTimes, loaded.presetTimes);
+}
+
 TEST_F(SettingsStoreTest, FirstLoadDeletesOldWindowPositions) {
     SettingsKey key;
     ASSERT_TRUE(key.Open(UserKeyFile(Paths(), ""), nullptr));

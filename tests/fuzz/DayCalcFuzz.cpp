@@ -23,7 +23,7 @@ bool ReadsBack(const std::string& text, MinuteCount value) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput in(data, size);
-    const WorkRules rules = MakeWorkRules(RuleTexts(in));
+    const WorkRules rules = WorkRulesOf(RuleTexts(in));
     const DayRecord typed = DayRow(in);
 
     DayRecord fast = typed;

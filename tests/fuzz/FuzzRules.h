@@ -33,8 +33,8 @@ inline std::string TimeText(FuzzInput& in) {
     }
 }
 
-inline WorkRuleTexts RuleTexts(FuzzInput& in) {
-    WorkRuleTexts texts;
+inline SettingsRecord RuleTexts(FuzzInput& in) {
+    SettingsRecord texts = NewUserSettings();
     // Most pairs keep their defaults, so the day keeps a shape that reaches every rule.
     for (TimePairText& pair : texts.timePairs) {
         if (in.Byte() % 4 != 0) continue;

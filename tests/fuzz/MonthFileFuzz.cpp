@@ -38,10 +38,10 @@ PaySettings PayFrom(FuzzInput& in) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput in(data, size);
-    const WorkRuleTexts texts = RuleTexts(in);
-    const WorkRules rules = MakeWorkRules(texts);
+    const SettingsRecord texts = RuleTexts(in);
+    const WorkRules rules = WorkRulesOf(texts);
     PaySettings pay = PayFrom(in);
-    pay.hankyu05 = texts.hankyu05;
+    pay.halfDayLeaveAsHalf = texts.hankyu05;
     pay.flexTime = texts.flexTime;
     const std::string file = in.Rest();
 

@@ -46,13 +46,13 @@ class PeriodFilesTest : public ::testing::Test {
   protected:
     void SetUp() override {
         context_.dataFolder = folder_.path();
-        context_.simeDay = 20;
+        context_.cutOffDay = 20;
     }
 
     // A register month file with a clock-in and a memo on the given rows.
     void WriteMonth(int year, int month, std::initializer_list<std::pair<int, const char*>> days) {
         MonthRecord record;
-        FillMonthDates(record, year, month, context_.simeDay);
+        FillMonthDates(record, year, month, context_.cutOffDay);
         for (const auto& [row, clockIn] : days) {
             record.rows[row - 1].clockIn = clockIn;
             record.rows[row - 1].memo = MonthFileName(year, month);

@@ -63,7 +63,7 @@ TEST_F(PeriodReportLinesTest, WeekdayAttendanceFollowsHankyu05ExceptInTheMinimum
 }
 
 TEST_F(PeriodReportLinesTest, HalfDaysAndHolidayWorkAreTakenOff) {
-    source.hankyu05 = true;
+    source.halfDayLeaveAsHalf = true;
     Store({2024, 4, "20.5", "1.5"});
     const PeriodSummary s = Build({2024, 4}, {2024, 4});
     EXPECT_EQ(PeriodReportLine(s, 1, {false, false}).substr(9, 9), J("     19日"));

@@ -107,13 +107,13 @@ TEST(MarginMillimetres, ReadsOneDecimalOrGivesTen) {
     EXPECT_FLOAT_EQ(MarginMillimetres(""), 10.0f);
 }
 
-TEST(MarginsFromSettings, TakesTheFourMarginSettings) {
+TEST(ReportMarginsOf, TakesTheFourMarginSettings) {
     SettingsRecord settings;
     settings.pageTopMargin = "12.5";
     settings.pageBottomMargin = "x";
     settings.pageLeftMargin = "30";
     settings.pageRightMargin = "0.0";
-    const ReportMargins margins = MarginsFromSettings(settings);
+    const ReportMargins margins = ReportMarginsOf(settings);
     EXPECT_FLOAT_EQ(margins.top, 12.5f);
     EXPECT_FLOAT_EQ(margins.bottom, 10.0f);
     EXPECT_FLOAT_EQ(margins.left, 30.0f);

@@ -20,7 +20,7 @@ TEST(DayEntry, DoubleClickingEightTimesReturnsToTheNoneMark) {
 }
 
 TEST(DayEntry, StandardTimeUsesHalfDayHoursOnHalfDays) {
-    WorkRuleTexts rules;
+    SettingsRecord rules = NewUserSettings();
     DayRecord row;
     row.mark = "  ";
     EXPECT_EQ(StandardTimeText(row, kColClockIn, rules), " 8:00");

@@ -19,7 +19,7 @@ std::string J(std::string_view utf8) {
 
 TEST(RegisterMonth, RangeFollowsTheCutOffDay) {
     struct Case {
-        int year, month, simeDay;
+        int year, month, cutOffDay;
         CalendarDate first;
         int days;
     };
@@ -29,16 +29,16 @@ TEST(RegisterMonth, RangeFollowsTheCutOffDay) {
         {2004, 3, 27, {2004, 2, 28}, 29},  // the last cut-off day that still starts in the month before
     };
     for (const Case& c : cases) {
-        const RegisterRange r = RegisterMonthRange(c.year, c.month, c.simeDay);
-        EXPECT_EQ(r.first, c.first) << c.year << "/" << c.month << " cut-off " << c.simeDay;
-        EXPECT_EQ(r.dayCount, c.days) << c.year << "/" << c.month << " cut-off " << c.simeDay;
+        const RegisterRange r = RegisterMonthRange(c.year, c.month, c.cutOffDay);
+        EXPECT_EQ(r.first, c.first) << c.year << "/" << c.month << " cut-off " << c.cutOffDay;
+        EXPECT_EQ(r.dayCount, c.days) << c.year << "/" << c.month << " cut-off " << c.cutOffDay;
     }
 }
 
 TEST(RegisterMonth, MonthOfADate) {
     struct Case {
         CalendarDate date;
-        int simeDay;
+        int cutOffDay;
         YearMonth expected;
     };
     const Case cases[] = {
@@ -53,8 +53,8 @@ TEST(RegisterMonth, MonthOfADate) {
         {{2024, 1, 31}, 30, {2024, 1}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(RegisterMonthOf(c.date, c.simeDay), c.expected)
-            << c.date.month << "/" << c.date.day << " " << c.simeDay;
+        EXPECT_EQ(RegisterMonthOf(c.date, c.cutOffDay), c.expected)
+            << c.date.month << "/" << c.date.day << " " << c.cutOffDay;
 }
 
 TEST(RegisterMonth, NewRowsCarryDatesAndWeekdays) {
@@ -73,7 +73,7 @@ class MonthStoreTest : public ::testing::Test {
     MonthStoreTest() { context.dataFolder = folder.path() + "/data"; }
     testing::TempFolder folder;
     MonthContext context;
-    WorkRules rules = MakeWorkRules(WorkRuleTexts{});
+    WorkRules rules = WorkRulesOf(NewUserSettings());
     PaySettings pay;
 
     LeaveLedger Ledger() {
@@ -141,14 +141,14 @@ TEST_F(MonthStoreTest, LeaveDaysFollowTheMonthIntoTheLedger) {
     EXPECT_EQ(Ledger().EntryCount(), 0);
 
     // Half days take the day values of the settings, each its own.
-    context.hanDayAM = -0.3f;
-    context.hanDayPM = -0.7f;
+    context.morningLeaveDays = -0.3f;
+    context.afternoonLeaveDays = -0.7f;
     m.rows[5].mark = J("前");
     m.rows[6].mark = J("後");
     ASSERT_TRUE(SaveMonth(m, context, rules, pay, &error)) << error;
 
     // A January register month with cut-off day 20 begins on 21 December of the year before.
-    context.simeDay = 20;
+    context.cutOffDay = 20;
     MonthRecord january;
     ASSERT_TRUE(LoadMonth(january, 2003, 1, context, &error)) << error;
     january.rows[4].mark = J("有");

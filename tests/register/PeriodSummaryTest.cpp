@@ -24,7 +24,7 @@ class PeriodSummaryTest : public ::testing::Test {
 };
 
 TEST_F(PeriodSummaryTest, ReadMonthFiguresCountsTheDayMarks) {
-    source.hanDayAM = -0.4f;
+    source.morningLeaveDays = -0.4f;
     Store({2024,
            4,
            "20.0",
@@ -200,7 +200,7 @@ TEST_F(PeriodSummaryTest, AttendanceFollowsHankyu05InMonthAndTotalRowsOnly) {
     PeriodSummary s = Build({2024, 4}, {2024, 4});
     EXPECT_EQ(s.rows[0].cells[kPeriodAttendance], "    20");
     EXPECT_EQ(s.AverageRow().cells[kPeriodAttendance], "  19.5");
-    source.hankyu05 = true;
+    source.halfDayLeaveAsHalf = true;
     s = Build({2024, 4}, {2024, 4});
     EXPECT_EQ(s.rows[0].cells[kPeriodAttendance], "  19.5");
     EXPECT_EQ(s.TotalRow().cells[kPeriodAttendance], "  19.5");

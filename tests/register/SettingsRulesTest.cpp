@@ -23,7 +23,7 @@ TEST(SettingsRules, PaySettingsTakeEachAmountAndTheTargetTime) {
     using PayFlag = bool PaySettings::*;
     const std::pair<Flag, PayFlag> flags[] = {
         {&SettingsRecord::mokuhyoTime, &PaySettings::mokuhyoTime},
-        {&SettingsRecord::hankyu05, &PaySettings::hankyu05},
+        {&SettingsRecord::hankyu05, &PaySettings::halfDayLeaveAsHalf},
         {&SettingsRecord::flexTime, &PaySettings::flexTime},
     };
     testing::ExpectEachFlagAlone(flags, PaySettingsOf);
@@ -55,9 +55,9 @@ TEST(SettingsRules, MonthContextTakesTheCutOffDayAndEachHalfDayValue) {
     store.record().hanDayPM = "-0.7";
     MonthContext context;
     ASSERT_TRUE(MonthContextOf(store, &context, &error)) << error;
-    EXPECT_EQ(context.simeDay, 20);
-    EXPECT_FLOAT_EQ(context.hanDayAM, -0.3f);
-    EXPECT_FLOAT_EQ(context.hanDayPM, -0.7f);
+    EXPECT_EQ(context.cutOffDay, 20);
+    EXPECT_FLOAT_EQ(context.morningLeaveDays, -0.3f);
+    EXPECT_FLOAT_EQ(context.afternoonLeaveDays, -0.7f);
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST(AbsurdValues, HandEnteredOvertimeIsHeldAtTheDayField) {
             month.rows[i].overtime = c.typed;
             month.rows[i].overtimeHand = "*";
         }
-        const MonthRecalculation r = RecalculateMonth(month, MakeWorkRules(WorkRuleTexts{}), PayAt(1500));
+        const MonthRecalculation r = RecalculateMonth(month, WorkRulesOf(NewUserSettings()), PayAt(1500));
         EXPECT_EQ(TrimBlanks(month.rows[0].overtime), c.shown) << c.typed;
         EXPECT_EQ(r.totals.OvertimeTotal(), c.monthTotal) << c.typed;
         EXPECT_EQ(month.panel.overtime, c.panel) << c.typed;
@@ -97,10 +97,10 @@ TEST(AbsurdValues, SettingsTimesAreHeldAtTheirField) {
         {"8:00", 480, "-2:00", "-60:00"},
     };
     for (const Case& c : cases) {
-        WorkRuleTexts texts;
+        SettingsRecord texts = NewUserSettings();
         texts.flexTime = true;
         texts.timePairs[12].first = c.standardWork;
-        const WorkRules rules = MakeWorkRules(texts);
+        const WorkRules rules = WorkRulesOf(texts);
         EXPECT_EQ(rules.standardWork, c.parsed) << c.standardWork;
         MonthRecord month = PlainMonth();
         for (int i = 0; i < 30; ++i) {
@@ -124,7 +124,7 @@ TEST(AbsurdValues, PayAmountsAreShownInFull) {
     MonthRecord month = PlainMonth();
     month.rows[0].clockIn = "9:00";
     month.rows[0].clockOut = "19:00";  // 2:00 of weekday overtime
-    const MonthRecalculation r = RecalculateMonth(month, MakeWorkRules(WorkRuleTexts{}), pay);
+    const MonthRecalculation r = RecalculateMonth(month, WorkRulesOf(NewUserSettings()), pay);
     EXPECT_EQ(r.pay.overtimePayTotal, 2 * std::int64_t{2147483647});
     EXPECT_EQ(r.pay.gross, 4 * std::int64_t{2147483647} + 15000);
     EXPECT_EQ(r.pay.takeHome, r.pay.gross);

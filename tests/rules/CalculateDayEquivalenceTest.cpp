@@ -67,18 +67,18 @@ class RandomDays {
         r.halfDayStandardWork = Between(0, 6 * 12) * 5;
         r.compensatoryDeduction = -Between(0, 10 * 12) * 5;
         r.flexTime = Chance(30);
-        r.calcTimeAdjust = Chance(40);
-        r.startAdjustSelect = Between(-1, 4);
-        r.startTime2 = Between(-1, 7);
-        r.endAdjustSelect = Between(-1, 4);
-        r.endTime2 = Between(-1, 7);
-        r.zazeriAdjustSelect = Between(-1, 4);
-        r.zazeriTime2 = Between(-1, 7);
-        r.daikyuZanCalc = Chance(50);
-        r.yuukyuKinmu = Chance(50);
-        r.hankyu05 = Chance(50);
-        r.hanDayAM = -0.5f * static_cast<float>(Between(0, 2));
-        r.hanDayPM = -0.5f * static_cast<float>(Between(0, 2));
+        r.roundClockTimes = Chance(40);
+        r.clockInRounding = Between(-1, 4);
+        r.clockInUnit = Between(-1, 7);
+        r.clockOutRounding = Between(-1, 4);
+        r.clockOutUnit = Between(-1, 7);
+        r.overtimeRounding = Between(-1, 4);
+        r.overtimeUnit = Between(-1, 7);
+        r.compensatoryDayDeducts = Chance(50);
+        r.leaveCountsAsWork = Chance(50);
+        r.halfDayLeaveAsHalf = Chance(50);
+        r.morningLeaveDays = -0.5f * static_cast<float>(Between(0, 2));
+        r.afternoonLeaveDays = -0.5f * static_cast<float>(Between(0, 2));
         return r;
     }
 

@@ -13,7 +13,7 @@ std::string J(std::string_view utf8) {
     return Cp932Literal(utf8);
 }
 
-using RuleChange = std::function<void(WorkRuleTexts&)>;
+using RuleChange = std::function<void(SettingsRecord&)>;
 
 DayRecord Day(std::string_view markUtf8, std::string in, std::string out) {
     DayRecord day;
@@ -24,9 +24,9 @@ DayRecord Day(std::string_view markUtf8, std::string in, std::string out) {
 }
 
 WorkRules Rules(const RuleChange& change = {}) {
-    WorkRuleTexts texts;
+    SettingsRecord texts = NewUserSettings();
     if (change) change(texts);
-    return MakeWorkRules(texts);
+    return WorkRulesOf(texts);
 }
 
 // Both methods must agree on every day the tests look at; the fast one is what the program uses.
@@ -39,14 +39,14 @@ DayResult Calculate(DayRecord& day, const WorkRules& rules) {
     return result;
 }
 
-const RuleChange kFlex = [](WorkRuleTexts& t) { t.flexTime = true; };
-const RuleChange kLeaveIsWork = [](WorkRuleTexts& t) { t.yuukyuKinmu = true; };
+const RuleChange kFlex = [](SettingsRecord& t) { t.flexTime = true; };
+const RuleChange kLeaveIsWork = [](SettingsRecord& t) { t.yuukyuKinmu = true; };
 // Morning and afternoon leave standards of their own (both are 4:00 by default, which hides a mix-up).
-const RuleChange kOwnLeaveStandards = [](WorkRuleTexts& t) {
+const RuleChange kOwnLeaveStandards = [](SettingsRecord& t) {
     t.timePairs[13].first = " 3:00";
     t.timePairs[14].first = " 5:00";
 };
-const RuleChange kOwnHalfDayHours = [](WorkRuleTexts& t) { t.timePairs[20] = {" 9:00", "13:00"}; };
+const RuleChange kOwnHalfDayHours = [](SettingsRecord& t) { t.timePairs[20] = {" 9:00", "13:00"}; };
 
 struct DayCase {
     const char* name;
@@ -76,10 +76,14 @@ const DayCase kDayCases[] = {
     {"HolidayWork", {}, "○", "9:00", "18:00", " 9:00", "18:00", " 8:00", "", " 8:00"},
     {"LeaveWithoutTimes", {}, "有", "", "", "", "", "", "", ""},
     {"LeaveCountedAsWork", kLeaveIsWork, "有", "", "", "", "", "", "", " 8:00"},
-    {"CompensatoryDeduction", [](WorkRuleTexts& t) { t.daikyuZanCalc = true; }, "代", "", "", "", "", "-8:00",
-     "", ""},
+    {"CompensatoryDeduction",
+     [](SettingsRecord& t) {
+         t.daikyuZanCalc = true;
+         t.timePairs[16].first = "-8:00";
+     },
+     "代", "", "", "", "", "-8:00", "", ""},
     {"CompensatoryOwnDeduction",
-     [](WorkRuleTexts& t) {
+     [](SettingsRecord& t) {
          t.daikyuZanCalc = true;
          t.timePairs[16].first = "-7:30";
      },
@@ -90,40 +94,40 @@ const DayCase kDayCases[] = {
     {"OnlyClockIn", {}, "  ", "9:00", "", " 9:00", "", "", "", ""},
     {"FlexShortfall", kFlex, "  ", "9:00", "16:00", " 9:00", "16:00", "-2:00", "", " 6:00"},
     {"FlexOvertime", kFlex, "  ", "7:00", "18:00", " 7:00", "18:00", " 2:00", "", "10:00"},
-    {"MinimumOvertimeNotReached", [](WorkRuleTexts& t) { t.timePairs[12].second = "0:30"; }, "  ", "8:00",
+    {"MinimumOvertimeNotReached", [](SettingsRecord& t) { t.timePairs[12].second = "0:30"; }, "  ", "8:00",
      "17:20", " 8:00", "17:20", "", "", " 8:00"},
-    {"MinimumOvertimeReached", [](WorkRuleTexts& t) { t.timePairs[12].second = "0:30"; }, "  ", "8:00",
+    {"MinimumOvertimeReached", [](SettingsRecord& t) { t.timePairs[12].second = "0:30"; }, "  ", "8:00",
      "17:30", " 8:00", "17:30", " 0:30", "", " 8:30"},
     // The minimum is compared with normal and late-night overtime together: 0:10 + 0:20 reaches 0:30.
     {"MinimumReachedWithLateNight",
-     [](WorkRuleTexts& t) {
+     [](SettingsRecord& t) {
          t.timePairs[12].second = "0:30";
          t.timePairs[11].first = "17:10";
      },
      "  ", "8:00", "17:30", " 8:00", "17:30", " 0:10", " 0:20", " 8:30"},
-    {"OvertimeRoundedDown", [](WorkRuleTexts& t) { t.zazeriAdjustSelect = 1, t.zazeriTime2 = 3; }, "  ",
+    {"OvertimeRoundedDown", [](SettingsRecord& t) { t.zazeriAdjustSelect = 1, t.zazeriTime2 = 3; }, "  ",
      "8:00", "19:40", " 8:00", "19:40", " 2:30", "", "10:30"},
-    {"LateNightRoundedDown", [](WorkRuleTexts& t) { t.zazeriAdjustSelect = 1, t.zazeriTime2 = 3; }, "  ",
+    {"LateNightRoundedDown", [](SettingsRecord& t) { t.zazeriAdjustSelect = 1, t.zazeriTime2 = 3; }, "  ",
      "8:00", "22:20", " 8:00", "22:20", " 5:00", " 0:15", "13:15"},
     // Rounding down moves a shortfall away from zero, rounding up towards it.
     {"ShortfallRoundedDown",
-     [](WorkRuleTexts& t) { t.flexTime = true, t.zazeriAdjustSelect = 1, t.zazeriTime2 = 3; }, "  ", "9:00",
+     [](SettingsRecord& t) { t.flexTime = true, t.zazeriAdjustSelect = 1, t.zazeriTime2 = 3; }, "  ", "9:00",
      "16:10", " 9:00", "16:10", "-2:00", "", " 6:00"},
     {"ShortfallRoundedUp",
-     [](WorkRuleTexts& t) { t.flexTime = true, t.zazeriAdjustSelect = 3, t.zazeriTime2 = 3; }, "  ", "9:00",
+     [](SettingsRecord& t) { t.flexTime = true, t.zazeriAdjustSelect = 3, t.zazeriTime2 = 3; }, "  ", "9:00",
      "16:10", " 9:00", "16:10", "-1:45", "", " 6:15"},
     {"BreakRepeatedAfterMidnight",
-     [](WorkRuleTexts& t) {
+     [](SettingsRecord& t) {
          t.timePairs[0] = {"0:00", "1:00"};
      },
      "  ", "20:00", "2:00", "20:00", "26:00", " 2:00", " 3:00", " 5:00"},
     {"BreakEndingBeforeItStarts",
-     [](WorkRuleTexts& t) {
+     [](SettingsRecord& t) {
          t.timePairs[0] = {"23:30", "0:30"};
      },
      "  ", "20:00", "2:00", "20:00", "26:00", " 2:00", " 4:00", " 6:00"},
     {"SecondBreakInTheNight",
-     [](WorkRuleTexts& t) {
+     [](SettingsRecord& t) {
          t.timePairs[1] = {"1:00", "2:00"};
      },
      "  ", "22:00", "3:00", "22:00", "27:00", "", " 4:00", " 4:00"},
@@ -138,26 +142,26 @@ const DayCase kDayCases[] = {
     {"AfternoonLeaveCountedAsWork", kLeaveIsWork, "後", "8:00", "12:00", " 8:00", "12:00", "", "", " 8:00"},
     // A 前 day adds the afternoon-leave standard (Time15), a 後 day the morning-leave one (Time14).
     {"MorningLeaveCountedAsWorkOwnStandards",
-     [](WorkRuleTexts& t) {
+     [](SettingsRecord& t) {
          kLeaveIsWork(t);
          kOwnLeaveStandards(t);
      },
      "前", "13:00", "18:00", "13:00", "18:00", " 1:00", "", "10:00"},
     {"AfternoonLeaveCountedAsWorkOwnStandards",
-     [](WorkRuleTexts& t) {
+     [](SettingsRecord& t) {
          kLeaveIsWork(t);
          kOwnLeaveStandards(t);
      },
      "後", "8:00", "12:00", " 8:00", "12:00", "", "", " 7:00"},
     // Under flex time a 前 day is measured against Time14 and a 後 day against Time15.
     {"FlexMorningLeaveOwnStandards",
-     [](WorkRuleTexts& t) {
+     [](SettingsRecord& t) {
          kFlex(t);
          kOwnLeaveStandards(t);
      },
      "前", "13:00", "18:00", "13:00", "18:00", " 2:00", "", " 5:00"},
     {"FlexAfternoonLeaveOwnStandards",
-     [](WorkRuleTexts& t) {
+     [](SettingsRecord& t) {
          kFlex(t);
          kOwnLeaveStandards(t);
      },
@@ -174,14 +178,14 @@ const DayCase kDayCases[] = {
     {"UnreadableClockTimes", {}, "  ", "ab", "x", "", "", "", "", ""},
     {"ClockInOnTheNextDay", {}, "  ", "30:00", "7:00", "30:00", "31:00", " 1:00", "", " 1:00"},
     {"RoundedClockTimesOnlyInTheCalculation",
-     [](WorkRuleTexts& t) {
+     [](SettingsRecord& t) {
          t.calcTimeAdjust = true;
          t.startAdjustSelect = 3, t.startTime2 = 3;  // clock-in up to 15 minutes
          t.endAdjustSelect = 1, t.endTime2 = 3;      // clock-out down to 15 minutes
      },
      "  ", "8:05", "19:10", " 8:05", "19:10", " 2:00", "", " 9:45"},
     {"ClockRoundingUnitsOfTheirOwn",
-     [](WorkRuleTexts& t) {
+     [](SettingsRecord& t) {
          t.calcTimeAdjust = true;
          t.startAdjustSelect = 3, t.startTime2 = 2;  // clock-in up to 10 minutes: 8:10
          t.endAdjustSelect = 1, t.endTime2 = 4;      // clock-out down to 20 minutes: 19:00
@@ -296,7 +300,7 @@ struct CounterCase {
     int normalWorkingDays;
 };
 
-const RuleChange kHalves = [](WorkRuleTexts& t) { t.hankyu05 = true; };
+const RuleChange kHalves = [](SettingsRecord& t) { t.hankyu05 = true; };
 
 const CounterCase kCounterCases[] = {
     {"WorkingDay", {}, "  ", "9:00", "18:00", 1, 0, 0, 0, 0, 1, 1, 0, 0, 1},
@@ -307,9 +311,9 @@ const CounterCase kCounterCases[] = {
     {"MorningLeaveWorked", {}, "前", "13:00", "17:00", 1, 0, 0.5f, 0, 0, 1, 1, 0, 0, 0},
     {"MorningLeaveAsHalf", kHalves, "前", "13:00", "17:00", 1, 0, 0.5f, 0, 0, 0.5f, 0.5f, 0, 0, 0},
     {"AfternoonLeaveAsHalf", kHalves, "後", "8:00", "12:00", 1, 0, 0.5f, 0, 0, 0.5f, 0.5f, 0, 0, 0},
-    {"MorningLeaveOwnValue", [](WorkRuleTexts& t) { t.hanDayAM = "-1.0"; }, "前", "", "", 1, 0, 1, 0, 0, 0, 0,
-     0, 0, 0},
-    {"AfternoonLeaveOwnValue", [](WorkRuleTexts& t) { t.hanDayPM = "-1.0"; }, "後", "", "", 1, 0, 1, 0, 0, 0,
+    {"MorningLeaveOwnValue", [](SettingsRecord& t) { t.hanDayAM = "-1.0"; }, "前", "", "", 1, 0, 1, 0, 0, 0,
+     0, 0, 0, 0},
+    {"AfternoonLeaveOwnValue", [](SettingsRecord& t) { t.hanDayPM = "-1.0"; }, "後", "", "", 1, 0, 1, 0, 0, 0,
      0, 0, 0, 0},
     {"HalfWorkingDayAsWhole", kHalves, "半", "8:00", "12:00", 1, 0, 0, 0, 0, 1, 1, 0, 0, 0},
     {"Compensatory", {}, "代", "", "", 1, 0, 0, 1, 0, 0, 0, 0, 0, 0},
@@ -357,7 +361,7 @@ TEST(CalculateDay, HolidayCategoryFollowsTheLegalHolidayMark) {
 }
 
 TEST(CalculateDay, AveragesUseTheEnteredTimesOfOrdinaryDays) {
-    const RuleChange rounding = [](WorkRuleTexts& t) {
+    const RuleChange rounding = [](SettingsRecord& t) {
         t.calcTimeAdjust = true;
         t.startAdjustSelect = 3, t.startTime2 = 6;  // up to the hour
     };
@@ -387,7 +391,7 @@ struct LateCase {
     int early;
 };
 
-const RuleChange kRoundInToHour = [](WorkRuleTexts& t) {
+const RuleChange kRoundInToHour = [](SettingsRecord& t) {
     t.calcTimeAdjust = true;
     t.startAdjustSelect = 1, t.startTime2 = 6;  // 8:30 would count from 8:00
 };

@@ -178,7 +178,7 @@ TEST(PayFields, DayCountsFollowTheHalfDaySetting) {
     EXPECT_EQ(Field(fields, "YuuKyuMemo").text, "1.5");
     EXPECT_EQ(Field(fields, "ChikokuMemo").text, "2");
     EXPECT_TRUE(Field(fields, "ChikokuMemo").enabled);
-    s.hankyu05 = true;
+    s.halfDayLeaveAsHalf = true;
     s.flexTime = true;
     fields = PayFieldTexts(t, ComputePayFigures(t, s), s);
     EXPECT_EQ(Field(fields, "HeiSyukinMemo").text, "20.5");

@@ -33,7 +33,7 @@ TEST(RecalculateMonth, TwentyWorkingDaysAndOneHoliday) {
     m.rows[20].mark = J("○");
     m.rows[20].clockIn = "10:00";
     m.rows[20].clockOut = "15:00";
-    const MonthRecalculation r = RecalculateMonth(m, MakeWorkRules(WorkRuleTexts{}), FirstRunPay());
+    const MonthRecalculation r = RecalculateMonth(m, WorkRulesOf(NewUserSettings()), FirstRunPay());
     EXPECT_EQ(m.panel.attendance, "    21");
     EXPECT_EQ(m.panel.holidayWork, "     1");
     EXPECT_EQ(m.panel.overtime, " 24:00");
@@ -73,7 +73,7 @@ TEST(RecalculateMonth, EachCounterSumsItsOwnDays) {
         m.rows[i].clockIn = rows[i].in;
         m.rows[i].clockOut = rows[i].out;
     }
-    const MonthRecalculation r = RecalculateMonth(m, MakeWorkRules(WorkRuleTexts{}), FirstRunPay());
+    const MonthRecalculation r = RecalculateMonth(m, WorkRulesOf(NewUserSettings()), FirstRunPay());
     const MonthTotals& t = r.totals;
     EXPECT_EQ(t.days, 17);
     EXPECT_EQ(t.nonHolidayDays, 13);
@@ -104,15 +104,15 @@ TEST(RecalculateMonth, EachCounterSumsItsOwnDays) {
 
 TEST(RecalculateMonth, NoWorkedDayGivesZeroTotals) {
     MonthRecord m = MonthOf(31);
-    RecalculateMonth(m, MakeWorkRules(WorkRuleTexts{}), FirstRunPay());
+    RecalculateMonth(m, WorkRulesOf(NewUserSettings()), FirstRunPay());
     EXPECT_EQ(m.panel.attendance, "     0");
     EXPECT_EQ(m.panel.overtime, "  0:00");
     EXPECT_EQ(m.panel.workTime, "  0:00");
     EXPECT_EQ(m.panel.target, "-35:00");  // (230,000 − 188,000) of weekday overtime pay still missing
 
-    WorkRuleTexts texts;
+    SettingsRecord texts = NewUserSettings();
     texts.hankyu05 = true;
-    RecalculateMonth(m, MakeWorkRules(texts), FirstRunPay());
+    RecalculateMonth(m, WorkRulesOf(texts), FirstRunPay());
     EXPECT_EQ(m.panel.attendance, "   0.0");
 }
 
@@ -123,11 +123,11 @@ TEST(RecalculateMonth, MorningLeaveDaysCountAsHalvesOnlyWhenAsked) {
         m.rows[i].clockIn = "13:00";
         m.rows[i].clockOut = "17:00";
     }
-    WorkRuleTexts texts;
-    RecalculateMonth(m, MakeWorkRules(texts), FirstRunPay());
+    SettingsRecord texts = NewUserSettings();
+    RecalculateMonth(m, WorkRulesOf(texts), FirstRunPay());
     EXPECT_EQ(m.panel.attendance, "     2");
     texts.hankyu05 = true;
-    RecalculateMonth(m, MakeWorkRules(texts), FirstRunPay());
+    RecalculateMonth(m, WorkRulesOf(texts), FirstRunPay());
     EXPECT_EQ(m.panel.attendance, "   1.0");
 }
 
@@ -137,11 +137,11 @@ TEST(RecalculateMonth, LegalHolidaysPayAtTheirOwnRates) {
     m.rows[0].legalHoliday = "*";
     m.rows[0].clockIn = "9:00";
     m.rows[0].clockOut = "12:00";
-    MonthRecalculation r = RecalculateMonth(m, MakeWorkRules(WorkRuleTexts{}), FirstRunPay());
+    MonthRecalculation r = RecalculateMonth(m, WorkRulesOf(NewUserSettings()), FirstRunPay());
     EXPECT_EQ(r.totals.overtime[2], 180);
     EXPECT_EQ(r.pay.overtimePayTotal, 3 * 1750);
     m.rows[0].legalHoliday = "";
-    r = RecalculateMonth(m, MakeWorkRules(WorkRuleTexts{}), FirstRunPay());
+    r = RecalculateMonth(m, WorkRulesOf(NewUserSettings()), FirstRunPay());
     EXPECT_EQ(r.totals.overtime[1], 180);
     EXPECT_EQ(r.pay.overtimePayTotal, 3 * 1500);
 }
@@ -150,9 +150,9 @@ TEST(RecalculateMonth, FlexTimeShortfallIsNegative) {
     MonthRecord m = MonthOf(1);
     m.rows[0].clockIn = "9:00";
     m.rows[0].clockOut = "15:00";
-    WorkRuleTexts texts;
+    SettingsRecord texts = NewUserSettings();
     texts.flexTime = true;
-    RecalculateMonth(m, MakeWorkRules(texts), FirstRunPay());
+    RecalculateMonth(m, WorkRulesOf(texts), FirstRunPay());
     EXPECT_EQ(m.panel.overtime, " -3:00");
     EXPECT_EQ(m.panel.overtimeSum, " -3:00");
 }

@@ -68,7 +68,7 @@ class RandomMonths {
     }
 
     WorkRules Rules() {
-        WorkRuleTexts texts;
+        SettingsRecord texts = NewUserSettings();
         if (Chance(30)) texts.timePairs[12].first = Time();  // standard work, as flex time measures it
         if (Chance(20)) texts.timePairs[16].first = Time();  // compensatory deduction
         if (Chance(20)) texts.timePairs[13].first = Time();  // standard work of a 前 day
@@ -83,7 +83,7 @@ class RandomMonths {
         texts.daikyuZanCalc = Chance(50);
         texts.yuukyuKinmu = Chance(50);
         texts.hankyu05 = Chance(50);
-        return MakeWorkRules(texts);
+        return WorkRulesOf(texts);
     }
 
   private:
@@ -129,7 +129,7 @@ TEST(RepeatedSave, ClockOutOnTheNextDayMovesOnce) {
         month.rows[0].clockIn = c.in;
         month.rows[0].clockOut = c.out;
         for (int save = 1; save <= 3; ++save) {
-            RecalculateMonth(month, MakeWorkRules(WorkRuleTexts{}), SomePay());
+            RecalculateMonth(month, WorkRulesOf(NewUserSettings()), SomePay());
             EXPECT_EQ(TrimBlanks(month.rows[0].clockOut), c.saved)
                 << c.in << " " << c.out << " save " << save;
         }

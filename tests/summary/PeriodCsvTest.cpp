@@ -21,7 +21,8 @@ class PeriodCsvTest : public ::testing::Test {
         WriteStoredMonth(folder.path(), {2024, 5, "20.0", "0.0", "8:00", "0:00", "170:00", {{3, "代"}}});
     }
     std::string Csv(const MonthCsvOptions& options) {
-        return PeriodCsvText(BuildPeriodSummary(source, {{2024, 4}, {2024, 6}}), options, source.hankyu05);
+        return PeriodCsvText(BuildPeriodSummary(source, {{2024, 4}, {2024, 6}}), options,
+                             source.halfDayLeaveAsHalf);
     }
 
     TempFolder folder;
@@ -44,7 +45,7 @@ TEST_F(PeriodCsvTest, LinesOfMonthsAndSummaryRows) {
 }
 
 TEST_F(PeriodCsvTest, HalfDaysAndDecimalHours) {
-    source.hankyu05 = true;
+    source.halfDayLeaveAsHalf = true;
     const std::string csv = Csv({true, "   ", false, true});
     EXPECT_EQ(csv.substr(0, csv.find("\r\n")),
               J("年月,平日出勤,休日出勤,出勤合計,有給休暇,代休,欠勤,普通残業,深夜残業,残業合計,勤務時間"));

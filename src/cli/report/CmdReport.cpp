@@ -56,7 +56,7 @@ int ReportMonthly(const CliContext& context, const Args& args, const std::string
     OffscreenApplication application;
     const SettingsRecord& settings = shown.store.record();
     MonthReport form(settings, {year, month, &shown.month, [&] {
-                                    return RecalculateMonth(shown.month, WorkRulesFromSettings(settings),
+                                    return RecalculateMonth(shown.month, WorkRulesOf(settings),
                                                             PaySettingsOf(settings));
                                 }});
     return WritePdf(context, form.Report(), pdf);

@@ -7,13 +7,12 @@
 
 #include "core/SettingsRecord.h"
 #include "mainwindow/CellStyle.h"
-#include "register/WorkRulesFromSettings.h"
 #include "rules/WorkRules.h"
 
 namespace zazeri {
 
 struct MainSettings {
-    WorkRuleTexts work;
+    SettingsRecord work = NewUserSettings();
     std::array<bool, kCellColourCount> cellColorCheck{};
     std::array<WinColour, kCellColourCount> cellColor{kClWindow, kClWindow, kClWindow, kClWindow, kClWindow,
                                                       kClWindow, kClWindow, kClWindow, kClWindow};
@@ -35,7 +34,7 @@ struct MainSettings {
 // What the window reads of the settings record.
 inline MainSettings MainSettingsOf(const SettingsRecord& r) {
     MainSettings s;
-    s.work = WorkRuleTextsFromSettings(r);
+    s.work = r;
     s.cellColorCheck = r.cellColorCheck;
     for (int i = 0; i < kCellColourCount; ++i) s.cellColor[i] = r.cellColor[i];
     s.chikokuRedDisp = r.chikokuRedDisp;
@@ -56,7 +55,7 @@ inline MainSettings MainSettingsOf(const SettingsRecord& r) {
 
 // The drawing rules of the grid from the settings.
 inline CellStyleRules MakeCellStyleRules(const MainSettings& s) {
-    const WorkRules rules = MakeWorkRules(s.work);
+    const WorkRules rules = WorkRulesOf(s.work);
     CellStyleRules r;
     r.cellColorCheck = s.cellColorCheck;
     r.cellColor = s.cellColor;

@@ -639,7 +639,7 @@ void MainWindow::SetBarFigures(std::optional<int> percent, const QString& parTex
 void MainWindow::ShowLeaveIndicator() {
     if (!store_ || !settings_.yukyuMokuZanDisp) return;
     LeaveLedger ledger;
-    ledger.SetHalfDayValues(context_.hanDayAM, context_.hanDayPM);
+    ledger.SetHalfDayValues(context_.morningLeaveDays, context_.afternoonLeaveDays);
     std::string error;
     if (!ledger.Load(LeaveFilePath(context_), &error)) {
         yukyuPanel_->clear();  // an unreadable account shows no figure rather than a wrong one
@@ -940,7 +940,7 @@ bool MainWindow::SaveMonthShown() {
 
 bool MainWindow::WriteShownMonth(std::string* error) {
     MonthRecalculation recalculation;
-    const bool ok = SaveMonth(month_, context_, WorkRulesFromSettings(store_->record()),
+    const bool ok = SaveMonth(month_, context_, WorkRulesOf(store_->record()),
                               PaySettingsOf(store_->record()), error, &recalculation);
     if (ok) shownFile_ = FileIdentityOf(ShownMonthPath());
     Recalculated(recalculation);
@@ -954,8 +954,7 @@ bool MainWindow::WriteShownMonth(std::string* error) {
 void MainWindow::Recalculate(bool leaveTimeColumns) {
     if (!store_) return;
     grid_->CommitEditor();
-    Recalculated(
-        RecalculateMonth(month_, WorkRulesFromSettings(store_->record()), PaySettingsOf(store_->record())));
+    Recalculated(RecalculateMonth(month_, WorkRulesOf(store_->record()), PaySettingsOf(store_->record())));
     if (leaveTimeColumns && grid_->CursorCol() >= kColClockIn && grid_->CursorCol() <= kColWorkTime)
         grid_->SetCursor(grid_->CursorRow(), kColMemo);
     model_->AllChanged();
@@ -1040,7 +1039,7 @@ void MainWindow::CurrentTimeEntry() {
     if (!CursorOnDay() || (column != kColClockIn && column != kColClockOut)) return;
     const int row = grid_->CursorRow();
     const ClockMode mode = column == kColClockIn ? ClockMode::In : ClockMode::Out;
-    const WorkRuleTexts& w = settings_.work;
+    const SettingsRecord& w = settings_.work;
     const ClockRounding rounding = mode == ClockMode::In ? ClockRounding{w.startAdjustSelect, w.startTime2}
                                                          : ClockRounding{w.endAdjustSelect, w.endTime2};
     const QTime now = QTime::currentTime();

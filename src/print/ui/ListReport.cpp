@@ -86,7 +86,7 @@ void ListReport::ApplyOrientationSetting() {
 }
 
 void ListReport::ApplyMarginSettings() {
-    engine_.margins = MarginsFromSettings(settings_);
+    engine_.margins = ReportMarginsOf(settings_);
 }
 
 bool ListReport::WritePdf(const QString& path, QString* error) {

@@ -128,7 +128,7 @@ void ReportPreview::showEvent(QShowEvent* event) {
 
 void ReportPreview::Opening() {
     if (callingWindow_) callingWindow_->setEnabled(false);
-    if (report_) report_->margins = MarginsFromSettings(store_->record());
+    if (report_) report_->margins = ReportMarginsOf(store_->record());
     zoomBox_->setCurrentIndex(kPageWidthItem);
     ZoomChanged(kPageWidthItem);
     for (QWidget* w : std::initializer_list<QWidget*>{pageNumberMemo_, prePageButton_, nextPageButton_})
@@ -208,7 +208,7 @@ void ReportPreview::SetupButtonClick() {
 
     report_->pageSize = chosen.pageSize();
     report_->orientation = chosen.orientation();
-    report_->margins = MarginsFromSettings(store_->record());
+    report_->margins = ReportMarginsOf(store_->record());
     if (!report_->Generate()) {
         // The report cannot be laid out on this paper: the preview stays as it was.
         report_->pageSize = oldSize;

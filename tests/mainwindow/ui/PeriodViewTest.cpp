@@ -41,7 +41,7 @@ class PeriodViewTest : public QObject {
                 record.rows[i].memo = MonthFileName(year, month);
             }
         }
-        QVERIFY(zazeri::SaveMonth(record, context, WorkRulesFromSettings(store_->record()),
+        QVERIFY(zazeri::SaveMonth(record, context, WorkRulesOf(store_->record()),
                                   PaySettingsOf(store_->record()), &error));
     }
 

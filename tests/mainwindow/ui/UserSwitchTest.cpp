@@ -86,8 +86,8 @@ class UserSwitchTest : public QObject {
         QVERIFY(store.Load(&error) && MonthContextOf(store, &context, &error));
         QVERIFY(LoadMonth(month, 2004, 3, context, &error));
         month.rows[0].clockIn = clockIn;
-        QVERIFY(SaveMonth(month, context, WorkRulesFromSettings(store.record()),
-                          PaySettingsOf(store.record()), &error));
+        QVERIFY(
+            SaveMonth(month, context, WorkRulesOf(store.record()), PaySettingsOf(store.record()), &error));
     }
 
     void TypeIntoMarch() {

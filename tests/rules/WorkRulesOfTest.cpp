@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "core/EachFlagAlone.h"
-#include "register/WorkRulesFromSettings.h"
+#include "rules/WorkRules.h"
 
 namespace zazeri {
 namespace {
 
-TEST(WorkRulesFromSettings, TakesTheRulesOfTheRecord) {
+TEST(WorkRulesOf, TakesTheRulesOfTheRecord) {
     SettingsRecord settings;
     settings.timePairs[0] = {"12:00", "13:00"};
     settings.timePairs[10] = {" 9:00", "18:00"};
@@ -14,18 +14,18 @@ TEST(WorkRulesFromSettings, TakesTheRulesOfTheRecord) {
     settings.flexTime = true;
     settings.zazeriTime2 = 3;
     settings.hanDayAM = "-0.4";
-    const WorkRules rules = WorkRulesFromSettings(settings);
+    const WorkRules rules = WorkRulesOf(settings);
     EXPECT_EQ(rules.standardStart, 540);
     EXPECT_EQ(rules.standardEnd, 1080);
     EXPECT_EQ(rules.compensatoryDeduction, -450);
     EXPECT_EQ(rules.breaks[0], (BreakPeriod{720, 780}));
     EXPECT_TRUE(rules.flexTime);
-    EXPECT_EQ(rules.zazeriTime2, 3);
-    EXPECT_FLOAT_EQ(rules.hanDayAM, -0.4f);
+    EXPECT_EQ(rules.overtimeUnit, 3);
+    EXPECT_FLOAT_EQ(rules.morningLeaveDays, -0.4f);
 }
 
 // Every time pair and every setting carries a value of its own, so a rule read from its neighbour shows.
-TEST(WorkRulesFromSettings, EachRuleComesFromItsOwnSetting) {
+TEST(WorkRulesOf, EachRuleComesFromItsOwnSetting) {
     SettingsRecord settings;
     for (int i = 0; i < kTimePairCount; ++i) {
         settings.timePairs[i] = {std::to_string(i + 1) + ":01", std::to_string(i + 1) + ":02"};
@@ -38,7 +38,7 @@ TEST(WorkRulesFromSettings, EachRuleComesFromItsOwnSetting) {
     settings.zazeriTime2 = 6;
     settings.hanDayAM = "-0.3";
     settings.hanDayPM = "-0.7";
-    const WorkRules rules = WorkRulesFromSettings(settings);
+    const WorkRules rules = WorkRulesOf(settings);
     const auto first = [](int key) { return key * 60 + 1; };
     const auto second = [](int key) { return key * 60 + 2; };
     for (int i = 0; i < kBreakCount; ++i)
@@ -56,33 +56,33 @@ TEST(WorkRulesFromSettings, EachRuleComesFromItsOwnSetting) {
     EXPECT_EQ(rules.halfDayStart, first(21));
     EXPECT_EQ(rules.halfDayEnd, second(21));
     EXPECT_EQ(rules.halfDayStandardWork, first(22));
-    EXPECT_EQ(rules.startAdjustSelect, 1);
-    EXPECT_EQ(rules.startTime2, 2);
-    EXPECT_EQ(rules.endAdjustSelect, 3);
-    EXPECT_EQ(rules.endTime2, 4);
-    EXPECT_EQ(rules.zazeriAdjustSelect, 2);
-    EXPECT_EQ(rules.zazeriTime2, 6);
-    EXPECT_FLOAT_EQ(rules.hanDayAM, -0.3f);
-    EXPECT_FLOAT_EQ(rules.hanDayPM, -0.7f);
+    EXPECT_EQ(rules.clockInRounding, 1);
+    EXPECT_EQ(rules.clockInUnit, 2);
+    EXPECT_EQ(rules.clockOutRounding, 3);
+    EXPECT_EQ(rules.clockOutUnit, 4);
+    EXPECT_EQ(rules.overtimeRounding, 2);
+    EXPECT_EQ(rules.overtimeUnit, 6);
+    EXPECT_FLOAT_EQ(rules.morningLeaveDays, -0.3f);
+    EXPECT_FLOAT_EQ(rules.afternoonLeaveDays, -0.7f);
 }
 
-TEST(WorkRulesFromSettings, EachFlagTurnsOnItsOwnRuleOnly) {
+TEST(WorkRulesOf, EachFlagTurnsOnItsOwnRuleOnly) {
     using Flag = bool SettingsRecord::*;
     using RuleFlag = bool WorkRules::*;
     const std::pair<Flag, RuleFlag> flags[] = {
         {&SettingsRecord::flexTime, &WorkRules::flexTime},
-        {&SettingsRecord::calcTimeAdjust, &WorkRules::calcTimeAdjust},
-        {&SettingsRecord::daikyuZanCalc, &WorkRules::daikyuZanCalc},
-        {&SettingsRecord::yuukyuKinmu, &WorkRules::yuukyuKinmu},
-        {&SettingsRecord::hankyu05, &WorkRules::hankyu05},
+        {&SettingsRecord::calcTimeAdjust, &WorkRules::roundClockTimes},
+        {&SettingsRecord::daikyuZanCalc, &WorkRules::compensatoryDayDeducts},
+        {&SettingsRecord::yuukyuKinmu, &WorkRules::leaveCountsAsWork},
+        {&SettingsRecord::hankyu05, &WorkRules::halfDayLeaveAsHalf},
     };
-    testing::ExpectEachFlagAlone(flags, WorkRulesFromSettings);
+    testing::ExpectEachFlagAlone(flags, WorkRulesOf);
 }
 
-TEST(WorkRulesFromSettings, ADefaultRecordGivesTheDefaultRules) {
+TEST(WorkRulesOf, ADefaultRecordGivesTheDefaultRules) {
     // The record's defaults are those of an older key; a first run adds the break and standard times.
     SettingsRecord settings;
-    const WorkRules rules = WorkRulesFromSettings(settings);
+    const WorkRules rules = WorkRulesOf(settings);
     EXPECT_EQ(rules.lateNightEnd, 300);
     EXPECT_EQ(rules.standardWork, 480);
     EXPECT_EQ(rules.compensatoryDeduction, -480);
