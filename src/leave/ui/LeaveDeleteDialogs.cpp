@@ -10,6 +10,7 @@
 
 #include "core/TextForms.h"
 #include "core/ui/QtText.h"
+#include "core/ui/WindowParts.h"
 #include "register/LeaveGrid.h"
 #include "register/LeaveLedger.h"
 
@@ -42,12 +43,6 @@ void BuildDialog(QDialog* dialog, QWidget* field, const char* label, const char*
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-// Esc never closes these dialogs: it is the main window's Esc action.
-bool EscKey(QKeyEvent* event, const std::function<void()>& escAction) {
-    if (event->key() != Qt::Key_Escape) return false;
-    if (escAction) escAction();
-    return true;
-}
 
 }  // namespace
 
@@ -75,7 +70,7 @@ void DeleteOldestDialog::showEvent(QShowEvent* event) {
 }
 
 void DeleteOldestDialog::keyPressEvent(QKeyEvent* event) {
-    if (!EscKey(event, escAction)) QDialog::keyPressEvent(event);
+    if (!EscButton(event, escAction)) QDialog::keyPressEvent(event);
 }
 
 DeleteBeforeDialog::DeleteBeforeDialog(LeaveLedger* ledger, CalendarDate today, QWidget* parent)
@@ -105,7 +100,7 @@ void DeleteBeforeDialog::showEvent(QShowEvent* event) {
 }
 
 void DeleteBeforeDialog::keyPressEvent(QKeyEvent* event) {
-    if (!EscKey(event, escAction)) QDialog::keyPressEvent(event);
+    if (!EscButton(event, escAction)) QDialog::keyPressEvent(event);
 }
 
 }  // namespace zazeri
