@@ -10,7 +10,7 @@ namespace zazeri {
 PaySettings PaySettingsOf(const SettingsRecord& r) {
     PaySettings p;
     for (size_t i = 0; i < p.kin.size(); ++i) p.kin[i] = r.kin[i];
-    p.mokuhyoTime = r.mokuhyoTime;
+    p.targetIsTime = r.mokuhyoTime;
     p.targetTime = r.timePairs[15].first;  // Time16
     p.halfDayLeaveAsHalf = r.hankyu05;
     p.flexTime = r.flexTime;
@@ -19,13 +19,13 @@ PaySettings PaySettingsOf(const SettingsRecord& r) {
 
 HolidaySettings HolidaySettingsOf(const SettingsRecord& r) {
     HolidaySettings h;
-    h.seijinDay = r.seijinDay;
-    h.springDay = r.springDay;
-    h.autumnDay = r.autumnDay;
-    h.sportDay = r.sportDay;
-    h.oceanDay = r.oceanDay;
-    h.oldManDay = r.oldManDay;
-    h.weekCheck = r.weekCheck;
+    h.comingOfAgeDay = r.seijinDay;
+    h.vernalEquinoxDay = r.springDay;
+    h.autumnalEquinoxDay = r.autumnDay;
+    h.sportsDay = r.sportDay;
+    h.marineDay = r.oceanDay;
+    h.respectForTheAgedDay = r.oldManDay;
+    h.weeklyDaysOff = r.weekCheck;
     return h;
 }
 

@@ -203,7 +203,7 @@ void MarkMonthHolidays(std::span<DayRecord> rows, int year, int month, const Hol
 
         if (newMonth) {
             for (int weekday = 0; weekday < 7; ++weekday) {
-                if (row.weekday == WeekdayName(weekday) && settings.weekCheck[weekday])
+                if (row.weekday == WeekdayName(weekday) && settings.weeklyDaysOff[weekday])
                     row.mark = HolidayCircle();
             }
         }

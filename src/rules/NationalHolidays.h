@@ -12,17 +12,17 @@
 
 namespace zazeri {
 
-// The holiday switches of the settings. weekCheck[0] is Week1Check (Sunday) … weekCheck[6] Week7Check
-// (Saturday); the six flags are SeijinDay, SpringDay, AutumnDay, SportDay (体育の日 and スポーツの日),
-// OceanDay, OldManDay.
+// The holiday switches of the settings (SeijinDay, SpringDay, AutumnDay, SportDay for 体育の日 and
+// スポーツの日, OceanDay, OldManDay), and the company's weekly days off (Week1Check for Sunday …
+// Week7Check for Saturday).
 struct HolidaySettings {
-    bool seijinDay = true;
-    bool springDay = true;
-    bool autumnDay = true;
-    bool sportDay = true;
-    bool oceanDay = true;
-    bool oldManDay = true;
-    std::array<bool, 7> weekCheck = {true, false, false, false, false, false, true};
+    bool comingOfAgeDay = true;
+    bool vernalEquinoxDay = true;
+    bool autumnalEquinoxDay = true;
+    bool sportsDay = true;
+    bool marineDay = true;
+    bool respectForTheAgedDay = true;
+    std::array<bool, 7> weeklyDaysOff = {true, false, false, false, false, false, true};
 };
 
 enum class Equinox { Vernal, Autumnal };

@@ -46,7 +46,7 @@ PayFigures ComputePayFigures(const MonthTotals& totals, const PaySettings& s) {
     f.takeHome = std::clamp(share, -kShareLimit, kShareLimit) - s.Kin(10);
 
     std::int64_t remaining = 0;
-    if (s.mokuhyoTime) {
+    if (s.targetIsTime) {
         remaining =
             std::int64_t{totals.OvertimeTotal()} + totals.LateNightTotal() - ParseTimeText(s.targetTime);
     } else if (s.Kin(4) != 0 && s.Kin(7) != 0) {
@@ -95,8 +95,8 @@ std::vector<PayField> PayFieldTexts(const MonthTotals& t, const PayFigures& f, c
     add(kSettingsGroup, "法定普通", "HZanMemo", Amount(s.Kin(11)));
     add(kSettingsGroup, "法定深夜", "HSZanMemo", Amount(s.Kin(12)));
     add(kSettingsGroup, "天引き", "TenbikiMemo", Amount(s.Kin(10)));
-    add(kSettingsGroup, "目標手取", "MokuMemo", Amount(s.Kin(6)), !s.mokuhyoTime);
-    addTime(kSettingsGroup, "目標残業", "MokuTimeMemo", s.targetTime, s.mokuhyoTime);
+    add(kSettingsGroup, "目標手取", "MokuMemo", Amount(s.Kin(6)), !s.targetIsTime);
+    addTime(kSettingsGroup, "目標残業", "MokuTimeMemo", s.targetTime, s.targetIsTime);
     add(kSettingsGroup, "掛け率", "KakeMemo", Amount(s.Kin(7)));
 
     add(kWorkGroup, "会社平日", "HeijituMemo", days(t.nonHolidayDays));

@@ -15,7 +15,7 @@ namespace zazeri {
 // The settings the pay figures read.
 struct PaySettings {
     std::array<std::int32_t, 12> kin{};  // Kin01 … Kin12
-    bool mokuhyoTime = false;            // the target is an overtime time, not a take-home amount
+    bool targetIsTime = false;           // the target is an overtime time, not a take-home amount
     std::string targetTime;              // first time of Time16, as stored
     bool halfDayLeaveAsHalf = false;
     bool flexTime = false;

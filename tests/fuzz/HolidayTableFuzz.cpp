@@ -18,15 +18,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzInput in(data, size);
     HolidaySettings settings;
     const std::uint8_t switches = in.Byte();
-    for (auto [on, bit] : {std::pair{&settings.seijinDay, 0},
-                           {&settings.springDay, 1},
-                           {&settings.autumnDay, 2},
-                           {&settings.sportDay, 3},
-                           {&settings.oceanDay, 4},
-                           {&settings.oldManDay, 5}})
+    for (auto [on, bit] : {std::pair{&settings.comingOfAgeDay, 0},
+                           {&settings.vernalEquinoxDay, 1},
+                           {&settings.autumnalEquinoxDay, 2},
+                           {&settings.sportsDay, 3},
+                           {&settings.marineDay, 4},
+                           {&settings.respectForTheAgedDay, 5}})
         *on = switches >> bit & 1;
     const std::uint8_t weekly = in.Byte();
-    for (int d = 0; d < 7; ++d) settings.weekCheck[d] = weekly >> d & 1;
+    for (int d = 0; d < 7; ++d) settings.weeklyDaysOff[d] = weekly >> d & 1;
     const int year = in.Between(1900, 2200);
     const int month = in.Between(0, 13);
     const bool newMonth = in.Flag();

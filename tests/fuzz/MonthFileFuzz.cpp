@@ -29,7 +29,7 @@ PaySettings PayFrom(FuzzInput& in) {
                 kin = in.Between(0, 5000);
         }
     }
-    pay.mokuhyoTime = in.Flag();
+    pay.targetIsTime = in.Flag();
     pay.targetTime = TimeText(in);
     return pay;
 }

@@ -22,7 +22,7 @@ TEST(SettingsRules, PaySettingsTakeEachAmountAndTheTargetTime) {
     using Flag = bool SettingsRecord::*;
     using PayFlag = bool PaySettings::*;
     const std::pair<Flag, PayFlag> flags[] = {
-        {&SettingsRecord::mokuhyoTime, &PaySettings::mokuhyoTime},
+        {&SettingsRecord::mokuhyoTime, &PaySettings::targetIsTime},
         {&SettingsRecord::hankyu05, &PaySettings::halfDayLeaveAsHalf},
         {&SettingsRecord::flexTime, &PaySettings::flexTime},
     };

@@ -104,7 +104,7 @@ TEST(HolidayOfTest, TheLawsHolidaysAndTheCompanyDays) {
 
 TEST(HolidayOfTest, ASwitchedOffHolidayNamesTheDayWithoutMarkingIt) {
     HolidaySettings settings;
-    settings.springDay = false;
+    settings.vernalEquinoxDay = false;
     const HolidayMark found = HolidayOf(HolidayTable(), settings, 2002, 3, 21);
     EXPECT_EQ(found.name, J("春分の日"));
     EXPECT_EQ(found.mark, "");
@@ -116,7 +116,7 @@ TEST(HolidayOfTest, TheTableMarksAndRenamesAfterTheLaw) {
     table.SetName(row, J(" 会社の日"));
     table.SetMark(row, J("○"));
     HolidaySettings settings;
-    settings.springDay = false;
+    settings.vernalEquinoxDay = false;
     const HolidayMark found = HolidayOf(table, settings, 2002, 3, 21);
     EXPECT_EQ(found.name, J(" 会社の日"));  // as stored, untrimmed
     EXPECT_EQ(found.mark, J("○"));
@@ -135,7 +135,7 @@ TEST(HolidayOfTest, ACompanyDayOnASundayGivesNoSubstitute) {
 
 TEST(HolidaysOfYearTest, ListsTheLawsDaysWithTheCompanyDays) {
     HolidaySettings settings;
-    settings.autumnDay = false;
+    settings.autumnalEquinoxDay = false;
     const std::vector<std::string> lines = Listed(HolidaysOfYear(CompanyTable(), settings, 2002));
     const std::vector<std::string> expected = {
         J("01/01 ○ 元日"),       J("01/14 ○ 成人の日"),   J("02/11 ○ 建国記念の日"),
@@ -177,7 +177,7 @@ TEST(MarkMonthHolidaysTest, SubstitutesFollowTheDateNotTheWeekdayText) {
 
 TEST(MarkMonthHolidaysTest, WeeklySwitchesDecideTheWeekendsOnly) {
     HolidaySettings settings;
-    settings.weekCheck = {false, false, false, true, false, false, false};  // only Wednesdays
+    settings.weeklyDaysOff = {false, false, false, true, false, false, false};  // only Wednesdays
     auto rows = RegisterRows({2002, 11, 1}, 30);
     MarkMonthHolidays(rows, 2002, 11, HolidayTable(), settings, true);
     EXPECT_EQ(RowOf(rows, 11, 3).mark, J("○"));  // the public holiday on Sunday

@@ -212,21 +212,21 @@ TEST(NationalHolidaysTest, DaysWhereTheLawChanged) {
 TEST(NationalHolidaysTest, ASwitchedOffHolidayKeepsItsNameButGivesNoFurtherDays) {
     // 2026: without 敬老の日 there is no day between it and 秋分の日.
     HolidaySettings noOldMan;
-    noOldMan.oldManDay = false;
+    noOldMan.respectForTheAgedDay = false;
     auto list = YearList(2026, noOldMan);
     EXPECT_NE(std::find(list.begin(), list.end(), "09/21  敬老の日"), list.end());
     EXPECT_EQ(std::find(list.begin(), list.end(), "09/22 ○ 国民の休日"), list.end());
 
     // 2016: 春分の日 on a Sunday gives no substitute when it is not a holiday.
     HolidaySettings noSpring;
-    noSpring.springDay = false;
+    noSpring.vernalEquinoxDay = false;
     list = YearList(2016, noSpring);
     EXPECT_NE(std::find(list.begin(), list.end(), "03/20  春分の日"), list.end());
     EXPECT_EQ(std::find(list.begin(), list.end(), "03/21 ○ 振替休日"), list.end());
 
     // SportDay covers スポーツの日 as it did 体育の日; the other switches leave it alone.
     HolidaySettings noSport;
-    noSport.sportDay = false;
+    noSport.sportsDay = false;
     const NationalHolidayYear olympic(2020, noSport);
     EXPECT_EQ(Cp932ToUtf8(olympic.Name(7, 24)), "スポーツの日");
     EXPECT_FALSE(olympic.IsMarked(7, 24));
@@ -234,9 +234,9 @@ TEST(NationalHolidaysTest, ASwitchedOffHolidayKeepsItsNameButGivesNoFurtherDays)
     const NationalHolidayYear older(1999, noSport);
     EXPECT_FALSE(older.IsMarked(10, 10));
     EXPECT_FALSE(older.IsMarked(10, 11));  // and no substitute for it
-    for (bool HolidaySettings::*flag :
-         {&HolidaySettings::seijinDay, &HolidaySettings::springDay, &HolidaySettings::autumnDay,
-          &HolidaySettings::oceanDay, &HolidaySettings::oldManDay}) {
+    for (bool HolidaySettings::*flag : {&HolidaySettings::comingOfAgeDay, &HolidaySettings::vernalEquinoxDay,
+                                        &HolidaySettings::autumnalEquinoxDay, &HolidaySettings::marineDay,
+                                        &HolidaySettings::respectForTheAgedDay}) {
         HolidaySettings others;
         others.*flag = false;
         EXPECT_TRUE(NationalHolidayYear(2026, others).IsMarked(10, 12));

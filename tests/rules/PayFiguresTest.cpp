@@ -81,7 +81,7 @@ TEST(PayFigures, TargetRemaining) {
     EXPECT_EQ(ComputePayFigures(t, s).targetRemaining, -5940);
 
     s = FirstRunPay();
-    s.mokuhyoTime = true;
+    s.targetIsTime = true;
     t.overtime[0] = 20 * 60;
     t.lateNight[1] = 5 * 60 + 15;
     const PayFigures f = ComputePayFigures(t, s);

@@ -283,12 +283,12 @@ void HolidayPage::FillHolidays(const HolidayTable& table) {
 void HolidayPage::ShowNationalHolidays() {
     if (!grid_) return;
     HolidaySettings switches;
-    switches.seijinDay = seijinDayCheckBox_->isChecked();
-    switches.springDay = springDayCheckBox_->isChecked();
-    switches.autumnDay = autumnDayCheckBox_->isChecked();
-    switches.sportDay = sportDayCheckBox_->isChecked();
-    switches.oceanDay = oceanDayCheckBox_->isChecked();
-    switches.oldManDay = oldManDayCheckBox_->isChecked();
+    switches.comingOfAgeDay = seijinDayCheckBox_->isChecked();
+    switches.vernalEquinoxDay = springDayCheckBox_->isChecked();
+    switches.autumnalEquinoxDay = autumnDayCheckBox_->isChecked();
+    switches.sportsDay = sportDayCheckBox_->isChecked();
+    switches.marineDay = oceanDayCheckBox_->isChecked();
+    switches.respectForTheAgedDay = oldManDayCheckBox_->isChecked();
     const int year = currentYear();
     const NationalHolidayYear national(year, switches);
     for (int day = 1; day <= HolidayTable::kDayCount; ++day) {
