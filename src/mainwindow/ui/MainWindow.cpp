@@ -4,10 +4,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,7 +15,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -28,7 +25,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <cstdio>
-#include <filesystem>
 
 #include "core/AtomicFile.h"
 #include "core/Cp932.h"
@@ -60,6 +56,7 @@
 #include "register/AutoClockEntry.h"
 #include "register/DayEntry.h"
 #include "register/SettingsRules.h"
+#include "register/WorkRulesFromSettings.h"
 #include "register/ui/WindowLinks.h"
 #include "rules/DayKind.h"
 #include "shared/ProgramIcon.h"
@@ -143,8 +140,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName("TZazeriMain");
     SetCaption();
     helpFolders = {QApplication::applicationDirPath(), QStringLiteral(ZAZERI_HELP_SOURCE_DIR)};
-    cellRules_ = MakeCellStyleRules(settings_);
-    model_ = new DayGridModel(month_, this);
+    model_ = new DayGridModel(session_.Month(), this);
     model_->SetMemoLimit(int(kMemoByteLimit));
     BuildLayout();
     BuildMenus();
@@ -164,11 +160,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     useMemoSetForm_ = new PresetMemoDialog(this);
     useMemoSetForm_->escAction = [this] { EscAction(); };
     ComputeSizeLimits();
-    ShowBar(settings_.mokuhyoBasShow, false);
-    barItem_->setChecked(settings_.mokuhyoBasShow);
+    // Hidden until a store says otherwise.
+    ShowBar(false, false);
+    barItem_->setChecked(false);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
         const auto inGrid = [this](QWidget* w) { return w && (w == grid_ || grid_->isAncestorOf(w)); };
-        if (inGrid(old) && !inGrid(now) && !periodActive_) AutoRecalculate();
+        if (inGrid(old) && !inGrid(now) && !session_.PeriodActive()) AutoRecalculate();
     });
     programFolder = QApplication::applicationDirPath();
     minimizeTimer_.setObjectName("MinimizeTimer");
@@ -241,7 +238,6 @@ void MainWindow::BuildLayout() {
     grid_->horizontalHeader()->setFont(GridFont());
     grid_->setModel(model_);
     delegate_ = new DayGridDelegate(grid_, model_, &cellRules_);
-    delegate_->SetImeAutoMode(settings_.imeAutoMode);
     grid_->setItemDelegate(delegate_);
     grid_->keyHandler = [this](QKeyEvent* event) { return GridKey(event); };
     connect(grid_, &DayGrid::CellDoubleClicked, this, &MainWindow::GridDoubleClick);
@@ -294,7 +290,7 @@ void MainWindow::BuildLayout() {
     for (QWidget* w : std::initializer_list<QWidget*>{parPanel_, mokuZanPanel_, yukyuPanel_, barPaintBox_})
         bar->addWidget(w);
     bar->setStretchFactor(barPaintBox_, 1);
-    yukyuPanel_->setVisible(settings_.yukyuMokuZanDisp);
+    yukyuPanel_->hide();  // until the settings ask for it
     outer->addWidget(barPanel_);
     SetBarFigures(std::nullopt, "---%", "--:--", 0);
 
@@ -475,15 +471,17 @@ void MainWindow::BuildPopupMenus() {
 
     // Preset and template captions follow the settings each time their menu opens.
     connect(zanTime1PopupMenu_, &QMenu::aboutToShow, this, [this] {
+        if (!store_) return;
         for (int i = 0; i < 6; ++i) {
-            const PresetItem item = PresetTimeItem(settings_.presetTimes[i]);
+            const PresetItem item = PresetTimeItem(store_->record().presetTimes[i]);
             presetItems_[i]->setText(FromCp932(item.caption));
             presetItems_[i]->setEnabled(item.enabled);
         }
     });
     connect(zanTime4PopupMenu_, &QMenu::aboutToShow, this, [this] {
+        if (!store_) return;
         for (int i = 0; i < 10; ++i) {
-            const PresetItem item = MemoTemplateItem(settings_.memoTemplates[i]);
+            const PresetItem item = MemoTemplateItem(store_->record().useMemo[i]);
             templateItems_[i]->setText(FromCp932(item.caption));
             templateItems_[i]->setEnabled(item.enabled);
         }
@@ -491,9 +489,11 @@ void MainWindow::BuildPopupMenus() {
 }
 
 void MainWindow::ApplySettings() {
-    cellRules_ = MakeCellStyleRules(settings_);
-    delegate_->SetImeAutoMode(settings_.imeAutoMode);
-    yukyuPanel_->setVisible(settings_.yukyuMokuZanDisp);
+    if (!store_) return;
+    const SettingsRecord& record = store_->record();
+    cellRules_ = CellStyleRulesOf(record);
+    delegate_->SetImeAutoMode(record.imeAutoMode);
+    yukyuPanel_->setVisible(record.yukyuMokuZanDisp);
     grid_->viewport()->update();
 }
 
@@ -539,7 +539,7 @@ void MainWindow::SwitchUser(int item) {
         CheckCurrentUserItem();
         return;
     }
-    pendingRebuild_.reset();  // the other user's data folder
+    session_.ForgetRebuild();  // the other user's data folder
     CheckCurrentUserItem();
     std::string error;
     if (!store_->Load(&error)) ShowError(error);
@@ -553,23 +553,21 @@ void MainWindow::SwitchUser(int item) {
 void MainWindow::EnterPeriod() {
     // The menu item toggles its own check before this runs: it is checked exactly while the view is on.
     const auto checkFollowsView =
-        qScopeGuard([this] { findChild<QAction*>("PeriodItem")->setChecked(periodActive_); });
+        qScopeGuard([this] { findChild<QAction*>("PeriodItem")->setChecked(session_.PeriodActive()); });
     if (!store_) return;
-    tokuSyukeiForm_->DateOnce(Now().date());
+    tokuSyukeiForm_->DateOnce(Today());
     const int answer = execTokuSyukei ? execTokuSyukei(*tokuSyukeiForm_) : tokuSyukeiForm_->exec();
     if (answer != QDialog::Accepted) return;
     // A new period while the view is on keeps the month shown before the first one.
-    if (!periodActive_) {
-        if (!UnsavedChangesCheck(ShiftHeld())) return;
-        periodYearText_ = yearMemo_->text();
-        periodMonthText_ = monthMemo_->text();
-    }
+    if (!session_.PeriodActive() && !UnsavedChangesCheck(ShiftHeld())) return;
+    session_.EnterPeriod(
+        {ParseIntDef(ToCp932(yearMemo_->text()), 0), ParseIntDef(ToCp932(monthMemo_->text()), 0)});
     SetPeriodCommands(true);
     grid_->CommitEditor();
     const QDate start = tokuSyukeiForm_->StartDate();
     std::string error;
-    const bool ok = LoadPeriod(month_, {start.year(), start.month(), start.day()},
-                               int(start.daysTo(tokuSyukeiForm_->EndDate())) + 1, context_, &error);
+    const bool ok = LoadPeriod(session_.Month(), {start.year(), start.month(), start.day()},
+                               int(start.daysTo(tokuSyukeiForm_->EndDate())) + 1, session_.Context(), &error);
     ShowMonthRecord();
     Recalculate(true);
     ShowLeaveIndicator();
@@ -577,20 +575,15 @@ void MainWindow::EnterPeriod() {
 }
 
 void MainWindow::LeavePeriod() {
-    if (periodActive_) {
-        periodActive_ = false;
-        yearMemo_->setText(periodYearText_);
-        monthMemo_->setText(periodMonthText_);
-        LoadMonthShown(ParseIntDef(ToCp932(periodYearText_), 0), ParseIntDef(ToCp932(periodMonthText_), 0),
-                       true);
-        periodYearText_.clear();
-        periodMonthText_.clear();
+    if (const std::optional<YearMonth> before = session_.LeavePeriod()) {
+        yearMemo_->setText(QString::number(before->year));
+        monthMemo_->setText(QString::number(before->month));
+        LoadMonthShown(before->year, before->month, true);
     }
     SetPeriodCommands(false);
 }
 
 void MainWindow::SetPeriodCommands(bool active) {
-    periodActive_ = active;
     static const char* const kMonthCommands[] = {
         "PreButton",      "TodayButton",  "NextButton",     "JumpButton",  "CalcButton", "SaveButton",
         "YearCalcButton", "SaveItem",     "PreItem",        "TodayItem",   "NextItem",   "JumpItem",
@@ -602,12 +595,12 @@ void MainWindow::SetPeriodCommands(bool active) {
     userMenu_->menuAction()->setEnabled(!active);
     findChild<QAction*>("PeriodItem")->setChecked(active);
     findChild<QAction*>("PeriodEndItem")->setEnabled(active);
-    delegate_->SetImeAutoMode(settings_.imeAutoMode && !active);
+    delegate_->SetImeAutoMode(store_ && store_->record().imeAutoMode && !active);
 }
 
 void MainWindow::ShowMonthRecord() {
-    yearMemo_->setText(QString::number(month_.year));
-    monthMemo_->setText(QString::number(month_.month));
+    yearMemo_->setText(QString::number(session_.Month().year));
+    monthMemo_->setText(QString::number(session_.Month().month));
     const int row = std::max(grid_->CursorRow(), 1);
     const int column = grid_->CursorCol();
     model_->Reset();
@@ -622,7 +615,7 @@ void MainWindow::SetTimeBox(QLineEdit* box, const std::string& text, bool redWhe
 }
 
 void MainWindow::ShowPanel() {
-    const MonthPanel& p = month_.panel;
+    const MonthPanel& p = session_.Month().panel;
     const std::array<const std::string*, 7> texts = {
         &p.attendance, &p.holidayWork, &p.overtime, &p.lateNight, &p.overtimeSum, &p.target, &p.workTime};
     for (int i = 0; i < 7; ++i) SetTimeBox(panelBoxes_[i], *texts[i], kPanelBoxes[i].redWhenNegative);
@@ -637,11 +630,12 @@ void MainWindow::SetBarFigures(std::optional<int> percent, const QString& parTex
 }
 
 void MainWindow::ShowLeaveIndicator() {
-    if (!store_ || !settings_.yukyuMokuZanDisp) return;
+    if (!store_ || !store_->record().yukyuMokuZanDisp) return;
+    const MonthContext& context = session_.Context();
     LeaveLedger ledger;
-    ledger.SetHalfDayValues(context_.hanDayAM, context_.hanDayPM);
+    ledger.SetHalfDayValues(context.hanDayAM, context.hanDayPM);
     std::string error;
-    if (!ledger.Load(LeaveFilePath(context_), &error)) {
+    if (!ledger.Load(LeaveFilePath(context), &error)) {
         yukyuPanel_->clear();  // an unreadable account shows no figure rather than a wrong one
         return;
     }
@@ -661,22 +655,21 @@ void MainWindow::RowEdited(int row) {
 }
 
 void MainWindow::AutoRecalculate() {
-    if (settings_.autoCalc && store_) Recalculate(false);
+    if (store_ && store_->record().autoCalc) Recalculate(false);
 }
 
 bool MainWindow::AttachStore(SettingsStore* store, std::string* error) {
     store_ = store;
-    settings_ = MainSettingsOf(store->record());
     ApplySettings();
     SetCaption();
     BuildUserMenu();
-    barItem_->setChecked(settings_.mokuhyoBasShow);
-    ShowBar(settings_.mokuhyoBasShow, false);
+    barItem_->setChecked(store->record().mokuhyoBasShow);
+    ShowBar(store->record().mokuhyoBasShow, false);
     if (jump_->YearText().isEmpty()) {
         const YearMonth today = TodaysRegisterMonth();
         jump_->SetMonth(today.year, today.month);
     }
-    const bool ok = MonthContextOf(*store, &context_, error);
+    const bool ok = session_.ReadContext(*store, error);
     ShowLeaveIndicator();
     return ok;
 }
@@ -714,9 +707,8 @@ void MainWindow::ShowSettings() {
 }
 
 void MainWindow::SettingsRegistered() {
-    settings_ = MainSettingsOf(store_->record());
     std::string error;
-    const bool ok = MonthContextOf(*store_, &context_, &error);
+    const bool ok = session_.ReadContext(*store_, &error);
     ApplySettings();
     SetCaption();
     ShowLeaveIndicator();
@@ -728,8 +720,9 @@ void MainWindow::RecreateTodaysMonth() {
     const YearMonth ym = TodaysRegisterMonth();
     // Today's month is rebuilt for the new cut-off day. Another month shown with unsaved typing keeps it
     // when the user cancels (or its save fails): the rebuild then waits for the next visit of today's month.
-    pendingRebuild_ = ym;
-    if ((ym.year != month_.year || ym.month != month_.month) && !UnsavedChangesCheck(false)) return;
+    session_.MarkForRebuild(ym);
+    const MonthRecord& shown = session_.Month();
+    if ((ym.year != shown.year || ym.month != shown.month) && !UnsavedChangesCheck(false)) return;
     yearMemo_->setText(QString::number(ym.year));
     monthMemo_->setText(QString::number(ym.month));
     LoadMonthShown(ym.year, ym.month, true);
@@ -737,19 +730,10 @@ void MainWindow::RecreateTodaysMonth() {
 
 bool MainWindow::LoadMonthShown(int year, int month, bool force) {
     if (!store_) return false;
-    if (!force && monthLoaded_ && month_.year == year && month_.month == month) return true;
+    if (!force && session_.Shows(year, month)) return true;
     grid_->CommitEditor();
-    if (pendingRebuild_ && pendingRebuild_->year == year && pendingRebuild_->month == month) {
-        // Built anew from the current cut-off day.
-        std::error_code ignored;
-        std::filesystem::remove(MonthFilePath(context_, year, month), ignored);
-        pendingRebuild_.reset();
-    }
-    // Noted before the file is read: a write in between makes the next check read it again, never miss it.
-    shownFile_ = FileIdentityOf(MonthFilePath(context_, year, month));
     std::string error;
-    const bool ok = LoadMonth(month_, year, month, context_, &error);
-    monthLoaded_ = true;
+    const bool ok = session_.Load(year, month, &error);
     ShowLoadedMonth();
     if (!ok) ShowError(error);
     return ok;
@@ -762,21 +746,26 @@ void MainWindow::ShowLoadedMonth() {
     if (total_->isVisible()) Recalculate(false);
 }
 
+bool MainWindow::AutoSaveOn() const {
+    return store_ && store_->record().autoSave;
+}
+
 bool MainWindow::UnsavedChangesCheck(bool shiftHeld) {
-    if (periodActive_) LeavePeriod();
+    if (session_.PeriodActive()) LeavePeriod();
     grid_->CommitEditor();
-    if (!month_.IsModified()) return true;
-    // A save that fails stops the move: the typing stays on screen, still marked unsaved.
-    if (settings_.autoSave && !shiftHeld) return SaveMonthShown();
-    const QMessageBox::StandardButton answer =
-        askSave ? askSave()
-                : QMessageBox::warning(this, U("保存確認"), U("ﾃﾞｰﾀが変更されています。保存しますか？"),
-                                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    switch (session_.LeavingMonth(AutoSaveOn(), shiftHeld)) {
+        case RegisterSession::LeaveStep::GoOn:
+            return true;
+        case RegisterSession::LeaveStep::Save:
+            // A save that fails stops the move: the typing stays on screen, still marked unsaved.
+            return SaveMonthShown();
+        case RegisterSession::LeaveStep::Ask:
+            break;
+    }
+    const QMessageBox::StandardButton answer = services_.askSave();
     if (answer == QMessageBox::Yes) return SaveMonthShown();
     if (answer == QMessageBox::No) {
-        month_.TakeSnapshot();
-        // The record no longer holds what its file holds: the next load of this month reads the file.
-        monthLoaded_ = false;
+        session_.DropTyping();
         return true;
     }
     return false;
@@ -809,13 +798,13 @@ void MainWindow::NextMonth(bool wholeYear) {
 }
 
 YearMonth MainWindow::TodaysRegisterMonth() const {
-    const QDate today = Now().date();
-    return RegisterMonthOf({today.year(), today.month(), today.day()}, settings_.simeDay);
+    // A window without a store counts calendar months.
+    return RegisterMonthOf(services_.clock.Now().date, store_ ? store_->record().simeDay : 31);
 }
 
 void MainWindow::CurrentMonth() {
     const YearMonth ym = TodaysRegisterMonth();
-    if (ym.year == month_.year && ym.month == month_.month) return;
+    if (ym.year == session_.Month().year && ym.month == session_.Month().month) return;
     if (!UnsavedChangesCheck(ShiftHeld())) return;
     LoadMonthShown(ym.year, ym.month, false);
 }
@@ -831,35 +820,25 @@ void MainWindow::ChosenMonth() {
     LoadMonthShown(year, month, false);
 }
 
-std::string MainWindow::ShownMonthPath() const {
-    return MonthFilePath(context_, month_.year, month_.month);
-}
-
 bool MainWindow::MeetChangedFile() {
-    if (!store_ || !monthLoaded_ || periodActive_ || meetingFile_) return true;
-    const FileIdentity now = FileIdentityOf(ShownMonthPath());
-    if (now == shownFile_) return true;
+    if (!store_ || !session_.Loaded() || session_.PeriodActive() || meetingFile_) return true;
+    const std::optional<FileIdentity> identity = session_.ShownFileChange();
+    if (!identity) return true;
     QScopedValueRollback<bool> busy(meetingFile_, true);
     grid_->CommitEditor();
-    MonthRecord file;
-    std::string error;
-    // A file that cannot be read is left to the save, which neither replaces it nor keeps quiet about it.
-    if (!LoadMonth(file, month_.year, month_.month, context_, &error)) return true;
-    FileChoice choice = FileChoice::TakeFile;
-    if (month_.IsTypedSinceSnapshot()) {
-        // Without anyone at the screen what was typed here is kept, over the file's other rows.
-        choice = RowsTypedDifferently(month_, file).empty() || unattended ? FileChoice::KeepMine
-                                                                          : AskFileChanged(file);
-    }
+    std::optional<RegisterSession::ChangedFile> changed =
+        session_.ReadChangedFile(*identity, services_.unattended);
+    if (!changed) return true;
+    FileChoice choice = changed->step == RegisterSession::ChangedFileStep::TakeFile ? FileChoice::TakeFile
+                        : changed->step == RegisterSession::ChangedFileStep::KeepTyping
+                            ? FileChoice::KeepMine
+                            : AskFileChanged(changed->file);
     if (choice == FileChoice::Cancel) return false;
     if (choice == FileChoice::KeepMine) {
-        LayTypingOver(month_, file);
+        session_.KeepTypingOver(*changed);
     } else {
-        file.year = month_.year;
-        file.month = month_.month;
-        month_ = file;
+        session_.TakeChangedFile(std::move(*changed));
     }
-    shownFile_ = now;
     ShowLoadedMonth();
     return true;
 }
@@ -874,10 +853,11 @@ MainWindow::FileChoice MainWindow::AskFileChanged(const MonthRecord& file) {
         return parts.isEmpty() ? U("（空白）") : parts.join(U("　"));
     };
     constexpr int kRowsNamed = 6;
-    const std::vector<int> rows = RowsTypedDifferently(month_, file);
+    const MonthRecord& shown = session_.Month();
+    const std::vector<int> rows = RowsTypedDifferently(shown, file);
     QString text = U("この月のファイルは、表示した後にほかのプログラムが書き換えました。\n違う行:\n");
     for (std::size_t i = 0; i < rows.size() && i < kRowsNamed; ++i) {
-        const DayRecord& mine = month_.rows[rows[i] - 1];
+        const DayRecord& mine = shown.rows[rows[i] - 1];
         text += U("\n%1(%2)\n　画面: %3\n　ファイル: %4")
                     .arg(FromCp932(TrimBlanks(mine.date)), FromCp932(mine.weekday), rowText(mine),
                          rowText(file.rows[rows[i] - 1]));
@@ -886,76 +866,41 @@ MainWindow::FileChoice MainWindow::AskFileChanged(const MonthRecord& file) {
     text +=
         U("\n\n「入力を残す」: 入力した行を書き込みます（ほかの行はファイルのとおりになります）。"
           "\n「ファイルを読む」: 入力を捨てて、ファイルの内容を表示します。");
-    if (askFileChanged) return askFileChanged(text);
-    QMessageBox box(QMessageBox::Warning, U("ファイルの変更"), text, QMessageBox::NoButton,
-                    isVisible() ? this : nullptr);
-    QPushButton* keep = box.addButton(U("入力を残す(&K)"), QMessageBox::AcceptRole);
-    QPushButton* take = box.addButton(U("ファイルを読む(&F)"), QMessageBox::DestructiveRole);
-    box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(keep);
-    box.exec();
-    if (box.clickedButton() == keep) return FileChoice::KeepMine;
-    if (box.clickedButton() == take) return FileChoice::TakeFile;
-    return FileChoice::Cancel;
+    return services_.askFileChanged(text);
 }
 
 void MainWindow::MeetChangedFileOnActivation() {
     if (!isActiveWindow() || closed_ || restoreGatePending_ || QApplication::activeModalWidget()) return;
-    if (FileIdentityOf(ShownMonthPath()) == declinedFile_) return;
-    if (!MeetChangedFile()) declinedFile_ = FileIdentityOf(ShownMonthPath());
+    if (session_.ShownFileDeclined()) return;
+    if (!MeetChangedFile()) session_.DeclineShownFile();
 }
 
 bool MainWindow::SaveMonthShown() {
     // The period view is no register month: saving it would overwrite the end date's month file.
-    if (!store_ || periodActive_) return false;
+    if (!store_ || session_.PeriodActive()) return false;
     grid_->CommitEditor();
     std::string error;
-    // A question about a changed file is asked without the lock, so that it never keeps zazeri-cli waiting;
-    // the file is then written under the lock unless it changed once more meanwhile.
-    FolderLock lock;
-    for (int attempt = 0; !lock.held(); ++attempt) {
-        if (!MeetChangedFile()) return false;
-        lock = FolderLock::Take(context_.dataFolder, &error);
-        if (!lock.held()) {
-            ShowError(error);
-            return false;
-        }
-        if (FileIdentityOf(ShownMonthPath()) != shownFile_) {
-            lock.Release();
-            if (attempt == 4) {
-                ShowError(
-                    Utf8ToCp932(ShownMonthPath()) +
-                    Cp932Literal(
-                        " はほかのプログラムが書き換え続けています。しばらくしてからやり直してください"));
-                return false;
-            }
-        }
-    }
-    const bool ok = WriteShownMonth(&error);
-    // A message box waits for the user: nobody else waits for the lock meanwhile.
-    lock.Release();
-    if (!ok) ShowError(error);
-    return ok;
+    const RegisterSession::SaveOutcome outcome = session_.Save(
+        store_->record(), [this] { return MeetChangedFile(); }, &error);
+    using Outcome = RegisterSession::SaveOutcome;
+    if (outcome == Outcome::Written || outcome == Outcome::WriteFailed) ShowWrittenMonth();
+    // Shown only now that the lock is let go: a message box waits for the user, nobody else for the lock.
+    if (outcome == Outcome::NotWritten || outcome == Outcome::WriteFailed) ShowError(error);
+    return outcome == Outcome::Written;
 }
 
-bool MainWindow::WriteShownMonth(std::string* error) {
-    MonthRecalculation recalculation;
-    const bool ok = SaveMonth(month_, context_, WorkRulesFromSettings(store_->record()),
-                              PaySettingsOf(store_->record()), error, &recalculation);
-    if (ok) shownFile_ = FileIdentityOf(ShownMonthPath());
-    Recalculated(recalculation);
+void MainWindow::ShowWrittenMonth() {
+    Recalculated(*session_.LastRecalculation());
     model_->AllChanged();
     ShowPanel();
     ShowBarFigures();
     ShowLeaveIndicator();
-    return ok;
 }
 
 void MainWindow::Recalculate(bool leaveTimeColumns) {
     if (!store_) return;
     grid_->CommitEditor();
-    Recalculated(
-        RecalculateMonth(month_, WorkRulesFromSettings(store_->record()), PaySettingsOf(store_->record())));
+    Recalculated(session_.Recalculate(store_->record()));
     if (leaveTimeColumns && grid_->CursorCol() >= kColClockIn && grid_->CursorCol() <= kColWorkTime)
         grid_->SetCursor(grid_->CursorRow(), kColMemo);
     model_->AllChanged();
@@ -964,7 +909,6 @@ void MainWindow::Recalculate(bool leaveTimeColumns) {
 }
 
 void MainWindow::Recalculated(const MonthRecalculation& recalculation) {
-    lastRecalculation_ = recalculation;
     total_->Fill(PayFieldTexts(recalculation.totals, recalculation.pay, PaySettingsOf(store_->record())));
 }
 
@@ -977,9 +921,10 @@ void MainWindow::ShowTotal() {
 
 void MainWindow::ShowBarFigures() {
     const std::string target = store_ ? store_->record().timePairs[15].first : std::string();
+    const MonthRecord& shown = session_.Month();
     const BarFigures f =
-        ComputeBarFigures(month_.panel.overtimeSum, month_.panel.target, settings_.mokuhyoTime, target,
-                          std::span<const DayRecord>(month_.rows.data(), model_->DayCount()));
+        ComputeBarFigures(shown.panel.overtimeSum, shown.panel.target, store_ && store_->record().mokuhyoTime,
+                          target, std::span<const DayRecord>(shown.rows.data(), model_->DayCount()));
     const int count = BarSegmentCount(std::max(barPaintBox_->width(), 45));
     SetBarFigures(f.hasPercent ? std::optional<int>(f.percent) : std::nullopt, FromCp932(f.parText),
                   FromCp932(f.mokuZanText), f.hasPercent ? BarFilledSegments(f.percent, count) : 0);
@@ -995,14 +940,12 @@ void MainWindow::ExportCsv() {
         FromCp932(MonthCsvFileName(yearBox, monthBox, record.csvNameAdd, record.csvFileName));
     const QString folder = FromCp932(record.saveInitialDir);
     const QString proposedPath = QDir(folder).filePath(proposed);
-    const QString path =
-        askCsvPath ? askCsvPath(proposedPath)
-                   : QFileDialog::getSaveFileName(this, QString(), proposedPath, U("CSVﾌｧｲﾙ (*.csv)"));
+    const QString path = services_.askCsvPath(proposedPath);
     if (path.isEmpty()) return;
     record.saveInitialDir = ToCp932(QFileInfo(path).absolutePath());
     std::string error;
     if (!store_->Save(&error)) ShowError(error);
-    const std::string text = MonthCsvText(month_, yearBox, monthBox, MonthCsvOptionsOf(record));
+    const std::string text = MonthCsvText(session_.Month(), yearBox, monthBox, MonthCsvOptionsOf(record));
     if (!WriteFileAtomic(path.toStdString(), text, &error)) ShowError(error);
 }
 
@@ -1012,9 +955,9 @@ void MainWindow::PrintMonth() {
     const int year = ParseIntDef(ToCp932(yearMemo_->text()), 0);
     const int month = ParseIntDef(ToCp932(monthMemo_->text()), 0);
     if (!links_) return;
-    links_->PreviewMonthReport(this, {year, month, &month_, [this] {
+    links_->PreviewMonthReport(this, {year, month, &session_.Month(), [this] {
                                           Recalculate(false);
-                                          return *lastRecalculation_;
+                                          return *session_.LastRecalculation();
                                       }});
 }
 
@@ -1040,13 +983,13 @@ void MainWindow::CurrentTimeEntry() {
     if (!CursorOnDay() || (column != kColClockIn && column != kColClockOut)) return;
     const int row = grid_->CursorRow();
     const ClockMode mode = column == kColClockIn ? ClockMode::In : ClockMode::Out;
-    const WorkRuleTexts& w = settings_.work;
-    const ClockRounding rounding = mode == ClockMode::In ? ClockRounding{w.startAdjustSelect, w.startTime2}
-                                                         : ClockRounding{w.endAdjustSelect, w.endTime2};
-    const QTime now = QTime::currentTime();
-    const AdjustedTime time =
-        AdjustedCurrentTime(now.hour(), now.minute(), mode, ParseTimeText(w.timePairs[10].first), rounding,
-                            settings_.noAutoInAdjust);
+    if (!store_) return;
+    const SettingsRecord& r = store_->record();
+    const ClockRounding rounding = mode == ClockMode::In ? ClockRounding{r.startAdjustSelect, r.startTime2}
+                                                         : ClockRounding{r.endAdjustSelect, r.endTime2};
+    const LocalTime now = services_.clock.Now();
+    const AdjustedTime time = AdjustedCurrentTime(
+        now.hour, now.minute, mode, ParseTimeText(r.timePairs[10].first), rounding, r.noAutoInAdjust);
     timeAdjust_->Prepare(mode, DayLabel(model_->Day(row)), time, ClockStep(rounding));
     if (timeAdjust_->exec() != QDialog::Accepted) return;
     CellText(model_->Day(row), column) = timeAdjust_->Time();
@@ -1058,7 +1001,9 @@ void MainWindow::StandardTimeEntry() {
     const int column = grid_->CursorCol();
     if (!CursorOnDay() || (column != kColClockIn && column != kColClockOut)) return;
     const int row = grid_->CursorRow();
-    CellText(model_->Day(row), column) = StandardTimeText(model_->Day(row), column, settings_.work);
+    if (!store_) return;
+    CellText(model_->Day(row), column) =
+        StandardTimeText(model_->Day(row), column, WorkRuleTextsFromSettings(store_->record()));
     RowEdited(row);
 }
 
@@ -1067,7 +1012,7 @@ void MainWindow::CopyFromAbove() {
     const int column = grid_->CursorCol();
     if (!CursorOnDay() || (column != kColClockIn && column != kColClockOut)) return;
     const int row = grid_->CursorRow();
-    if (auto text = TimeFromAbove(month_, row, column)) {
+    if (auto text = TimeFromAbove(session_.Month(), row, column)) {
         CellText(model_->Day(row), column) = *text;
         RowEdited(row);
     }
@@ -1076,9 +1021,10 @@ void MainWindow::CopyFromAbove() {
 void MainWindow::PastePreset(int n) {
     grid_->CommitEditor();
     const int column = grid_->CursorCol();
-    if (!CursorOnDay() || (column != kColClockIn && column != kColClockOut) || n < 1 || n > 6) return;
+    if (!store_ || !CursorOnDay() || (column != kColClockIn && column != kColClockOut) || n < 1 || n > 6)
+        return;
     const int row = grid_->CursorRow();
-    CellText(model_->Day(row), column) = settings_.presetTimes[n - 1];
+    CellText(model_->Day(row), column) = store_->record().presetTimes[n - 1];
     RowEdited(row);
 }
 
@@ -1101,14 +1047,14 @@ void MainWindow::ManualValue() {
 }
 
 void MainWindow::InsertMemoTemplate(int n) {
-    if (!CursorOnDay() || grid_->CursorCol() != kColMemo || n < 1 || n > 10) return;
+    if (!store_ || !CursorOnDay() || grid_->CursorCol() != kColMemo || n < 1 || n > 10) return;
     QLineEdit* editor = grid_->Editor();
     if (!editor) {
         grid_->edit(grid_->currentIndex());
         editor = grid_->Editor();
     }
     // Inserted at the caret as a paste would, without touching the user's clipboard.
-    if (editor) editor->insert(FromCp932(settings_.memoTemplates[n - 1]));
+    if (editor) editor->insert(FromCp932(store_->record().useMemo[n - 1]));
 }
 
 void MainWindow::EditPresetTimes() {
@@ -1130,7 +1076,6 @@ void MainWindow::EditMemoTemplates() {
 void MainWindow::SaveSettingsRecord() {
     std::string error;
     if (!store_->Save(&error)) ShowError(error);
-    settings_ = MainSettingsOf(store_->record());
 }
 
 void MainWindow::MemoColour(bool choose) {
@@ -1144,8 +1089,10 @@ void MainWindow::MemoColour(bool choose) {
 
 void MainWindow::ReadHolidays() {
     grid_->CommitEditor();
-    MarkMonthHolidays(std::span<DayRecord>(month_.rows.data(), model_->DayCount()), month_.year, month_.month,
-                      context_.holidays, context_.holidaySettings, false);
+    MonthRecord& shown = session_.Month();
+    const MonthContext& context = session_.Context();
+    MarkMonthHolidays(std::span<DayRecord>(shown.rows.data(), model_->DayCount()), shown.year, shown.month,
+                      context.holidays, context.holidaySettings, false);
     model_->AllChanged();
     grid_->viewport()->update();
 }
@@ -1162,7 +1109,7 @@ QString MainWindow::HelpFilePath() const {
 void MainWindow::ShowHelp() {
     const QString path = HelpFilePath();
     const QUrl url = QUrl::fromLocalFile(path);
-    const bool opened = !path.isEmpty() && (openUrl ? openUrl(url) : QDesktopServices::openUrl(url));
+    const bool opened = !path.isEmpty() && services_.openUrl(url);
     if (opened) return;
     QMessageBox::warning(this, U("ﾍﾙﾌﾟ"),
                          path.isEmpty() ? U("ﾍﾙﾌﾟﾌｧｲﾙ Zazeri.html が見つかりません。")
@@ -1203,7 +1150,7 @@ bool MainWindow::GridKey(QKeyEvent* event) {
     const int row = grid_->CursorRow();
     const int column = grid_->CursorCol();
     // The period view leaves Esc and Tab to the grid.
-    if (periodActive_ && (key == Qt::Key_Escape || key == Qt::Key_Tab || key == Qt::Key_Backtab))
+    if (session_.PeriodActive() && (key == Qt::Key_Escape || key == Qt::Key_Tab || key == Qt::Key_Backtab))
         return false;
     if (key == Qt::Key_Escape) {
         EscAction();
@@ -1247,7 +1194,7 @@ bool MainWindow::GridKey(QKeyEvent* event) {
 }
 
 void MainWindow::GridDoubleClick(int row, int column, Qt::KeyboardModifiers modifiers) {
-    if (row < 1 || row > model_->DayCount() || periodActive_) return;
+    if (row < 1 || row > model_->DayCount() || session_.PeriodActive()) return;
     grid_->CommitEditor();
     if (column <= kColKind) {
         CycleKind(row);
@@ -1256,8 +1203,8 @@ void MainWindow::GridDoubleClick(int row, int column, Qt::KeyboardModifiers modi
         if (!empty && !(modifiers & Qt::ControlModifier)) return;
         grid_->SetCursor(row, column);
         const bool shift = modifiers & Qt::ShiftModifier;
-        const bool current =
-            (shift && settings_.clickAutoSelect == 0) || (!shift && settings_.clickAutoSelect == 1);
+        const int clickAutoSelect = store_ ? store_->record().clickAutoSelect : 0;
+        const bool current = (shift && clickAutoSelect == 0) || (!shift && clickAutoSelect == 1);
         if (current) {
             CurrentTimeEntry();
         } else {
@@ -1280,7 +1227,7 @@ void MainWindow::GridContextMenu(int row, int column, const QPoint& globalPos) {
 }
 
 void MainWindow::GridCursorMoved() {
-    if (!periodActive_) AutoRecalculate();
+    if (!session_.PeriodActive()) AutoRecalculate();
 }
 
 bool MainWindow::BarShown() const {
@@ -1356,7 +1303,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     // After the hand-off nobody is left to answer a question, and at shutdown nobody can: save.
-    if (handOffLaunched_) settings_.autoSave = true;
+    if (handOffLaunched_) session_.SaveFromNowOn();
     // The shutdown path has saved already; a failed save stops the closing before the clock-out reloads.
     if (!shutdownClosing_ && !UnsavedChangesCheck(ShiftHeld())) {
         event->ignore();
@@ -1427,8 +1374,9 @@ void MainWindow::changeEvent(QEvent* event) {
     }
 }
 
-QDateTime MainWindow::Now() const {
-    return now ? now() : QDateTime::currentDateTime();
+QDate MainWindow::Today() const {
+    const CalendarDate today = services_.clock.Now().date;
+    return QDate(today.year, today.month, today.day);
 }
 
 void MainWindow::SetStartup(const CommandLine& line) {
@@ -1442,7 +1390,7 @@ void MainWindow::FirstShow() {
     if (firstShown_ || closed_) return;
     firstShown_ = true;
     ApplySettings();  // YukyuPanel
-    if (!settings_.mokuhyoBasShow) ShowBar(false, false);
+    if (!store_ || !store_->record().mokuhyoBasShow) ShowBar(false, false);
     if (store_) AutoEntry(ClockMode::In, store_->record().startAutoIn);
     CurrentMonth();
     GoToToday();
@@ -1453,11 +1401,11 @@ void MainWindow::FirstShow() {
 void MainWindow::GoToToday() {
     CurrentMonth();
     grid_->setFocus();
-    const QDate today = Now().date();
+    const QDate today = Today();
     const std::string rowDate = PadNumber(today.month(), 2) + "/" + PadNumber(today.day(), 2);
     const int days = model_->DayCount();
     for (int row = 1; row <= days; ++row) {
-        if (month_.rows[row - 1].date != rowDate) continue;
+        if (session_.Month().rows[row - 1].date != rowDate) continue;
         const int rowHeight = std::max(grid_->verticalHeader()->defaultSectionSize(), 1);
         const int visibleRows = std::max(grid_->viewport()->height() / rowHeight, 1);
         const int top = std::max(std::min(std::max(row - kRowsAboveToday, 1), days - visibleRows + 1), 1);
@@ -1473,9 +1421,7 @@ int MainWindow::ExecTimeAdjust() {
 
 void MainWindow::AutoEntry(ClockMode kind, int mode) {
     if (mode == kAutoEntryNone || !store_) return;
-    const QDateTime t = Now();
-    const LocalTime local{
-        {t.date().year(), t.date().month(), t.date().day()}, t.time().hour(), t.time().minute()};
+    const LocalTime local = services_.clock.Now();
     const SettingsRecord& settings = store_->record();
     const AutoEntryTarget target = AutoEntryTargetOf(kind, settings, local);
     const YearMonth ym = target.registerMonth;
@@ -1485,25 +1431,27 @@ void MainWindow::AutoEntry(ClockMode kind, int mode) {
     // moment (at log-out both run) comes before or after this one, never in between. A failed lock is shown
     // by the save.
     std::string lockError;
-    FolderLock lock = FolderLock::Take(context_.dataFolder, &lockError);
+    FolderLock lock = FolderLock::Take(session_.Context().dataFolder, &lockError);
     // Forced: whatever the shown month held unsaved is dropped (the shutdown path saves it first).
     LoadMonthShown(ym.year, ym.month, true);
     timeAdjust_->Prepare(kind, target.dayLabel, target.time, target.step);
-    const AutoEntryDecision decision = DecideAutoEntry(kind, mode, settings.endOverWrite, target, month_);
+    const AutoEntryDecision decision =
+        DecideAutoEntry(kind, mode, settings.endOverWrite, target, session_.Month());
     std::string time;
     if (decision.action == AutoEntryAction::kWrite) {
         time = target.time.adjusted;
-    } else if (decision.action == AutoEntryAction::kAsk && unattended) {
+    } else if (decision.action == AutoEntryAction::kAsk && services_.unattended) {
         if (!decision.existing.empty()) return;
         time = target.time.adjusted;
     } else if (decision.action == AutoEntryAction::kNotAfterClockIn) {
         // A restart within a minute of the clock-in: no day of 24 hours. Said where a session's end can be
         // read afterwards, not in a box that would hold the session's end up.
-        std::fprintf(stderr,
-                     "zazeri: %s %s is not after the clock-in %s (nothing written; the next clock-out fills "
-                     "the day)\n",
-                     FromCp932(target.dayLabel).toUtf8().constData(), target.time.adjusted.c_str(),
-                     FromCp932(TrimBlanks(month_.rows[decision.row - 1].clockIn)).toUtf8().constData());
+        std::fprintf(
+            stderr,
+            "zazeri: %s %s is not after the clock-in %s (nothing written; the next clock-out fills "
+            "the day)\n",
+            FromCp932(target.dayLabel).toUtf8().constData(), target.time.adjusted.c_str(),
+            FromCp932(TrimBlanks(session_.Month().rows[decision.row - 1].clockIn)).toUtf8().constData());
         return;
     } else if (decision.action == AutoEntryAction::kAsk) {
         // Nobody waits for the lock while the user thinks; the save meets any change made meanwhile.
@@ -1515,14 +1463,15 @@ void MainWindow::AutoEntry(ClockMode kind, int mode) {
     }
     CellText(model_->Day(decision.row), kind == ClockMode::In ? kColClockIn : kColClockOut) = time;
     RowEdited(decision.row);
-    if (!lock.held() || periodActive_) {
+    if (!lock.held() || session_.PeriodActive()) {
         SaveMonthShown();
         return;
     }
     // Still under the lock of the load: nobody can have written the file since.
     std::string error;
-    const bool ok = WriteShownMonth(&error);
+    const bool ok = session_.Write(settings, &error);
     lock.Release();
+    ShowWrittenMonth();
     if (!ok) ShowError(error);
 }
 
@@ -1581,9 +1530,9 @@ void MainWindow::CommitDataRequest(QSessionManager& manager) {
 
 bool MainWindow::SaveTypingUnasked() {
     // What was typed into a period view is not kept, and its rows must not be saved as a month.
-    if (periodActive_) LeavePeriod();
+    if (session_.PeriodActive()) LeavePeriod();
     grid_->CommitEditor();
-    return !month_.IsModified() || SaveMonthShown();
+    return !session_.Month().IsModified() || SaveMonthShown();
 }
 
 bool MainWindow::RestoreGatePasses() const {
@@ -1622,10 +1571,6 @@ void MainWindow::SetTrayImage() {
     trayIcon_->setIcon(TrayImage(n));
 }
 
-bool MainWindow::TrayAvailable() const {
-    return trayAvailable ? trayAvailable() : QSystemTrayIcon::isSystemTrayAvailable();
-}
-
 void MainWindow::MinimiseToTray() {
     SetTrayImage();
     MinimiseHandling();
@@ -1647,8 +1592,7 @@ void MainWindow::MinimiseHandling() {
             arguments << QStringLiteral("/U:") + QString::fromStdString(commandLine_.user);
         }
         const QString program = QDir(programFolder).filePath(QStringLiteral("nappo"));
-        const bool started =
-            startProcess ? startProcess(program, arguments) : QProcess::startDetached(program, arguments);
+        const bool started = services_.startProcess(program, arguments);
         if (started) {
             handOffLaunched_ = true;
             close();
@@ -1661,7 +1605,7 @@ void MainWindow::MinimiseHandling() {
 
 void MainWindow::HideIntoTray() {
     QScopedValueRollback<bool> own(ownStateChange_, true);
-    if (!TrayAvailable()) {
+    if (!services_.trayAvailable()) {
         // Without a tray the taskbar entry is the only way back: it stays.
         if (!isMinimized()) showMinimized();
         return;
@@ -1708,17 +1652,12 @@ void MainWindow::MinimizeTimerTimer() {
 }
 
 void MainWindow::ShowMessage(QMessageBox::Icon icon, const QString& caption, const QString& text) {
-    if (message) {
-        message(icon, caption, text);
-        return;
-    }
     // Without a display nobody could close a message box, and the session's end would wait for it.
-    if (unattended) {
+    if (services_.unattended) {
         std::fprintf(stderr, "zazeri: %s\n", text.toUtf8().constData());
         return;
     }
-    QMessageBox box(icon, caption, text, QMessageBox::Ok, isVisible() ? this : nullptr);
-    box.exec();
+    services_.message(icon, caption, text);
 }
 
 bool MainWindow::eventFilter(QObject* object, QEvent* event) {

@@ -18,11 +18,12 @@
 #include "core/CommandLine.h"
 #include "core/MonthRecord.h"
 #include "core/RegisterMonth.h"
+#include "core/ui/DesktopServices.h"
 #include "mainwindow/CellStyle.h"
-#include "mainwindow/ui/MainSettings.h"
 #include "mainwindow/ui/PasswordDialog.h"
 #include "register/DayEntry.h"
 #include "register/MonthStore.h"
+#include "register/RegisterSession.h"
 #include "rules/RecalculateMonth.h"
 
 class QAction;
@@ -58,8 +59,10 @@ class MainWindow : public QMainWindow {
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    MonthRecord& Month() { return month_; }
-    MainSettings& Settings() { return settings_; }
+    MonthRecord& Month() { return session_.Month(); }
+    RegisterSession& Session() { return session_; }
+    // The prompts, the clock, process start, URL open and the tray's presence; tests replace them.
+    DesktopServices& Services() { return services_; }
     DayGrid* Grid() const { return grid_; }
     DayGridModel* Model() const { return model_; }
     ClockTimeDialog* TimeAdjust() const { return timeAdjust_; }
@@ -100,19 +103,15 @@ class MainWindow : public QMainWindow {
     void PrintMonth();
     // "go on" (true) or "stop"; Shift held skips AutoSave.
     bool UnsavedChangesCheck(bool shiftHeld);
-    // Answers the unsaved-changes question; tests replace it.
-    std::function<QMessageBox::StandardButton()> askSave;
     // Another program (zazeri-cli, a script, the systemd unit) may write the shown month's file meanwhile.
     // Before a save and whenever the window is activated the file is compared with what was loaded or saved
     // here: changed with nothing typed, it is shown; changed under typing, the user chooses.
-    enum class FileChoice { KeepMine, TakeFile, Cancel };
-    // Answers that question (its text names the rows that differ); tests replace it.
-    std::function<FileChoice(const QString& text)> askFileChanged;
+    using FileChoice = zazeri::FileChoice;
     // False when the user cancelled; the month shown is then as it was.
     bool MeetChangedFile();
-    // Asks for the CSV file name (UTF-8 path, empty when cancelled); tests replace it.
-    std::function<QString(const QString& proposedPath)> askCsvPath;
-    const std::optional<MonthRecalculation>& LastRecalculation() const { return lastRecalculation_; }
+    const std::optional<MonthRecalculation>& LastRecalculation() const {
+        return session_.LastRecalculation();
+    }
 
     // The settings changed: redraw with the new rules.
     void ApplySettings();
@@ -132,7 +131,7 @@ class MainWindow : public QMainWindow {
     void EnterPeriod();
     // 任意期間解除 (and the first step of every unsaved-changes check): the month shown before the view.
     void LeavePeriod();
-    bool PeriodActive() const { return periodActive_; }
+    bool PeriodActive() const { return session_.PeriodActive(); }
     PeriodDialog* TokuSyukeiForm() const { return tokuSyukeiForm_; }
     // Shows the period dialog modally; tests answer it.
     std::function<int(PeriodDialog&)> execTokuSyukei;
@@ -170,16 +169,11 @@ class MainWindow : public QMainWindow {
     QString HelpFilePath() const;
     // Next to the program, then the source tree's copy.
     QStringList helpFolders;
-    // Opens a URL in the desktop's browser; tests replace it.
-    std::function<bool(const QUrl&)> openUrl;
 
     // The window is the program's: its first show runs the start-up steps (automatic clock-in, today's
     // month, the minimise timer), and the switches it was started with are kept for the idle hand-off.
     void SetStartup(const CommandLine& line);
     const CommandLine& StartCommandLine() const { return commandLine_; }
-
-    // "Now" for the automatic entry and today's month; tests fix it.
-    std::function<QDateTime()> now;
 
     // The password gates. The start-up gate runs before the window is shown (no parent); the restore gate
     // asks for the start-up user's password before the window comes back from the tray; the amount gate
@@ -193,13 +187,11 @@ class MainWindow : public QMainWindow {
 
     // The automatic clock entry (mode: StartAutoIn / EndAutoIn value). Mode 2 confirms in ClockTimeDialog.
     void AutoEntry(ClockMode kind, int mode);
-    // Shows the clock time dialog modally; tests answer it.
+    // Shows the clock time dialog modally; tests answer it. When nobody can answer (Services().unattended:
+    // "/Down" at session end with the display already gone) the entry does not ask: an empty cell takes the
+    // proposed time and a filled one is kept, instead of a dialog nobody sees holding the program (and its
+    // single-instance lock) for good.
     std::function<int(ClockTimeDialog&)> execTimeAdjust;
-    // Nobody can answer the clock time dialog: "/Down" at session end with the display already gone. Where
-    // the entry would ask, an empty cell takes the proposed time and a filled one is kept, instead of a
-    // dialog nobody sees holding the program (and its single-instance lock) for good. Messages (a save that
-    // failed) go to the standard error for the same reason.
-    bool unattended = false;
     // True once the first show has run (automatic clock-in, today's month, the minimise timer).
     bool FirstShown() const { return firstShown_; }
 
@@ -220,14 +212,8 @@ class MainWindow : public QMainWindow {
     QAction* TrayExitItem() const { return trayExitItem_; }
     QTimer* MinimizeTimer() { return &minimizeTimer_; }
     bool HandOffLaunched() const { return handOffLaunched_; }
-    // Whether the desktop shows tray icons; without one the window minimises onto the taskbar instead.
-    std::function<bool()> trayAvailable;
-    // Starts a program with an argument list, detached, never through a shell; tests record it.
-    std::function<bool(const QString& program, const QStringList& arguments)> startProcess;
     // The folder nappo is started from (the program's own by default).
     QString programFolder;
-    // A message box (the hand-off's start error); tests record it.
-    std::function<void(QMessageBox::Icon icon, const QString& caption, const QString& text)> message;
 
     void EscAction();
     // Minimising by Esc (start-up user's EscKeyMin) goes the way of the minimise button, which the tray
@@ -278,12 +264,11 @@ class MainWindow : public QMainWindow {
     void RecreateTodaysMonth();
     void FirstShow();
     void GoToToday();
-    QDateTime Now() const;
+    QDate Today() const;
     int ExecTimeAdjust();
     bool RestoreGatePasses() const;
     // Leaves a period view and saves the typing without a question; false when the save failed.
     bool SaveTypingUnasked();
-    bool TrayAvailable() const;
     void BringBack();
     // Hides the register (and stops its menus) while the restore password is asked over the window.
     void CoverRegister(bool cover);
@@ -295,31 +280,22 @@ class MainWindow : public QMainWindow {
     void ShowMessage(QMessageBox::Icon icon, const QString& caption, const QString& text);
     void Recalculated(const MonthRecalculation& recalculation);
     void ShowError(const std::string& cp932Message);
-    std::string ShownMonthPath() const;
-    // Recalculates and writes the shown month, the data folder's lock held by the caller; shows the result
-    // but not a failure (*error), which the caller shows once the lock is let go.
-    bool WriteShownMonth(std::string* error);
+    // The month just written (or not): grid, panel, bar, leave indicator, pay window.
+    void ShowWrittenMonth();
     // The month just read (from its file, or laid over it): grid, panel, bar, leave indicator, pay window.
     void ShowLoadedMonth();
     FileChoice AskFileChanged(const MonthRecord& file);
+    // Whether leaving the month saves without asking (AutoSave; Shift held skips it).
+    bool AutoSaveOn() const;
     // The window came to the front: the shown month's file may have changed behind it.
     void MeetChangedFileOnActivation();
-    // Saves the settings record after a preset dialog and reads it back into the window's settings.
+    // Saves the settings record after a preset dialog.
     void SaveSettingsRecord();
 
-    MonthRecord month_;
-    MainSettings settings_;
+    DesktopServices services_{this};
+    RegisterSession session_;
     SettingsStore* store_ = nullptr;
-    MonthContext context_;
-    bool monthLoaded_ = false;
-    // The shown month's file as it was loaded or last saved here, and as it was when the user last
-    // cancelled the question about it (not asked again on activation until it changes once more).
-    FileIdentity shownFile_;
-    FileIdentity declinedFile_;
     bool meetingFile_ = false;
-    // Today's register month, to be built anew at its next load after a cut-off change.
-    std::optional<YearMonth> pendingRebuild_;
-    std::optional<MonthRecalculation> lastRecalculation_;
     CellStyleRules cellRules_;
     std::vector<int> columnUnits_{5, 2, 2, 5, 5, 5, 5, 5, 10};
 
@@ -362,9 +338,6 @@ class MainWindow : public QMainWindow {
     QAction* barItem_ = nullptr;
 
     PeriodDialog* tokuSyukeiForm_ = nullptr;
-    bool periodActive_ = false;
-    QString periodYearText_;  // the month shown before the period view
-    QString periodMonthText_;
     QMenu* userMenu_ = nullptr;
     QActionGroup* userGroup_ = nullptr;
     std::vector<std::string> userNames_;  // of the user menu's items, "" for the default user

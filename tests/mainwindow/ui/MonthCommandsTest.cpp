@@ -129,7 +129,7 @@ class MonthCommandsTest : public QObject {
     void unsavedChangesQuestion() {
         int asked = 0;
         QMessageBox::StandardButton answer = QMessageBox::Cancel;
-        window_->askSave = [&] {
+        window_->Services().askSave = [&] {
             ++asked;
             return answer;
         };
@@ -168,8 +168,10 @@ class MonthCommandsTest : public QObject {
         QVERIFY(MonthContextOf(*store_, &context, &error));
         QVERIFY(QDir().mkpath(QString::fromStdString(MonthFilePath(context, 2004, 3)) + "/blocked"));
         QStringList errors;
-        window_->message = [&](QMessageBox::Icon, const QString&, const QString& text) { errors << text; };
-        window_->askSave = [] { return QMessageBox::Yes; };
+        window_->Services().message = [&](QMessageBox::Icon, const QString&, const QString& text) {
+            errors << text;
+        };
+        window_->Services().askSave = [] { return QMessageBox::Yes; };
         const std::pair<const char*, std::function<void()>> moves[] = {
             {"next", [&] { window_->NextMonth(false); }},
             {"previous", [&] { window_->PreviousMonth(true); }},
@@ -228,7 +230,7 @@ class MonthCommandsTest : public QObject {
         QCOMPARE(window_->Month().year, 2090);
         // A cancelled unsaved-changes question stops the move too.
         SetCell(*window_, 1, kColMemo, "x");
-        window_->askSave = [] { return QMessageBox::Cancel; };
+        window_->Services().askSave = [] { return QMessageBox::Cancel; };
         answer("2001", "5", true);
         window_->ChosenMonth();
         QCOMPARE(window_->Month().year, 2090);
@@ -239,7 +241,7 @@ class MonthCommandsTest : public QObject {
         store_->record().escKeyMin = true;
         std::string error;
         QVERIFY(store_->Save(&error));
-        window_->trayAvailable = [] { return false; };
+        window_->Services().trayAvailable = [] { return false; };
         QTest::keyClick(window_.get(), Qt::Key_Escape);
         // Without a tray the window is minimised onto the taskbar, never hidden.
         QVERIFY(window_->isMinimized());
@@ -262,7 +264,7 @@ class MonthCommandsTest : public QObject {
         QVERIFY(store_->Save(&error));
         for (const bool tray : {false, true}) {
             window_->showNormal();
-            window_->trayAvailable = [tray] { return tray; };
+            window_->Services().trayAvailable = [tray] { return tray; };
             JumpDialog* jump = window_->Jump();
             QTimer::singleShot(0, jump, [jump] {
                 jump->YearEdit()->setText("2001");
@@ -370,7 +372,7 @@ class MonthCommandsTest : public QObject {
 
     void helpOpensTheBundledPageOrSaysItIsMissing() {
         QList<QUrl> opened;
-        window_->openUrl = [&](const QUrl& url) {
+        window_->Services().openUrl = [&](const QUrl& url) {
             opened.append(url);
             return true;
         };
@@ -475,7 +477,7 @@ class MonthCommandsTest : public QObject {
         window_->Month().rows[0].clockOut = "19:00";
         QString proposed;
         const QString path = dataDir_->filePath("out.csv");
-        window_->askCsvPath = [&](const QString& p) {
+        window_->Services().askCsvPath = [&](const QString& p) {
             proposed = p;
             return path;
         };

@@ -84,16 +84,16 @@ class StartupTest : public QObject {
             QVERIFY(store_->Load(&error));  // the start-up user's copies follow the saved values
         }
         window_ = MakeMainWindow();
-        window_->now = [] { return kNow; };
-        window_->trayAvailable = [this] { return tray_; };
-        window_->startProcess = [this](const QString& program, const QStringList& arguments) {
+        window_->Services().clock = ClockAt(kNow);
+        window_->Services().trayAvailable = [this] { return tray_; };
+        window_->Services().startProcess = [this](const QString& program, const QStringList& arguments) {
             started_.append(QStringList{program} + arguments);
             return startSucceeds_;
         };
-        window_->message = [this](QMessageBox::Icon, const QString& caption, const QString& text) {
+        window_->Services().message = [this](QMessageBox::Icon, const QString& caption, const QString& text) {
             messages_ << caption + "|" + text;
         };
-        window_->askSave = [this] {
+        window_->Services().askSave = [this] {
             ++saveQuestions_;
             return QMessageBox::Cancel;
         };
@@ -314,7 +314,7 @@ class StartupTest : public QObject {
             ShowMarch();
             SetCell(kToday, kColClockOut, c.before);
             QVERIFY(window_->SaveMonthShown());
-            window_->unattended = true;
+            window_->Services().unattended = true;
             int asked = 0;
             window_->execTimeAdjust = [&](ClockTimeDialog&) {
                 ++asked;
@@ -588,7 +588,7 @@ class StartupTest : public QObject {
         for (const int day : {5, 28}) {
             init();
             Open();
-            window_->now = [day] { return QDateTime(QDate(2004, 3, day), QTime(8, 0)); };
+            window_->Services().clock = ClockAt(QDateTime(QDate(2004, 3, day), QTime(8, 0)));
             window_->SetStartup({});
             window_->show();
             QTRY_VERIFY(window_->FirstShown());
