@@ -44,10 +44,12 @@
 #include "mainwindow/ui/BarPaintBox.h"
 #include "mainwindow/ui/ClockTimeDialog.h"
 #include "mainwindow/ui/DayGrid.h"
+#include "mainwindow/ui/DayGridCommands.h"
 #include "mainwindow/ui/DayGridDelegate.h"
 #include "mainwindow/ui/DayGridModel.h"
 #include "mainwindow/ui/HandTimeDialog.h"
 #include "mainwindow/ui/JumpDialog.h"
+#include "mainwindow/ui/MenuItems.h"
 #include "mainwindow/ui/PasswordDialog.h"
 #include "mainwindow/ui/PayWindow.h"
 #include "mainwindow/ui/PeriodDialog.h"
@@ -144,7 +146,6 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     model_->SetMemoLimit(int(kMemoByteLimit));
     BuildLayout();
     BuildMenus();
-    BuildPopupMenus();
     timeAdjust_ = new ClockTimeDialog(this);
     timeAdjust_->escAction = [this] { EscAction(); };
     timeSet_ = new HandTimeDialog(this);
@@ -159,6 +160,13 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     useTimeSetForm_->escAction = [this] { EscAction(); };
     useMemoSetForm_ = new PresetMemoDialog(this);
     useMemoSetForm_->escAction = [this] { EscAction(); };
+    commands_ = new DayGridCommands(
+        {this, grid_, model_, delegate_, timeAdjust_, timeSet_, useTimeSetForm_, useMemoSetForm_}, session_,
+        services_);
+    commands_->kindChanged = [this] { AutoRecalculate(); };
+    commands_->showError = [this](const std::string& message) { ShowError(message); };
+    connect(grid_, &DayGrid::CellDoubleClicked, commands_, &DayGridCommands::DoubleClick);
+    connect(grid_, &DayGrid::CellContextMenu, commands_, &DayGridCommands::ContextMenu);
     ComputeSizeLimits();
     // Hidden until a store says otherwise.
     ShowBar(false, false);
@@ -240,8 +248,6 @@ void MainWindow::BuildLayout() {
     delegate_ = new DayGridDelegate(grid_, model_, &cellRules_);
     grid_->setItemDelegate(delegate_);
     grid_->keyHandler = [this](QKeyEvent* event) { return GridKey(event); };
-    connect(grid_, &DayGrid::CellDoubleClicked, this, &MainWindow::GridDoubleClick);
-    connect(grid_, &DayGrid::CellContextMenu, this, &MainWindow::GridContextMenu);
     connect(grid_, &DayGrid::CursorMoved, this, &MainWindow::GridCursorMoved);
     connect(model_, &QAbstractItemModel::dataChanged, this, [this] { barPaintBox_->update(); });
     middle->addWidget(grid_, 1);
@@ -303,14 +309,6 @@ void MainWindow::BuildLayout() {
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setObjectName("EscButton");
     connect(esc, &QShortcut::activated, this, &MainWindow::EscAction);
-}
-
-QAction* MainWindow::AddItem(QMenu* menu, const char* caption, const char* name,
-                             const QKeySequence& shortcut) {
-    QAction* action = menu->addAction(U(caption));
-    action->setObjectName(name);
-    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
-    return action;
 }
 
 void MainWindow::BuildMenus() {
@@ -401,91 +399,6 @@ void MainWindow::BuildMenus() {
     periodEnd->setEnabled(false);
     connect(period, &QAction::triggered, this, &MainWindow::EnterPeriod);
     connect(periodEnd, &QAction::triggered, this, &MainWindow::LeavePeriod);
-}
-
-void MainWindow::BuildPopupMenus() {
-    selPopupMenu_ = new QMenu(this);
-    selPopupMenu_->setObjectName("SelPopupMenu");
-    for (int kind = 0; kind < kDayKindCount; ++kind) {
-        QAction* item = selPopupMenu_->addAction(FromCp932(DayKindTable()[kind].menuCaption));
-        connect(item, &QAction::triggered, this, [this, kind] { SetKind(kind); });
-    }
-
-    const auto addEditItems = [this](QMenu* menu) {
-        AddEditorItems(menu, [this] { return grid_->Editor(); });
-    };
-
-    zanTime1PopupMenu_ = new QMenu(this);
-    zanTime1PopupMenu_->setObjectName("ZanTime1PopupMenu");
-    connect(AddItem(zanTime1PopupMenu_, "現在時刻入力...", "NowTimeItem", QKeySequence(Qt::CTRL | Qt::Key_G)),
-            &QAction::triggered, this, &MainWindow::CurrentTimeEntry);
-    connect(
-        AddItem(zanTime1PopupMenu_, "定時時刻入力", "StandardTimeItem", QKeySequence(Qt::CTRL | Qt::Key_T)),
-        &QAction::triggered, this, &MainWindow::StandardTimeEntry);
-    connect(
-        AddItem(zanTime1PopupMenu_, "上の時刻を貼り付け", "UpTimeItem", QKeySequence(Qt::CTRL | Qt::Key_U)),
-        &QAction::triggered, this, &MainWindow::CopyFromAbove);
-    QMenu* presets = zanTime1PopupMenu_->addMenu(U("設定時刻を貼り付け"));
-    for (int i = 0; i < 6; ++i) {
-        presetItems_[i] = presets->addAction(QString::number(i + 1));
-        connect(presetItems_[i], &QAction::triggered, this, [this, i] { PastePreset(i + 1); });
-    }
-    presets->addSeparator();
-    connect(presets->addAction(U("設定時刻...")), &QAction::triggered, this, &MainWindow::EditPresetTimes);
-    zanTime1PopupMenu_->addSeparator();
-    connect(zanTime1PopupMenu_->addAction(U("時刻クリア")), &QAction::triggered, this,
-            &MainWindow::ClearCell);
-    zanTime1PopupMenu_->addSeparator();
-    addEditItems(zanTime1PopupMenu_);
-
-    const auto valueMenu = [&](const char* name, const char* manual, const char* clear) {
-        auto* menu = new QMenu(this);
-        menu->setObjectName(name);
-        connect(AddItem(menu, manual, "ManualItem", QKeySequence(Qt::CTRL | Qt::Key_N)), &QAction::triggered,
-                this, &MainWindow::ManualValue);
-        menu->addSeparator();
-        connect(menu->addAction(U(clear)), &QAction::triggered, this, &MainWindow::ClearCell);
-        menu->addSeparator();
-        addEditItems(menu);
-        return menu;
-    };
-    zanTime2PopupMenu_ = valueMenu("ZanTime2PopupMenu", "任意残業時間入力...", "残業時間クリア");
-    zanTime3PopupMenu_ = valueMenu("ZanTime3PopupMenu", "任意勤務時間入力...", "勤務時間クリア");
-
-    zanTime4PopupMenu_ = new QMenu(this);
-    zanTime4PopupMenu_->setObjectName("ZanTime4PopupMenu");
-    QMenu* templates = zanTime4PopupMenu_->addMenu(U("定型ﾒﾓを貼り付け"));
-    for (int i = 0; i < 10; ++i) {
-        templateItems_[i] = templates->addAction(QString::number(i + 1));
-        connect(templateItems_[i], &QAction::triggered, this, [this, i] { InsertMemoTemplate(i + 1); });
-    }
-    templates->addSeparator();
-    connect(templates->addAction(U("定型ﾒﾓの設定...")), &QAction::triggered, this,
-            &MainWindow::EditMemoTemplates);
-    addEditItems(zanTime4PopupMenu_);
-    zanTime4PopupMenu_->addSeparator();
-    connect(zanTime4PopupMenu_->addAction(U("ﾒﾓの色設定...(&M)")), &QAction::triggered, this,
-            [this] { MemoColour(true); });
-    connect(zanTime4PopupMenu_->addAction(U("ﾒﾓを標準色に戻す")), &QAction::triggered, this,
-            [this] { MemoColour(false); });
-
-    // Preset and template captions follow the settings each time their menu opens.
-    connect(zanTime1PopupMenu_, &QMenu::aboutToShow, this, [this] {
-        if (!store_) return;
-        for (int i = 0; i < 6; ++i) {
-            const PresetItem item = PresetTimeItem(store_->record().presetTimes[i]);
-            presetItems_[i]->setText(FromCp932(item.caption));
-            presetItems_[i]->setEnabled(item.enabled);
-        }
-    });
-    connect(zanTime4PopupMenu_, &QMenu::aboutToShow, this, [this] {
-        if (!store_) return;
-        for (int i = 0; i < 10; ++i) {
-            const PresetItem item = MemoTemplateItem(store_->record().useMemo[i]);
-            templateItems_[i]->setText(FromCp932(item.caption));
-            templateItems_[i]->setEnabled(item.enabled);
-        }
-    });
 }
 
 void MainWindow::ApplySettings() {
@@ -644,22 +557,13 @@ void MainWindow::ShowLeaveIndicator() {
     PaintRed(yukyuPanel_, QPalette::WindowText, indicator.red, palette());
 }
 
-bool MainWindow::CursorOnDay() const {
-    const int row = grid_->CursorRow();
-    return row >= 1 && row <= model_->DayCount();
-}
-
-void MainWindow::RowEdited(int row) {
-    model_->RowChanged(row);
-    grid_->viewport()->update();
-}
-
 void MainWindow::AutoRecalculate() {
     if (store_ && store_->record().autoCalc) Recalculate(false);
 }
 
 bool MainWindow::AttachStore(SettingsStore* store, std::string* error) {
     store_ = store;
+    commands_->SetStore(store);
     ApplySettings();
     SetCaption();
     BuildUserMenu();
@@ -961,132 +865,6 @@ void MainWindow::PrintMonth() {
                                       }});
 }
 
-void MainWindow::SetKind(int kind) {
-    grid_->CommitEditor();
-    if (!CursorOnDay() || kind < 0 || kind >= kDayKindCount) return;
-    const int row = grid_->CursorRow();
-    model_->Day(row).mark = DayKindMark(DayKind(kind));
-    RowEdited(row);
-    AutoRecalculate();
-}
-
-void MainWindow::CycleKind(int row) {
-    if (row < 1 || row > model_->DayCount()) return;
-    model_->Day(row).mark = NextKindMark(model_->Day(row).mark);
-    RowEdited(row);
-    AutoRecalculate();
-}
-
-void MainWindow::CurrentTimeEntry() {
-    grid_->CommitEditor();
-    const int column = grid_->CursorCol();
-    if (!CursorOnDay() || (column != kColClockIn && column != kColClockOut)) return;
-    const int row = grid_->CursorRow();
-    const ClockMode mode = column == kColClockIn ? ClockMode::In : ClockMode::Out;
-    if (!store_) return;
-    const SettingsRecord& r = store_->record();
-    const ClockRounding rounding = mode == ClockMode::In ? ClockRounding{r.startAdjustSelect, r.startTime2}
-                                                         : ClockRounding{r.endAdjustSelect, r.endTime2};
-    const LocalTime now = services_.clock.Now();
-    const AdjustedTime time = AdjustedCurrentTime(
-        now.hour, now.minute, mode, ParseTimeText(r.timePairs[10].first), rounding, r.noAutoInAdjust);
-    timeAdjust_->Prepare(mode, DayLabel(model_->Day(row)), time, ClockStep(rounding));
-    if (timeAdjust_->exec() != QDialog::Accepted) return;
-    CellText(model_->Day(row), column) = timeAdjust_->Time();
-    RowEdited(row);
-}
-
-void MainWindow::StandardTimeEntry() {
-    grid_->CommitEditor();
-    const int column = grid_->CursorCol();
-    if (!CursorOnDay() || (column != kColClockIn && column != kColClockOut)) return;
-    const int row = grid_->CursorRow();
-    if (!store_) return;
-    CellText(model_->Day(row), column) =
-        StandardTimeText(model_->Day(row), column, WorkRuleTextsFromSettings(store_->record()));
-    RowEdited(row);
-}
-
-void MainWindow::CopyFromAbove() {
-    grid_->CommitEditor();
-    const int column = grid_->CursorCol();
-    if (!CursorOnDay() || (column != kColClockIn && column != kColClockOut)) return;
-    const int row = grid_->CursorRow();
-    if (auto text = TimeFromAbove(session_.Month(), row, column)) {
-        CellText(model_->Day(row), column) = *text;
-        RowEdited(row);
-    }
-}
-
-void MainWindow::PastePreset(int n) {
-    grid_->CommitEditor();
-    const int column = grid_->CursorCol();
-    if (!store_ || !CursorOnDay() || (column != kColClockIn && column != kColClockOut) || n < 1 || n > 6)
-        return;
-    const int row = grid_->CursorRow();
-    CellText(model_->Day(row), column) = store_->record().presetTimes[n - 1];
-    RowEdited(row);
-}
-
-void MainWindow::ClearCell() {
-    grid_->CommitEditor();
-    const int column = grid_->CursorCol();
-    if (!CursorOnDay() || column < kColClockIn || column > kColWorkTime) return;
-    const int row = grid_->CursorRow();
-    CellText(model_->Day(row), column).clear();
-    RowEdited(row);
-}
-
-void MainWindow::ManualValue() {
-    grid_->CommitEditor();
-    const int column = grid_->CursorCol();
-    if (!CursorOnDay() || column < kColOvertime || column > kColWorkTime) return;
-    const int row = grid_->CursorRow();
-    timeSet_->Edit(model_->Day(row), column);
-    RowEdited(row);
-}
-
-void MainWindow::InsertMemoTemplate(int n) {
-    if (!store_ || !CursorOnDay() || grid_->CursorCol() != kColMemo || n < 1 || n > 10) return;
-    QLineEdit* editor = grid_->Editor();
-    if (!editor) {
-        grid_->edit(grid_->currentIndex());
-        editor = grid_->Editor();
-    }
-    // Inserted at the caret as a paste would, without touching the user's clipboard.
-    if (editor) editor->insert(FromCp932(store_->record().useMemo[n - 1]));
-}
-
-void MainWindow::EditPresetTimes() {
-    if (!store_) return;
-    useTimeSetForm_->Prepare(store_->record().presetTimes);
-    if (useTimeSetForm_->exec() != QDialog::Accepted) return;
-    store_->record().presetTimes = useTimeSetForm_->Registered();
-    SaveSettingsRecord();
-}
-
-void MainWindow::EditMemoTemplates() {
-    if (!store_) return;
-    useMemoSetForm_->Prepare(store_->record().useMemo);
-    if (useMemoSetForm_->exec() != QDialog::Accepted) return;
-    store_->record().useMemo = useMemoSetForm_->Registered();
-    SaveSettingsRecord();
-}
-
-void MainWindow::SaveSettingsRecord() {
-    std::string error;
-    if (!store_->Save(&error)) ShowError(error);
-}
-
-void MainWindow::MemoColour(bool choose) {
-    grid_->CommitEditor();
-    if (!CursorOnDay() || grid_->CursorCol() != kColMemo) return;
-    const int row = grid_->CursorRow();
-    PickColour(this, model_->Day(row).memoColour, choose);
-    RowEdited(row);
-    if (QLineEdit* editor = grid_->Editor()) delegate_->setEditorData(editor, grid_->currentIndex());
-}
-
 void MainWindow::ReadHolidays() {
     grid_->CommitEditor();
     MonthRecord& shown = session_.Month();
@@ -1182,48 +960,7 @@ bool MainWindow::GridKey(QKeyEvent* event) {
         preButton_->setFocus(Qt::TabFocusReason);
         return true;
     }
-    if (mods == Qt::ControlModifier) {
-        const bool clock = column == kColClockIn || column == kColClockOut;
-        const bool value = column >= kColOvertime && column <= kColWorkTime;
-        if (clock && key == Qt::Key_G) return CurrentTimeEntry(), true;
-        if (clock && key == Qt::Key_T) return StandardTimeEntry(), true;
-        if (clock && key == Qt::Key_U) return CopyFromAbove(), true;
-        if (value && key == Qt::Key_N) return ManualValue(), true;
-    }
-    return false;
-}
-
-void MainWindow::GridDoubleClick(int row, int column, Qt::KeyboardModifiers modifiers) {
-    if (row < 1 || row > model_->DayCount() || session_.PeriodActive()) return;
-    grid_->CommitEditor();
-    if (column <= kColKind) {
-        CycleKind(row);
-    } else if (column == kColClockIn || column == kColClockOut) {
-        const bool empty = TrimBlanks(CellText(model_->Day(row), column)).empty();
-        if (!empty && !(modifiers & Qt::ControlModifier)) return;
-        grid_->SetCursor(row, column);
-        const bool shift = modifiers & Qt::ShiftModifier;
-        const int clickAutoSelect = store_ ? store_->record().clickAutoSelect : 0;
-        const bool current = (shift && clickAutoSelect == 0) || (!shift && clickAutoSelect == 1);
-        if (current) {
-            CurrentTimeEntry();
-        } else {
-            StandardTimeEntry();
-        }
-    } else if (column <= kColWorkTime) {
-        grid_->SetCursor(row, column);
-        ManualValue();
-    }
-}
-
-void MainWindow::GridContextMenu(int row, int column, const QPoint& globalPos) {
-    if (row < 1 || row > model_->DayCount()) return;
-    QMenu* menu = column <= kColKind        ? selPopupMenu_
-                  : column <= kColClockOut  ? zanTime1PopupMenu_
-                  : column <= kColLateNight ? zanTime2PopupMenu_
-                  : column == kColWorkTime  ? zanTime3PopupMenu_
-                                            : zanTime4PopupMenu_;
-    menu->popup(globalPos);
+    return commands_->CommandKey(key, mods);
 }
 
 void MainWindow::GridCursorMoved() {
@@ -1462,7 +1199,7 @@ void MainWindow::AutoEntry(ClockMode kind, int mode) {
         return;
     }
     CellText(model_->Day(decision.row), kind == ClockMode::In ? kColClockIn : kColClockOut) = time;
-    RowEdited(decision.row);
+    commands_->RowEdited(decision.row);
     if (!lock.held() || session_.PeriodActive()) {
         SaveMonthShown();
         return;

@@ -41,6 +41,7 @@ namespace zazeri {
 class BarPaintBox;
 class SettingsStore;
 class DayGrid;
+class DayGridCommands;
 class DayGridDelegate;
 class DayGridModel;
 class JumpDialog;
@@ -144,20 +145,8 @@ class MainWindow : public QMainWindow {
     void SetBarFigures(std::optional<int> percent, const QString& parText, const QString& mokuZanText,
                        int filled);
 
-    // Day-entry commands on the cursor cell.
-    void SetKind(int kind);
-    void CycleKind(int row);
-    void CurrentTimeEntry();
-    void StandardTimeEntry();
-    void CopyFromAbove();
-    void PastePreset(int n);
-    void ClearCell();
-    void ManualValue();
-    void InsertMemoTemplate(int n);
-    // 設定時刻... and 定型ﾒﾓの設定...: the preset dialogs; 登 録 saves the whole settings record.
-    void EditPresetTimes();
-    void EditMemoTemplates();
-    void MemoColour(bool choose);
+    // The day-entry commands on the cursor cell.
+    DayGridCommands& GridCommands() { return *commands_; }
 
     // 祝祭日読み込み: the holidays of the calendar into the shown month's blank marks and memos.
     void ReadHolidays();
@@ -241,23 +230,17 @@ class MainWindow : public QMainWindow {
   private:
     void BuildLayout();
     void BuildMenus();
-    void BuildPopupMenus();
     void BuildUserMenu();
     void CheckCurrentUserItem();
     void SetPeriodCommands(bool active);
-    QAction* AddItem(QMenu* menu, const char* caption, const char* name, const QKeySequence& shortcut = {});
     bool GridKey(QKeyEvent* event);
-    void GridDoubleClick(int row, int column, Qt::KeyboardModifiers modifiers);
-    void GridContextMenu(int row, int column, const QPoint& globalPos);
     void GridCursorMoved();
     void ComputeSizeLimits();
     void ApplySizeLimits();
     void ShowBar(bool show, bool resize);
-    void RowEdited(int row);
     // Recalculation after an edit when AutoCalc is on (the cursor stays).
     void AutoRecalculate();
     void SetTimeBox(QLineEdit* box, const std::string& text, bool redWhenNegative);
-    bool CursorOnDay() const;
     YearMonth TodaysRegisterMonth() const;
 
     void ShowBarFigures();
@@ -289,8 +272,6 @@ class MainWindow : public QMainWindow {
     bool AutoSaveOn() const;
     // The window came to the front: the shown month's file may have changed behind it.
     void MeetChangedFileOnActivation();
-    // Saves the settings record after a preset dialog.
-    void SaveSettingsRecord();
 
     DesktopServices services_{this};
     RegisterSession session_;
@@ -308,6 +289,7 @@ class MainWindow : public QMainWindow {
     JumpDialog* jump_ = nullptr;
     PresetTimeDialog* useTimeSetForm_ = nullptr;
     PresetMemoDialog* useMemoSetForm_ = nullptr;
+    DayGridCommands* commands_ = nullptr;
     WindowLinks* links_ = nullptr;
 
     QWidget* topTopPanel_ = nullptr;
@@ -341,13 +323,6 @@ class MainWindow : public QMainWindow {
     QMenu* userMenu_ = nullptr;
     QActionGroup* userGroup_ = nullptr;
     std::vector<std::string> userNames_;  // of the user menu's items, "" for the default user
-    QMenu* selPopupMenu_ = nullptr;
-    QMenu* zanTime1PopupMenu_ = nullptr;
-    QMenu* zanTime2PopupMenu_ = nullptr;
-    QMenu* zanTime3PopupMenu_ = nullptr;
-    QMenu* zanTime4PopupMenu_ = nullptr;
-    std::array<QAction*, 6> presetItems_{};
-    std::array<QAction*, 10> templateItems_{};
 
     CommandLine commandLine_;
     bool startupRun_ = false;

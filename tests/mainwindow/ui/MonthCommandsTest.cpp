@@ -20,6 +20,7 @@
 #include "mainwindow/CellStyle.h"
 #include "mainwindow/MonthCsv.h"
 #include "mainwindow/ui/DayGrid.h"
+#include "mainwindow/ui/DayGridCommands.h"
 #include "mainwindow/ui/DayGridModel.h"
 #include "mainwindow/ui/JumpDialog.h"
 #include "mainwindow/ui/MainWindow.h"
@@ -430,11 +431,11 @@ class MonthCommandsTest : public QObject {
             });
         };
         answer(false);
-        window_->EditPresetTimes();
+        window_->GridCommands().EditPresetTimes();
         QCOMPARE(shown, QString("17:30"));
         QCOMPARE(store_->record().presetTimes[0], std::string());
         answer(true);
-        window_->EditPresetTimes();
+        window_->GridCommands().EditPresetTimes();
         SettingsStore reread(store_->paths(), "");
         std::string error;
         QVERIFY(reread.Load(&error));
@@ -443,7 +444,7 @@ class MonthCommandsTest : public QObject {
         QCOMPARE(reread.record().presetTimes[5], std::string("24:15"));
         // The clock cells' menu pastes the registered time.
         window_->Grid()->SetCursor(2, kColClockIn);
-        window_->PastePreset(1);
+        window_->GridCommands().PastePreset(1);
         QCOMPARE(window_->Month().rows[1].clockIn, std::string(" 8:30"));
     }
 
@@ -457,7 +458,7 @@ class MonthCommandsTest : public QObject {
             form->Box(3)->clear();
             QTest::mouseClick(form->RegisterButton(), Qt::LeftButton);
         });
-        window_->EditMemoTemplates();
+        window_->GridCommands().EditMemoTemplates();
         QCOMPARE(shown, QString::fromUtf8("会議"));
         SettingsStore reread(store_->paths(), "");
         std::string error;
@@ -467,7 +468,7 @@ class MonthCommandsTest : public QObject {
         DayGrid* grid = window_->Grid();
         grid->setFocus();
         grid->SetCursor(1, kColMemo);
-        window_->InsertMemoTemplate(1);
+        window_->GridCommands().InsertMemoTemplate(1);
         QTRY_VERIFY(grid->Editor());
         QCOMPARE(grid->Editor()->text(), QString::fromUtf8("出張"));
     }
