@@ -55,6 +55,7 @@
 #include "mainwindow/ui/PeriodDialog.h"
 #include "mainwindow/ui/PresetMemoDialog.h"
 #include "mainwindow/ui/PresetTimeDialog.h"
+#include "mainwindow/ui/TrayControl.h"
 #include "register/AutoClockEntry.h"
 #include "register/DayEntry.h"
 #include "register/SettingsRules.h"
@@ -175,14 +176,21 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
         const auto inGrid = [this](QWidget* w) { return w && (w == grid_ || grid_->isAncestorOf(w)); };
         if (inGrid(old) && !inGrid(now) && !session_.PeriodActive()) AutoRecalculate();
     });
-    programFolder = QApplication::applicationDirPath();
+    tray_ = new TrayControl(this, services_, commandLine_, passwordPrompts);
+    tray_->saveTyping = [this] { return SaveTypingUnasked(); };
+    tray_->windowClosed = [this] { return closed_; };
+    tray_->message = [this](QMessageBox::Icon icon, const QString& caption, const QString& text) {
+        ShowMessage(icon, caption, text);
+    };
+    tray_->WatchClockDialog(timeAdjust_);
     minimizeTimer_.setObjectName("MinimizeTimer");
     minimizeTimer_.setSingleShot(true);
     minimizeTimer_.setInterval(1);
-    connect(&minimizeTimer_, &QTimer::timeout, this, &MainWindow::MinimizeTimerTimer);
-    escMinimise = [this] { MinimiseToTray(); };
-    BuildTray();
-    timeAdjust_->installEventFilter(this);
+    connect(&minimizeTimer_, &QTimer::timeout, this, [this] {
+        minimizeTimer_.stop();
+        tray_->MinimiseAtStart();
+    });
+    escMinimise = [this] { tray_->MinimiseToTray(); };
 }
 
 MainWindow::~MainWindow() = default;
@@ -564,6 +572,7 @@ void MainWindow::AutoRecalculate() {
 bool MainWindow::AttachStore(SettingsStore* store, std::string* error) {
     store_ = store;
     commands_->SetStore(store);
+    tray_->SetStore(store);
     ApplySettings();
     SetCaption();
     BuildUserMenu();
@@ -774,7 +783,8 @@ MainWindow::FileChoice MainWindow::AskFileChanged(const MonthRecord& file) {
 }
 
 void MainWindow::MeetChangedFileOnActivation() {
-    if (!isActiveWindow() || closed_ || restoreGatePending_ || QApplication::activeModalWidget()) return;
+    if (!isActiveWindow() || closed_ || tray_->RestoreGatePending() || QApplication::activeModalWidget())
+        return;
     if (session_.ShownFileDeclined()) return;
     if (!MeetChangedFile()) session_.DeclineShownFile();
 }
@@ -1040,7 +1050,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     // After the hand-off nobody is left to answer a question, and at shutdown nobody can: save.
-    if (handOffLaunched_) session_.SaveFromNowOn();
+    if (tray_->HandOffLaunched()) session_.SaveFromNowOn();
     // The shutdown path has saved already; a failed save stops the closing before the clock-out reloads.
     if (!shutdownClosing_ && !UnsavedChangesCheck(ShiftHeld())) {
         event->ignore();
@@ -1049,11 +1059,11 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (store_) {
         std::string error;
         store_->SaveMokuhyoBasShow(BarShown(), &error);
-        if (!handOffLaunched_) AutoEntry(ClockMode::Out, store_->record().endAutoIn);
+        if (!tray_->HandOffLaunched()) AutoEntry(ClockMode::Out, store_->record().endAutoIn);
         SavePlacement(&error);
     }
     closed_ = true;
-    trayIcon_->hide();
+    tray_->WindowClosed();
     QMainWindow::closeEvent(event);
     emit Closed();
 }
@@ -1066,11 +1076,7 @@ void MainWindow::showEvent(QShowEvent* event) {
         // Once the event loop runs, so that its dialogs (the clock time dialog) are not opened mid-show.
         QTimer::singleShot(0, this, &MainWindow::FirstShow);
     }
-    // Back on the screen (restored, or raised by a second start): the tray icon is no longer the way back.
-    if (!isMinimized()) {
-        inTray_ = false;
-        trayIcon_->hide();
-    }
+    tray_->WindowShown();
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -1080,35 +1086,8 @@ void MainWindow::changeEvent(QEvent* event) {
         QTimer::singleShot(0, this, &MainWindow::MeetChangedFileOnActivation);
         return;
     }
-    if (event->type() != QEvent::WindowStateChange) return;
-    // The way back from the tray or the taskbar restores the window as it was last shown.
-    if (!isMinimized()) maximizedBeforeMinimise_ = isMaximized();
-    if (ownStateChange_ || closed_) return;
-    const bool wasMinimized = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
-    if (wasMinimized && !isMinimized() && !RestoreGatePasses()) {
-        // Brought back from the taskbar (no tray) or by a second start: behind the restore password, as
-        // the tray's way back is. The register stays covered until it is given; the window is not fought
-        // back into the taskbar meanwhile (the window system answers every state change with its own).
-        if (restoreGatePending_) return;
-        restoreGatePending_ = true;
-        CoverRegister(true);
-        QTimer::singleShot(0, this, [this] {
-            const bool passed = closed_ || RestoreGate();
-            restoreGatePending_ = false;
-            CoverRegister(false);
-            QScopedValueRollback<bool> own(ownStateChange_, true);
-            if (!passed) showMinimized();
-        });
-        return;
-    }
-    // The minimise button: once the window system has minimised the window, into the tray.
-    if (isMinimized() && isVisible()) {
-        QTimer::singleShot(0, this, [this] {
-            if (!isMinimized() || !isVisible() || closed_) return;
-            SetTrayImage();
-            MinimiseHandling();
-        });
-    }
+    if (event->type() == QEvent::WindowStateChange)
+        tray_->WindowStateChanged(*static_cast<QWindowStateChangeEvent*>(event));
 }
 
 QDate MainWindow::Today() const {
@@ -1216,14 +1195,6 @@ bool MainWindow::StartupGate(const std::string& storedPassword) {
     return PasswordGate(storedPassword, passwordPrompts, nullptr);
 }
 
-bool MainWindow::RestoreGate() {
-    if (!store_) return true;
-    const StartupCopies& startup = store_->startupCopies();
-    if (startup.pass.empty() || !startup.reOpenPassIn) return true;
-    // A dialog over a minimised window would be minimised with it on many desktops.
-    return PasswordGate(startup.pass, passwordPrompts, isMinimized() ? nullptr : this, &restoreDialog_);
-}
-
 bool MainWindow::AmountGate() {
     if (!store_) return true;
     return PasswordGate(store_->record().kinPass, passwordPrompts, this);
@@ -1231,9 +1202,9 @@ bool MainWindow::AmountGate() {
 
 bool MainWindow::ShutdownRequested() {
     if (closed_) return true;
-    if (!trayExitItem_->isEnabled()) {
+    if (tray_->ClockDialogOpen()) {
         // The clock time dialog waits for an answer: the session stays until it has one.
-        if (!inTray_ || RestoreGatePasses()) BringBack();
+        tray_->BringBackUnlessLocked();
         timeAdjust_->raise();
         timeAdjust_->activateWindow();
         return false;
@@ -1241,7 +1212,7 @@ bool MainWindow::ShutdownRequested() {
     // The clock-out reloads the month from its file: what was typed is saved first, and when that fails
     // the session end is refused with the window in front, as the platform allows, rather than lose it.
     if (!SaveTypingUnasked()) {
-        if (!inTray_ || RestoreGatePasses()) BringBack();
+        tray_->BringBackUnlessLocked();
         return false;
     }
     const int endAutoIn = store_ ? store_->record().endAutoIn : kAutoEntryNone;
@@ -1252,7 +1223,7 @@ bool MainWindow::ShutdownRequested() {
     }
     AutoEntry(ClockMode::Out, endAutoIn);
     closed_ = true;
-    trayIcon_->hide();
+    tray_->WindowClosed();
     emit Closed();
     return true;
 }
@@ -1272,122 +1243,6 @@ bool MainWindow::SaveTypingUnasked() {
     return !session_.Month().IsModified() || SaveMonthShown();
 }
 
-bool MainWindow::RestoreGatePasses() const {
-    if (!store_) return true;
-    const StartupCopies& startup = store_->startupCopies();
-    return startup.pass.empty() || !startup.reOpenPassIn;
-}
-
-void MainWindow::BuildTray() {
-    trayIconPopupMenu_ = new QMenu(this);
-    trayIconPopupMenu_->setObjectName("TrayIconPopupMenu");
-    trayOpenItem_ = AddItem(trayIconPopupMenu_, "開く(&O)", "TrayOpenItem");
-    trayIconPopupMenu_->addSeparator();
-    trayExitItem_ = AddItem(trayIconPopupMenu_, "終了(&X)", "TrayExitItem");
-    connect(trayOpenItem_, &QAction::triggered, this, &MainWindow::Restore);
-    connect(trayExitItem_, &QAction::triggered, this, &QWidget::close);
-    trayIcon_ = new QSystemTrayIcon(this);
-    trayIcon_->setObjectName("TrayIcon");
-    trayIcon_->setToolTip(U("ネビラ"));
-    trayIcon_->setContextMenu(trayIconPopupMenu_);
-    // The program's own icon until a minimise sets the chosen one; never an empty icon, which would not show.
-    const QIcon designed = QApplication::windowIcon();
-    trayIcon_->setIcon(designed.isNull() ? TrayImage(0) : designed);
-    connect(trayIcon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::DoubleClick) {
-            Restore();
-        } else if (reason == QSystemTrayIcon::Trigger && restoreDialog_) {
-            restoreDialog_->raise();
-            restoreDialog_->activateWindow();
-        }
-    });
-}
-
-void MainWindow::SetTrayImage() {
-    const int n = store_ ? store_->record().iconSelect : 0;
-    trayIcon_->setIcon(TrayImage(n));
-}
-
-void MainWindow::MinimiseToTray() {
-    SetTrayImage();
-    MinimiseHandling();
-}
-
-void MainWindow::MinimiseHandling() {
-    if (closed_) return;
-    if (!handOffSuppressed_ && store_ && store_->record().idleProcess) {
-        // Saved before nappo stands in: a save that fails keeps the window, its typing and the message.
-        if (!SaveTypingUnasked()) {
-            BringBack();
-            return;
-        }
-        // The user of the command line goes along, not one chosen later in the user menu.
-        QStringList arguments{QStringLiteral("/Idle"), QString::number(store_->record().iconSelect)};
-        if (commandLine_.multiUser) {
-            arguments << QStringLiteral("/M");
-        } else if (!commandLine_.user.empty()) {
-            arguments << QStringLiteral("/U:") + QString::fromStdString(commandLine_.user);
-        }
-        const QString program = QDir(programFolder).filePath(QStringLiteral("nappo"));
-        const bool started = services_.startProcess(program, arguments);
-        if (started) {
-            handOffLaunched_ = true;
-            close();
-            return;
-        }
-        ShowMessage(QMessageBox::Critical, U("起動ｴﾗｰ"), U("Napop.exeの起動に失敗しました。"));
-    }
-    HideIntoTray();
-}
-
-void MainWindow::HideIntoTray() {
-    QScopedValueRollback<bool> own(ownStateChange_, true);
-    if (!services_.trayAvailable()) {
-        // Without a tray the taskbar entry is the only way back: it stays.
-        if (!isMinimized()) showMinimized();
-        return;
-    }
-    inTray_ = true;
-    hide();
-    trayIcon_->show();
-}
-
-void MainWindow::CoverRegister(bool cover) {
-    centralWidget()->setVisible(!cover);
-    menuBar()->setEnabled(!cover);
-}
-
-void MainWindow::BringBack() {
-    QScopedValueRollback<bool> own(ownStateChange_, true);
-    inTray_ = false;
-    if (maximizedBeforeMinimise_) {
-        showMaximized();
-    } else {
-        showNormal();
-    }
-    raise();
-    activateWindow();
-    trayIcon_->hide();
-}
-
-void MainWindow::Restore() {
-    if (restoreDialog_ || closed_) return;  // the restore password is already being asked
-    if (!RestoreGate()) return;
-    BringBack();
-}
-
-void MainWindow::MinimizeTimerTimer() {
-    handOffSuppressed_ = commandLine_.disp || commandLine_.down;
-    minimizeTimer_.stop();
-    MinimiseHandling();
-    handOffSuppressed_ = false;
-    if (commandLine_.disp) {
-        Restore();
-    } else if (commandLine_.down) {
-        close();
-    }
-}
-
 void MainWindow::ShowMessage(QMessageBox::Icon icon, const QString& caption, const QString& text) {
     // Without a display nobody could close a message box, and the session's end would wait for it.
     if (services_.unattended) {
@@ -1398,11 +1253,6 @@ void MainWindow::ShowMessage(QMessageBox::Icon icon, const QString& caption, con
 }
 
 bool MainWindow::eventFilter(QObject* object, QEvent* event) {
-    if (object == timeAdjust_ && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
-        // No end from the tray, and no shutdown, while a clock time waits for its answer.
-        trayExitItem_->setEnabled(event->type() == QEvent::Hide);
-        return QMainWindow::eventFilter(object, event);
-    }
     const bool dblClick = event->type() == QEvent::MouseButtonDblClick;
     const bool press = event->type() == QEvent::MouseButtonPress;
     if (dblClick && (object == topPanel_ || object == topRightPanel_ || object == rightPanel_ ||

@@ -7,7 +7,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
-#include <QSystemTrayIcon>
 #include <QTimer>
 #include <array>
 #include <functional>
@@ -51,6 +50,7 @@ class ClockTimeDialog;
 class PeriodDialog;
 class PayWindow;
 class HandTimeDialog;
+class TrayControl;
 class WindowLinks;
 
 class MainWindow : public QMainWindow {
@@ -168,11 +168,8 @@ class MainWindow : public QMainWindow {
     // asks for the start-up user's password before the window comes back from the tray; the amount gate
     // asks for the current user's KinPass before the pay window and the settings dialog.
     bool StartupGate(const std::string& storedPassword);
-    bool RestoreGate();
     bool AmountGate();
     PasswordPrompts passwordPrompts;
-    // The restore password dialog while it is open.
-    PasswordDialog* RestoreDialog() const { return restoreDialog_; }
 
     // The automatic clock entry (mode: StartAutoIn / EndAutoIn value). Mode 2 confirms in ClockTimeDialog.
     void AutoEntry(ClockMode kind, int mode);
@@ -191,18 +188,9 @@ class MainWindow : public QMainWindow {
     // The session manager's commit-data request: the shutdown path, refused as above.
     void CommitDataRequest(QSessionManager& manager);
 
-    // Minimise into the tray (or, with IdleProcess, hand over to nappo), as the minimise button does.
-    void MinimiseToTray();
-    // Back from the tray, behind the restore gate.
-    void Restore();
-    QSystemTrayIcon* TrayIcon() const { return trayIcon_; }
-    QMenu* TrayIconPopupMenu() const { return trayIconPopupMenu_; }
-    QAction* TrayOpenItem() const { return trayOpenItem_; }
-    QAction* TrayExitItem() const { return trayExitItem_; }
+    // The tray, the minimise into it or the hand-off to nappo, and the way back behind the restore gate.
+    TrayControl& Tray() { return *tray_; }
     QTimer* MinimizeTimer() { return &minimizeTimer_; }
-    bool HandOffLaunched() const { return handOffLaunched_; }
-    // The folder nappo is started from (the program's own by default).
-    QString programFolder;
 
     void EscAction();
     // Minimising by Esc (start-up user's EscKeyMin) goes the way of the minimise button, which the tray
@@ -249,17 +237,8 @@ class MainWindow : public QMainWindow {
     void GoToToday();
     QDate Today() const;
     int ExecTimeAdjust();
-    bool RestoreGatePasses() const;
     // Leaves a period view and saves the typing without a question; false when the save failed.
     bool SaveTypingUnasked();
-    void BringBack();
-    // Hides the register (and stops its menus) while the restore password is asked over the window.
-    void CoverRegister(bool cover);
-    void MinimiseHandling();
-    void MinimizeTimerTimer();
-    void BuildTray();
-    void SetTrayImage();
-    void HideIntoTray();
     void ShowMessage(QMessageBox::Icon icon, const QString& caption, const QString& text);
     void Recalculated(const MonthRecalculation& recalculation);
     void ShowError(const std::string& cp932Message);
@@ -331,17 +310,7 @@ class MainWindow : public QMainWindow {
     bool shutdownClosing_ = false;
     bool closed_ = false;
     QTimer minimizeTimer_;
-    QSystemTrayIcon* trayIcon_ = nullptr;
-    QMenu* trayIconPopupMenu_ = nullptr;
-    QAction* trayOpenItem_ = nullptr;
-    QAction* trayExitItem_ = nullptr;
-    bool handOffSuppressed_ = false;  // inside the timer's minimise of a "/Disp" or "/Down" start
-    bool ownStateChange_ = false;     // the window state changes by our own hand, not the minimise button
-    bool handOffLaunched_ = false;    // nappo started: no clock-out, AutoSave for the rest of the run
-    bool inTray_ = false;
-    bool maximizedBeforeMinimise_ = false;
-    bool restoreGatePending_ = false;
-    QPointer<PasswordDialog> restoreDialog_;
+    TrayControl* tray_ = nullptr;
 
     QSize minSize_;
     QSize maxSize_;
