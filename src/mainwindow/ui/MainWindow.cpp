@@ -49,6 +49,7 @@
 #include "mainwindow/ui/DayGridModel.h"
 #include "mainwindow/ui/HandTimeDialog.h"
 #include "mainwindow/ui/JumpDialog.h"
+#include "mainwindow/ui/MainWindowLayout.h"
 #include "mainwindow/ui/MenuItems.h"
 #include "mainwindow/ui/PasswordDialog.h"
 #include "mainwindow/ui/PayWindow.h"
@@ -68,55 +69,11 @@ namespace zazeri {
 
 namespace {
 
-constexpr int kTopTopHeight = 4;
-constexpr int kTopHeight = 38;
-constexpr int kSideWidth = 92;
-constexpr int kMarginSize = 8;
 // Rows kept above today's row when the grid scrolls to it at start.
 constexpr int kRowsAboveToday = 10;
 
-struct PanelBox {
-    const char* label;
-    const char* name;
-    const char* hint;
-    bool redWhenNegative;
-};
-
-const std::array<PanelBox, 7> kPanelBoxes = {{
-    {"出勤", "SyukinMemo", "出勤した日数", false},
-    {"休出", "KyujituMemo", "休日出勤した日数", false},
-    {"普通", "ZanTMemo", "普通残業時間の合計", true},
-    {"深夜", "SZanTMemo", "深夜残業時間の合計", true},
-    {"合計", "KeiTMemo", "普通＋深夜残業時間の合計", true},
-    {"目標", "MokuTMemo", "目標までの残り残業時間(ﾏｲﾅｽで不足時間)", true},
-    {"勤務", "KinmuTMemo", "定時内と残業時間を含めた総勤務時間", true},
-}};
-
 bool ShiftHeld() {
     return QApplication::keyboardModifiers() & Qt::ShiftModifier;
-}
-
-QWidget* Panel(QWidget* parent, const char* name) {
-    auto* panel = new QWidget(parent);
-    panel->setObjectName(name);
-    return panel;
-}
-
-QPushButton* Button(QWidget* parent, const char* caption, const char* name) {
-    auto* button = new QPushButton(U(caption), parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QLineEdit* ValueBox(QWidget* parent, const char* name) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setAlignment(Qt::AlignRight);
-    box->setFont(GridFont());
-    box->setFocusPolicy(Qt::NoFocus);
-    return box;
 }
 
 // Negative figures are shown in red, everything else in the window's normal colour for that role.
@@ -124,17 +81,6 @@ void PaintRed(QWidget* widget, QPalette::ColorRole role, bool red, const QPalett
     QPalette palette = widget->palette();
     palette.setColor(role, red ? QColor(255, 0, 0) : normal.color(role));
     widget->setPalette(palette);
-}
-
-QLabel* BarLabel(QWidget* parent, const char* name) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setFixedWidth(36);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(GridFont());
-    return label;
 }
 
 }  // namespace
@@ -145,8 +91,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     helpFolders = {QApplication::applicationDirPath(), QStringLiteral(ZAZERI_HELP_SOURCE_DIR)};
     model_ = new DayGridModel(session_.Month(), this);
     model_->SetMemoLimit(int(kMemoByteLimit));
-    BuildLayout();
-    BuildMenus();
+    ui_ = BuildMainWindowLayout(this, model_, &cellRules_);
+    WireLayout();
     timeAdjust_ = new ClockTimeDialog(this);
     timeAdjust_->escAction = [this] { EscAction(); };
     timeSet_ = new HandTimeDialog(this);
@@ -162,18 +108,18 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     useMemoSetForm_ = new PresetMemoDialog(this);
     useMemoSetForm_->escAction = [this] { EscAction(); };
     commands_ = new DayGridCommands(
-        {this, grid_, model_, delegate_, timeAdjust_, timeSet_, useTimeSetForm_, useMemoSetForm_}, session_,
-        services_);
+        {this, ui_.grid, model_, ui_.delegate, timeAdjust_, timeSet_, useTimeSetForm_, useMemoSetForm_},
+        session_, services_);
     commands_->kindChanged = [this] { AutoRecalculate(); };
     commands_->showError = [this](const std::string& message) { ShowError(message); };
-    connect(grid_, &DayGrid::CellDoubleClicked, commands_, &DayGridCommands::DoubleClick);
-    connect(grid_, &DayGrid::CellContextMenu, commands_, &DayGridCommands::ContextMenu);
+    connect(ui_.grid, &DayGrid::CellDoubleClicked, commands_, &DayGridCommands::DoubleClick);
+    connect(ui_.grid, &DayGrid::CellContextMenu, commands_, &DayGridCommands::ContextMenu);
     ComputeSizeLimits();
     // Hidden until a store says otherwise.
     ShowBar(false, false);
-    barItem_->setChecked(false);
+    ui_.barItem->setChecked(false);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        const auto inGrid = [this](QWidget* w) { return w && (w == grid_ || grid_->isAncestorOf(w)); };
+        const auto inGrid = [this](QWidget* w) { return w && (w == ui_.grid || ui_.grid->isAncestorOf(w)); };
         if (inGrid(old) && !inGrid(now) && !session_.PeriodActive()) AutoRecalculate();
     });
     tray_ = new TrayControl(this, services_, commandLine_, passwordPrompts);
@@ -195,227 +141,68 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::BuildLayout() {
-    auto* central = new QWidget(this);
-    central->setObjectName("ClientArea");
-    setCentralWidget(central);
-    auto* outer = new QVBoxLayout(central);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-
-    topTopPanel_ = Panel(central, "TopTopPanel");
-    topTopPanel_->setFixedHeight(kTopTopHeight);
-    lineBevel_ = new QFrame(topTopPanel_);
-    lineBevel_->setObjectName("LineBevel");
-    lineBevel_->setFrameShape(QFrame::HLine);
-    lineBevel_->setFrameShadow(QFrame::Sunken);
-    lineBevel_->setGeometry(0, 0, width(), 2);
-    outer->addWidget(topTopPanel_);
-
-    topPanel_ = Panel(central, "TopPanel");
-    topPanel_->setFixedHeight(kTopHeight);
-    auto* top = new QHBoxLayout(topPanel_);
-    top->setContentsMargins(kMarginSize, 4, 0, 4);
-    top->setSpacing(4);
-    yearMemo_ = ValueBox(topPanel_, "YearMemo");
-    yearMemo_->setFixedWidth(QFontMetrics(GridFont()).horizontalAdvance(QChar(' ')) * 4 + 12);
-    monthMemo_ = ValueBox(topPanel_, "MonthMemo");
-    monthMemo_->setFixedWidth(QFontMetrics(GridFont()).horizontalAdvance(QChar(' ')) * 2 + 12);
-    preButton_ = Button(topPanel_, "<< 前月", "PreButton");
-    todayButton_ = Button(topPanel_, "当 月", "TodayButton");
-    nextButton_ = Button(topPanel_, "次月 >>", "NextButton");
-    jumpButton_ = Button(topPanel_, "指定月", "JumpButton");
-    top->addWidget(yearMemo_);
-    top->addWidget(new QLabel(U("年"), topPanel_));
-    top->addWidget(monthMemo_);
-    top->addWidget(new QLabel(U("月"), topPanel_));
-    top->addSpacing(8);
-    for (QPushButton* b : {preButton_, todayButton_, nextButton_, jumpButton_}) {
-        b->setFixedWidth(QFontMetrics(b->font()).horizontalAdvance(b->text()) + 16);
-        top->addWidget(b);
-    }
-    top->addStretch();
-    topRightPanel_ = Panel(topPanel_, "TopRightPanel");
-    topRightPanel_->setFixedWidth(kSideWidth);
-    auto* topRight = new QHBoxLayout(topRightPanel_);
-    topRight->setContentsMargins(2, 0, 6, 0);
-    vacationButton_ = Button(topRightPanel_, "有給休暇...", "VacationButton");
-    topRight->addWidget(vacationButton_);
-    top->addWidget(topRightPanel_);
-    outer->addWidget(topPanel_);
-
-    auto* middle = new QHBoxLayout;
-    middle->setSpacing(0);
-    leftPanel_ = Panel(central, "LeftPanel");
-    leftPanel_->setFixedWidth(kMarginSize);
-    middle->addWidget(leftPanel_);
-    grid_ = new DayGrid(central);
-    grid_->setFont(GridFont());
-    grid_->horizontalHeader()->setFont(GridFont());
-    grid_->setModel(model_);
-    delegate_ = new DayGridDelegate(grid_, model_, &cellRules_);
-    grid_->setItemDelegate(delegate_);
-    grid_->keyHandler = [this](QKeyEvent* event) { return GridKey(event); };
-    connect(grid_, &DayGrid::CursorMoved, this, &MainWindow::GridCursorMoved);
-    connect(model_, &QAbstractItemModel::dataChanged, this, [this] { barPaintBox_->update(); });
-    middle->addWidget(grid_, 1);
-
-    rightPanel_ = Panel(central, "RightPanel");
-    rightPanel_->setFixedWidth(kSideWidth);
-    auto* right = new QVBoxLayout(rightPanel_);
-    right->setContentsMargins(6, 0, 8, 0);
-    right->setSpacing(2);
-    auto* boxes = new QGridLayout;
-    boxes->setVerticalSpacing(2);
-    for (int i = 0; i < int(kPanelBoxes.size()); ++i) {
-        const PanelBox& box = kPanelBoxes[i];
-        panelBoxes_[i] = ValueBox(rightPanel_, box.name);
-        panelBoxes_[i]->setToolTip(U(box.hint));
-        boxes->addWidget(new QLabel(U(box.label), rightPanel_), i, 0);
-        boxes->addWidget(panelBoxes_[i], i, 1);
-    }
-    right->addLayout(boxes);
-    right->addSpacing(8);
-    calcButton_ = Button(rightPanel_, "再計算", "CalcButton");
-    totalButton_ = Button(rightPanel_, "金額表示...", "TotalButton");
-    totalButton_->setToolTip(U("１ヶ月の給与金額を計算･表示します。"));
-    yearCalcButton_ = Button(rightPanel_, "期間集計...", "YearCalcButton");
-    saveButton_ = Button(rightPanel_, "保  存", "SaveButton");
-    exitButton_ = Button(rightPanel_, "終  了", "ExitButton");
-    for (QPushButton* b : {calcButton_, totalButton_, yearCalcButton_, saveButton_, exitButton_})
-        right->addWidget(b);
-    right->addStretch();
-    middle->addWidget(rightPanel_);
-    outer->addLayout(middle, 1);
-
-    bottomPanel_ = Panel(central, "BottomPanel");
-    bottomPanel_->setFixedHeight(kMarginSize);
-    outer->addWidget(bottomPanel_);
-
-    barPanel_ = Panel(central, "BarPanel");
-    barPanel_->setFixedHeight(kBarHeight);
-    auto* bar = new QHBoxLayout(barPanel_);
-    bar->setContentsMargins(0, 0, 0, 0);
-    bar->setSpacing(0);
-    parPanel_ = BarLabel(barPanel_, "ParPanel");
-    mokuZanPanel_ = BarLabel(barPanel_, "MokuZanPanel");
-    yukyuPanel_ = BarLabel(barPanel_, "YukyuPanel");
-    barPaintBox_ = new BarPaintBox(barPanel_);
-    for (QWidget* w : std::initializer_list<QWidget*>{parPanel_, mokuZanPanel_, yukyuPanel_, barPaintBox_})
-        bar->addWidget(w);
-    bar->setStretchFactor(barPaintBox_, 1);
-    yukyuPanel_->hide();  // until the settings ask for it
-    outer->addWidget(barPanel_);
+void MainWindow::WireLayout() {
+    ui_.grid->keyHandler = [this](QKeyEvent* event) { return GridKey(event); };
+    connect(ui_.grid, &DayGrid::CursorMoved, this, &MainWindow::GridCursorMoved);
+    connect(model_, &QAbstractItemModel::dataChanged, this, [this] { ui_.barPaintBox->update(); });
     SetBarFigures(std::nullopt, "---%", "--:--", 0);
 
-    for (QWidget* w : {topPanel_, topRightPanel_, rightPanel_, leftPanel_, bottomPanel_, centralWidget(),
-                       static_cast<QWidget*>(barPaintBox_)})
+    for (QWidget* w : {ui_.topPanel, ui_.topRightPanel, ui_.rightPanel, ui_.leftPanel, ui_.bottomPanel,
+                       centralWidget(), static_cast<QWidget*>(ui_.barPaintBox)})
         w->installEventFilter(this);
-    connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui_.exitButton, &QPushButton::clicked, this, &QWidget::close);
 
     // Esc reaches the window's action from any of its controls.
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setObjectName("EscButton");
     connect(esc, &QShortcut::activated, this, &MainWindow::EscAction);
-}
-
-void MainWindow::BuildMenus() {
-    QMenuBar* bar = menuBar();
-    QMenu* file = bar->addMenu(U("ﾌｧｲﾙ(&F)"));
-    file->setObjectName("FileMenu");
-    QAction* save = AddItem(file, "保存(&S)", "SaveItem", QKeySequence(Qt::CTRL | Qt::Key_S));
-    file->addSeparator();
-    QAction* print = AddItem(file, "印刷(&P)...", "PrintItem");
-    QAction* csv = AddItem(file, "CSVﾌｧｲﾙ出力(&O)...", "CsvItem");
-    file->addSeparator();
-    QAction* exit = AddItem(file, "終了(&X)", "ExitItem");
-    connect(exit, &QAction::triggered, this, &QWidget::close);
-
-    QMenu* search = bar->addMenu(U("検索(&S)"));
-    search->setObjectName("SearchMenu");
-    QAction* pre = AddItem(search, "前月(&P)", "PreItem");
-    QAction* today = AddItem(search, "当月(&T)", "TodayItem");
-    QAction* next = AddItem(search, "次月(&N)", "NextItem");
-    search->addSeparator();
-    QAction* jump = AddItem(search, "指定月(&J)...", "JumpItem");
-
-    QMenu* view = bar->addMenu(U("表示(&V)"));
-    view->setObjectName("ViewMenu");
-    QAction* calc = AddItem(view, "再計算(&C)", "CalcItem");
-    view->addSeparator();
-    QAction* total = AddItem(view, "金額表示(&K)...", "TotalItem");
-    QAction* vacation = AddItem(view, "有給休暇(&Y)...", "VacationItem");
-    QAction* yearCalc = AddItem(view, "期間集計(&S)...", "YearCalcItem");
-    view->addSeparator();
-    QAction* period = AddItem(view, "任意期間一覧(&T)...", "PeriodItem");
-    QAction* periodEnd = AddItem(view, "任意期間解除(&R)", "PeriodEndItem");
-    view->addSeparator();
-    barItem_ = AddItem(view, "目標達成率(&M)", "MokuhyoBarItem");
-    barItem_->setCheckable(true);
-    connect(barItem_, &QAction::triggered, this, [this] { ShowBar(barItem_->isChecked(), true); });
-
-    userMenu_ = bar->addMenu(U("切り替え(&C)"));
-    userMenu_->setObjectName("UserMenu");
-    userMenu_->menuAction()->setVisible(false);  // only in multi-user mode
-
-    QMenu* options = bar->addMenu(U("ｵﾌﾟｼｮﾝ(&O)"));
-    options->setObjectName("OptionMenu");
-    QAction* settings = AddItem(options, "環境設定(&E)...", "SettingItem");
-    options->addSeparator();
-    QAction* holidays = AddItem(options, "祝祭日読み込み", "HolidayItem");
-
-    QMenu* help = bar->addMenu(U("ﾍﾙﾌﾟ(&H)"));
-    help->setObjectName("HelpMenu");
-    QAction* helpItem = AddItem(help, "ﾍﾙﾌﾟ(&H)...", "HelpItem");
-    QAction* version = AddItem(help, "ﾊﾞｰｼﾞｮﾝ情報(&A)...", "VersionItem");
-
-    connect(holidays, &QAction::triggered, this, &MainWindow::ReadHolidays);
-    connect(helpItem, &QAction::triggered, this, &MainWindow::ShowHelp);
-    connect(version, &QAction::triggered, this, &MainWindow::ShowVersion);
+    connect(ui_.exitItem, &QAction::triggered, this, &QWidget::close);
+    connect(ui_.barItem, &QAction::triggered, this, [this] { ShowBar(ui_.barItem->isChecked(), true); });
+    connect(ui_.holidayItem, &QAction::triggered, this, &MainWindow::ReadHolidays);
+    connect(ui_.helpItem, &QAction::triggered, this, &MainWindow::ShowHelp);
+    connect(ui_.versionItem, &QAction::triggered, this, &MainWindow::ShowVersion);
 
     const auto ctrl = [] { return bool(QApplication::keyboardModifiers() & Qt::ControlModifier); };
-    connect(save, &QAction::triggered, this, &MainWindow::SaveMonthShown);
-    connect(saveButton_, &QPushButton::clicked, this, &MainWindow::SaveMonthShown);
-    connect(csv, &QAction::triggered, this, &MainWindow::ExportCsv);
-    connect(print, &QAction::triggered, this, &MainWindow::PrintMonth);
-    connect(pre, &QAction::triggered, this, [this, ctrl] { PreviousMonth(ctrl()); });
-    connect(preButton_, &QPushButton::clicked, this, [this, ctrl] { PreviousMonth(ctrl()); });
-    connect(next, &QAction::triggered, this, [this, ctrl] { NextMonth(ctrl()); });
-    connect(nextButton_, &QPushButton::clicked, this, [this, ctrl] { NextMonth(ctrl()); });
-    connect(jump, &QAction::triggered, this, &MainWindow::ChosenMonth);
-    connect(jumpButton_, &QPushButton::clicked, this, &MainWindow::ChosenMonth);
-    connect(today, &QAction::triggered, this, &MainWindow::CurrentMonth);
-    connect(todayButton_, &QPushButton::clicked, this, &MainWindow::CurrentMonth);
-    connect(total, &QAction::triggered, this, &MainWindow::ShowTotal);
-    connect(totalButton_, &QPushButton::clicked, this, &MainWindow::ShowTotal);
-    connect(calc, &QAction::triggered, this, [this] { Recalculate(true); });
-    connect(calcButton_, &QPushButton::clicked, this, [this] { Recalculate(true); });
+    connect(ui_.saveItem, &QAction::triggered, this, &MainWindow::SaveMonthShown);
+    connect(ui_.saveButton, &QPushButton::clicked, this, &MainWindow::SaveMonthShown);
+    connect(ui_.csvItem, &QAction::triggered, this, &MainWindow::ExportCsv);
+    connect(ui_.printItem, &QAction::triggered, this, &MainWindow::PrintMonth);
+    connect(ui_.preItem, &QAction::triggered, this, [this, ctrl] { PreviousMonth(ctrl()); });
+    connect(ui_.preButton, &QPushButton::clicked, this, [this, ctrl] { PreviousMonth(ctrl()); });
+    connect(ui_.nextItem, &QAction::triggered, this, [this, ctrl] { NextMonth(ctrl()); });
+    connect(ui_.nextButton, &QPushButton::clicked, this, [this, ctrl] { NextMonth(ctrl()); });
+    connect(ui_.jumpItem, &QAction::triggered, this, &MainWindow::ChosenMonth);
+    connect(ui_.jumpButton, &QPushButton::clicked, this, &MainWindow::ChosenMonth);
+    connect(ui_.todayItem, &QAction::triggered, this, &MainWindow::CurrentMonth);
+    connect(ui_.todayButton, &QPushButton::clicked, this, &MainWindow::CurrentMonth);
+    connect(ui_.totalItem, &QAction::triggered, this, &MainWindow::ShowTotal);
+    connect(ui_.totalButton, &QPushButton::clicked, this, &MainWindow::ShowTotal);
+    connect(ui_.calcItem, &QAction::triggered, this, [this] { Recalculate(true); });
+    connect(ui_.calcButton, &QPushButton::clicked, this, [this] { Recalculate(true); });
     const auto showPeriodSummary = [this] {
         if (links_) links_->ShowPeriodSummary();
     };
     const auto showLeaveWindow = [this] {
         if (links_) links_->ShowLeaveWindow();
     };
-    connect(yearCalc, &QAction::triggered, this, showPeriodSummary);
-    connect(yearCalcButton_, &QPushButton::clicked, this, showPeriodSummary);
-    connect(vacation, &QAction::triggered, this, showLeaveWindow);
-    connect(vacationButton_, &QPushButton::clicked, this, showLeaveWindow);
+    connect(ui_.yearCalcItem, &QAction::triggered, this, showPeriodSummary);
+    connect(ui_.yearCalcButton, &QPushButton::clicked, this, showPeriodSummary);
+    connect(ui_.vacationItem, &QAction::triggered, this, showLeaveWindow);
+    connect(ui_.vacationButton, &QPushButton::clicked, this, showLeaveWindow);
 
-    connect(settings, &QAction::triggered, this, &MainWindow::ShowSettings);
+    connect(ui_.settingItem, &QAction::triggered, this, &MainWindow::ShowSettings);
 
-    period->setCheckable(true);
-    periodEnd->setEnabled(false);
-    connect(period, &QAction::triggered, this, &MainWindow::EnterPeriod);
-    connect(periodEnd, &QAction::triggered, this, &MainWindow::LeavePeriod);
+    connect(ui_.periodItem, &QAction::triggered, this, &MainWindow::EnterPeriod);
+    connect(ui_.periodEndItem, &QAction::triggered, this, &MainWindow::LeavePeriod);
 }
 
 void MainWindow::ApplySettings() {
     if (!store_) return;
     const SettingsRecord& record = store_->record();
     cellRules_ = CellStyleRulesOf(record);
-    delegate_->SetImeAutoMode(record.imeAutoMode);
-    yukyuPanel_->setVisible(record.yukyuMokuZanDisp);
-    grid_->viewport()->update();
+    ui_.delegate->SetImeAutoMode(record.imeAutoMode);
+    ui_.yukyuPanel->setVisible(record.yukyuMokuZanDisp);
+    ui_.grid->viewport()->update();
 }
 
 void MainWindow::SetCaption() {
@@ -436,13 +223,13 @@ void MainWindow::BuildUserMenu() {
         // The prefix carries the accelerator; an "&" in a name is shown as it is.
         const QString prefix = FromCp932(UserMenuPrefix(item));
         const QString caption = FromCp932(UserMenuCaption(item, userNames_[item]));
-        QAction* action = userMenu_->addAction(prefix + caption.mid(prefix.size()).replace('&', "&&"));
+        QAction* action = ui_.userMenu->addAction(prefix + caption.mid(prefix.size()).replace('&', "&&"));
         action->setCheckable(true);
         action->setChecked(item == 0);
         userGroup_->addAction(action);
         connect(action, &QAction::triggered, this, [this, item] { SwitchUser(item); });
     }
-    userMenu_->menuAction()->setVisible(true);
+    ui_.userMenu->menuAction()->setVisible(true);
 }
 
 void MainWindow::CheckCurrentUserItem() {
@@ -467,8 +254,8 @@ void MainWindow::SwitchUser(int item) {
     // The new user's rules, holiday table and caption (its private name).
     SettingsRegistered();
     if (links_) links_->RefillSettingsDialog();
-    LoadMonthShown(ParseIntDef(ToCp932(yearMemo_->text()), 0), ParseIntDef(ToCp932(monthMemo_->text()), 0),
-                   true);
+    LoadMonthShown(ParseIntDef(ToCp932(ui_.yearMemo->text()), 0),
+                   ParseIntDef(ToCp932(ui_.monthMemo->text()), 0), true);
 }
 
 void MainWindow::EnterPeriod() {
@@ -482,9 +269,9 @@ void MainWindow::EnterPeriod() {
     // A new period while the view is on keeps the month shown before the first one.
     if (!session_.PeriodActive() && !UnsavedChangesCheck(ShiftHeld())) return;
     session_.EnterPeriod(
-        {ParseIntDef(ToCp932(yearMemo_->text()), 0), ParseIntDef(ToCp932(monthMemo_->text()), 0)});
+        {ParseIntDef(ToCp932(ui_.yearMemo->text()), 0), ParseIntDef(ToCp932(ui_.monthMemo->text()), 0)});
     SetPeriodCommands(true);
-    grid_->CommitEditor();
+    ui_.grid->CommitEditor();
     const QDate start = tokuSyukeiForm_->StartDate();
     std::string error;
     const bool ok = LoadPeriod(session_.Month(), {start.year(), start.month(), start.day()},
@@ -497,8 +284,8 @@ void MainWindow::EnterPeriod() {
 
 void MainWindow::LeavePeriod() {
     if (const std::optional<YearMonth> before = session_.LeavePeriod()) {
-        yearMemo_->setText(QString::number(before->year));
-        monthMemo_->setText(QString::number(before->month));
+        ui_.yearMemo->setText(QString::number(before->year));
+        ui_.monthMemo->setText(QString::number(before->month));
         LoadMonthShown(before->year, before->month, true);
     }
     SetPeriodCommands(false);
@@ -513,21 +300,21 @@ void MainWindow::SetPeriodCommands(bool active) {
         if (auto* button = findChild<QPushButton*>(name)) button->setEnabled(!active);
         if (auto* action = findChild<QAction*>(name)) action->setEnabled(!active);
     }
-    userMenu_->menuAction()->setEnabled(!active);
+    ui_.userMenu->menuAction()->setEnabled(!active);
     findChild<QAction*>("PeriodItem")->setChecked(active);
     findChild<QAction*>("PeriodEndItem")->setEnabled(active);
-    delegate_->SetImeAutoMode(store_ && store_->record().imeAutoMode && !active);
+    ui_.delegate->SetImeAutoMode(store_ && store_->record().imeAutoMode && !active);
 }
 
 void MainWindow::ShowMonthRecord() {
-    yearMemo_->setText(QString::number(session_.Month().year));
-    monthMemo_->setText(QString::number(session_.Month().month));
-    const int row = std::max(grid_->CursorRow(), 1);
-    const int column = grid_->CursorCol();
+    ui_.yearMemo->setText(QString::number(session_.Month().year));
+    ui_.monthMemo->setText(QString::number(session_.Month().month));
+    const int row = std::max(ui_.grid->CursorRow(), 1);
+    const int column = ui_.grid->CursorCol();
     model_->Reset();
-    grid_->SetCursor(std::min(row, model_->DayCount()), column);
+    ui_.grid->SetCursor(std::min(row, model_->DayCount()), column);
     ShowPanel();
-    FitGridColumns(grid_, columnUnits_);
+    FitGridColumns(ui_.grid, columnUnits_);
 }
 
 void MainWindow::SetTimeBox(QLineEdit* box, const std::string& text, bool redWhenNegative) {
@@ -539,15 +326,15 @@ void MainWindow::ShowPanel() {
     const MonthPanel& p = session_.Month().panel;
     const std::array<const std::string*, 7> texts = {
         &p.attendance, &p.holidayWork, &p.overtime, &p.lateNight, &p.overtimeSum, &p.target, &p.workTime};
-    for (int i = 0; i < 7; ++i) SetTimeBox(panelBoxes_[i], *texts[i], kPanelBoxes[i].redWhenNegative);
+    for (int i = 0; i < 7; ++i) SetTimeBox(ui_.panelBoxes[i], *texts[i], kPanelBoxes[i].redWhenNegative);
 }
 
 void MainWindow::SetBarFigures(std::optional<int> percent, const QString& parText, const QString& mokuZanText,
                                int filled) {
-    parPanel_->setText(parText);
-    PaintRed(parPanel_, QPalette::WindowText, percent && *percent < 0, palette());
-    mokuZanPanel_->setText(mokuZanText);
-    barPaintBox_->SetFigures(percent, filled);
+    ui_.parPanel->setText(parText);
+    PaintRed(ui_.parPanel, QPalette::WindowText, percent && *percent < 0, palette());
+    ui_.mokuZanPanel->setText(mokuZanText);
+    ui_.barPaintBox->SetFigures(percent, filled);
 }
 
 void MainWindow::ShowLeaveIndicator() {
@@ -557,12 +344,12 @@ void MainWindow::ShowLeaveIndicator() {
     ledger.SetHalfDayValues(context.hanDayAM, context.hanDayPM);
     std::string error;
     if (!ledger.Load(LeaveFilePath(context), &error)) {
-        yukyuPanel_->clear();  // an unreadable account shows no figure rather than a wrong one
+        ui_.yukyuPanel->clear();  // an unreadable account shows no figure rather than a wrong one
         return;
     }
     const LeaveIndicator indicator = LeaveIndicatorOf(ledger.CurrentBalance(), store_->record().yukyuMokuZan);
-    yukyuPanel_->setText(FromCp932(indicator.text));
-    PaintRed(yukyuPanel_, QPalette::WindowText, indicator.red, palette());
+    ui_.yukyuPanel->setText(FromCp932(indicator.text));
+    PaintRed(ui_.yukyuPanel, QPalette::WindowText, indicator.red, palette());
 }
 
 void MainWindow::AutoRecalculate() {
@@ -576,7 +363,7 @@ bool MainWindow::AttachStore(SettingsStore* store, std::string* error) {
     ApplySettings();
     SetCaption();
     BuildUserMenu();
-    barItem_->setChecked(store->record().mokuhyoBasShow);
+    ui_.barItem->setChecked(store->record().mokuhyoBasShow);
     ShowBar(store->record().mokuhyoBasShow, false);
     if (jump_->YearText().isEmpty()) {
         const YearMonth today = TodaysRegisterMonth();
@@ -636,15 +423,15 @@ void MainWindow::RecreateTodaysMonth() {
     session_.MarkForRebuild(ym);
     const MonthRecord& shown = session_.Month();
     if ((ym.year != shown.year || ym.month != shown.month) && !UnsavedChangesCheck(false)) return;
-    yearMemo_->setText(QString::number(ym.year));
-    monthMemo_->setText(QString::number(ym.month));
+    ui_.yearMemo->setText(QString::number(ym.year));
+    ui_.monthMemo->setText(QString::number(ym.month));
     LoadMonthShown(ym.year, ym.month, true);
 }
 
 bool MainWindow::LoadMonthShown(int year, int month, bool force) {
     if (!store_) return false;
     if (!force && session_.Shows(year, month)) return true;
-    grid_->CommitEditor();
+    ui_.grid->CommitEditor();
     std::string error;
     const bool ok = session_.Load(year, month, &error);
     ShowLoadedMonth();
@@ -665,7 +452,7 @@ bool MainWindow::AutoSaveOn() const {
 
 bool MainWindow::UnsavedChangesCheck(bool shiftHeld) {
     if (session_.PeriodActive()) LeavePeriod();
-    grid_->CommitEditor();
+    ui_.grid->CommitEditor();
     switch (session_.LeavingMonth(AutoSaveOn(), shiftHeld)) {
         case RegisterSession::LeaveStep::GoOn:
             return true;
@@ -686,8 +473,8 @@ bool MainWindow::UnsavedChangesCheck(bool shiftHeld) {
 
 void MainWindow::PreviousMonth(bool wholeYear) {
     if (!UnsavedChangesCheck(ShiftHeld())) return;
-    int year = ParseIntDef(ToCp932(yearMemo_->text()), 0);
-    int month = ParseIntDef(ToCp932(monthMemo_->text()), 0);
+    int year = ParseIntDef(ToCp932(ui_.yearMemo->text()), 0);
+    int month = ParseIntDef(ToCp932(ui_.monthMemo->text()), 0);
     if (wholeYear) {
         --year;
     } else if (--month < 1) {
@@ -699,8 +486,8 @@ void MainWindow::PreviousMonth(bool wholeYear) {
 
 void MainWindow::NextMonth(bool wholeYear) {
     if (!UnsavedChangesCheck(ShiftHeld())) return;
-    int year = ParseIntDef(ToCp932(yearMemo_->text()), 0);
-    int month = ParseIntDef(ToCp932(monthMemo_->text()), 0);
+    int year = ParseIntDef(ToCp932(ui_.yearMemo->text()), 0);
+    int month = ParseIntDef(ToCp932(ui_.monthMemo->text()), 0);
     if (wholeYear) {
         ++year;
     } else if (++month > 12) {
@@ -728,8 +515,8 @@ void MainWindow::ChosenMonth() {
     const int year = ClampYear(ToCp932(jump_->YearText()));
     const int month = ClampMonth(ToCp932(jump_->MonthText()));
     jump_->SetMonth(year, month);
-    yearMemo_->setText(QString::number(year));
-    monthMemo_->setText(QString::number(month));
+    ui_.yearMemo->setText(QString::number(year));
+    ui_.monthMemo->setText(QString::number(month));
     LoadMonthShown(year, month, false);
 }
 
@@ -738,7 +525,7 @@ bool MainWindow::MeetChangedFile() {
     const std::optional<FileIdentity> identity = session_.ShownFileChange();
     if (!identity) return true;
     QScopedValueRollback<bool> busy(meetingFile_, true);
-    grid_->CommitEditor();
+    ui_.grid->CommitEditor();
     std::optional<RegisterSession::ChangedFile> changed =
         session_.ReadChangedFile(*identity, services_.unattended);
     if (!changed) return true;
@@ -792,7 +579,7 @@ void MainWindow::MeetChangedFileOnActivation() {
 bool MainWindow::SaveMonthShown() {
     // The period view is no register month: saving it would overwrite the end date's month file.
     if (!store_ || session_.PeriodActive()) return false;
-    grid_->CommitEditor();
+    ui_.grid->CommitEditor();
     std::string error;
     const RegisterSession::SaveOutcome outcome = session_.Save(
         store_->record(), [this] { return MeetChangedFile(); }, &error);
@@ -813,10 +600,10 @@ void MainWindow::ShowWrittenMonth() {
 
 void MainWindow::Recalculate(bool leaveTimeColumns) {
     if (!store_) return;
-    grid_->CommitEditor();
+    ui_.grid->CommitEditor();
     Recalculated(session_.Recalculate(store_->record()));
-    if (leaveTimeColumns && grid_->CursorCol() >= kColClockIn && grid_->CursorCol() <= kColWorkTime)
-        grid_->SetCursor(grid_->CursorRow(), kColMemo);
+    if (leaveTimeColumns && ui_.grid->CursorCol() >= kColClockIn && ui_.grid->CursorCol() <= kColWorkTime)
+        ui_.grid->SetCursor(ui_.grid->CursorRow(), kColMemo);
     model_->AllChanged();
     ShowPanel();
     ShowBarFigures();
@@ -839,7 +626,7 @@ void MainWindow::ShowBarFigures() {
     const BarFigures f =
         ComputeBarFigures(shown.panel.overtimeSum, shown.panel.target, store_ && store_->record().mokuhyoTime,
                           target, std::span<const DayRecord>(shown.rows.data(), model_->DayCount()));
-    const int count = BarSegmentCount(std::max(barPaintBox_->width(), 45));
+    const int count = BarSegmentCount(std::max(ui_.barPaintBox->width(), 45));
     SetBarFigures(f.hasPercent ? std::optional<int>(f.percent) : std::nullopt, FromCp932(f.parText),
                   FromCp932(f.mokuZanText), f.hasPercent ? BarFilledSegments(f.percent, count) : 0);
 }
@@ -847,8 +634,8 @@ void MainWindow::ShowBarFigures() {
 void MainWindow::ExportCsv() {
     if (!store_) return;
     Recalculate(true);
-    const int yearBox = ParseIntDef(ToCp932(yearMemo_->text()), 0);
-    const int monthBox = ParseIntDef(ToCp932(monthMemo_->text()), 0);
+    const int yearBox = ParseIntDef(ToCp932(ui_.yearMemo->text()), 0);
+    const int monthBox = ParseIntDef(ToCp932(ui_.monthMemo->text()), 0);
     SettingsRecord& record = store_->record();
     const QString proposed =
         FromCp932(MonthCsvFileName(yearBox, monthBox, record.csvNameAdd, record.csvFileName));
@@ -865,9 +652,9 @@ void MainWindow::ExportCsv() {
 
 void MainWindow::PrintMonth() {
     if (!store_) return;
-    grid_->CommitEditor();
-    const int year = ParseIntDef(ToCp932(yearMemo_->text()), 0);
-    const int month = ParseIntDef(ToCp932(monthMemo_->text()), 0);
+    ui_.grid->CommitEditor();
+    const int year = ParseIntDef(ToCp932(ui_.yearMemo->text()), 0);
+    const int month = ParseIntDef(ToCp932(ui_.monthMemo->text()), 0);
     if (!links_) return;
     links_->PreviewMonthReport(this, {year, month, &session_.Month(), [this] {
                                           Recalculate(false);
@@ -876,13 +663,13 @@ void MainWindow::PrintMonth() {
 }
 
 void MainWindow::ReadHolidays() {
-    grid_->CommitEditor();
+    ui_.grid->CommitEditor();
     MonthRecord& shown = session_.Month();
     const MonthContext& context = session_.Context();
     MarkMonthHolidays(std::span<DayRecord>(shown.rows.data(), model_->DayCount()), shown.year, shown.month,
                       context.holidays, context.holidaySettings, false);
     model_->AllChanged();
-    grid_->viewport()->update();
+    ui_.grid->viewport()->update();
 }
 
 QString MainWindow::HelpFilePath() const {
@@ -935,8 +722,8 @@ void MainWindow::EscAction() {
 bool MainWindow::GridKey(QKeyEvent* event) {
     const int key = event->key();
     const auto mods = event->modifiers();
-    const int row = grid_->CursorRow();
-    const int column = grid_->CursorCol();
+    const int row = ui_.grid->CursorRow();
+    const int column = ui_.grid->CursorCol();
     // The period view leaves Esc and Tab to the grid.
     if (session_.PeriodActive() && (key == Qt::Key_Escape || key == Qt::Key_Tab || key == Qt::Key_Backtab))
         return false;
@@ -945,29 +732,29 @@ bool MainWindow::GridKey(QKeyEvent* event) {
         return true;
     }
     if (key == Qt::Key_Tab && (mods & Qt::ControlModifier)) {
-        preButton_->setFocus(Qt::TabFocusReason);
+        ui_.preButton->setFocus(Qt::TabFocusReason);
         return true;
     }
     if (key == Qt::Key_Backtab || (key == Qt::Key_Tab && (mods & Qt::ShiftModifier))) {
         if (column == kColClockIn) {
-            grid_->CommitEditor();
+            ui_.grid->CommitEditor();
             if (row <= 1) {
-                exitButton_->setFocus(Qt::BacktabFocusReason);
+                ui_.exitButton->setFocus(Qt::BacktabFocusReason);
             } else {
-                grid_->SetCursor(row - 1, kColMemo);
+                ui_.grid->SetCursor(row - 1, kColMemo);
             }
             return true;
         }
         if (column == kColMemo) {
-            grid_->CommitEditor();
-            grid_->SetCursor(row, kColClockOut);
+            ui_.grid->CommitEditor();
+            ui_.grid->SetCursor(row, kColClockOut);
             return true;
         }
         return false;
     }
     if (key == Qt::Key_Tab && column == kColMemo && row == model_->DayCount()) {
-        grid_->CommitEditor();
-        preButton_->setFocus(Qt::TabFocusReason);
+        ui_.grid->CommitEditor();
+        ui_.preButton->setFocus(Qt::TabFocusReason);
         return true;
     }
     return commands_->CommandKey(key, mods);
@@ -979,25 +766,25 @@ void MainWindow::GridCursorMoved() {
 
 bool MainWindow::BarShown() const {
     // The window itself may be hidden in the tray when it closes.
-    return barPanel_->isVisibleTo(this);
+    return ui_.barPanel->isVisibleTo(this);
 }
 
 void MainWindow::ToggleBar() {
-    barItem_->setChecked(!barItem_->isChecked());
-    ShowBar(barItem_->isChecked(), true);
+    ui_.barItem->setChecked(!ui_.barItem->isChecked());
+    ShowBar(ui_.barItem->isChecked(), true);
 }
 
 void MainWindow::ShowBar(bool show, bool resize) {
-    if (show == barPanel_->isVisibleTo(this) && barPanel_->height() == (show ? kBarHeight : 0)) return;
-    bottomPanel_->hide();
+    if (show == ui_.barPanel->isVisibleTo(this) && ui_.barPanel->height() == (show ? kBarHeight : 0)) return;
+    ui_.bottomPanel->hide();
     if (show) {
-        barPanel_->setFixedHeight(kBarHeight);
-        barPanel_->show();
+        ui_.barPanel->setFixedHeight(kBarHeight);
+        ui_.barPanel->show();
     } else {
-        barPanel_->hide();
-        barPanel_->setFixedHeight(0);
+        ui_.barPanel->hide();
+        ui_.barPanel->setFixedHeight(0);
     }
-    bottomPanel_->show();
+    ui_.bottomPanel->show();
     // Taken before the limits change: at the minimum height the new limit alone already moves the window.
     const int heightBefore = height();
     ApplySizeLimits();
@@ -1005,29 +792,29 @@ void MainWindow::ShowBar(bool show, bool resize) {
 }
 
 void MainWindow::ComputeSizeLimits() {
-    const QSize grid22 = SizeGridToColumns(grid_, 22, columnUnits_, true);
-    const QSize grid32 = SizeGridToColumns(grid_, 32, columnUnits_, true);
-    grid_->setMinimumWidth(grid22.width());
+    const QSize grid22 = SizeGridToColumns(ui_.grid, 22, columnUnits_, true);
+    const QSize grid32 = SizeGridToColumns(ui_.grid, 32, columnUnits_, true);
+    ui_.grid->setMinimumWidth(grid22.width());
     const int top = menuBar()->sizeHint().height() + kTopTopHeight + kTopHeight;
-    const int rightNeeded = top + rightPanel_->sizeHint().height() + kMarginSize;
+    const int rightNeeded = top + ui_.rightPanel->sizeHint().height() + kMarginSize;
     const int minHeight = std::max(top + grid22.height() + kMarginSize, rightNeeded);
     // The top panel's buttons in this font can need more than the grid and side panel; it must never be cut.
     const int minWidth =
-        std::max(kMarginSize + grid22.width() + kSideWidth, topPanel_->minimumSizeHint().width());
-    const int blank = QFontMetrics(grid_->font()).horizontalAdvance(QChar(' '));
+        std::max(kMarginSize + grid22.width() + kSideWidth, ui_.topPanel->minimumSizeHint().width());
+    const int blank = QFontMetrics(ui_.grid->font()).horizontalAdvance(QChar(' '));
     minSize_ = QSize(minWidth, minHeight);
     maxSize_ = QSize(minWidth + 50 * blank, top + grid32.height() + kMarginSize);
     limitsReady_ = true;
     ApplySizeLimits();
-    resize(minSize_.width(), minSize_.height() + (barPanel_->isVisibleTo(this) ? kBarHeight : 0));
+    resize(minSize_.width(), minSize_.height() + (ui_.barPanel->isVisibleTo(this) ? kBarHeight : 0));
 }
 
 QSize MainWindow::MinimumWindowSize() const {
-    return minSize_ + QSize(0, barPanel_->isVisibleTo(this) ? kBarHeight : 0);
+    return minSize_ + QSize(0, ui_.barPanel->isVisibleTo(this) ? kBarHeight : 0);
 }
 
 QSize MainWindow::MaximumWindowSize() const {
-    QSize max = maxSize_ + QSize(0, barPanel_->isVisibleTo(this) ? kBarHeight : 0);
+    QSize max = maxSize_ + QSize(0, ui_.barPanel->isVisibleTo(this) ? kBarHeight : 0);
     const QRect area = WorkArea(this);
     return max.boundedTo(area.size());
 }
@@ -1040,8 +827,8 @@ void MainWindow::ApplySizeLimits() {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    lineBevel_->setGeometry(0, 0, width(), 2);
-    FitGridColumns(grid_, columnUnits_);
+    ui_.lineBevel->setGeometry(0, 0, width(), 2);
+    FitGridColumns(ui_.grid, columnUnits_);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -1070,7 +857,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    FitGridColumns(grid_, columnUnits_);
+    FitGridColumns(ui_.grid, columnUnits_);
     if (startupRun_ && !firstShowQueued_) {
         firstShowQueued_ = true;
         // Once the event loop runs, so that its dialogs (the clock time dialog) are not opened mid-show.
@@ -1116,17 +903,17 @@ void MainWindow::FirstShow() {
 
 void MainWindow::GoToToday() {
     CurrentMonth();
-    grid_->setFocus();
+    ui_.grid->setFocus();
     const QDate today = Today();
     const std::string rowDate = PadNumber(today.month(), 2) + "/" + PadNumber(today.day(), 2);
     const int days = model_->DayCount();
     for (int row = 1; row <= days; ++row) {
         if (session_.Month().rows[row - 1].date != rowDate) continue;
-        const int rowHeight = std::max(grid_->verticalHeader()->defaultSectionSize(), 1);
-        const int visibleRows = std::max(grid_->viewport()->height() / rowHeight, 1);
+        const int rowHeight = std::max(ui_.grid->verticalHeader()->defaultSectionSize(), 1);
+        const int visibleRows = std::max(ui_.grid->viewport()->height() / rowHeight, 1);
         const int top = std::max(std::min(std::max(row - kRowsAboveToday, 1), days - visibleRows + 1), 1);
-        grid_->SetCursor(row, kColClockIn);
-        grid_->verticalScrollBar()->setValue(top - 1);
+        ui_.grid->SetCursor(row, kColClockIn);
+        ui_.grid->verticalScrollBar()->setValue(top - 1);
         return;
     }
 }
@@ -1141,8 +928,8 @@ void MainWindow::AutoEntry(ClockMode kind, int mode) {
     const SettingsRecord& settings = store_->record();
     const AutoEntryTarget target = AutoEntryTargetOf(kind, settings, local);
     const YearMonth ym = target.registerMonth;
-    yearMemo_->setText(QString::number(ym.year));
-    monthMemo_->setText(QString::number(ym.month));
+    ui_.yearMemo->setText(QString::number(ym.year));
+    ui_.monthMemo->setText(QString::number(ym.month));
     // The month is read and written with the lock held, so that a clock entry of zazeri-cli at the same
     // moment (at log-out both run) comes before or after this one, never in between. A failed lock is shown
     // by the save.
@@ -1239,7 +1026,7 @@ void MainWindow::CommitDataRequest(QSessionManager& manager) {
 bool MainWindow::SaveTypingUnasked() {
     // What was typed into a period view is not kept, and its rows must not be saved as a month.
     if (session_.PeriodActive()) LeavePeriod();
-    grid_->CommitEditor();
+    ui_.grid->CommitEditor();
     return !session_.Month().IsModified() || SaveMonthShown();
 }
 
@@ -1255,12 +1042,12 @@ void MainWindow::ShowMessage(QMessageBox::Icon icon, const QString& caption, con
 bool MainWindow::eventFilter(QObject* object, QEvent* event) {
     const bool dblClick = event->type() == QEvent::MouseButtonDblClick;
     const bool press = event->type() == QEvent::MouseButtonPress;
-    if (dblClick && (object == topPanel_ || object == topRightPanel_ || object == rightPanel_ ||
-                     object == leftPanel_ || object == centralWidget())) {
+    if (dblClick && (object == ui_.topPanel || object == ui_.topRightPanel || object == ui_.rightPanel ||
+                     object == ui_.leftPanel || object == centralWidget())) {
         ToggleBar();
         return true;
     }
-    if (press && (object == leftPanel_ || object == bottomPanel_) &&
+    if (press && (object == ui_.leftPanel || object == ui_.bottomPanel) &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         ToggleBar();
         return true;

@@ -19,6 +19,7 @@
 #include "core/RegisterMonth.h"
 #include "core/ui/DesktopServices.h"
 #include "mainwindow/CellStyle.h"
+#include "mainwindow/ui/MainWindowLayout.h"
 #include "mainwindow/ui/PasswordDialog.h"
 #include "register/DayEntry.h"
 #include "register/MonthStore.h"
@@ -64,7 +65,7 @@ class MainWindow : public QMainWindow {
     RegisterSession& Session() { return session_; }
     // The prompts, the clock, process start, URL open and the tray's presence; tests replace them.
     DesktopServices& Services() { return services_; }
-    DayGrid* Grid() const { return grid_; }
+    DayGrid* Grid() const { return ui_.grid; }
     DayGridModel* Model() const { return model_; }
     ClockTimeDialog* TimeAdjust() const { return timeAdjust_; }
     HandTimeDialog* TimeSet() const { return timeSet_; }
@@ -125,7 +126,7 @@ class MainWindow : public QMainWindow {
     void SetCaption();
     // 切り替え: switches to the user of item (0 the default user, then the listed users in the menu's order).
     void SwitchUser(int item);
-    QMenu* UserMenu() const { return userMenu_; }
+    QMenu* UserMenu() const { return ui_.userMenu; }
 
     // 任意期間一覧: the period dialog, then the chosen days from the month files, recalculated. Nothing typed
     // into the view is kept.
@@ -216,8 +217,8 @@ class MainWindow : public QMainWindow {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
-    void BuildLayout();
-    void BuildMenus();
+    // Connects the buttons, menus and grid of the layout to the window's commands.
+    void WireLayout();
     void BuildUserMenu();
     void CheckCurrentUserItem();
     void SetPeriodCommands(bool active);
@@ -260,8 +261,6 @@ class MainWindow : public QMainWindow {
     std::vector<int> columnUnits_{5, 2, 2, 5, 5, 5, 5, 5, 10};
 
     DayGridModel* model_ = nullptr;
-    DayGrid* grid_ = nullptr;
-    DayGridDelegate* delegate_ = nullptr;
     ClockTimeDialog* timeAdjust_ = nullptr;
     HandTimeDialog* timeSet_ = nullptr;
     PayWindow* total_ = nullptr;
@@ -271,35 +270,9 @@ class MainWindow : public QMainWindow {
     DayGridCommands* commands_ = nullptr;
     WindowLinks* links_ = nullptr;
 
-    QWidget* topTopPanel_ = nullptr;
-    QFrame* lineBevel_ = nullptr;
-    QWidget* topPanel_ = nullptr;
-    QWidget* topRightPanel_ = nullptr;
-    QWidget* leftPanel_ = nullptr;
-    QWidget* rightPanel_ = nullptr;
-    QWidget* bottomPanel_ = nullptr;
-    QWidget* barPanel_ = nullptr;
-    QLineEdit* yearMemo_ = nullptr;
-    QLineEdit* monthMemo_ = nullptr;
-    QPushButton* preButton_ = nullptr;
-    QPushButton* todayButton_ = nullptr;
-    QPushButton* nextButton_ = nullptr;
-    QPushButton* jumpButton_ = nullptr;
-    QPushButton* vacationButton_ = nullptr;
-    std::array<QLineEdit*, 7> panelBoxes_{};
-    QPushButton* calcButton_ = nullptr;
-    QPushButton* totalButton_ = nullptr;
-    QPushButton* yearCalcButton_ = nullptr;
-    QPushButton* saveButton_ = nullptr;
-    QPushButton* exitButton_ = nullptr;
-    QLabel* parPanel_ = nullptr;
-    QLabel* mokuZanPanel_ = nullptr;
-    QLabel* yukyuPanel_ = nullptr;
-    BarPaintBox* barPaintBox_ = nullptr;
-    QAction* barItem_ = nullptr;
+    MainWindowLayout ui_;
 
     PeriodDialog* tokuSyukeiForm_ = nullptr;
-    QMenu* userMenu_ = nullptr;
     QActionGroup* userGroup_ = nullptr;
     std::vector<std::string> userNames_;  // of the user menu's items, "" for the default user
 
@@ -315,7 +288,6 @@ class MainWindow : public QMainWindow {
     QSize minSize_;
     QSize maxSize_;
     bool limitsReady_ = false;
-    static constexpr int kBarHeight = 16;
 };
 
 }  // namespace zazeri
