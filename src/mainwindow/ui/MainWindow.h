@@ -62,7 +62,6 @@ class MainWindow : public QMainWindow {
     ~MainWindow() override;
 
     MonthRecord& Month() { return session_.Month(); }
-    RegisterSession& Session() { return session_; }
     // The prompts, the clock, process start, URL open and the tray's presence; tests replace them.
     DesktopServices& Services() { return services_; }
     DayGrid* Grid() const { return ui_.grid; }
@@ -165,9 +164,9 @@ class MainWindow : public QMainWindow {
     void SetStartup(const CommandLine& line);
     const CommandLine& StartCommandLine() const { return commandLine_; }
 
-    // The password gates. The start-up gate runs before the window is shown (no parent); the restore gate
-    // asks for the start-up user's password before the window comes back from the tray; the amount gate
-    // asks for the current user's KinPass before the pay window and the settings dialog.
+    // The password gates. The start-up gate runs before the window is shown (no parent); the amount gate
+    // asks for the current user's KinPass before the pay window and the settings dialog. The restore gate
+    // before the way back from the tray is the tray's.
     bool StartupGate(const std::string& storedPassword);
     bool AmountGate();
     PasswordPrompts passwordPrompts;
