@@ -40,7 +40,7 @@ bool RegisterSession::Load(int year, int month, std::string* error) {
 
 RegisterSession::LeaveStep RegisterSession::LeavingMonth(bool autoSave, bool shiftHeld) const {
     if (!month_.IsModified()) return LeaveStep::GoOn;
-    if (alwaysSave_ || (autoSave && !shiftHeld)) return LeaveStep::Save;
+    if ((autoSave || alwaysSave_) && !shiftHeld) return LeaveStep::Save;
     return LeaveStep::Ask;
 }
 

@@ -48,7 +48,8 @@ class RegisterSession {
     // The user chose not to save: the typing is dropped from the unsaved state, and the next load of this
     // month reads its file again.
     void DropTyping();
-    // Nobody is left to answer (the idle program stands in): leaving a month saves from now on.
+    // Nobody is left to answer (the idle program stands in): leaving a month saves from now on, as AutoSave
+    // does.
     void SaveFromNowOn() { alwaysSave_ = true; }
 
     const MonthRecalculation& Recalculate(const SettingsRecord& settings);

@@ -70,10 +70,10 @@ TEST_F(RegisterSessionTest, LeavingTheMonthGoesOnSavesOrAsks) {
     EXPECT_EQ(session.LeavingMonth(false, false), Step::GoOn);
     EXPECT_FALSE(session.Shows(2024, 1));
 
-    // After the hand-off nobody is left to answer: every leave saves.
+    // After the hand-off nobody is left to answer: leaving saves as AutoSave would.
     session.Month().rows[2].clockIn = " 9:00";
     session.SaveFromNowOn();
-    EXPECT_EQ(session.LeavingMonth(false, true), Step::Save);
+    EXPECT_EQ(session.LeavingMonth(false, false), Step::Save);
 }
 
 TEST_F(RegisterSessionTest, AFileChangedByAnotherProgramIsTakenKeptOrAskedAbout) {
