@@ -59,7 +59,8 @@ int main(int argc, char* argv[]) {
     new zazeri::ProgramWindows(&window);
     guard.SetWindow(&window);
     window.SetStartup(line);
-    window.unattended = line.down && QGuiApplication::platformName() == QStringLiteral("offscreen");
+    window.Services().unattended =
+        line.down && QGuiApplication::platformName() == QStringLiteral("offscreen");
     if (!window.AttachStore(&store, &error))
         QMessageBox::critical(nullptr, "Zazeri", zazeri::FromCp932(error));
     window.RestorePlacement();

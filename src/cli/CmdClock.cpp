@@ -4,10 +4,10 @@
 // stored time is kept.
 
 #include <cstdio>
-#include <ctime>
 #include <string_view>
 
 #include "cli/MonthCommand.h"
+#include "core/Clock.h"
 #include "core/Cp932.h"
 #include "core/DayGridLayout.h"
 #include "register/AutoClockEntry.h"
@@ -35,13 +35,6 @@ bool ParseAt(const std::string& text, LocalTime* at) {
     return true;
 }
 
-LocalTime LocalNow() {
-    const std::time_t now = std::time(nullptr);
-    std::tm tm{};
-    ::localtime_r(&now, &tm);
-    return {{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday}, tm.tm_hour, tm.tm_min};
-}
-
 std::string DateText(CalendarDate date) {
     char text[16];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
@@ -50,14 +43,17 @@ std::string DateText(CalendarDate date) {
 
 int ClockEntry(const CliContext& context, const Args& args, ClockMode kind) {
     const char* name = kind == ClockMode::In ? "clock-in" : "clock-out";
-    LocalTime now;
-    if (args.empty()) {
-        now = LocalNow();
-    } else if (args.size() != 2 || args[0] != "--at" || !ParseAt(args[1], &now)) {
-        return context.Fail(kExitBadArguments,
-                            Utf8ToCp932(std::string("usage: ") + name +
-                                        " [--at 'YYYY-MM-DD HH:MM'] (a year of 1990 … 2090)"));
+    Clock clock;
+    if (!args.empty()) {
+        LocalTime at;
+        if (args.size() != 2 || args[0] != "--at" || !ParseAt(args[1], &at)) {
+            return context.Fail(kExitBadArguments,
+                                Utf8ToCp932(std::string("usage: ") + name +
+                                            " [--at 'YYYY-MM-DD HH:MM'] (a year of 1990 … 2090)"));
+        }
+        clock = Clock::FixedAt(at);
     }
+    const LocalTime now = clock.Now();
 
     ShownMonth shown(context);
     if (const int status = LoadShownSettings(context, &shown)) return status;

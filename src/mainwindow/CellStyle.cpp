@@ -3,8 +3,24 @@
 #include "core/Cp932.h"
 #include "register/DayEntry.h"
 #include "rules/DayKind.h"
+#include "rules/WorkRules.h"
 
 namespace zazeri {
+
+CellStyleRules CellStyleRulesOf(const SettingsRecord& settings) {
+    const WorkRules work = WorkRulesOf(settings);
+    CellStyleRules r;
+    r.cellColorCheck = settings.cellColorCheck;
+    for (int i = 0; i < kCellColourCount; ++i) r.cellColor[i] = settings.cellColor[i];
+    r.chikokuRedDisp = settings.chikokuRedDisp;
+    r.flexTime = settings.flexTime;
+    r.gridLineSelect = settings.gridLineSelect;
+    r.standardStart = work.standardStart;
+    r.standardEnd = work.standardEnd;
+    r.halfDayStart = work.halfDayStart;
+    r.halfDayEnd = work.halfDayEnd;
+    return r;
+}
 
 namespace {
 

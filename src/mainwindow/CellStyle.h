@@ -7,6 +7,7 @@
 
 #include "core/DayGridLayout.h"
 #include "core/DayRecord.h"
+#include "core/SettingsRecord.h"
 #include "core/TextForms.h"
 #include "core/WinColour.h"
 
@@ -25,6 +26,9 @@ struct CellStyleRules {
     MinuteCount halfDayStart = 8 * 60;
     MinuteCount halfDayEnd = 12 * 60;
 };
+
+// The drawing rules of the grid from the settings record.
+CellStyleRules CellStyleRulesOf(const SettingsRecord& settings);
 
 struct CellStyle {
     WinColour background = kClWindow;

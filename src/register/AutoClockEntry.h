@@ -6,19 +6,13 @@
 #include <string>
 
 #include "core/CalendarDate.h"
+#include "core/Clock.h"
 #include "core/MonthRecord.h"
 #include "core/RegisterMonth.h"
 #include "core/SettingsRecord.h"
 #include "register/DayEntry.h"
 
 namespace zazeri {
-
-// A local date and wall-clock time, as the program read it.
-struct LocalTime {
-    CalendarDate date;
-    int hour = 0;
-    int minute = 0;
-};
 
 // StartAutoIn / EndAutoIn.
 enum AutoEntryMode { kAutoEntryNone = 0, kAutoEntryFull = 1, kAutoEntryWindow = 2 };

@@ -17,6 +17,7 @@
 
 #include "core/SettingsStore.h"
 #include "core/UserRoot.h"
+#include "core/ui/DesktopServices.h"
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
 #include "core/ui/WindowParts.h"
@@ -465,11 +466,7 @@ void LeaveWindow::closeEvent(QCloseEvent* event) {
         if (store_->record().autoSave && !shift) {
             SaveClick();
         } else {
-            const QMessageBox::StandardButton answer =
-                askSave
-                    ? askSave()
-                    : QMessageBox::warning(this, U("保存確認"), U("ﾃﾞｰﾀが変更されています。保存しますか？"),
-                                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+            const QMessageBox::StandardButton answer = askSave ? askSave() : AskSaveChanges(this);
             if (answer == QMessageBox::Cancel || (answer == QMessageBox::Yes && !SaveClick())) {
                 event->ignore();
                 return;

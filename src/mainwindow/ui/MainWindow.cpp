@@ -4,10 +4,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,7 +15,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScopedValueRollback>
@@ -28,7 +25,6 @@
 #include <QUrl>
 #include <QVBoxLayout>
 #include <cstdio>
-#include <filesystem>
 
 #include "core/AtomicFile.h"
 #include "core/Cp932.h"
@@ -48,75 +44,36 @@
 #include "mainwindow/ui/BarPaintBox.h"
 #include "mainwindow/ui/ClockTimeDialog.h"
 #include "mainwindow/ui/DayGrid.h"
+#include "mainwindow/ui/DayGridCommands.h"
 #include "mainwindow/ui/DayGridDelegate.h"
 #include "mainwindow/ui/DayGridModel.h"
 #include "mainwindow/ui/HandTimeDialog.h"
 #include "mainwindow/ui/JumpDialog.h"
+#include "mainwindow/ui/MainWindowLayout.h"
+#include "mainwindow/ui/MenuItems.h"
 #include "mainwindow/ui/PasswordDialog.h"
 #include "mainwindow/ui/PayWindow.h"
 #include "mainwindow/ui/PeriodDialog.h"
 #include "mainwindow/ui/PresetMemoDialog.h"
 #include "mainwindow/ui/PresetTimeDialog.h"
+#include "mainwindow/ui/TrayControl.h"
 #include "register/AutoClockEntry.h"
 #include "register/DayEntry.h"
 #include "register/SettingsRules.h"
 #include "register/ui/WindowLinks.h"
 #include "rules/DayKind.h"
+#include "rules/WorkRules.h"
 #include "shared/ProgramIcon.h"
 
 namespace zazeri {
 
 namespace {
 
-constexpr int kTopTopHeight = 4;
-constexpr int kTopHeight = 38;
-constexpr int kSideWidth = 92;
-constexpr int kMarginSize = 8;
 // Rows kept above today's row when the grid scrolls to it at start.
 constexpr int kRowsAboveToday = 10;
 
-struct PanelBox {
-    const char* label;
-    const char* name;
-    const char* hint;
-    bool redWhenNegative;
-};
-
-const std::array<PanelBox, 7> kPanelBoxes = {{
-    {"出勤", "SyukinMemo", "出勤した日数", false},
-    {"休出", "KyujituMemo", "休日出勤した日数", false},
-    {"普通", "ZanTMemo", "普通残業時間の合計", true},
-    {"深夜", "SZanTMemo", "深夜残業時間の合計", true},
-    {"合計", "KeiTMemo", "普通＋深夜残業時間の合計", true},
-    {"目標", "MokuTMemo", "目標までの残り残業時間(ﾏｲﾅｽで不足時間)", true},
-    {"勤務", "KinmuTMemo", "定時内と残業時間を含めた総勤務時間", true},
-}};
-
 bool ShiftHeld() {
     return QApplication::keyboardModifiers() & Qt::ShiftModifier;
-}
-
-QWidget* Panel(QWidget* parent, const char* name) {
-    auto* panel = new QWidget(parent);
-    panel->setObjectName(name);
-    return panel;
-}
-
-QPushButton* Button(QWidget* parent, const char* caption, const char* name) {
-    auto* button = new QPushButton(U(caption), parent);
-    button->setObjectName(name);
-    button->setAutoDefault(false);
-    return button;
-}
-
-QLineEdit* ValueBox(QWidget* parent, const char* name) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
-    box->setReadOnly(true);
-    box->setAlignment(Qt::AlignRight);
-    box->setFont(GridFont());
-    box->setFocusPolicy(Qt::NoFocus);
-    return box;
 }
 
 // Negative figures are shown in red, everything else in the window's normal colour for that role.
@@ -126,29 +83,16 @@ void PaintRed(QWidget* widget, QPalette::ColorRole role, bool red, const QPalett
     widget->setPalette(palette);
 }
 
-QLabel* BarLabel(QWidget* parent, const char* name) {
-    auto* label = new QLabel(parent);
-    label->setObjectName(name);
-    label->setFixedWidth(36);
-    label->setFrameShape(QFrame::Panel);
-    label->setFrameShadow(QFrame::Sunken);
-    label->setAlignment(Qt::AlignCenter);
-    label->setFont(GridFont());
-    return label;
-}
-
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName("TZazeriMain");
     SetCaption();
     helpFolders = {QApplication::applicationDirPath(), QStringLiteral(ZAZERI_HELP_SOURCE_DIR)};
-    cellRules_ = MakeCellStyleRules(settings_);
-    model_ = new DayGridModel(month_, this);
+    model_ = new DayGridModel(session_.Month(), this);
     model_->SetMemoLimit(int(kMemoByteLimit));
-    BuildLayout();
-    BuildMenus();
-    BuildPopupMenus();
+    ui_ = BuildMainWindowLayout(this, model_, &cellRules_);
+    WireLayout();
     timeAdjust_ = new ClockTimeDialog(this);
     timeAdjust_->escAction = [this] { EscAction(); };
     timeSet_ = new HandTimeDialog(this);
@@ -163,338 +107,102 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     useTimeSetForm_->escAction = [this] { EscAction(); };
     useMemoSetForm_ = new PresetMemoDialog(this);
     useMemoSetForm_->escAction = [this] { EscAction(); };
+    commands_ = new DayGridCommands(
+        {this, ui_.grid, model_, ui_.delegate, timeAdjust_, timeSet_, useTimeSetForm_, useMemoSetForm_},
+        session_, services_);
+    commands_->kindChanged = [this] { AutoRecalculate(); };
+    commands_->showError = [this](const std::string& message) { ShowError(message); };
+    connect(ui_.grid, &DayGrid::CellDoubleClicked, commands_, &DayGridCommands::DoubleClick);
+    connect(ui_.grid, &DayGrid::CellContextMenu, commands_, &DayGridCommands::ContextMenu);
     ComputeSizeLimits();
-    ShowBar(settings_.mokuhyoBasShow, false);
-    barItem_->setChecked(settings_.mokuhyoBasShow);
+    // Hidden until a store says otherwise.
+    ShowBar(false, false);
+    ui_.barItem->setChecked(false);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        const auto inGrid = [this](QWidget* w) { return w && (w == grid_ || grid_->isAncestorOf(w)); };
-        if (inGrid(old) && !inGrid(now) && !periodActive_) AutoRecalculate();
+        const auto inGrid = [this](QWidget* w) { return w && (w == ui_.grid || ui_.grid->isAncestorOf(w)); };
+        if (inGrid(old) && !inGrid(now) && !session_.PeriodActive()) AutoRecalculate();
     });
-    programFolder = QApplication::applicationDirPath();
+    tray_ = new TrayControl(this, services_, commandLine_, passwordPrompts);
+    tray_->saveTyping = [this] { return SaveTypingUnasked(); };
+    tray_->windowClosed = [this] { return closed_; };
+    tray_->message = [this](QMessageBox::Icon icon, const QString& caption, const QString& text) {
+        ShowMessage(icon, caption, text);
+    };
+    tray_->WatchClockDialog(timeAdjust_);
     minimizeTimer_.setObjectName("MinimizeTimer");
     minimizeTimer_.setSingleShot(true);
     minimizeTimer_.setInterval(1);
-    connect(&minimizeTimer_, &QTimer::timeout, this, &MainWindow::MinimizeTimerTimer);
-    escMinimise = [this] { MinimiseToTray(); };
-    BuildTray();
-    timeAdjust_->installEventFilter(this);
+    connect(&minimizeTimer_, &QTimer::timeout, this, [this] {
+        minimizeTimer_.stop();
+        tray_->MinimiseAtStart();
+    });
+    escMinimise = [this] { tray_->MinimiseToTray(); };
 }
 
 MainWindow::~MainWindow() = default;
 
-void MainWindow::BuildLayout() {
-    auto* central = new QWidget(this);
-    central->setObjectName("ClientArea");
-    setCentralWidget(central);
-    auto* outer = new QVBoxLayout(central);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-
-    topTopPanel_ = Panel(central, "TopTopPanel");
-    topTopPanel_->setFixedHeight(kTopTopHeight);
-    lineBevel_ = new QFrame(topTopPanel_);
-    lineBevel_->setObjectName("LineBevel");
-    lineBevel_->setFrameShape(QFrame::HLine);
-    lineBevel_->setFrameShadow(QFrame::Sunken);
-    lineBevel_->setGeometry(0, 0, width(), 2);
-    outer->addWidget(topTopPanel_);
-
-    topPanel_ = Panel(central, "TopPanel");
-    topPanel_->setFixedHeight(kTopHeight);
-    auto* top = new QHBoxLayout(topPanel_);
-    top->setContentsMargins(kMarginSize, 4, 0, 4);
-    top->setSpacing(4);
-    yearMemo_ = ValueBox(topPanel_, "YearMemo");
-    yearMemo_->setFixedWidth(QFontMetrics(GridFont()).horizontalAdvance(QChar(' ')) * 4 + 12);
-    monthMemo_ = ValueBox(topPanel_, "MonthMemo");
-    monthMemo_->setFixedWidth(QFontMetrics(GridFont()).horizontalAdvance(QChar(' ')) * 2 + 12);
-    preButton_ = Button(topPanel_, "<< 前月", "PreButton");
-    todayButton_ = Button(topPanel_, "当 月", "TodayButton");
-    nextButton_ = Button(topPanel_, "次月 >>", "NextButton");
-    jumpButton_ = Button(topPanel_, "指定月", "JumpButton");
-    top->addWidget(yearMemo_);
-    top->addWidget(new QLabel(U("年"), topPanel_));
-    top->addWidget(monthMemo_);
-    top->addWidget(new QLabel(U("月"), topPanel_));
-    top->addSpacing(8);
-    for (QPushButton* b : {preButton_, todayButton_, nextButton_, jumpButton_}) {
-        b->setFixedWidth(QFontMetrics(b->font()).horizontalAdvance(b->text()) + 16);
-        top->addWidget(b);
-    }
-    top->addStretch();
-    topRightPanel_ = Panel(topPanel_, "TopRightPanel");
-    topRightPanel_->setFixedWidth(kSideWidth);
-    auto* topRight = new QHBoxLayout(topRightPanel_);
-    topRight->setContentsMargins(2, 0, 6, 0);
-    vacationButton_ = Button(topRightPanel_, "有給休暇...", "VacationButton");
-    topRight->addWidget(vacationButton_);
-    top->addWidget(topRightPanel_);
-    outer->addWidget(topPanel_);
-
-    auto* middle = new QHBoxLayout;
-    middle->setSpacing(0);
-    leftPanel_ = Panel(central, "LeftPanel");
-    leftPanel_->setFixedWidth(kMarginSize);
-    middle->addWidget(leftPanel_);
-    grid_ = new DayGrid(central);
-    grid_->setFont(GridFont());
-    grid_->horizontalHeader()->setFont(GridFont());
-    grid_->setModel(model_);
-    delegate_ = new DayGridDelegate(grid_, model_, &cellRules_);
-    delegate_->SetImeAutoMode(settings_.imeAutoMode);
-    grid_->setItemDelegate(delegate_);
-    grid_->keyHandler = [this](QKeyEvent* event) { return GridKey(event); };
-    connect(grid_, &DayGrid::CellDoubleClicked, this, &MainWindow::GridDoubleClick);
-    connect(grid_, &DayGrid::CellContextMenu, this, &MainWindow::GridContextMenu);
-    connect(grid_, &DayGrid::CursorMoved, this, &MainWindow::GridCursorMoved);
-    connect(model_, &QAbstractItemModel::dataChanged, this, [this] { barPaintBox_->update(); });
-    middle->addWidget(grid_, 1);
-
-    rightPanel_ = Panel(central, "RightPanel");
-    rightPanel_->setFixedWidth(kSideWidth);
-    auto* right = new QVBoxLayout(rightPanel_);
-    right->setContentsMargins(6, 0, 8, 0);
-    right->setSpacing(2);
-    auto* boxes = new QGridLayout;
-    boxes->setVerticalSpacing(2);
-    for (int i = 0; i < int(kPanelBoxes.size()); ++i) {
-        const PanelBox& box = kPanelBoxes[i];
-        panelBoxes_[i] = ValueBox(rightPanel_, box.name);
-        panelBoxes_[i]->setToolTip(U(box.hint));
-        boxes->addWidget(new QLabel(U(box.label), rightPanel_), i, 0);
-        boxes->addWidget(panelBoxes_[i], i, 1);
-    }
-    right->addLayout(boxes);
-    right->addSpacing(8);
-    calcButton_ = Button(rightPanel_, "再計算", "CalcButton");
-    totalButton_ = Button(rightPanel_, "金額表示...", "TotalButton");
-    totalButton_->setToolTip(U("１ヶ月の給与金額を計算･表示します。"));
-    yearCalcButton_ = Button(rightPanel_, "期間集計...", "YearCalcButton");
-    saveButton_ = Button(rightPanel_, "保  存", "SaveButton");
-    exitButton_ = Button(rightPanel_, "終  了", "ExitButton");
-    for (QPushButton* b : {calcButton_, totalButton_, yearCalcButton_, saveButton_, exitButton_})
-        right->addWidget(b);
-    right->addStretch();
-    middle->addWidget(rightPanel_);
-    outer->addLayout(middle, 1);
-
-    bottomPanel_ = Panel(central, "BottomPanel");
-    bottomPanel_->setFixedHeight(kMarginSize);
-    outer->addWidget(bottomPanel_);
-
-    barPanel_ = Panel(central, "BarPanel");
-    barPanel_->setFixedHeight(kBarHeight);
-    auto* bar = new QHBoxLayout(barPanel_);
-    bar->setContentsMargins(0, 0, 0, 0);
-    bar->setSpacing(0);
-    parPanel_ = BarLabel(barPanel_, "ParPanel");
-    mokuZanPanel_ = BarLabel(barPanel_, "MokuZanPanel");
-    yukyuPanel_ = BarLabel(barPanel_, "YukyuPanel");
-    barPaintBox_ = new BarPaintBox(barPanel_);
-    for (QWidget* w : std::initializer_list<QWidget*>{parPanel_, mokuZanPanel_, yukyuPanel_, barPaintBox_})
-        bar->addWidget(w);
-    bar->setStretchFactor(barPaintBox_, 1);
-    yukyuPanel_->setVisible(settings_.yukyuMokuZanDisp);
-    outer->addWidget(barPanel_);
+void MainWindow::WireLayout() {
+    ui_.grid->keyHandler = [this](QKeyEvent* event) { return GridKey(event); };
+    connect(ui_.grid, &DayGrid::CursorMoved, this, &MainWindow::GridCursorMoved);
+    connect(model_, &QAbstractItemModel::dataChanged, this, [this] { ui_.barPaintBox->update(); });
     SetBarFigures(std::nullopt, "---%", "--:--", 0);
 
-    for (QWidget* w : {topPanel_, topRightPanel_, rightPanel_, leftPanel_, bottomPanel_, centralWidget(),
-                       static_cast<QWidget*>(barPaintBox_)})
+    for (QWidget* w : {ui_.topPanel, ui_.topRightPanel, ui_.rightPanel, ui_.leftPanel, ui_.bottomPanel,
+                       centralWidget(), static_cast<QWidget*>(ui_.barPaintBox)})
         w->installEventFilter(this);
-    connect(exitButton_, &QPushButton::clicked, this, &QWidget::close);
+    connect(ui_.exitButton, &QPushButton::clicked, this, &QWidget::close);
 
     // Esc reaches the window's action from any of its controls.
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setObjectName("EscButton");
     connect(esc, &QShortcut::activated, this, &MainWindow::EscAction);
-}
-
-QAction* MainWindow::AddItem(QMenu* menu, const char* caption, const char* name,
-                             const QKeySequence& shortcut) {
-    QAction* action = menu->addAction(U(caption));
-    action->setObjectName(name);
-    if (!shortcut.isEmpty()) action->setShortcut(shortcut);
-    return action;
-}
-
-void MainWindow::BuildMenus() {
-    QMenuBar* bar = menuBar();
-    QMenu* file = bar->addMenu(U("ﾌｧｲﾙ(&F)"));
-    file->setObjectName("FileMenu");
-    QAction* save = AddItem(file, "保存(&S)", "SaveItem", QKeySequence(Qt::CTRL | Qt::Key_S));
-    file->addSeparator();
-    QAction* print = AddItem(file, "印刷(&P)...", "PrintItem");
-    QAction* csv = AddItem(file, "CSVﾌｧｲﾙ出力(&O)...", "CsvItem");
-    file->addSeparator();
-    QAction* exit = AddItem(file, "終了(&X)", "ExitItem");
-    connect(exit, &QAction::triggered, this, &QWidget::close);
-
-    QMenu* search = bar->addMenu(U("検索(&S)"));
-    search->setObjectName("SearchMenu");
-    QAction* pre = AddItem(search, "前月(&P)", "PreItem");
-    QAction* today = AddItem(search, "当月(&T)", "TodayItem");
-    QAction* next = AddItem(search, "次月(&N)", "NextItem");
-    search->addSeparator();
-    QAction* jump = AddItem(search, "指定月(&J)...", "JumpItem");
-
-    QMenu* view = bar->addMenu(U("表示(&V)"));
-    view->setObjectName("ViewMenu");
-    QAction* calc = AddItem(view, "再計算(&C)", "CalcItem");
-    view->addSeparator();
-    QAction* total = AddItem(view, "金額表示(&K)...", "TotalItem");
-    QAction* vacation = AddItem(view, "有給休暇(&Y)...", "VacationItem");
-    QAction* yearCalc = AddItem(view, "期間集計(&S)...", "YearCalcItem");
-    view->addSeparator();
-    QAction* period = AddItem(view, "任意期間一覧(&T)...", "PeriodItem");
-    QAction* periodEnd = AddItem(view, "任意期間解除(&R)", "PeriodEndItem");
-    view->addSeparator();
-    barItem_ = AddItem(view, "目標達成率(&M)", "MokuhyoBarItem");
-    barItem_->setCheckable(true);
-    connect(barItem_, &QAction::triggered, this, [this] { ShowBar(barItem_->isChecked(), true); });
-
-    userMenu_ = bar->addMenu(U("切り替え(&C)"));
-    userMenu_->setObjectName("UserMenu");
-    userMenu_->menuAction()->setVisible(false);  // only in multi-user mode
-
-    QMenu* options = bar->addMenu(U("ｵﾌﾟｼｮﾝ(&O)"));
-    options->setObjectName("OptionMenu");
-    QAction* settings = AddItem(options, "環境設定(&E)...", "SettingItem");
-    options->addSeparator();
-    QAction* holidays = AddItem(options, "祝祭日読み込み", "HolidayItem");
-
-    QMenu* help = bar->addMenu(U("ﾍﾙﾌﾟ(&H)"));
-    help->setObjectName("HelpMenu");
-    QAction* helpItem = AddItem(help, "ﾍﾙﾌﾟ(&H)...", "HelpItem");
-    QAction* version = AddItem(help, "ﾊﾞｰｼﾞｮﾝ情報(&A)...", "VersionItem");
-
-    connect(holidays, &QAction::triggered, this, &MainWindow::ReadHolidays);
-    connect(helpItem, &QAction::triggered, this, &MainWindow::ShowHelp);
-    connect(version, &QAction::triggered, this, &MainWindow::ShowVersion);
+    connect(ui_.exitItem, &QAction::triggered, this, &QWidget::close);
+    connect(ui_.barItem, &QAction::triggered, this, [this] { ShowBar(ui_.barItem->isChecked(), true); });
+    connect(ui_.holidayItem, &QAction::triggered, this, &MainWindow::ReadHolidays);
+    connect(ui_.helpItem, &QAction::triggered, this, &MainWindow::ShowHelp);
+    connect(ui_.versionItem, &QAction::triggered, this, &MainWindow::ShowVersion);
 
     const auto ctrl = [] { return bool(QApplication::keyboardModifiers() & Qt::ControlModifier); };
-    connect(save, &QAction::triggered, this, &MainWindow::SaveMonthShown);
-    connect(saveButton_, &QPushButton::clicked, this, &MainWindow::SaveMonthShown);
-    connect(csv, &QAction::triggered, this, &MainWindow::ExportCsv);
-    connect(print, &QAction::triggered, this, &MainWindow::PrintMonth);
-    connect(pre, &QAction::triggered, this, [this, ctrl] { PreviousMonth(ctrl()); });
-    connect(preButton_, &QPushButton::clicked, this, [this, ctrl] { PreviousMonth(ctrl()); });
-    connect(next, &QAction::triggered, this, [this, ctrl] { NextMonth(ctrl()); });
-    connect(nextButton_, &QPushButton::clicked, this, [this, ctrl] { NextMonth(ctrl()); });
-    connect(jump, &QAction::triggered, this, &MainWindow::ChosenMonth);
-    connect(jumpButton_, &QPushButton::clicked, this, &MainWindow::ChosenMonth);
-    connect(today, &QAction::triggered, this, &MainWindow::CurrentMonth);
-    connect(todayButton_, &QPushButton::clicked, this, &MainWindow::CurrentMonth);
-    connect(total, &QAction::triggered, this, &MainWindow::ShowTotal);
-    connect(totalButton_, &QPushButton::clicked, this, &MainWindow::ShowTotal);
-    connect(calc, &QAction::triggered, this, [this] { Recalculate(true); });
-    connect(calcButton_, &QPushButton::clicked, this, [this] { Recalculate(true); });
+    connect(ui_.saveItem, &QAction::triggered, this, &MainWindow::SaveMonthShown);
+    connect(ui_.saveButton, &QPushButton::clicked, this, &MainWindow::SaveMonthShown);
+    connect(ui_.csvItem, &QAction::triggered, this, &MainWindow::ExportCsv);
+    connect(ui_.printItem, &QAction::triggered, this, &MainWindow::PrintMonth);
+    connect(ui_.preItem, &QAction::triggered, this, [this, ctrl] { PreviousMonth(ctrl()); });
+    connect(ui_.preButton, &QPushButton::clicked, this, [this, ctrl] { PreviousMonth(ctrl()); });
+    connect(ui_.nextItem, &QAction::triggered, this, [this, ctrl] { NextMonth(ctrl()); });
+    connect(ui_.nextButton, &QPushButton::clicked, this, [this, ctrl] { NextMonth(ctrl()); });
+    connect(ui_.jumpItem, &QAction::triggered, this, &MainWindow::ChosenMonth);
+    connect(ui_.jumpButton, &QPushButton::clicked, this, &MainWindow::ChosenMonth);
+    connect(ui_.todayItem, &QAction::triggered, this, &MainWindow::CurrentMonth);
+    connect(ui_.todayButton, &QPushButton::clicked, this, &MainWindow::CurrentMonth);
+    connect(ui_.totalItem, &QAction::triggered, this, &MainWindow::ShowTotal);
+    connect(ui_.totalButton, &QPushButton::clicked, this, &MainWindow::ShowTotal);
+    connect(ui_.calcItem, &QAction::triggered, this, [this] { Recalculate(true); });
+    connect(ui_.calcButton, &QPushButton::clicked, this, [this] { Recalculate(true); });
     const auto showPeriodSummary = [this] {
         if (links_) links_->ShowPeriodSummary();
     };
     const auto showLeaveWindow = [this] {
         if (links_) links_->ShowLeaveWindow();
     };
-    connect(yearCalc, &QAction::triggered, this, showPeriodSummary);
-    connect(yearCalcButton_, &QPushButton::clicked, this, showPeriodSummary);
-    connect(vacation, &QAction::triggered, this, showLeaveWindow);
-    connect(vacationButton_, &QPushButton::clicked, this, showLeaveWindow);
+    connect(ui_.yearCalcItem, &QAction::triggered, this, showPeriodSummary);
+    connect(ui_.yearCalcButton, &QPushButton::clicked, this, showPeriodSummary);
+    connect(ui_.vacationItem, &QAction::triggered, this, showLeaveWindow);
+    connect(ui_.vacationButton, &QPushButton::clicked, this, showLeaveWindow);
 
-    connect(settings, &QAction::triggered, this, &MainWindow::ShowSettings);
+    connect(ui_.settingItem, &QAction::triggered, this, &MainWindow::ShowSettings);
 
-    period->setCheckable(true);
-    periodEnd->setEnabled(false);
-    connect(period, &QAction::triggered, this, &MainWindow::EnterPeriod);
-    connect(periodEnd, &QAction::triggered, this, &MainWindow::LeavePeriod);
-}
-
-void MainWindow::BuildPopupMenus() {
-    selPopupMenu_ = new QMenu(this);
-    selPopupMenu_->setObjectName("SelPopupMenu");
-    for (int kind = 0; kind < kDayKindCount; ++kind) {
-        QAction* item = selPopupMenu_->addAction(FromCp932(DayKindTable()[kind].menuCaption));
-        connect(item, &QAction::triggered, this, [this, kind] { SetKind(kind); });
-    }
-
-    const auto addEditItems = [this](QMenu* menu) {
-        AddEditorItems(menu, [this] { return grid_->Editor(); });
-    };
-
-    zanTime1PopupMenu_ = new QMenu(this);
-    zanTime1PopupMenu_->setObjectName("ZanTime1PopupMenu");
-    connect(AddItem(zanTime1PopupMenu_, "現在時刻入力...", "NowTimeItem", QKeySequence(Qt::CTRL | Qt::Key_G)),
-            &QAction::triggered, this, &MainWindow::CurrentTimeEntry);
-    connect(
-        AddItem(zanTime1PopupMenu_, "定時時刻入力", "StandardTimeItem", QKeySequence(Qt::CTRL | Qt::Key_T)),
-        &QAction::triggered, this, &MainWindow::StandardTimeEntry);
-    connect(
-        AddItem(zanTime1PopupMenu_, "上の時刻を貼り付け", "UpTimeItem", QKeySequence(Qt::CTRL | Qt::Key_U)),
-        &QAction::triggered, this, &MainWindow::CopyFromAbove);
-    QMenu* presets = zanTime1PopupMenu_->addMenu(U("設定時刻を貼り付け"));
-    for (int i = 0; i < 6; ++i) {
-        presetItems_[i] = presets->addAction(QString::number(i + 1));
-        connect(presetItems_[i], &QAction::triggered, this, [this, i] { PastePreset(i + 1); });
-    }
-    presets->addSeparator();
-    connect(presets->addAction(U("設定時刻...")), &QAction::triggered, this, &MainWindow::EditPresetTimes);
-    zanTime1PopupMenu_->addSeparator();
-    connect(zanTime1PopupMenu_->addAction(U("時刻クリア")), &QAction::triggered, this,
-            &MainWindow::ClearCell);
-    zanTime1PopupMenu_->addSeparator();
-    addEditItems(zanTime1PopupMenu_);
-
-    const auto valueMenu = [&](const char* name, const char* manual, const char* clear) {
-        auto* menu = new QMenu(this);
-        menu->setObjectName(name);
-        connect(AddItem(menu, manual, "ManualItem", QKeySequence(Qt::CTRL | Qt::Key_N)), &QAction::triggered,
-                this, &MainWindow::ManualValue);
-        menu->addSeparator();
-        connect(menu->addAction(U(clear)), &QAction::triggered, this, &MainWindow::ClearCell);
-        menu->addSeparator();
-        addEditItems(menu);
-        return menu;
-    };
-    zanTime2PopupMenu_ = valueMenu("ZanTime2PopupMenu", "任意残業時間入力...", "残業時間クリア");
-    zanTime3PopupMenu_ = valueMenu("ZanTime3PopupMenu", "任意勤務時間入力...", "勤務時間クリア");
-
-    zanTime4PopupMenu_ = new QMenu(this);
-    zanTime4PopupMenu_->setObjectName("ZanTime4PopupMenu");
-    QMenu* templates = zanTime4PopupMenu_->addMenu(U("定型ﾒﾓを貼り付け"));
-    for (int i = 0; i < 10; ++i) {
-        templateItems_[i] = templates->addAction(QString::number(i + 1));
-        connect(templateItems_[i], &QAction::triggered, this, [this, i] { InsertMemoTemplate(i + 1); });
-    }
-    templates->addSeparator();
-    connect(templates->addAction(U("定型ﾒﾓの設定...")), &QAction::triggered, this,
-            &MainWindow::EditMemoTemplates);
-    addEditItems(zanTime4PopupMenu_);
-    zanTime4PopupMenu_->addSeparator();
-    connect(zanTime4PopupMenu_->addAction(U("ﾒﾓの色設定...(&M)")), &QAction::triggered, this,
-            [this] { MemoColour(true); });
-    connect(zanTime4PopupMenu_->addAction(U("ﾒﾓを標準色に戻す")), &QAction::triggered, this,
-            [this] { MemoColour(false); });
-
-    // Preset and template captions follow the settings each time their menu opens.
-    connect(zanTime1PopupMenu_, &QMenu::aboutToShow, this, [this] {
-        for (int i = 0; i < 6; ++i) {
-            const PresetItem item = PresetTimeItem(settings_.presetTimes[i]);
-            presetItems_[i]->setText(FromCp932(item.caption));
-            presetItems_[i]->setEnabled(item.enabled);
-        }
-    });
-    connect(zanTime4PopupMenu_, &QMenu::aboutToShow, this, [this] {
-        for (int i = 0; i < 10; ++i) {
-            const PresetItem item = MemoTemplateItem(settings_.memoTemplates[i]);
-            templateItems_[i]->setText(FromCp932(item.caption));
-            templateItems_[i]->setEnabled(item.enabled);
-        }
-    });
+    connect(ui_.periodItem, &QAction::triggered, this, &MainWindow::EnterPeriod);
+    connect(ui_.periodEndItem, &QAction::triggered, this, &MainWindow::LeavePeriod);
 }
 
 void MainWindow::ApplySettings() {
-    cellRules_ = MakeCellStyleRules(settings_);
-    delegate_->SetImeAutoMode(settings_.imeAutoMode);
-    yukyuPanel_->setVisible(settings_.yukyuMokuZanDisp);
-    grid_->viewport()->update();
+    if (!store_) return;
+    const SettingsRecord& record = store_->record();
+    cellRules_ = CellStyleRulesOf(record);
+    ui_.delegate->SetImeAutoMode(record.imeAutoMode);
+    ui_.yukyuPanel->setVisible(record.yukyuMokuZanDisp);
+    ui_.grid->viewport()->update();
 }
 
 void MainWindow::SetCaption() {
@@ -515,13 +223,13 @@ void MainWindow::BuildUserMenu() {
         // The prefix carries the accelerator; an "&" in a name is shown as it is.
         const QString prefix = FromCp932(UserMenuPrefix(item));
         const QString caption = FromCp932(UserMenuCaption(item, userNames_[item]));
-        QAction* action = userMenu_->addAction(prefix + caption.mid(prefix.size()).replace('&', "&&"));
+        QAction* action = ui_.userMenu->addAction(prefix + caption.mid(prefix.size()).replace('&', "&&"));
         action->setCheckable(true);
         action->setChecked(item == 0);
         userGroup_->addAction(action);
         connect(action, &QAction::triggered, this, [this, item] { SwitchUser(item); });
     }
-    userMenu_->menuAction()->setVisible(true);
+    ui_.userMenu->menuAction()->setVisible(true);
 }
 
 void MainWindow::CheckCurrentUserItem() {
@@ -539,37 +247,35 @@ void MainWindow::SwitchUser(int item) {
         CheckCurrentUserItem();
         return;
     }
-    pendingRebuild_.reset();  // the other user's data folder
+    session_.ForgetRebuild();  // the other user's data folder
     CheckCurrentUserItem();
     std::string error;
     if (!store_->Load(&error)) ShowError(error);
     // The new user's rules, holiday table and caption (its private name).
     SettingsRegistered();
     if (links_) links_->RefillSettingsDialog();
-    LoadMonthShown(ParseIntDef(ToCp932(yearMemo_->text()), 0), ParseIntDef(ToCp932(monthMemo_->text()), 0),
-                   true);
+    LoadMonthShown(ParseIntDef(ToCp932(ui_.yearMemo->text()), 0),
+                   ParseIntDef(ToCp932(ui_.monthMemo->text()), 0), true);
 }
 
 void MainWindow::EnterPeriod() {
     // The menu item toggles its own check before this runs: it is checked exactly while the view is on.
     const auto checkFollowsView =
-        qScopeGuard([this] { findChild<QAction*>("PeriodItem")->setChecked(periodActive_); });
+        qScopeGuard([this] { findChild<QAction*>("PeriodItem")->setChecked(session_.PeriodActive()); });
     if (!store_) return;
-    tokuSyukeiForm_->DateOnce(Now().date());
+    tokuSyukeiForm_->DateOnce(Today());
     const int answer = execTokuSyukei ? execTokuSyukei(*tokuSyukeiForm_) : tokuSyukeiForm_->exec();
     if (answer != QDialog::Accepted) return;
     // A new period while the view is on keeps the month shown before the first one.
-    if (!periodActive_) {
-        if (!UnsavedChangesCheck(ShiftHeld())) return;
-        periodYearText_ = yearMemo_->text();
-        periodMonthText_ = monthMemo_->text();
-    }
+    if (!session_.PeriodActive() && !UnsavedChangesCheck(ShiftHeld())) return;
+    session_.EnterPeriod(
+        {ParseIntDef(ToCp932(ui_.yearMemo->text()), 0), ParseIntDef(ToCp932(ui_.monthMemo->text()), 0)});
     SetPeriodCommands(true);
-    grid_->CommitEditor();
+    ui_.grid->CommitEditor();
     const QDate start = tokuSyukeiForm_->StartDate();
     std::string error;
-    const bool ok = LoadPeriod(month_, {start.year(), start.month(), start.day()},
-                               int(start.daysTo(tokuSyukeiForm_->EndDate())) + 1, context_, &error);
+    const bool ok = LoadPeriod(session_.Month(), {start.year(), start.month(), start.day()},
+                               int(start.daysTo(tokuSyukeiForm_->EndDate())) + 1, session_.Context(), &error);
     ShowMonthRecord();
     Recalculate(true);
     ShowLeaveIndicator();
@@ -577,20 +283,15 @@ void MainWindow::EnterPeriod() {
 }
 
 void MainWindow::LeavePeriod() {
-    if (periodActive_) {
-        periodActive_ = false;
-        yearMemo_->setText(periodYearText_);
-        monthMemo_->setText(periodMonthText_);
-        LoadMonthShown(ParseIntDef(ToCp932(periodYearText_), 0), ParseIntDef(ToCp932(periodMonthText_), 0),
-                       true);
-        periodYearText_.clear();
-        periodMonthText_.clear();
+    if (const std::optional<YearMonth> before = session_.LeavePeriod()) {
+        ui_.yearMemo->setText(QString::number(before->year));
+        ui_.monthMemo->setText(QString::number(before->month));
+        LoadMonthShown(before->year, before->month, true);
     }
     SetPeriodCommands(false);
 }
 
 void MainWindow::SetPeriodCommands(bool active) {
-    periodActive_ = active;
     static const char* const kMonthCommands[] = {
         "PreButton",      "TodayButton",  "NextButton",     "JumpButton",  "CalcButton", "SaveButton",
         "YearCalcButton", "SaveItem",     "PreItem",        "TodayItem",   "NextItem",   "JumpItem",
@@ -599,21 +300,21 @@ void MainWindow::SetPeriodCommands(bool active) {
         if (auto* button = findChild<QPushButton*>(name)) button->setEnabled(!active);
         if (auto* action = findChild<QAction*>(name)) action->setEnabled(!active);
     }
-    userMenu_->menuAction()->setEnabled(!active);
+    ui_.userMenu->menuAction()->setEnabled(!active);
     findChild<QAction*>("PeriodItem")->setChecked(active);
     findChild<QAction*>("PeriodEndItem")->setEnabled(active);
-    delegate_->SetImeAutoMode(settings_.imeAutoMode && !active);
+    ui_.delegate->SetImeAutoMode(store_ && store_->record().imeAutoMode && !active);
 }
 
 void MainWindow::ShowMonthRecord() {
-    yearMemo_->setText(QString::number(month_.year));
-    monthMemo_->setText(QString::number(month_.month));
-    const int row = std::max(grid_->CursorRow(), 1);
-    const int column = grid_->CursorCol();
+    ui_.yearMemo->setText(QString::number(session_.Month().year));
+    ui_.monthMemo->setText(QString::number(session_.Month().month));
+    const int row = std::max(ui_.grid->CursorRow(), 1);
+    const int column = ui_.grid->CursorCol();
     model_->Reset();
-    grid_->SetCursor(std::min(row, model_->DayCount()), column);
+    ui_.grid->SetCursor(std::min(row, model_->DayCount()), column);
     ShowPanel();
-    FitGridColumns(grid_, columnUnits_);
+    FitGridColumns(ui_.grid, columnUnits_);
 }
 
 void MainWindow::SetTimeBox(QLineEdit* box, const std::string& text, bool redWhenNegative) {
@@ -622,61 +323,53 @@ void MainWindow::SetTimeBox(QLineEdit* box, const std::string& text, bool redWhe
 }
 
 void MainWindow::ShowPanel() {
-    const MonthPanel& p = month_.panel;
+    const MonthPanel& p = session_.Month().panel;
     const std::array<const std::string*, 7> texts = {
         &p.attendance, &p.holidayWork, &p.overtime, &p.lateNight, &p.overtimeSum, &p.target, &p.workTime};
-    for (int i = 0; i < 7; ++i) SetTimeBox(panelBoxes_[i], *texts[i], kPanelBoxes[i].redWhenNegative);
+    for (int i = 0; i < 7; ++i) SetTimeBox(ui_.panelBoxes[i], *texts[i], kPanelBoxes[i].redWhenNegative);
 }
 
 void MainWindow::SetBarFigures(std::optional<int> percent, const QString& parText, const QString& mokuZanText,
                                int filled) {
-    parPanel_->setText(parText);
-    PaintRed(parPanel_, QPalette::WindowText, percent && *percent < 0, palette());
-    mokuZanPanel_->setText(mokuZanText);
-    barPaintBox_->SetFigures(percent, filled);
+    ui_.parPanel->setText(parText);
+    PaintRed(ui_.parPanel, QPalette::WindowText, percent && *percent < 0, palette());
+    ui_.mokuZanPanel->setText(mokuZanText);
+    ui_.barPaintBox->SetFigures(percent, filled);
 }
 
 void MainWindow::ShowLeaveIndicator() {
-    if (!store_ || !settings_.yukyuMokuZanDisp) return;
+    if (!store_ || !store_->record().yukyuMokuZanDisp) return;
+    const MonthContext& context = session_.Context();
     LeaveLedger ledger;
-    ledger.SetHalfDayValues(context_.morningLeaveDays, context_.afternoonLeaveDays);
+    ledger.SetHalfDayValues(context.morningLeaveDays, context.afternoonLeaveDays);
     std::string error;
-    if (!ledger.Load(LeaveFilePath(context_), &error)) {
-        yukyuPanel_->clear();  // an unreadable account shows no figure rather than a wrong one
+    if (!ledger.Load(LeaveFilePath(context), &error)) {
+        ui_.yukyuPanel->clear();  // an unreadable account shows no figure rather than a wrong one
         return;
     }
     const LeaveIndicator indicator = LeaveIndicatorOf(ledger.CurrentBalance(), store_->record().yukyuMokuZan);
-    yukyuPanel_->setText(FromCp932(indicator.text));
-    PaintRed(yukyuPanel_, QPalette::WindowText, indicator.red, palette());
-}
-
-bool MainWindow::CursorOnDay() const {
-    const int row = grid_->CursorRow();
-    return row >= 1 && row <= model_->DayCount();
-}
-
-void MainWindow::RowEdited(int row) {
-    model_->RowChanged(row);
-    grid_->viewport()->update();
+    ui_.yukyuPanel->setText(FromCp932(indicator.text));
+    PaintRed(ui_.yukyuPanel, QPalette::WindowText, indicator.red, palette());
 }
 
 void MainWindow::AutoRecalculate() {
-    if (settings_.autoCalc && store_) Recalculate(false);
+    if (store_ && store_->record().autoCalc) Recalculate(false);
 }
 
 bool MainWindow::AttachStore(SettingsStore* store, std::string* error) {
     store_ = store;
-    settings_ = MainSettingsOf(store->record());
+    commands_->SetStore(store);
+    tray_->SetStore(store);
     ApplySettings();
     SetCaption();
     BuildUserMenu();
-    barItem_->setChecked(settings_.mokuhyoBasShow);
-    ShowBar(settings_.mokuhyoBasShow, false);
+    ui_.barItem->setChecked(store->record().mokuhyoBasShow);
+    ShowBar(store->record().mokuhyoBasShow, false);
     if (jump_->YearText().isEmpty()) {
         const YearMonth today = TodaysRegisterMonth();
         jump_->SetMonth(today.year, today.month);
     }
-    const bool ok = MonthContextOf(*store, &context_, error);
+    const bool ok = session_.ReadContext(*store, error);
     ShowLeaveIndicator();
     return ok;
 }
@@ -714,9 +407,8 @@ void MainWindow::ShowSettings() {
 }
 
 void MainWindow::SettingsRegistered() {
-    settings_ = MainSettingsOf(store_->record());
     std::string error;
-    const bool ok = MonthContextOf(*store_, &context_, &error);
+    const bool ok = session_.ReadContext(*store_, &error);
     ApplySettings();
     SetCaption();
     ShowLeaveIndicator();
@@ -728,28 +420,20 @@ void MainWindow::RecreateTodaysMonth() {
     const YearMonth ym = TodaysRegisterMonth();
     // Today's month is rebuilt for the new cut-off day. Another month shown with unsaved typing keeps it
     // when the user cancels (or its save fails): the rebuild then waits for the next visit of today's month.
-    pendingRebuild_ = ym;
-    if ((ym.year != month_.year || ym.month != month_.month) && !UnsavedChangesCheck(false)) return;
-    yearMemo_->setText(QString::number(ym.year));
-    monthMemo_->setText(QString::number(ym.month));
+    session_.MarkForRebuild(ym);
+    const MonthRecord& shown = session_.Month();
+    if ((ym.year != shown.year || ym.month != shown.month) && !UnsavedChangesCheck(false)) return;
+    ui_.yearMemo->setText(QString::number(ym.year));
+    ui_.monthMemo->setText(QString::number(ym.month));
     LoadMonthShown(ym.year, ym.month, true);
 }
 
 bool MainWindow::LoadMonthShown(int year, int month, bool force) {
     if (!store_) return false;
-    if (!force && monthLoaded_ && month_.year == year && month_.month == month) return true;
-    grid_->CommitEditor();
-    if (pendingRebuild_ && pendingRebuild_->year == year && pendingRebuild_->month == month) {
-        // Built anew from the current cut-off day.
-        std::error_code ignored;
-        std::filesystem::remove(MonthFilePath(context_, year, month), ignored);
-        pendingRebuild_.reset();
-    }
-    // Noted before the file is read: a write in between makes the next check read it again, never miss it.
-    shownFile_ = FileIdentityOf(MonthFilePath(context_, year, month));
+    if (!force && session_.Shows(year, month)) return true;
+    ui_.grid->CommitEditor();
     std::string error;
-    const bool ok = LoadMonth(month_, year, month, context_, &error);
-    monthLoaded_ = true;
+    const bool ok = session_.Load(year, month, &error);
     ShowLoadedMonth();
     if (!ok) ShowError(error);
     return ok;
@@ -762,21 +446,26 @@ void MainWindow::ShowLoadedMonth() {
     if (total_->isVisible()) Recalculate(false);
 }
 
+bool MainWindow::AutoSaveOn() const {
+    return store_ && store_->record().autoSave;
+}
+
 bool MainWindow::UnsavedChangesCheck(bool shiftHeld) {
-    if (periodActive_) LeavePeriod();
-    grid_->CommitEditor();
-    if (!month_.IsModified()) return true;
-    // A save that fails stops the move: the typing stays on screen, still marked unsaved.
-    if (settings_.autoSave && !shiftHeld) return SaveMonthShown();
-    const QMessageBox::StandardButton answer =
-        askSave ? askSave()
-                : QMessageBox::warning(this, U("保存確認"), U("ﾃﾞｰﾀが変更されています。保存しますか？"),
-                                       QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+    if (session_.PeriodActive()) LeavePeriod();
+    ui_.grid->CommitEditor();
+    switch (session_.LeavingMonth(AutoSaveOn(), shiftHeld)) {
+        case RegisterSession::LeaveStep::GoOn:
+            return true;
+        case RegisterSession::LeaveStep::Save:
+            // A save that fails stops the move: the typing stays on screen, still marked unsaved.
+            return SaveMonthShown();
+        case RegisterSession::LeaveStep::Ask:
+            break;
+    }
+    const QMessageBox::StandardButton answer = services_.askSave();
     if (answer == QMessageBox::Yes) return SaveMonthShown();
     if (answer == QMessageBox::No) {
-        month_.TakeSnapshot();
-        // The record no longer holds what its file holds: the next load of this month reads the file.
-        monthLoaded_ = false;
+        session_.DropTyping();
         return true;
     }
     return false;
@@ -784,8 +473,8 @@ bool MainWindow::UnsavedChangesCheck(bool shiftHeld) {
 
 void MainWindow::PreviousMonth(bool wholeYear) {
     if (!UnsavedChangesCheck(ShiftHeld())) return;
-    int year = ParseIntDef(ToCp932(yearMemo_->text()), 0);
-    int month = ParseIntDef(ToCp932(monthMemo_->text()), 0);
+    int year = ParseIntDef(ToCp932(ui_.yearMemo->text()), 0);
+    int month = ParseIntDef(ToCp932(ui_.monthMemo->text()), 0);
     if (wholeYear) {
         --year;
     } else if (--month < 1) {
@@ -797,8 +486,8 @@ void MainWindow::PreviousMonth(bool wholeYear) {
 
 void MainWindow::NextMonth(bool wholeYear) {
     if (!UnsavedChangesCheck(ShiftHeld())) return;
-    int year = ParseIntDef(ToCp932(yearMemo_->text()), 0);
-    int month = ParseIntDef(ToCp932(monthMemo_->text()), 0);
+    int year = ParseIntDef(ToCp932(ui_.yearMemo->text()), 0);
+    int month = ParseIntDef(ToCp932(ui_.monthMemo->text()), 0);
     if (wholeYear) {
         ++year;
     } else if (++month > 12) {
@@ -809,13 +498,13 @@ void MainWindow::NextMonth(bool wholeYear) {
 }
 
 YearMonth MainWindow::TodaysRegisterMonth() const {
-    const QDate today = Now().date();
-    return RegisterMonthOf({today.year(), today.month(), today.day()}, settings_.simeDay);
+    // A window without a store counts calendar months.
+    return RegisterMonthOf(services_.clock.Now().date, store_ ? store_->record().simeDay : 31);
 }
 
 void MainWindow::CurrentMonth() {
     const YearMonth ym = TodaysRegisterMonth();
-    if (ym.year == month_.year && ym.month == month_.month) return;
+    if (ym.year == session_.Month().year && ym.month == session_.Month().month) return;
     if (!UnsavedChangesCheck(ShiftHeld())) return;
     LoadMonthShown(ym.year, ym.month, false);
 }
@@ -826,40 +515,30 @@ void MainWindow::ChosenMonth() {
     const int year = ClampYear(ToCp932(jump_->YearText()));
     const int month = ClampMonth(ToCp932(jump_->MonthText()));
     jump_->SetMonth(year, month);
-    yearMemo_->setText(QString::number(year));
-    monthMemo_->setText(QString::number(month));
+    ui_.yearMemo->setText(QString::number(year));
+    ui_.monthMemo->setText(QString::number(month));
     LoadMonthShown(year, month, false);
 }
 
-std::string MainWindow::ShownMonthPath() const {
-    return MonthFilePath(context_, month_.year, month_.month);
-}
-
 bool MainWindow::MeetChangedFile() {
-    if (!store_ || !monthLoaded_ || periodActive_ || meetingFile_) return true;
-    const FileIdentity now = FileIdentityOf(ShownMonthPath());
-    if (now == shownFile_) return true;
+    if (!store_ || !session_.Loaded() || session_.PeriodActive() || meetingFile_) return true;
+    const std::optional<FileIdentity> identity = session_.ShownFileChange();
+    if (!identity) return true;
     QScopedValueRollback<bool> busy(meetingFile_, true);
-    grid_->CommitEditor();
-    MonthRecord file;
-    std::string error;
-    // A file that cannot be read is left to the save, which neither replaces it nor keeps quiet about it.
-    if (!LoadMonth(file, month_.year, month_.month, context_, &error)) return true;
-    FileChoice choice = FileChoice::TakeFile;
-    if (month_.IsTypedSinceSnapshot()) {
-        // Without anyone at the screen what was typed here is kept, over the file's other rows.
-        choice = RowsTypedDifferently(month_, file).empty() || unattended ? FileChoice::KeepMine
-                                                                          : AskFileChanged(file);
-    }
+    ui_.grid->CommitEditor();
+    std::optional<RegisterSession::ChangedFile> changed =
+        session_.ReadChangedFile(*identity, services_.unattended);
+    if (!changed) return true;
+    FileChoice choice = changed->step == RegisterSession::ChangedFileStep::TakeFile ? FileChoice::TakeFile
+                        : changed->step == RegisterSession::ChangedFileStep::KeepTyping
+                            ? FileChoice::KeepMine
+                            : AskFileChanged(changed->file);
     if (choice == FileChoice::Cancel) return false;
     if (choice == FileChoice::KeepMine) {
-        LayTypingOver(month_, file);
+        session_.KeepTypingOver(*changed);
     } else {
-        file.year = month_.year;
-        file.month = month_.month;
-        month_ = file;
+        session_.TakeChangedFile(std::move(*changed));
     }
-    shownFile_ = now;
     ShowLoadedMonth();
     return true;
 }
@@ -874,10 +553,11 @@ MainWindow::FileChoice MainWindow::AskFileChanged(const MonthRecord& file) {
         return parts.isEmpty() ? U("（空白）") : parts.join(U("　"));
     };
     constexpr int kRowsNamed = 6;
-    const std::vector<int> rows = RowsTypedDifferently(month_, file);
+    const MonthRecord& shown = session_.Month();
+    const std::vector<int> rows = RowsTypedDifferently(shown, file);
     QString text = U("この月のファイルは、表示した後にほかのプログラムが書き換えました。\n違う行:\n");
     for (std::size_t i = 0; i < rows.size() && i < kRowsNamed; ++i) {
-        const DayRecord& mine = month_.rows[rows[i] - 1];
+        const DayRecord& mine = shown.rows[rows[i] - 1];
         text += U("\n%1(%2)\n　画面: %3\n　ファイル: %4")
                     .arg(FromCp932(TrimBlanks(mine.date)), FromCp932(mine.weekday), rowText(mine),
                          rowText(file.rows[rows[i] - 1]));
@@ -886,84 +566,50 @@ MainWindow::FileChoice MainWindow::AskFileChanged(const MonthRecord& file) {
     text +=
         U("\n\n「入力を残す」: 入力した行を書き込みます（ほかの行はファイルのとおりになります）。"
           "\n「ファイルを読む」: 入力を捨てて、ファイルの内容を表示します。");
-    if (askFileChanged) return askFileChanged(text);
-    QMessageBox box(QMessageBox::Warning, U("ファイルの変更"), text, QMessageBox::NoButton,
-                    isVisible() ? this : nullptr);
-    QPushButton* keep = box.addButton(U("入力を残す(&K)"), QMessageBox::AcceptRole);
-    QPushButton* take = box.addButton(U("ファイルを読む(&F)"), QMessageBox::DestructiveRole);
-    box.addButton(QMessageBox::Cancel);
-    box.setDefaultButton(keep);
-    box.exec();
-    if (box.clickedButton() == keep) return FileChoice::KeepMine;
-    if (box.clickedButton() == take) return FileChoice::TakeFile;
-    return FileChoice::Cancel;
+    return services_.askFileChanged(text);
 }
 
 void MainWindow::MeetChangedFileOnActivation() {
-    if (!isActiveWindow() || closed_ || restoreGatePending_ || QApplication::activeModalWidget()) return;
-    if (FileIdentityOf(ShownMonthPath()) == declinedFile_) return;
-    if (!MeetChangedFile()) declinedFile_ = FileIdentityOf(ShownMonthPath());
+    if (!isActiveWindow() || closed_ || tray_->RestoreGatePending() || QApplication::activeModalWidget())
+        return;
+    if (session_.ShownFileDeclined()) return;
+    if (!MeetChangedFile()) session_.DeclineShownFile();
 }
 
 bool MainWindow::SaveMonthShown() {
     // The period view is no register month: saving it would overwrite the end date's month file.
-    if (!store_ || periodActive_) return false;
-    grid_->CommitEditor();
+    if (!store_ || session_.PeriodActive()) return false;
+    ui_.grid->CommitEditor();
     std::string error;
-    // A question about a changed file is asked without the lock, so that it never keeps zazeri-cli waiting;
-    // the file is then written under the lock unless it changed once more meanwhile.
-    FolderLock lock;
-    for (int attempt = 0; !lock.held(); ++attempt) {
-        if (!MeetChangedFile()) return false;
-        lock = FolderLock::Take(context_.dataFolder, &error);
-        if (!lock.held()) {
-            ShowError(error);
-            return false;
-        }
-        if (FileIdentityOf(ShownMonthPath()) != shownFile_) {
-            lock.Release();
-            if (attempt == 4) {
-                ShowError(
-                    Utf8ToCp932(ShownMonthPath()) +
-                    Cp932Literal(
-                        " はほかのプログラムが書き換え続けています。しばらくしてからやり直してください"));
-                return false;
-            }
-        }
-    }
-    const bool ok = WriteShownMonth(&error);
-    // A message box waits for the user: nobody else waits for the lock meanwhile.
-    lock.Release();
-    if (!ok) ShowError(error);
-    return ok;
+    const RegisterSession::SaveOutcome outcome = session_.Save(
+        store_->record(), [this] { return MeetChangedFile(); }, &error);
+    using Outcome = RegisterSession::SaveOutcome;
+    if (outcome == Outcome::Written || outcome == Outcome::WriteFailed) ShowWrittenMonth();
+    // Shown only now that the lock is let go: a message box waits for the user, nobody else for the lock.
+    if (outcome == Outcome::NotWritten || outcome == Outcome::WriteFailed) ShowError(error);
+    return outcome == Outcome::Written;
 }
 
-bool MainWindow::WriteShownMonth(std::string* error) {
-    MonthRecalculation recalculation;
-    const bool ok = SaveMonth(month_, context_, WorkRulesOf(store_->record()),
-                              PaySettingsOf(store_->record()), error, &recalculation);
-    if (ok) shownFile_ = FileIdentityOf(ShownMonthPath());
-    Recalculated(recalculation);
+void MainWindow::ShowWrittenMonth() {
+    Recalculated(*session_.LastRecalculation());
     model_->AllChanged();
     ShowPanel();
     ShowBarFigures();
     ShowLeaveIndicator();
-    return ok;
 }
 
 void MainWindow::Recalculate(bool leaveTimeColumns) {
     if (!store_) return;
-    grid_->CommitEditor();
-    Recalculated(RecalculateMonth(month_, WorkRulesOf(store_->record()), PaySettingsOf(store_->record())));
-    if (leaveTimeColumns && grid_->CursorCol() >= kColClockIn && grid_->CursorCol() <= kColWorkTime)
-        grid_->SetCursor(grid_->CursorRow(), kColMemo);
+    ui_.grid->CommitEditor();
+    Recalculated(session_.Recalculate(store_->record()));
+    if (leaveTimeColumns && ui_.grid->CursorCol() >= kColClockIn && ui_.grid->CursorCol() <= kColWorkTime)
+        ui_.grid->SetCursor(ui_.grid->CursorRow(), kColMemo);
     model_->AllChanged();
     ShowPanel();
     ShowBarFigures();
 }
 
 void MainWindow::Recalculated(const MonthRecalculation& recalculation) {
-    lastRecalculation_ = recalculation;
     total_->Fill(PayFieldTexts(recalculation.totals, recalculation.pay, PaySettingsOf(store_->record())));
 }
 
@@ -976,10 +622,11 @@ void MainWindow::ShowTotal() {
 
 void MainWindow::ShowBarFigures() {
     const std::string target = store_ ? store_->record().timePairs[15].first : std::string();
+    const MonthRecord& shown = session_.Month();
     const BarFigures f =
-        ComputeBarFigures(month_.panel.overtimeSum, month_.panel.target, settings_.mokuhyoTime, target,
-                          std::span<const DayRecord>(month_.rows.data(), model_->DayCount()));
-    const int count = BarSegmentCount(std::max(barPaintBox_->width(), 45));
+        ComputeBarFigures(shown.panel.overtimeSum, shown.panel.target, store_ && store_->record().mokuhyoTime,
+                          target, std::span<const DayRecord>(shown.rows.data(), model_->DayCount()));
+    const int count = BarSegmentCount(std::max(ui_.barPaintBox->width(), 45));
     SetBarFigures(f.hasPercent ? std::optional<int>(f.percent) : std::nullopt, FromCp932(f.parText),
                   FromCp932(f.mokuZanText), f.hasPercent ? BarFilledSegments(f.percent, count) : 0);
 }
@@ -987,166 +634,42 @@ void MainWindow::ShowBarFigures() {
 void MainWindow::ExportCsv() {
     if (!store_) return;
     Recalculate(true);
-    const int yearBox = ParseIntDef(ToCp932(yearMemo_->text()), 0);
-    const int monthBox = ParseIntDef(ToCp932(monthMemo_->text()), 0);
+    const int yearBox = ParseIntDef(ToCp932(ui_.yearMemo->text()), 0);
+    const int monthBox = ParseIntDef(ToCp932(ui_.monthMemo->text()), 0);
     SettingsRecord& record = store_->record();
     const QString proposed =
         FromCp932(MonthCsvFileName(yearBox, monthBox, record.csvNameAdd, record.csvFileName));
     const QString folder = FromCp932(record.saveInitialDir);
     const QString proposedPath = QDir(folder).filePath(proposed);
-    const QString path =
-        askCsvPath ? askCsvPath(proposedPath)
-                   : QFileDialog::getSaveFileName(this, QString(), proposedPath, U("CSVﾌｧｲﾙ (*.csv)"));
+    const QString path = services_.askCsvPath(proposedPath);
     if (path.isEmpty()) return;
     record.saveInitialDir = ToCp932(QFileInfo(path).absolutePath());
     std::string error;
     if (!store_->Save(&error)) ShowError(error);
-    const std::string text = MonthCsvText(month_, yearBox, monthBox, MonthCsvOptionsOf(record));
+    const std::string text = MonthCsvText(session_.Month(), yearBox, monthBox, MonthCsvOptionsOf(record));
     if (!WriteFileAtomic(path.toStdString(), text, &error)) ShowError(error);
 }
 
 void MainWindow::PrintMonth() {
     if (!store_) return;
-    grid_->CommitEditor();
-    const int year = ParseIntDef(ToCp932(yearMemo_->text()), 0);
-    const int month = ParseIntDef(ToCp932(monthMemo_->text()), 0);
+    ui_.grid->CommitEditor();
+    const int year = ParseIntDef(ToCp932(ui_.yearMemo->text()), 0);
+    const int month = ParseIntDef(ToCp932(ui_.monthMemo->text()), 0);
     if (!links_) return;
-    links_->PreviewMonthReport(this, {year, month, &month_, [this] {
+    links_->PreviewMonthReport(this, {year, month, &session_.Month(), [this] {
                                           Recalculate(false);
-                                          return *lastRecalculation_;
+                                          return *session_.LastRecalculation();
                                       }});
 }
 
-void MainWindow::SetKind(int kind) {
-    grid_->CommitEditor();
-    if (!CursorOnDay() || kind < 0 || kind >= kDayKindCount) return;
-    const int row = grid_->CursorRow();
-    model_->Day(row).mark = DayKindMark(DayKind(kind));
-    RowEdited(row);
-    AutoRecalculate();
-}
-
-void MainWindow::CycleKind(int row) {
-    if (row < 1 || row > model_->DayCount()) return;
-    model_->Day(row).mark = NextKindMark(model_->Day(row).mark);
-    RowEdited(row);
-    AutoRecalculate();
-}
-
-void MainWindow::CurrentTimeEntry() {
-    grid_->CommitEditor();
-    const int column = grid_->CursorCol();
-    if (!CursorOnDay() || (column != kColClockIn && column != kColClockOut)) return;
-    const int row = grid_->CursorRow();
-    const ClockMode mode = column == kColClockIn ? ClockMode::In : ClockMode::Out;
-    const SettingsRecord& w = settings_.work;
-    const ClockRounding rounding = mode == ClockMode::In ? ClockRounding{w.startAdjustSelect, w.startTime2}
-                                                         : ClockRounding{w.endAdjustSelect, w.endTime2};
-    const QTime now = QTime::currentTime();
-    const AdjustedTime time =
-        AdjustedCurrentTime(now.hour(), now.minute(), mode, ParseTimeText(w.timePairs[10].first), rounding,
-                            settings_.noAutoInAdjust);
-    timeAdjust_->Prepare(mode, DayLabel(model_->Day(row)), time, ClockStep(rounding));
-    if (timeAdjust_->exec() != QDialog::Accepted) return;
-    CellText(model_->Day(row), column) = timeAdjust_->Time();
-    RowEdited(row);
-}
-
-void MainWindow::StandardTimeEntry() {
-    grid_->CommitEditor();
-    const int column = grid_->CursorCol();
-    if (!CursorOnDay() || (column != kColClockIn && column != kColClockOut)) return;
-    const int row = grid_->CursorRow();
-    CellText(model_->Day(row), column) = StandardTimeText(model_->Day(row), column, settings_.work);
-    RowEdited(row);
-}
-
-void MainWindow::CopyFromAbove() {
-    grid_->CommitEditor();
-    const int column = grid_->CursorCol();
-    if (!CursorOnDay() || (column != kColClockIn && column != kColClockOut)) return;
-    const int row = grid_->CursorRow();
-    if (auto text = TimeFromAbove(month_, row, column)) {
-        CellText(model_->Day(row), column) = *text;
-        RowEdited(row);
-    }
-}
-
-void MainWindow::PastePreset(int n) {
-    grid_->CommitEditor();
-    const int column = grid_->CursorCol();
-    if (!CursorOnDay() || (column != kColClockIn && column != kColClockOut) || n < 1 || n > 6) return;
-    const int row = grid_->CursorRow();
-    CellText(model_->Day(row), column) = settings_.presetTimes[n - 1];
-    RowEdited(row);
-}
-
-void MainWindow::ClearCell() {
-    grid_->CommitEditor();
-    const int column = grid_->CursorCol();
-    if (!CursorOnDay() || column < kColClockIn || column > kColWorkTime) return;
-    const int row = grid_->CursorRow();
-    CellText(model_->Day(row), column).clear();
-    RowEdited(row);
-}
-
-void MainWindow::ManualValue() {
-    grid_->CommitEditor();
-    const int column = grid_->CursorCol();
-    if (!CursorOnDay() || column < kColOvertime || column > kColWorkTime) return;
-    const int row = grid_->CursorRow();
-    timeSet_->Edit(model_->Day(row), column);
-    RowEdited(row);
-}
-
-void MainWindow::InsertMemoTemplate(int n) {
-    if (!CursorOnDay() || grid_->CursorCol() != kColMemo || n < 1 || n > 10) return;
-    QLineEdit* editor = grid_->Editor();
-    if (!editor) {
-        grid_->edit(grid_->currentIndex());
-        editor = grid_->Editor();
-    }
-    // Inserted at the caret as a paste would, without touching the user's clipboard.
-    if (editor) editor->insert(FromCp932(settings_.memoTemplates[n - 1]));
-}
-
-void MainWindow::EditPresetTimes() {
-    if (!store_) return;
-    useTimeSetForm_->Prepare(store_->record().presetTimes);
-    if (useTimeSetForm_->exec() != QDialog::Accepted) return;
-    store_->record().presetTimes = useTimeSetForm_->Registered();
-    SaveSettingsRecord();
-}
-
-void MainWindow::EditMemoTemplates() {
-    if (!store_) return;
-    useMemoSetForm_->Prepare(store_->record().useMemo);
-    if (useMemoSetForm_->exec() != QDialog::Accepted) return;
-    store_->record().useMemo = useMemoSetForm_->Registered();
-    SaveSettingsRecord();
-}
-
-void MainWindow::SaveSettingsRecord() {
-    std::string error;
-    if (!store_->Save(&error)) ShowError(error);
-    settings_ = MainSettingsOf(store_->record());
-}
-
-void MainWindow::MemoColour(bool choose) {
-    grid_->CommitEditor();
-    if (!CursorOnDay() || grid_->CursorCol() != kColMemo) return;
-    const int row = grid_->CursorRow();
-    PickColour(this, model_->Day(row).memoColour, choose);
-    RowEdited(row);
-    if (QLineEdit* editor = grid_->Editor()) delegate_->setEditorData(editor, grid_->currentIndex());
-}
-
 void MainWindow::ReadHolidays() {
-    grid_->CommitEditor();
-    MarkMonthHolidays(std::span<DayRecord>(month_.rows.data(), model_->DayCount()), month_.year, month_.month,
-                      context_.holidays, context_.holidaySettings, false);
+    ui_.grid->CommitEditor();
+    MonthRecord& shown = session_.Month();
+    const MonthContext& context = session_.Context();
+    MarkMonthHolidays(std::span<DayRecord>(shown.rows.data(), model_->DayCount()), shown.year, shown.month,
+                      context.holidays, context.holidaySettings, false);
     model_->AllChanged();
-    grid_->viewport()->update();
+    ui_.grid->viewport()->update();
 }
 
 QString MainWindow::HelpFilePath() const {
@@ -1161,7 +684,7 @@ QString MainWindow::HelpFilePath() const {
 void MainWindow::ShowHelp() {
     const QString path = HelpFilePath();
     const QUrl url = QUrl::fromLocalFile(path);
-    const bool opened = !path.isEmpty() && (openUrl ? openUrl(url) : QDesktopServices::openUrl(url));
+    const bool opened = !path.isEmpty() && services_.openUrl(url);
     if (opened) return;
     QMessageBox::warning(this, U("ﾍﾙﾌﾟ"),
                          path.isEmpty() ? U("ﾍﾙﾌﾟﾌｧｲﾙ Zazeri.html が見つかりません。")
@@ -1199,110 +722,69 @@ void MainWindow::EscAction() {
 bool MainWindow::GridKey(QKeyEvent* event) {
     const int key = event->key();
     const auto mods = event->modifiers();
-    const int row = grid_->CursorRow();
-    const int column = grid_->CursorCol();
+    const int row = ui_.grid->CursorRow();
+    const int column = ui_.grid->CursorCol();
     // The period view leaves Esc and Tab to the grid.
-    if (periodActive_ && (key == Qt::Key_Escape || key == Qt::Key_Tab || key == Qt::Key_Backtab))
+    if (session_.PeriodActive() && (key == Qt::Key_Escape || key == Qt::Key_Tab || key == Qt::Key_Backtab))
         return false;
     if (key == Qt::Key_Escape) {
         EscAction();
         return true;
     }
     if (key == Qt::Key_Tab && (mods & Qt::ControlModifier)) {
-        preButton_->setFocus(Qt::TabFocusReason);
+        ui_.preButton->setFocus(Qt::TabFocusReason);
         return true;
     }
     if (key == Qt::Key_Backtab || (key == Qt::Key_Tab && (mods & Qt::ShiftModifier))) {
         if (column == kColClockIn) {
-            grid_->CommitEditor();
+            ui_.grid->CommitEditor();
             if (row <= 1) {
-                exitButton_->setFocus(Qt::BacktabFocusReason);
+                ui_.exitButton->setFocus(Qt::BacktabFocusReason);
             } else {
-                grid_->SetCursor(row - 1, kColMemo);
+                ui_.grid->SetCursor(row - 1, kColMemo);
             }
             return true;
         }
         if (column == kColMemo) {
-            grid_->CommitEditor();
-            grid_->SetCursor(row, kColClockOut);
+            ui_.grid->CommitEditor();
+            ui_.grid->SetCursor(row, kColClockOut);
             return true;
         }
         return false;
     }
     if (key == Qt::Key_Tab && column == kColMemo && row == model_->DayCount()) {
-        grid_->CommitEditor();
-        preButton_->setFocus(Qt::TabFocusReason);
+        ui_.grid->CommitEditor();
+        ui_.preButton->setFocus(Qt::TabFocusReason);
         return true;
     }
-    if (mods == Qt::ControlModifier) {
-        const bool clock = column == kColClockIn || column == kColClockOut;
-        const bool value = column >= kColOvertime && column <= kColWorkTime;
-        if (clock && key == Qt::Key_G) return CurrentTimeEntry(), true;
-        if (clock && key == Qt::Key_T) return StandardTimeEntry(), true;
-        if (clock && key == Qt::Key_U) return CopyFromAbove(), true;
-        if (value && key == Qt::Key_N) return ManualValue(), true;
-    }
-    return false;
-}
-
-void MainWindow::GridDoubleClick(int row, int column, Qt::KeyboardModifiers modifiers) {
-    if (row < 1 || row > model_->DayCount() || periodActive_) return;
-    grid_->CommitEditor();
-    if (column <= kColKind) {
-        CycleKind(row);
-    } else if (column == kColClockIn || column == kColClockOut) {
-        const bool empty = TrimBlanks(CellText(model_->Day(row), column)).empty();
-        if (!empty && !(modifiers & Qt::ControlModifier)) return;
-        grid_->SetCursor(row, column);
-        const bool shift = modifiers & Qt::ShiftModifier;
-        const bool current =
-            (shift && settings_.clickAutoSelect == 0) || (!shift && settings_.clickAutoSelect == 1);
-        if (current) {
-            CurrentTimeEntry();
-        } else {
-            StandardTimeEntry();
-        }
-    } else if (column <= kColWorkTime) {
-        grid_->SetCursor(row, column);
-        ManualValue();
-    }
-}
-
-void MainWindow::GridContextMenu(int row, int column, const QPoint& globalPos) {
-    if (row < 1 || row > model_->DayCount()) return;
-    QMenu* menu = column <= kColKind        ? selPopupMenu_
-                  : column <= kColClockOut  ? zanTime1PopupMenu_
-                  : column <= kColLateNight ? zanTime2PopupMenu_
-                  : column == kColWorkTime  ? zanTime3PopupMenu_
-                                            : zanTime4PopupMenu_;
-    menu->popup(globalPos);
+    return commands_->CommandKey(key, mods);
 }
 
 void MainWindow::GridCursorMoved() {
-    if (!periodActive_) AutoRecalculate();
+    if (!session_.PeriodActive()) AutoRecalculate();
 }
 
 bool MainWindow::BarShown() const {
     // The window itself may be hidden in the tray when it closes.
-    return barPanel_->isVisibleTo(this);
+    return ui_.barPanel->isVisibleTo(this);
 }
 
 void MainWindow::ToggleBar() {
-    barItem_->setChecked(!barItem_->isChecked());
-    ShowBar(barItem_->isChecked(), true);
+    ui_.barItem->setChecked(!ui_.barItem->isChecked());
+    ShowBar(ui_.barItem->isChecked(), true);
 }
 
 void MainWindow::ShowBar(bool show, bool resize) {
-    if (show == barPanel_->isVisibleTo(this) && barPanel_->height() == (show ? kBarHeight : 0)) return;
-    bottomPanel_->hide();
+    if (show == ui_.barPanel->isVisibleTo(this) && ui_.barPanel->height() == (show ? kBarHeight : 0)) return;
+    ui_.bottomPanel->hide();
     if (show) {
-        barPanel_->setFixedHeight(kBarHeight);
-        barPanel_->show();
+        ui_.barPanel->setFixedHeight(kBarHeight);
+        ui_.barPanel->show();
     } else {
-        barPanel_->hide();
-        barPanel_->setFixedHeight(0);
+        ui_.barPanel->hide();
+        ui_.barPanel->setFixedHeight(0);
     }
-    bottomPanel_->show();
+    ui_.bottomPanel->show();
     // Taken before the limits change: at the minimum height the new limit alone already moves the window.
     const int heightBefore = height();
     ApplySizeLimits();
@@ -1310,29 +792,29 @@ void MainWindow::ShowBar(bool show, bool resize) {
 }
 
 void MainWindow::ComputeSizeLimits() {
-    const QSize grid22 = SizeGridToColumns(grid_, 22, columnUnits_, true);
-    const QSize grid32 = SizeGridToColumns(grid_, 32, columnUnits_, true);
-    grid_->setMinimumWidth(grid22.width());
+    const QSize grid22 = SizeGridToColumns(ui_.grid, 22, columnUnits_, true);
+    const QSize grid32 = SizeGridToColumns(ui_.grid, 32, columnUnits_, true);
+    ui_.grid->setMinimumWidth(grid22.width());
     const int top = menuBar()->sizeHint().height() + kTopTopHeight + kTopHeight;
-    const int rightNeeded = top + rightPanel_->sizeHint().height() + kMarginSize;
+    const int rightNeeded = top + ui_.rightPanel->sizeHint().height() + kMarginSize;
     const int minHeight = std::max(top + grid22.height() + kMarginSize, rightNeeded);
     // The top panel's buttons in this font can need more than the grid and side panel; it must never be cut.
     const int minWidth =
-        std::max(kMarginSize + grid22.width() + kSideWidth, topPanel_->minimumSizeHint().width());
-    const int blank = QFontMetrics(grid_->font()).horizontalAdvance(QChar(' '));
+        std::max(kMarginSize + grid22.width() + kSideWidth, ui_.topPanel->minimumSizeHint().width());
+    const int blank = QFontMetrics(ui_.grid->font()).horizontalAdvance(QChar(' '));
     minSize_ = QSize(minWidth, minHeight);
     maxSize_ = QSize(minWidth + 50 * blank, top + grid32.height() + kMarginSize);
     limitsReady_ = true;
     ApplySizeLimits();
-    resize(minSize_.width(), minSize_.height() + (barPanel_->isVisibleTo(this) ? kBarHeight : 0));
+    resize(minSize_.width(), minSize_.height() + (ui_.barPanel->isVisibleTo(this) ? kBarHeight : 0));
 }
 
 QSize MainWindow::MinimumWindowSize() const {
-    return minSize_ + QSize(0, barPanel_->isVisibleTo(this) ? kBarHeight : 0);
+    return minSize_ + QSize(0, ui_.barPanel->isVisibleTo(this) ? kBarHeight : 0);
 }
 
 QSize MainWindow::MaximumWindowSize() const {
-    QSize max = maxSize_ + QSize(0, barPanel_->isVisibleTo(this) ? kBarHeight : 0);
+    QSize max = maxSize_ + QSize(0, ui_.barPanel->isVisibleTo(this) ? kBarHeight : 0);
     const QRect area = WorkArea(this);
     return max.boundedTo(area.size());
 }
@@ -1345,8 +827,8 @@ void MainWindow::ApplySizeLimits() {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    lineBevel_->setGeometry(0, 0, width(), 2);
-    FitGridColumns(grid_, columnUnits_);
+    ui_.lineBevel->setGeometry(0, 0, width(), 2);
+    FitGridColumns(ui_.grid, columnUnits_);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -1355,7 +837,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     // After the hand-off nobody is left to answer a question, and at shutdown nobody can: save.
-    if (handOffLaunched_) settings_.autoSave = true;
+    if (tray_->HandOffLaunched()) session_.SaveFromNowOn();
     // The shutdown path has saved already; a failed save stops the closing before the clock-out reloads.
     if (!shutdownClosing_ && !UnsavedChangesCheck(ShiftHeld())) {
         event->ignore();
@@ -1364,28 +846,24 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     if (store_) {
         std::string error;
         store_->SaveMokuhyoBasShow(BarShown(), &error);
-        if (!handOffLaunched_) AutoEntry(ClockMode::Out, store_->record().endAutoIn);
+        if (!tray_->HandOffLaunched()) AutoEntry(ClockMode::Out, store_->record().endAutoIn);
         SavePlacement(&error);
     }
     closed_ = true;
-    trayIcon_->hide();
+    tray_->WindowClosed();
     QMainWindow::closeEvent(event);
     emit Closed();
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    FitGridColumns(grid_, columnUnits_);
+    FitGridColumns(ui_.grid, columnUnits_);
     if (startupRun_ && !firstShowQueued_) {
         firstShowQueued_ = true;
         // Once the event loop runs, so that its dialogs (the clock time dialog) are not opened mid-show.
         QTimer::singleShot(0, this, &MainWindow::FirstShow);
     }
-    // Back on the screen (restored, or raised by a second start): the tray icon is no longer the way back.
-    if (!isMinimized()) {
-        inTray_ = false;
-        trayIcon_->hide();
-    }
+    tray_->WindowShown();
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -1395,39 +873,13 @@ void MainWindow::changeEvent(QEvent* event) {
         QTimer::singleShot(0, this, &MainWindow::MeetChangedFileOnActivation);
         return;
     }
-    if (event->type() != QEvent::WindowStateChange) return;
-    // The way back from the tray or the taskbar restores the window as it was last shown.
-    if (!isMinimized()) maximizedBeforeMinimise_ = isMaximized();
-    if (ownStateChange_ || closed_) return;
-    const bool wasMinimized = static_cast<QWindowStateChangeEvent*>(event)->oldState() & Qt::WindowMinimized;
-    if (wasMinimized && !isMinimized() && !RestoreGatePasses()) {
-        // Brought back from the taskbar (no tray) or by a second start: behind the restore password, as
-        // the tray's way back is. The register stays covered until it is given; the window is not fought
-        // back into the taskbar meanwhile (the window system answers every state change with its own).
-        if (restoreGatePending_) return;
-        restoreGatePending_ = true;
-        CoverRegister(true);
-        QTimer::singleShot(0, this, [this] {
-            const bool passed = closed_ || RestoreGate();
-            restoreGatePending_ = false;
-            CoverRegister(false);
-            QScopedValueRollback<bool> own(ownStateChange_, true);
-            if (!passed) showMinimized();
-        });
-        return;
-    }
-    // The minimise button: once the window system has minimised the window, into the tray.
-    if (isMinimized() && isVisible()) {
-        QTimer::singleShot(0, this, [this] {
-            if (!isMinimized() || !isVisible() || closed_) return;
-            SetTrayImage();
-            MinimiseHandling();
-        });
-    }
+    if (event->type() == QEvent::WindowStateChange)
+        tray_->WindowStateChanged(*static_cast<QWindowStateChangeEvent*>(event));
 }
 
-QDateTime MainWindow::Now() const {
-    return now ? now() : QDateTime::currentDateTime();
+QDate MainWindow::Today() const {
+    const CalendarDate today = services_.clock.Now().date;
+    return QDate(today.year, today.month, today.day);
 }
 
 void MainWindow::SetStartup(const CommandLine& line) {
@@ -1441,7 +893,7 @@ void MainWindow::FirstShow() {
     if (firstShown_ || closed_) return;
     firstShown_ = true;
     ApplySettings();  // YukyuPanel
-    if (!settings_.mokuhyoBasShow) ShowBar(false, false);
+    if (!store_ || !store_->record().mokuhyoBasShow) ShowBar(false, false);
     if (store_) AutoEntry(ClockMode::In, store_->record().startAutoIn);
     CurrentMonth();
     GoToToday();
@@ -1451,17 +903,17 @@ void MainWindow::FirstShow() {
 
 void MainWindow::GoToToday() {
     CurrentMonth();
-    grid_->setFocus();
-    const QDate today = Now().date();
+    ui_.grid->setFocus();
+    const QDate today = Today();
     const std::string rowDate = PadNumber(today.month(), 2) + "/" + PadNumber(today.day(), 2);
     const int days = model_->DayCount();
     for (int row = 1; row <= days; ++row) {
-        if (month_.rows[row - 1].date != rowDate) continue;
-        const int rowHeight = std::max(grid_->verticalHeader()->defaultSectionSize(), 1);
-        const int visibleRows = std::max(grid_->viewport()->height() / rowHeight, 1);
+        if (session_.Month().rows[row - 1].date != rowDate) continue;
+        const int rowHeight = std::max(ui_.grid->verticalHeader()->defaultSectionSize(), 1);
+        const int visibleRows = std::max(ui_.grid->viewport()->height() / rowHeight, 1);
         const int top = std::max(std::min(std::max(row - kRowsAboveToday, 1), days - visibleRows + 1), 1);
-        grid_->SetCursor(row, kColClockIn);
-        grid_->verticalScrollBar()->setValue(top - 1);
+        ui_.grid->SetCursor(row, kColClockIn);
+        ui_.grid->verticalScrollBar()->setValue(top - 1);
         return;
     }
 }
@@ -1472,37 +924,37 @@ int MainWindow::ExecTimeAdjust() {
 
 void MainWindow::AutoEntry(ClockMode kind, int mode) {
     if (mode == kAutoEntryNone || !store_) return;
-    const QDateTime t = Now();
-    const LocalTime local{
-        {t.date().year(), t.date().month(), t.date().day()}, t.time().hour(), t.time().minute()};
+    const LocalTime local = services_.clock.Now();
     const SettingsRecord& settings = store_->record();
     const AutoEntryTarget target = AutoEntryTargetOf(kind, settings, local);
     const YearMonth ym = target.registerMonth;
-    yearMemo_->setText(QString::number(ym.year));
-    monthMemo_->setText(QString::number(ym.month));
+    ui_.yearMemo->setText(QString::number(ym.year));
+    ui_.monthMemo->setText(QString::number(ym.month));
     // The month is read and written with the lock held, so that a clock entry of zazeri-cli at the same
     // moment (at log-out both run) comes before or after this one, never in between. A failed lock is shown
     // by the save.
     std::string lockError;
-    FolderLock lock = FolderLock::Take(context_.dataFolder, &lockError);
+    FolderLock lock = FolderLock::Take(session_.Context().dataFolder, &lockError);
     // Forced: whatever the shown month held unsaved is dropped (the shutdown path saves it first).
     LoadMonthShown(ym.year, ym.month, true);
     timeAdjust_->Prepare(kind, target.dayLabel, target.time, target.step);
-    const AutoEntryDecision decision = DecideAutoEntry(kind, mode, settings.endOverWrite, target, month_);
+    const AutoEntryDecision decision =
+        DecideAutoEntry(kind, mode, settings.endOverWrite, target, session_.Month());
     std::string time;
     if (decision.action == AutoEntryAction::kWrite) {
         time = target.time.adjusted;
-    } else if (decision.action == AutoEntryAction::kAsk && unattended) {
+    } else if (decision.action == AutoEntryAction::kAsk && services_.unattended) {
         if (!decision.existing.empty()) return;
         time = target.time.adjusted;
     } else if (decision.action == AutoEntryAction::kNotAfterClockIn) {
         // A restart within a minute of the clock-in: no day of 24 hours. Said where a session's end can be
         // read afterwards, not in a box that would hold the session's end up.
-        std::fprintf(stderr,
-                     "zazeri: %s %s is not after the clock-in %s (nothing written; the next clock-out fills "
-                     "the day)\n",
-                     FromCp932(target.dayLabel).toUtf8().constData(), target.time.adjusted.c_str(),
-                     FromCp932(TrimBlanks(month_.rows[decision.row - 1].clockIn)).toUtf8().constData());
+        std::fprintf(
+            stderr,
+            "zazeri: %s %s is not after the clock-in %s (nothing written; the next clock-out fills "
+            "the day)\n",
+            FromCp932(target.dayLabel).toUtf8().constData(), target.time.adjusted.c_str(),
+            FromCp932(TrimBlanks(session_.Month().rows[decision.row - 1].clockIn)).toUtf8().constData());
         return;
     } else if (decision.action == AutoEntryAction::kAsk) {
         // Nobody waits for the lock while the user thinks; the save meets any change made meanwhile.
@@ -1513,28 +965,21 @@ void MainWindow::AutoEntry(ClockMode kind, int mode) {
         return;
     }
     CellText(model_->Day(decision.row), kind == ClockMode::In ? kColClockIn : kColClockOut) = time;
-    RowEdited(decision.row);
-    if (!lock.held() || periodActive_) {
+    commands_->RowEdited(decision.row);
+    if (!lock.held() || session_.PeriodActive()) {
         SaveMonthShown();
         return;
     }
     // Still under the lock of the load: nobody can have written the file since.
     std::string error;
-    const bool ok = WriteShownMonth(&error);
+    const bool ok = session_.Write(settings, &error);
     lock.Release();
+    ShowWrittenMonth();
     if (!ok) ShowError(error);
 }
 
 bool MainWindow::StartupGate(const std::string& storedPassword) {
     return PasswordGate(storedPassword, passwordPrompts, nullptr);
-}
-
-bool MainWindow::RestoreGate() {
-    if (!store_) return true;
-    const StartupCopies& startup = store_->startupCopies();
-    if (startup.pass.empty() || !startup.reOpenPassIn) return true;
-    // A dialog over a minimised window would be minimised with it on many desktops.
-    return PasswordGate(startup.pass, passwordPrompts, isMinimized() ? nullptr : this, &restoreDialog_);
 }
 
 bool MainWindow::AmountGate() {
@@ -1544,9 +989,9 @@ bool MainWindow::AmountGate() {
 
 bool MainWindow::ShutdownRequested() {
     if (closed_) return true;
-    if (!trayExitItem_->isEnabled()) {
+    if (tray_->ClockDialogOpen()) {
         // The clock time dialog waits for an answer: the session stays until it has one.
-        if (!inTray_ || RestoreGatePasses()) BringBack();
+        tray_->BringBackUnlessLocked();
         timeAdjust_->raise();
         timeAdjust_->activateWindow();
         return false;
@@ -1554,7 +999,7 @@ bool MainWindow::ShutdownRequested() {
     // The clock-out reloads the month from its file: what was typed is saved first, and when that fails
     // the session end is refused with the window in front, as the platform allows, rather than lose it.
     if (!SaveTypingUnasked()) {
-        if (!inTray_ || RestoreGatePasses()) BringBack();
+        tray_->BringBackUnlessLocked();
         return false;
     }
     const int endAutoIn = store_ ? store_->record().endAutoIn : kAutoEntryNone;
@@ -1565,7 +1010,7 @@ bool MainWindow::ShutdownRequested() {
     }
     AutoEntry(ClockMode::Out, endAutoIn);
     closed_ = true;
-    trayIcon_->hide();
+    tray_->WindowClosed();
     emit Closed();
     return true;
 }
@@ -1580,160 +1025,29 @@ void MainWindow::CommitDataRequest(QSessionManager& manager) {
 
 bool MainWindow::SaveTypingUnasked() {
     // What was typed into a period view is not kept, and its rows must not be saved as a month.
-    if (periodActive_) LeavePeriod();
-    grid_->CommitEditor();
-    return !month_.IsModified() || SaveMonthShown();
-}
-
-bool MainWindow::RestoreGatePasses() const {
-    if (!store_) return true;
-    const StartupCopies& startup = store_->startupCopies();
-    return startup.pass.empty() || !startup.reOpenPassIn;
-}
-
-void MainWindow::BuildTray() {
-    trayIconPopupMenu_ = new QMenu(this);
-    trayIconPopupMenu_->setObjectName("TrayIconPopupMenu");
-    trayOpenItem_ = AddItem(trayIconPopupMenu_, "開く(&O)", "TrayOpenItem");
-    trayIconPopupMenu_->addSeparator();
-    trayExitItem_ = AddItem(trayIconPopupMenu_, "終了(&X)", "TrayExitItem");
-    connect(trayOpenItem_, &QAction::triggered, this, &MainWindow::Restore);
-    connect(trayExitItem_, &QAction::triggered, this, &QWidget::close);
-    trayIcon_ = new QSystemTrayIcon(this);
-    trayIcon_->setObjectName("TrayIcon");
-    trayIcon_->setToolTip(U("ネビラ"));
-    trayIcon_->setContextMenu(trayIconPopupMenu_);
-    // The program's own icon until a minimise sets the chosen one; never an empty icon, which would not show.
-    const QIcon designed = QApplication::windowIcon();
-    trayIcon_->setIcon(designed.isNull() ? TrayImage(0) : designed);
-    connect(trayIcon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
-        if (reason == QSystemTrayIcon::DoubleClick) {
-            Restore();
-        } else if (reason == QSystemTrayIcon::Trigger && restoreDialog_) {
-            restoreDialog_->raise();
-            restoreDialog_->activateWindow();
-        }
-    });
-}
-
-void MainWindow::SetTrayImage() {
-    const int n = store_ ? store_->record().iconSelect : 0;
-    trayIcon_->setIcon(TrayImage(n));
-}
-
-bool MainWindow::TrayAvailable() const {
-    return trayAvailable ? trayAvailable() : QSystemTrayIcon::isSystemTrayAvailable();
-}
-
-void MainWindow::MinimiseToTray() {
-    SetTrayImage();
-    MinimiseHandling();
-}
-
-void MainWindow::MinimiseHandling() {
-    if (closed_) return;
-    if (!handOffSuppressed_ && store_ && store_->record().idleProcess) {
-        // Saved before nappo stands in: a save that fails keeps the window, its typing and the message.
-        if (!SaveTypingUnasked()) {
-            BringBack();
-            return;
-        }
-        // The user of the command line goes along, not one chosen later in the user menu.
-        QStringList arguments{QStringLiteral("/Idle"), QString::number(store_->record().iconSelect)};
-        if (commandLine_.multiUser) {
-            arguments << QStringLiteral("/M");
-        } else if (!commandLine_.user.empty()) {
-            arguments << QStringLiteral("/U:") + QString::fromStdString(commandLine_.user);
-        }
-        const QString program = QDir(programFolder).filePath(QStringLiteral("nappo"));
-        const bool started =
-            startProcess ? startProcess(program, arguments) : QProcess::startDetached(program, arguments);
-        if (started) {
-            handOffLaunched_ = true;
-            close();
-            return;
-        }
-        ShowMessage(QMessageBox::Critical, U("起動ｴﾗｰ"), U("Napop.exeの起動に失敗しました。"));
-    }
-    HideIntoTray();
-}
-
-void MainWindow::HideIntoTray() {
-    QScopedValueRollback<bool> own(ownStateChange_, true);
-    if (!TrayAvailable()) {
-        // Without a tray the taskbar entry is the only way back: it stays.
-        if (!isMinimized()) showMinimized();
-        return;
-    }
-    inTray_ = true;
-    hide();
-    trayIcon_->show();
-}
-
-void MainWindow::CoverRegister(bool cover) {
-    centralWidget()->setVisible(!cover);
-    menuBar()->setEnabled(!cover);
-}
-
-void MainWindow::BringBack() {
-    QScopedValueRollback<bool> own(ownStateChange_, true);
-    inTray_ = false;
-    if (maximizedBeforeMinimise_) {
-        showMaximized();
-    } else {
-        showNormal();
-    }
-    raise();
-    activateWindow();
-    trayIcon_->hide();
-}
-
-void MainWindow::Restore() {
-    if (restoreDialog_ || closed_) return;  // the restore password is already being asked
-    if (!RestoreGate()) return;
-    BringBack();
-}
-
-void MainWindow::MinimizeTimerTimer() {
-    handOffSuppressed_ = commandLine_.disp || commandLine_.down;
-    minimizeTimer_.stop();
-    MinimiseHandling();
-    handOffSuppressed_ = false;
-    if (commandLine_.disp) {
-        Restore();
-    } else if (commandLine_.down) {
-        close();
-    }
+    if (session_.PeriodActive()) LeavePeriod();
+    ui_.grid->CommitEditor();
+    return !session_.Month().IsModified() || SaveMonthShown();
 }
 
 void MainWindow::ShowMessage(QMessageBox::Icon icon, const QString& caption, const QString& text) {
-    if (message) {
-        message(icon, caption, text);
-        return;
-    }
     // Without a display nobody could close a message box, and the session's end would wait for it.
-    if (unattended) {
+    if (services_.unattended) {
         std::fprintf(stderr, "zazeri: %s\n", text.toUtf8().constData());
         return;
     }
-    QMessageBox box(icon, caption, text, QMessageBox::Ok, isVisible() ? this : nullptr);
-    box.exec();
+    services_.message(icon, caption, text);
 }
 
 bool MainWindow::eventFilter(QObject* object, QEvent* event) {
-    if (object == timeAdjust_ && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
-        // No end from the tray, and no shutdown, while a clock time waits for its answer.
-        trayExitItem_->setEnabled(event->type() == QEvent::Hide);
-        return QMainWindow::eventFilter(object, event);
-    }
     const bool dblClick = event->type() == QEvent::MouseButtonDblClick;
     const bool press = event->type() == QEvent::MouseButtonPress;
-    if (dblClick && (object == topPanel_ || object == topRightPanel_ || object == rightPanel_ ||
-                     object == leftPanel_ || object == centralWidget())) {
+    if (dblClick && (object == ui_.topPanel || object == ui_.topRightPanel || object == ui_.rightPanel ||
+                     object == ui_.leftPanel || object == centralWidget())) {
         ToggleBar();
         return true;
     }
-    if (press && (object == leftPanel_ || object == bottomPanel_) &&
+    if (press && (object == ui_.leftPanel || object == ui_.bottomPanel) &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         ToggleBar();
         return true;

@@ -7,7 +7,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QStringList>
-#include <QSystemTrayIcon>
 #include <QTimer>
 #include <array>
 #include <functional>
@@ -18,11 +17,13 @@
 #include "core/CommandLine.h"
 #include "core/MonthRecord.h"
 #include "core/RegisterMonth.h"
+#include "core/ui/DesktopServices.h"
 #include "mainwindow/CellStyle.h"
-#include "mainwindow/ui/MainSettings.h"
+#include "mainwindow/ui/MainWindowLayout.h"
 #include "mainwindow/ui/PasswordDialog.h"
 #include "register/DayEntry.h"
 #include "register/MonthStore.h"
+#include "register/RegisterSession.h"
 #include "rules/RecalculateMonth.h"
 
 class QAction;
@@ -40,6 +41,7 @@ namespace zazeri {
 class BarPaintBox;
 class SettingsStore;
 class DayGrid;
+class DayGridCommands;
 class DayGridDelegate;
 class DayGridModel;
 class JumpDialog;
@@ -49,6 +51,7 @@ class ClockTimeDialog;
 class PeriodDialog;
 class PayWindow;
 class HandTimeDialog;
+class TrayControl;
 class WindowLinks;
 
 class MainWindow : public QMainWindow {
@@ -58,9 +61,10 @@ class MainWindow : public QMainWindow {
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    MonthRecord& Month() { return month_; }
-    MainSettings& Settings() { return settings_; }
-    DayGrid* Grid() const { return grid_; }
+    MonthRecord& Month() { return session_.Month(); }
+    // The prompts, the clock, process start, URL open and the tray's presence; tests replace them.
+    DesktopServices& Services() { return services_; }
+    DayGrid* Grid() const { return ui_.grid; }
     DayGridModel* Model() const { return model_; }
     ClockTimeDialog* TimeAdjust() const { return timeAdjust_; }
     HandTimeDialog* TimeSet() const { return timeSet_; }
@@ -100,19 +104,15 @@ class MainWindow : public QMainWindow {
     void PrintMonth();
     // "go on" (true) or "stop"; Shift held skips AutoSave.
     bool UnsavedChangesCheck(bool shiftHeld);
-    // Answers the unsaved-changes question; tests replace it.
-    std::function<QMessageBox::StandardButton()> askSave;
     // Another program (zazeri-cli, a script, the systemd unit) may write the shown month's file meanwhile.
     // Before a save and whenever the window is activated the file is compared with what was loaded or saved
     // here: changed with nothing typed, it is shown; changed under typing, the user chooses.
-    enum class FileChoice { KeepMine, TakeFile, Cancel };
-    // Answers that question (its text names the rows that differ); tests replace it.
-    std::function<FileChoice(const QString& text)> askFileChanged;
+    using FileChoice = zazeri::FileChoice;
     // False when the user cancelled; the month shown is then as it was.
     bool MeetChangedFile();
-    // Asks for the CSV file name (UTF-8 path, empty when cancelled); tests replace it.
-    std::function<QString(const QString& proposedPath)> askCsvPath;
-    const std::optional<MonthRecalculation>& LastRecalculation() const { return lastRecalculation_; }
+    const std::optional<MonthRecalculation>& LastRecalculation() const {
+        return session_.LastRecalculation();
+    }
 
     // The settings changed: redraw with the new rules.
     void ApplySettings();
@@ -125,14 +125,14 @@ class MainWindow : public QMainWindow {
     void SetCaption();
     // 切り替え: switches to the user of item (0 the default user, then the listed users in the menu's order).
     void SwitchUser(int item);
-    QMenu* UserMenu() const { return userMenu_; }
+    QMenu* UserMenu() const { return ui_.userMenu; }
 
     // 任意期間一覧: the period dialog, then the chosen days from the month files, recalculated. Nothing typed
     // into the view is kept.
     void EnterPeriod();
     // 任意期間解除 (and the first step of every unsaved-changes check): the month shown before the view.
     void LeavePeriod();
-    bool PeriodActive() const { return periodActive_; }
+    bool PeriodActive() const { return session_.PeriodActive(); }
     PeriodDialog* TokuSyukeiForm() const { return tokuSyukeiForm_; }
     // Shows the period dialog modally; tests answer it.
     std::function<int(PeriodDialog&)> execTokuSyukei;
@@ -145,20 +145,8 @@ class MainWindow : public QMainWindow {
     void SetBarFigures(std::optional<int> percent, const QString& parText, const QString& mokuZanText,
                        int filled);
 
-    // Day-entry commands on the cursor cell.
-    void SetKind(int kind);
-    void CycleKind(int row);
-    void CurrentTimeEntry();
-    void StandardTimeEntry();
-    void CopyFromAbove();
-    void PastePreset(int n);
-    void ClearCell();
-    void ManualValue();
-    void InsertMemoTemplate(int n);
-    // 設定時刻... and 定型ﾒﾓの設定...: the preset dialogs; 登 録 saves the whole settings record.
-    void EditPresetTimes();
-    void EditMemoTemplates();
-    void MemoColour(bool choose);
+    // The day-entry commands on the cursor cell.
+    DayGridCommands& GridCommands() { return *commands_; }
 
     // 祝祭日読み込み: the holidays of the calendar into the shown month's blank marks and memos.
     void ReadHolidays();
@@ -170,36 +158,26 @@ class MainWindow : public QMainWindow {
     QString HelpFilePath() const;
     // Next to the program, then the source tree's copy.
     QStringList helpFolders;
-    // Opens a URL in the desktop's browser; tests replace it.
-    std::function<bool(const QUrl&)> openUrl;
 
     // The window is the program's: its first show runs the start-up steps (automatic clock-in, today's
     // month, the minimise timer), and the switches it was started with are kept for the idle hand-off.
     void SetStartup(const CommandLine& line);
     const CommandLine& StartCommandLine() const { return commandLine_; }
 
-    // "Now" for the automatic entry and today's month; tests fix it.
-    std::function<QDateTime()> now;
-
-    // The password gates. The start-up gate runs before the window is shown (no parent); the restore gate
-    // asks for the start-up user's password before the window comes back from the tray; the amount gate
-    // asks for the current user's KinPass before the pay window and the settings dialog.
+    // The password gates. The start-up gate runs before the window is shown (no parent); the amount gate
+    // asks for the current user's KinPass before the pay window and the settings dialog. The restore gate
+    // before the way back from the tray is the tray's.
     bool StartupGate(const std::string& storedPassword);
-    bool RestoreGate();
     bool AmountGate();
     PasswordPrompts passwordPrompts;
-    // The restore password dialog while it is open.
-    PasswordDialog* RestoreDialog() const { return restoreDialog_; }
 
     // The automatic clock entry (mode: StartAutoIn / EndAutoIn value). Mode 2 confirms in ClockTimeDialog.
     void AutoEntry(ClockMode kind, int mode);
-    // Shows the clock time dialog modally; tests answer it.
+    // Shows the clock time dialog modally; tests answer it. When nobody can answer (Services().unattended:
+    // "/Down" at session end with the display already gone) the entry does not ask: an empty cell takes the
+    // proposed time and a filled one is kept, instead of a dialog nobody sees holding the program (and its
+    // single-instance lock) for good.
     std::function<int(ClockTimeDialog&)> execTimeAdjust;
-    // Nobody can answer the clock time dialog: "/Down" at session end with the display already gone. Where
-    // the entry would ask, an empty cell takes the proposed time and a filled one is kept, instead of a
-    // dialog nobody sees holding the program (and its single-instance lock) for good. Messages (a save that
-    // failed) go to the standard error for the same reason.
-    bool unattended = false;
     // True once the first show has run (automatic clock-in, today's month, the minimise timer).
     bool FirstShown() const { return firstShown_; }
 
@@ -210,24 +188,9 @@ class MainWindow : public QMainWindow {
     // The session manager's commit-data request: the shutdown path, refused as above.
     void CommitDataRequest(QSessionManager& manager);
 
-    // Minimise into the tray (or, with IdleProcess, hand over to nappo), as the minimise button does.
-    void MinimiseToTray();
-    // Back from the tray, behind the restore gate.
-    void Restore();
-    QSystemTrayIcon* TrayIcon() const { return trayIcon_; }
-    QMenu* TrayIconPopupMenu() const { return trayIconPopupMenu_; }
-    QAction* TrayOpenItem() const { return trayOpenItem_; }
-    QAction* TrayExitItem() const { return trayExitItem_; }
+    // The tray, the minimise into it or the hand-off to nappo, and the way back behind the restore gate.
+    TrayControl& Tray() { return *tray_; }
     QTimer* MinimizeTimer() { return &minimizeTimer_; }
-    bool HandOffLaunched() const { return handOffLaunched_; }
-    // Whether the desktop shows tray icons; without one the window minimises onto the taskbar instead.
-    std::function<bool()> trayAvailable;
-    // Starts a program with an argument list, detached, never through a shell; tests record it.
-    std::function<bool(const QString& program, const QStringList& arguments)> startProcess;
-    // The folder nappo is started from (the program's own by default).
-    QString programFolder;
-    // A message box (the hand-off's start error); tests record it.
-    std::function<void(QMessageBox::Icon icon, const QString& caption, const QString& text)> message;
 
     void EscAction();
     // Minimising by Esc (start-up user's EscKeyMin) goes the way of the minimise button, which the tray
@@ -253,128 +216,64 @@ class MainWindow : public QMainWindow {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
-    void BuildLayout();
-    void BuildMenus();
-    void BuildPopupMenus();
+    // Connects the buttons, menus and grid of the layout to the window's commands.
+    void WireLayout();
     void BuildUserMenu();
     void CheckCurrentUserItem();
     void SetPeriodCommands(bool active);
-    QAction* AddItem(QMenu* menu, const char* caption, const char* name, const QKeySequence& shortcut = {});
     bool GridKey(QKeyEvent* event);
-    void GridDoubleClick(int row, int column, Qt::KeyboardModifiers modifiers);
-    void GridContextMenu(int row, int column, const QPoint& globalPos);
     void GridCursorMoved();
     void ComputeSizeLimits();
     void ApplySizeLimits();
     void ShowBar(bool show, bool resize);
-    void RowEdited(int row);
     // Recalculation after an edit when AutoCalc is on (the cursor stays).
     void AutoRecalculate();
     void SetTimeBox(QLineEdit* box, const std::string& text, bool redWhenNegative);
-    bool CursorOnDay() const;
     YearMonth TodaysRegisterMonth() const;
 
     void ShowBarFigures();
     void RecreateTodaysMonth();
     void FirstShow();
     void GoToToday();
-    QDateTime Now() const;
+    QDate Today() const;
     int ExecTimeAdjust();
-    bool RestoreGatePasses() const;
     // Leaves a period view and saves the typing without a question; false when the save failed.
     bool SaveTypingUnasked();
-    bool TrayAvailable() const;
-    void BringBack();
-    // Hides the register (and stops its menus) while the restore password is asked over the window.
-    void CoverRegister(bool cover);
-    void MinimiseHandling();
-    void MinimizeTimerTimer();
-    void BuildTray();
-    void SetTrayImage();
-    void HideIntoTray();
     void ShowMessage(QMessageBox::Icon icon, const QString& caption, const QString& text);
     void Recalculated(const MonthRecalculation& recalculation);
     void ShowError(const std::string& cp932Message);
-    std::string ShownMonthPath() const;
-    // Recalculates and writes the shown month, the data folder's lock held by the caller; shows the result
-    // but not a failure (*error), which the caller shows once the lock is let go.
-    bool WriteShownMonth(std::string* error);
+    // The month just written (or not): grid, panel, bar, leave indicator, pay window.
+    void ShowWrittenMonth();
     // The month just read (from its file, or laid over it): grid, panel, bar, leave indicator, pay window.
     void ShowLoadedMonth();
     FileChoice AskFileChanged(const MonthRecord& file);
+    // Whether leaving the month saves without asking (AutoSave; Shift held skips it).
+    bool AutoSaveOn() const;
     // The window came to the front: the shown month's file may have changed behind it.
     void MeetChangedFileOnActivation();
-    // Saves the settings record after a preset dialog and reads it back into the window's settings.
-    void SaveSettingsRecord();
 
-    MonthRecord month_;
-    MainSettings settings_;
+    DesktopServices services_{this};
+    RegisterSession session_;
     SettingsStore* store_ = nullptr;
-    MonthContext context_;
-    bool monthLoaded_ = false;
-    // The shown month's file as it was loaded or last saved here, and as it was when the user last
-    // cancelled the question about it (not asked again on activation until it changes once more).
-    FileIdentity shownFile_;
-    FileIdentity declinedFile_;
     bool meetingFile_ = false;
-    // Today's register month, to be built anew at its next load after a cut-off change.
-    std::optional<YearMonth> pendingRebuild_;
-    std::optional<MonthRecalculation> lastRecalculation_;
     CellStyleRules cellRules_;
     std::vector<int> columnUnits_{5, 2, 2, 5, 5, 5, 5, 5, 10};
 
     DayGridModel* model_ = nullptr;
-    DayGrid* grid_ = nullptr;
-    DayGridDelegate* delegate_ = nullptr;
     ClockTimeDialog* timeAdjust_ = nullptr;
     HandTimeDialog* timeSet_ = nullptr;
     PayWindow* total_ = nullptr;
     JumpDialog* jump_ = nullptr;
     PresetTimeDialog* useTimeSetForm_ = nullptr;
     PresetMemoDialog* useMemoSetForm_ = nullptr;
+    DayGridCommands* commands_ = nullptr;
     WindowLinks* links_ = nullptr;
 
-    QWidget* topTopPanel_ = nullptr;
-    QFrame* lineBevel_ = nullptr;
-    QWidget* topPanel_ = nullptr;
-    QWidget* topRightPanel_ = nullptr;
-    QWidget* leftPanel_ = nullptr;
-    QWidget* rightPanel_ = nullptr;
-    QWidget* bottomPanel_ = nullptr;
-    QWidget* barPanel_ = nullptr;
-    QLineEdit* yearMemo_ = nullptr;
-    QLineEdit* monthMemo_ = nullptr;
-    QPushButton* preButton_ = nullptr;
-    QPushButton* todayButton_ = nullptr;
-    QPushButton* nextButton_ = nullptr;
-    QPushButton* jumpButton_ = nullptr;
-    QPushButton* vacationButton_ = nullptr;
-    std::array<QLineEdit*, 7> panelBoxes_{};
-    QPushButton* calcButton_ = nullptr;
-    QPushButton* totalButton_ = nullptr;
-    QPushButton* yearCalcButton_ = nullptr;
-    QPushButton* saveButton_ = nullptr;
-    QPushButton* exitButton_ = nullptr;
-    QLabel* parPanel_ = nullptr;
-    QLabel* mokuZanPanel_ = nullptr;
-    QLabel* yukyuPanel_ = nullptr;
-    BarPaintBox* barPaintBox_ = nullptr;
-    QAction* barItem_ = nullptr;
+    MainWindowLayout ui_;
 
     PeriodDialog* tokuSyukeiForm_ = nullptr;
-    bool periodActive_ = false;
-    QString periodYearText_;  // the month shown before the period view
-    QString periodMonthText_;
-    QMenu* userMenu_ = nullptr;
     QActionGroup* userGroup_ = nullptr;
     std::vector<std::string> userNames_;  // of the user menu's items, "" for the default user
-    QMenu* selPopupMenu_ = nullptr;
-    QMenu* zanTime1PopupMenu_ = nullptr;
-    QMenu* zanTime2PopupMenu_ = nullptr;
-    QMenu* zanTime3PopupMenu_ = nullptr;
-    QMenu* zanTime4PopupMenu_ = nullptr;
-    std::array<QAction*, 6> presetItems_{};
-    std::array<QAction*, 10> templateItems_{};
 
     CommandLine commandLine_;
     bool startupRun_ = false;
@@ -383,22 +282,11 @@ class MainWindow : public QMainWindow {
     bool shutdownClosing_ = false;
     bool closed_ = false;
     QTimer minimizeTimer_;
-    QSystemTrayIcon* trayIcon_ = nullptr;
-    QMenu* trayIconPopupMenu_ = nullptr;
-    QAction* trayOpenItem_ = nullptr;
-    QAction* trayExitItem_ = nullptr;
-    bool handOffSuppressed_ = false;  // inside the timer's minimise of a "/Disp" or "/Down" start
-    bool ownStateChange_ = false;     // the window state changes by our own hand, not the minimise button
-    bool handOffLaunched_ = false;    // nappo started: no clock-out, AutoSave for the rest of the run
-    bool inTray_ = false;
-    bool maximizedBeforeMinimise_ = false;
-    bool restoreGatePending_ = false;
-    QPointer<PasswordDialog> restoreDialog_;
+    TrayControl* tray_ = nullptr;
 
     QSize minSize_;
     QSize maxSize_;
     bool limitsReady_ = false;
-    static constexpr int kBarHeight = 16;
 };
 
 }  // namespace zazeri

@@ -5,11 +5,14 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
 
 #include "app/ui/ProgramWindows.h"
 #include "core/Cp932.h"
+#include "core/SettingsStore.h"
+#include "core/UserRoot.h"
 #include "core/ui/DisplayRoutines.h"
 #include "mainwindow/CellStyle.h"
 #include "mainwindow/ui/DayGrid.h"
@@ -50,13 +53,24 @@ class MainWindowTest : public QObject {
 
   private slots:
     void init() {
+        // The settings a new user starts with, in a folder of this test alone.
+        dataDir_ = std::make_unique<QTemporaryDir>();
+        store_ =
+            std::make_unique<SettingsStore>(StorePathsFromEnvironment(dataDir_->path().toStdString()), "");
+        std::string error;
+        QVERIFY(store_->Load(&error));
         window_ = MakeMainWindow();
+        QVERIFY(window_->AttachStore(store_.get(), &error));
         FillMarch2004(window_->Month());
         window_->ShowMonthRecord();
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
-    void cleanup() { window_.reset(); }
+    void cleanup() {
+        window_.reset();
+        store_.reset();
+        dataDir_.reset();
+    }
 
     void headerTextsAndWidthsInBlankWidths() {
         DayGrid* grid = window_->Grid();
@@ -165,7 +179,7 @@ class MainWindowTest : public QObject {
 
     void contextMenusFollowTheColumn() {
         DayGrid* grid = window_->Grid();
-        window_->Settings().presetTimes[0] = "830";
+        window_->Store()->record().presetTimes[0] = "830";
         const struct {
             int column;
             const char* menu;
@@ -217,6 +231,8 @@ class MainWindowTest : public QObject {
     }
 
   private:
+    std::unique_ptr<QTemporaryDir> dataDir_;
+    std::unique_ptr<SettingsStore> store_;
     std::unique_ptr<MainWindow> window_;
 };
 

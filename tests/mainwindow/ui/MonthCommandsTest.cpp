@@ -20,6 +20,7 @@
 #include "mainwindow/CellStyle.h"
 #include "mainwindow/MonthCsv.h"
 #include "mainwindow/ui/DayGrid.h"
+#include "mainwindow/ui/DayGridCommands.h"
 #include "mainwindow/ui/DayGridModel.h"
 #include "mainwindow/ui/JumpDialog.h"
 #include "mainwindow/ui/MainWindow.h"
@@ -129,7 +130,7 @@ class MonthCommandsTest : public QObject {
     void unsavedChangesQuestion() {
         int asked = 0;
         QMessageBox::StandardButton answer = QMessageBox::Cancel;
-        window_->askSave = [&] {
+        window_->Services().askSave = [&] {
             ++asked;
             return answer;
         };
@@ -168,8 +169,10 @@ class MonthCommandsTest : public QObject {
         QVERIFY(MonthContextOf(*store_, &context, &error));
         QVERIFY(QDir().mkpath(QString::fromStdString(MonthFilePath(context, 2004, 3)) + "/blocked"));
         QStringList errors;
-        window_->message = [&](QMessageBox::Icon, const QString&, const QString& text) { errors << text; };
-        window_->askSave = [] { return QMessageBox::Yes; };
+        window_->Services().message = [&](QMessageBox::Icon, const QString&, const QString& text) {
+            errors << text;
+        };
+        window_->Services().askSave = [] { return QMessageBox::Yes; };
         const std::pair<const char*, std::function<void()>> moves[] = {
             {"next", [&] { window_->NextMonth(false); }},
             {"previous", [&] { window_->PreviousMonth(true); }},
@@ -228,7 +231,7 @@ class MonthCommandsTest : public QObject {
         QCOMPARE(window_->Month().year, 2090);
         // A cancelled unsaved-changes question stops the move too.
         SetCell(*window_, 1, kColMemo, "x");
-        window_->askSave = [] { return QMessageBox::Cancel; };
+        window_->Services().askSave = [] { return QMessageBox::Cancel; };
         answer("2001", "5", true);
         window_->ChosenMonth();
         QCOMPARE(window_->Month().year, 2090);
@@ -239,7 +242,7 @@ class MonthCommandsTest : public QObject {
         store_->record().escKeyMin = true;
         std::string error;
         QVERIFY(store_->Save(&error));
-        window_->trayAvailable = [] { return false; };
+        window_->Services().trayAvailable = [] { return false; };
         QTest::keyClick(window_.get(), Qt::Key_Escape);
         // Without a tray the window is minimised onto the taskbar, never hidden.
         QVERIFY(window_->isMinimized());
@@ -262,7 +265,7 @@ class MonthCommandsTest : public QObject {
         QVERIFY(store_->Save(&error));
         for (const bool tray : {false, true}) {
             window_->showNormal();
-            window_->trayAvailable = [tray] { return tray; };
+            window_->Services().trayAvailable = [tray] { return tray; };
             JumpDialog* jump = window_->Jump();
             QTimer::singleShot(0, jump, [jump] {
                 jump->YearEdit()->setText("2001");
@@ -370,7 +373,7 @@ class MonthCommandsTest : public QObject {
 
     void helpOpensTheBundledPageOrSaysItIsMissing() {
         QList<QUrl> opened;
-        window_->openUrl = [&](const QUrl& url) {
+        window_->Services().openUrl = [&](const QUrl& url) {
             opened.append(url);
             return true;
         };
@@ -428,11 +431,11 @@ class MonthCommandsTest : public QObject {
             });
         };
         answer(false);
-        window_->EditPresetTimes();
+        window_->GridCommands().EditPresetTimes();
         QCOMPARE(shown, QString("17:30"));
         QCOMPARE(store_->record().presetTimes[0], std::string());
         answer(true);
-        window_->EditPresetTimes();
+        window_->GridCommands().EditPresetTimes();
         SettingsStore reread(store_->paths(), "");
         std::string error;
         QVERIFY(reread.Load(&error));
@@ -441,7 +444,7 @@ class MonthCommandsTest : public QObject {
         QCOMPARE(reread.record().presetTimes[5], std::string("24:15"));
         // The clock cells' menu pastes the registered time.
         window_->Grid()->SetCursor(2, kColClockIn);
-        window_->PastePreset(1);
+        window_->GridCommands().PastePreset(1);
         QCOMPARE(window_->Month().rows[1].clockIn, std::string(" 8:30"));
     }
 
@@ -455,7 +458,7 @@ class MonthCommandsTest : public QObject {
             form->Box(3)->clear();
             QTest::mouseClick(form->RegisterButton(), Qt::LeftButton);
         });
-        window_->EditMemoTemplates();
+        window_->GridCommands().EditMemoTemplates();
         QCOMPARE(shown, QString::fromUtf8("会議"));
         SettingsStore reread(store_->paths(), "");
         std::string error;
@@ -465,7 +468,7 @@ class MonthCommandsTest : public QObject {
         DayGrid* grid = window_->Grid();
         grid->setFocus();
         grid->SetCursor(1, kColMemo);
-        window_->InsertMemoTemplate(1);
+        window_->GridCommands().InsertMemoTemplate(1);
         QTRY_VERIFY(grid->Editor());
         QCOMPARE(grid->Editor()->text(), QString::fromUtf8("出張"));
     }
@@ -475,7 +478,7 @@ class MonthCommandsTest : public QObject {
         window_->Month().rows[0].clockOut = "19:00";
         QString proposed;
         const QString path = dataDir_->filePath("out.csv");
-        window_->askCsvPath = [&](const QString& p) {
+        window_->Services().askCsvPath = [&](const QString& p) {
             proposed = p;
             return path;
         };

@@ -67,7 +67,7 @@ class OtherWriterTest : public QObject {
         window_ = fixture_.main.get();
         questions_.clear();
         choice_ = FileChoice::KeepMine;
-        window_->askFileChanged = [this](const QString& text) {
+        window_->Services().askFileChanged = [this](const QString& text) {
             questions_ << text;
             return choice_;
         };
@@ -125,7 +125,9 @@ class OtherWriterTest : public QObject {
         constexpr int kRounds = 100;
         int asked = 0;
         QString error;
-        window_->message = [&](QMessageBox::Icon, const QString&, const QString& text) { error = text; };
+        window_->Services().message = [&](QMessageBox::Icon, const QString&, const QString& text) {
+            error = text;
+        };
         for (int round = 0; round < kRounds; ++round) {
             const int memoRow = round % 30 + 1;
             const int clockOutDay = (round * 7) % 30 + 1;
@@ -164,7 +166,9 @@ class OtherWriterTest : public QObject {
         QVERIFY(holder.waitForStarted());
         QTest::qWait(300);
         QStringList errors;
-        window_->message = [&](QMessageBox::Icon, const QString&, const QString& text) { errors << text; };
+        window_->Services().message = [&](QMessageBox::Icon, const QString&, const QString& text) {
+            errors << text;
+        };
         QVERIFY(!window_->SaveMonthShown());
         holder.kill();
         holder.waitForFinished();

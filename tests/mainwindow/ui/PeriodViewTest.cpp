@@ -77,8 +77,8 @@ class PeriodViewTest : public QObject {
         store_->record().simeDay = 20;
         QVERIFY(store_->Save(&error));
         window_ = MakeMainWindow();
-        window_->now = [] { return QDateTime(QDate(2004, 3, 10), QTime(12, 0)); };
-        window_->askSave = [this] {
+        window_->Services().clock = ClockAt(QDateTime(QDate(2004, 3, 10), QTime(12, 0)));
+        window_->Services().askSave = [this] {
             ++saveQuestions_;
             return QMessageBox::Cancel;
         };
@@ -212,7 +212,7 @@ class PeriodViewTest : public QObject {
         choose(true);  // stopped at the unsaved-changes question
         QCOMPARE(saveQuestions_, 1);
         QVERIFY(!item->isChecked());
-        window_->askSave = [] { return QMessageBox::No; };
+        window_->Services().askSave = [] { return QMessageBox::No; };
         choose(true);
         QVERIFY(window_->PeriodActive());
         QVERIFY(item->isChecked());

@@ -24,6 +24,7 @@
 #include "mainwindow/ui/MainWindow.h"
 #include "mainwindow/ui/PasswordDialog.h"
 #include "mainwindow/ui/PayWindow.h"
+#include "mainwindow/ui/TrayControl.h"
 #include "register/AutoClockEntry.h"
 #include "register/MonthStore.h"
 #include "register/SettingsRules.h"
@@ -84,16 +85,16 @@ class StartupTest : public QObject {
             QVERIFY(store_->Load(&error));  // the start-up user's copies follow the saved values
         }
         window_ = MakeMainWindow();
-        window_->now = [] { return kNow; };
-        window_->trayAvailable = [this] { return tray_; };
-        window_->startProcess = [this](const QString& program, const QStringList& arguments) {
+        window_->Services().clock = ClockAt(kNow);
+        window_->Services().trayAvailable = [this] { return tray_; };
+        window_->Services().startProcess = [this](const QString& program, const QStringList& arguments) {
             started_.append(QStringList{program} + arguments);
             return startSucceeds_;
         };
-        window_->message = [this](QMessageBox::Icon, const QString& caption, const QString& text) {
+        window_->Services().message = [this](QMessageBox::Icon, const QString& caption, const QString& text) {
             messages_ << caption + "|" + text;
         };
-        window_->askSave = [this] {
+        window_->Services().askSave = [this] {
             ++saveQuestions_;
             return QMessageBox::Cancel;
         };
@@ -314,7 +315,7 @@ class StartupTest : public QObject {
             ShowMarch();
             SetCell(kToday, kColClockOut, c.before);
             QVERIFY(window_->SaveMonthShown());
-            window_->unattended = true;
+            window_->Services().unattended = true;
             int asked = 0;
             window_->execTimeAdjust = [&](ClockTimeDialog&) {
                 ++asked;
@@ -377,7 +378,7 @@ class StartupTest : public QObject {
             SetCell(3, kColMemo, "typed");
             blockMarch(true);
             if (c.idleProcess) {
-                window_->MinimiseToTray();
+                window_->Tray().MinimiseToTray();
                 QVERIFY2(started_.isEmpty(), c.name);
             } else {
                 QVERIFY2(!window_->ShutdownRequested(), c.name);
@@ -390,7 +391,7 @@ class StartupTest : public QObject {
             // Once the file can be written, the same way out keeps what was typed.
             blockMarch(false);
             if (c.idleProcess) {
-                window_->MinimiseToTray();
+                window_->Tray().MinimiseToTray();
             } else {
                 QVERIFY(window_->ShutdownRequested());
             }
@@ -403,9 +404,9 @@ class StartupTest : public QObject {
         Open([](SettingsRecord& r) { r.endAutoIn = kAutoEntryFull; });
         ShowMarch();
         QSignalSpy closed(window_.get(), &MainWindow::Closed);
-        QVERIFY(window_->TrayExitItem()->isEnabled());
+        QVERIFY(window_->Tray().TrayExitItem()->isEnabled());
         window_->TimeAdjust()->show();
-        QVERIFY(!window_->TrayExitItem()->isEnabled());
+        QVERIFY(!window_->Tray().TrayExitItem()->isEnabled());
         window_->showMinimized();
         QVERIFY(!window_->ShutdownRequested());
         QVERIFY(window_->isVisible());
@@ -413,7 +414,7 @@ class StartupTest : public QObject {
         QCOMPARE(closed.count(), 0);
         QCOMPARE(Stored().rows[kToday - 1].clockOut, std::string());
         window_->TimeAdjust()->hide();
-        QVERIFY(window_->TrayExitItem()->isEnabled());
+        QVERIFY(window_->Tray().TrayExitItem()->isEnabled());
         QVERIFY(window_->ShutdownRequested());
         QCOMPARE(closed.count(), 1);
     }
@@ -443,12 +444,12 @@ class StartupTest : public QObject {
             QTRY_VERIFY(window_->FirstShown());
             QSignalSpy closed(window_.get(), &MainWindow::Closed);
             SetCell(3, kColMemo, "typed");
-            window_->MinimiseToTray();
+            window_->Tray().MinimiseToTray();
             QStringList expected{QDir(QApplication::applicationDirPath()).filePath("nappo"), "/Idle", "1"};
             if (c.extra) expected << c.extra;
             QCOMPARE(started_.size(), 1);
             QCOMPARE(started_.first(), expected);
-            QVERIFY(window_->HandOffLaunched());
+            QVERIFY(window_->Tray().HandOffLaunched());
             QCOMPARE(closed.count(), 1);
             QCOMPARE(saveQuestions_, 0);
             const MonthRecord stored = Stored();
@@ -461,33 +462,33 @@ class StartupTest : public QObject {
         Open([](SettingsRecord& r) { r.idleProcess = true; });
         ShowMarch();
         startSucceeds_ = false;
-        window_->MinimiseToTray();
+        window_->Tray().MinimiseToTray();
         QCOMPARE(messages_, QStringList{QString::fromUtf8("起動ｴﾗｰ|Napop.exeの起動に失敗しました。")});
-        QVERIFY(!window_->HandOffLaunched());
+        QVERIFY(!window_->Tray().HandOffLaunched());
         // No tray on this desktop: the window stays on the taskbar, minimised.
         QVERIFY(window_->isVisible());
         QVERIFY(window_->isMinimized());
-        QVERIFY(!window_->TrayIcon()->isVisible());
+        QVERIFY(!window_->Tray().TrayIcon()->isVisible());
     }
 
     void trayMinimiseAndOpen() {
         tray_ = true;
         Open([](SettingsRecord& r) { r.iconSelect = 1; });
         ShowMarch();
-        window_->MinimiseToTray();
+        window_->Tray().MinimiseToTray();
         QVERIFY(!window_->isVisible());
-        QVERIFY(window_->TrayIcon()->isVisible());
+        QVERIFY(window_->Tray().TrayIcon()->isVisible());
         const QImage chosen = QIcon(":/icons/tray-computer.png").pixmap(16).toImage();
         QVERIFY(!chosen.isNull());
-        QCOMPARE(window_->TrayIcon()->icon().pixmap(16).toImage(), chosen);
-        const QList<QAction*> items = window_->TrayIconPopupMenu()->actions();
+        QCOMPARE(window_->Tray().TrayIcon()->icon().pixmap(16).toImage(), chosen);
+        const QList<QAction*> items = window_->Tray().TrayIconPopupMenu()->actions();
         QCOMPARE(items.size(), 3);
         QCOMPARE(items[0]->text(), QString::fromUtf8("開く(&O)"));
         QVERIFY(items[1]->isSeparator());
         QCOMPARE(items[2]->text(), QString::fromUtf8("終了(&X)"));
-        window_->TrayOpenItem()->trigger();
+        window_->Tray().TrayOpenItem()->trigger();
         QVERIFY(window_->isVisible());
-        QVERIFY(!window_->TrayIcon()->isVisible());
+        QVERIFY(!window_->Tray().TrayIcon()->isVisible());
     }
 
     void restoreAsksTheStartupPassword() {
@@ -497,20 +498,20 @@ class StartupTest : public QObject {
             r.reOpenPassIn = true;
         });
         ShowMarch();
-        window_->MinimiseToTray();
+        window_->Tray().MinimiseToTray();
         PasswordAnswers answers{{std::nullopt}};
         answers.whileOpen = [this] {
-            QVERIFY(window_->RestoreDialog());
-            window_->Restore();  // a second request while the dialog is open is ignored
+            QVERIFY(window_->Tray().RestoreDialog());
+            window_->Tray().Restore();  // a second request while the dialog is open is ignored
         };
         window_->passwordPrompts = answers.Prompts();
-        window_->Restore();
+        window_->Tray().Restore();
         QCOMPARE(answers.shown, 1);
         QVERIFY(!window_->isVisible());
-        QVERIFY(window_->TrayIcon()->isVisible());
+        QVERIFY(window_->Tray().TrayIcon()->isVisible());
         PasswordAnswers right{{"OPEN"}};
         window_->passwordPrompts = right.Prompts();
-        window_->Restore();
+        window_->Tray().Restore();
         QVERIFY(window_->isVisible());
     }
 
@@ -547,9 +548,9 @@ class StartupTest : public QObject {
         ShowMarch();
         window_->showMaximized();
         QTRY_VERIFY(window_->isMaximized());
-        window_->MinimiseToTray();
+        window_->Tray().MinimiseToTray();
         QVERIFY(!window_->isVisible());
-        window_->TrayOpenItem()->trigger();
+        window_->Tray().TrayOpenItem()->trigger();
         QVERIFY(window_->isVisible());
         QVERIFY(window_->isMaximized());
     }
@@ -560,8 +561,8 @@ class StartupTest : public QObject {
         ShowMarch();
         window_->showMinimized();  // as the window system does for the title-bar button
         QTRY_VERIFY(!window_->isVisible());
-        QVERIFY(window_->TrayIcon()->isVisible());
-        QCOMPARE(window_->TrayIcon()->icon().pixmap(16).toImage(),
+        QVERIFY(window_->Tray().TrayIcon()->isVisible());
+        QCOMPARE(window_->Tray().TrayIcon()->icon().pixmap(16).toImage(),
                  QIcon(":/icons/tray-computer.png").pixmap(16).toImage());
         QVERIFY(started_.isEmpty());
     }
@@ -588,7 +589,7 @@ class StartupTest : public QObject {
         for (const int day : {5, 28}) {
             init();
             Open();
-            window_->now = [day] { return QDateTime(QDate(2004, 3, day), QTime(8, 0)); };
+            window_->Services().clock = ClockAt(QDateTime(QDate(2004, 3, day), QTime(8, 0)));
             window_->SetStartup({});
             window_->show();
             QTRY_VERIFY(window_->FirstShown());
@@ -624,7 +625,7 @@ class StartupTest : public QObject {
         window_->show();
         QTRY_COMPARE(answers.shown, 3);
         QVERIFY(!window_->isVisible());
-        QVERIFY(window_->TrayIcon()->isVisible());
+        QVERIFY(window_->Tray().TrayIcon()->isVisible());
     }
 
   private:

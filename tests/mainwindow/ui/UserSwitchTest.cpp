@@ -68,8 +68,8 @@ class UserSwitchTest : public QObject {
         std::string error;
         QVERIFY(store_->Load(&error));
         window_ = MakeMainWindow();
-        window_->now = [] { return QDateTime(QDate(2004, 3, 10), QTime(12, 0)); };
-        window_->askSave = [this] {
+        window_->Services().clock = ClockAt(QDateTime(QDate(2004, 3, 10), QTime(12, 0)));
+        window_->Services().askSave = [this] {
             ++saveQuestions_;
             return saveAnswer_;
         };

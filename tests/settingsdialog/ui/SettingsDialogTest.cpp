@@ -356,7 +356,7 @@ class SettingsDialogTest : public QObject {
             auto store = MakeStore();
             MainWindow window;
             auto* links = new ProgramWindows(&window);
-            window.now = [] { return kNow; };
+            window.Services().clock = ClockAt(kNow);
             std::string error;
             QVERIFY(window.AttachStore(store.get(), &error));
             QVERIFY(window.LoadMonthShown(2004, 3, true));
@@ -373,7 +373,7 @@ class SettingsDialogTest : public QObject {
                 if (dialog->isVisible()) dialog->done(QDialog::Rejected);
             });
             window.ShowSettings();
-            QCOMPARE(window.Settings().simeDay, 20);
+            QCOMPARE(window.Store()->record().simeDay, 20);
             QVERIFY(window.windowTitle().contains(U("山田")));
             QCOMPARE(window.Month().month, 3);
             // The rebuilt month starts the day after the 20th of February.
@@ -386,7 +386,7 @@ class SettingsDialogTest : public QObject {
         auto store = MakeStore();
         MainWindow window;
         auto* links = new ProgramWindows(&window);
-        window.now = [] { return kNow; };
+        window.Services().clock = ClockAt(kNow);
         std::string error;
         QVERIFY(window.AttachStore(store.get(), &error));
         QVERIFY(window.LoadMonthShown(2004, 3, true));  // today's month, saved with the old cut-off day
@@ -394,7 +394,7 @@ class SettingsDialogTest : public QObject {
         QVERIFY(window.SaveMonthShown());
         QVERIFY(window.LoadMonthShown(2004, 5, true));
         CellText(window.Model()->Day(1), kColMemo) = "typed";
-        window.askSave = [] { return QMessageBox::Cancel; };
+        window.Services().askSave = [] { return QMessageBox::Cancel; };
         SettingsDialog* dialog = links->Settings();
         dialog->askCutOffChange = [] { return QMessageBox::Yes; };
         QTimer::singleShot(0, dialog, [&] {
@@ -403,12 +403,12 @@ class SettingsDialogTest : public QObject {
             if (dialog->isVisible()) dialog->done(QDialog::Rejected);
         });
         window.ShowSettings();
-        QCOMPARE(window.Settings().simeDay, 20);
+        QCOMPARE(window.Store()->record().simeDay, 20);
         QCOMPARE(window.Month().month, 5);
         QCOMPARE(window.Month().rows[0].memo, std::string("typed"));
         QVERIFY(window.Month().IsModified());
         // Today's month is rebuilt for the new cut-off day when it is shown next.
-        window.askSave = [] { return QMessageBox::No; };
+        window.Services().askSave = [] { return QMessageBox::No; };
         window.CurrentMonth();
         QCOMPARE(window.Month().month, 3);
         QCOMPARE(window.Month().rows[0].date, std::string(" 2/21"));

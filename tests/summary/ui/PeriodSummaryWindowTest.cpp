@@ -109,7 +109,7 @@ class PeriodSummaryWindowTest : public QObject {
 
     void jumpToTheShownMonthAfterNoShowsItsFile() {
         f_.main->Model()->setData(f_.main->Model()->index(0, kColMemo), QString("typed"), Qt::EditRole);
-        f_.main->askSave = [] { return QMessageBox::No; };
+        f_.main->Services().askSave = [] { return QMessageBox::No; };
         window_->Grid()->setCurrentCell(11, 0);  // 2024/03, the month shown
         Click("JumpButton");
         QCOMPARE(f_.main->Month().month, 3);

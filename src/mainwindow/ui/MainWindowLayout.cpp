@@ -1,0 +1,232 @@
+#include "mainwindow/ui/MainWindowLayout.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include "core/ui/DisplayRoutines.h"
+#include "core/ui/QtText.h"
+#include "mainwindow/ui/BarPaintBox.h"
+#include "mainwindow/ui/DayGrid.h"
+#include "mainwindow/ui/DayGridDelegate.h"
+#include "mainwindow/ui/DayGridModel.h"
+#include "mainwindow/ui/MenuItems.h"
+
+namespace zazeri {
+
+const std::array<PanelBox, 7> kPanelBoxes = {{
+    {"出勤", "SyukinMemo", "出勤した日数", false},
+    {"休出", "KyujituMemo", "休日出勤した日数", false},
+    {"普通", "ZanTMemo", "普通残業時間の合計", true},
+    {"深夜", "SZanTMemo", "深夜残業時間の合計", true},
+    {"合計", "KeiTMemo", "普通＋深夜残業時間の合計", true},
+    {"目標", "MokuTMemo", "目標までの残り残業時間(ﾏｲﾅｽで不足時間)", true},
+    {"勤務", "KinmuTMemo", "定時内と残業時間を含めた総勤務時間", true},
+}};
+
+namespace {
+
+QWidget* Panel(QWidget* parent, const char* name) {
+    auto* panel = new QWidget(parent);
+    panel->setObjectName(name);
+    return panel;
+}
+
+QPushButton* Button(QWidget* parent, const char* caption, const char* name) {
+    auto* button = new QPushButton(U(caption), parent);
+    button->setObjectName(name);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QLineEdit* ValueBox(QWidget* parent, const char* name) {
+    auto* box = new QLineEdit(parent);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    box->setAlignment(Qt::AlignRight);
+    box->setFont(GridFont());
+    box->setFocusPolicy(Qt::NoFocus);
+    return box;
+}
+
+QLabel* BarLabel(QWidget* parent, const char* name) {
+    auto* label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFixedWidth(36);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(GridFont());
+    return label;
+}
+
+}  // namespace
+
+MainWindowLayout BuildMainWindowLayout(QMainWindow* window, DayGridModel* model,
+                                       const CellStyleRules* rules) {
+    MainWindowLayout ui;
+    auto* central = new QWidget(window);
+    central->setObjectName("ClientArea");
+    window->setCentralWidget(central);
+    auto* outer = new QVBoxLayout(central);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+
+    ui.topTopPanel = Panel(central, "TopTopPanel");
+    ui.topTopPanel->setFixedHeight(kTopTopHeight);
+    ui.lineBevel = new QFrame(ui.topTopPanel);
+    ui.lineBevel->setObjectName("LineBevel");
+    ui.lineBevel->setFrameShape(QFrame::HLine);
+    ui.lineBevel->setFrameShadow(QFrame::Sunken);
+    ui.lineBevel->setGeometry(0, 0, window->width(), 2);
+    outer->addWidget(ui.topTopPanel);
+
+    ui.topPanel = Panel(central, "TopPanel");
+    ui.topPanel->setFixedHeight(kTopHeight);
+    auto* top = new QHBoxLayout(ui.topPanel);
+    top->setContentsMargins(kMarginSize, 4, 0, 4);
+    top->setSpacing(4);
+    ui.yearMemo = ValueBox(ui.topPanel, "YearMemo");
+    ui.yearMemo->setFixedWidth(QFontMetrics(GridFont()).horizontalAdvance(QChar(' ')) * 4 + 12);
+    ui.monthMemo = ValueBox(ui.topPanel, "MonthMemo");
+    ui.monthMemo->setFixedWidth(QFontMetrics(GridFont()).horizontalAdvance(QChar(' ')) * 2 + 12);
+    ui.preButton = Button(ui.topPanel, "<< 前月", "PreButton");
+    ui.todayButton = Button(ui.topPanel, "当 月", "TodayButton");
+    ui.nextButton = Button(ui.topPanel, "次月 >>", "NextButton");
+    ui.jumpButton = Button(ui.topPanel, "指定月", "JumpButton");
+    top->addWidget(ui.yearMemo);
+    top->addWidget(new QLabel(U("年"), ui.topPanel));
+    top->addWidget(ui.monthMemo);
+    top->addWidget(new QLabel(U("月"), ui.topPanel));
+    top->addSpacing(8);
+    for (QPushButton* b : {ui.preButton, ui.todayButton, ui.nextButton, ui.jumpButton}) {
+        b->setFixedWidth(QFontMetrics(b->font()).horizontalAdvance(b->text()) + 16);
+        top->addWidget(b);
+    }
+    top->addStretch();
+    ui.topRightPanel = Panel(ui.topPanel, "TopRightPanel");
+    ui.topRightPanel->setFixedWidth(kSideWidth);
+    auto* topRight = new QHBoxLayout(ui.topRightPanel);
+    topRight->setContentsMargins(2, 0, 6, 0);
+    ui.vacationButton = Button(ui.topRightPanel, "有給休暇...", "VacationButton");
+    topRight->addWidget(ui.vacationButton);
+    top->addWidget(ui.topRightPanel);
+    outer->addWidget(ui.topPanel);
+
+    auto* middle = new QHBoxLayout;
+    middle->setSpacing(0);
+    ui.leftPanel = Panel(central, "LeftPanel");
+    ui.leftPanel->setFixedWidth(kMarginSize);
+    middle->addWidget(ui.leftPanel);
+    ui.grid = new DayGrid(central);
+    ui.grid->setFont(GridFont());
+    ui.grid->horizontalHeader()->setFont(GridFont());
+    ui.grid->setModel(model);
+    ui.delegate = new DayGridDelegate(ui.grid, model, rules);
+    ui.grid->setItemDelegate(ui.delegate);
+    middle->addWidget(ui.grid, 1);
+
+    ui.rightPanel = Panel(central, "RightPanel");
+    ui.rightPanel->setFixedWidth(kSideWidth);
+    auto* right = new QVBoxLayout(ui.rightPanel);
+    right->setContentsMargins(6, 0, 8, 0);
+    right->setSpacing(2);
+    auto* boxes = new QGridLayout;
+    boxes->setVerticalSpacing(2);
+    for (int i = 0; i < int(kPanelBoxes.size()); ++i) {
+        const PanelBox& box = kPanelBoxes[i];
+        ui.panelBoxes[i] = ValueBox(ui.rightPanel, box.name);
+        ui.panelBoxes[i]->setToolTip(U(box.hint));
+        boxes->addWidget(new QLabel(U(box.label), ui.rightPanel), i, 0);
+        boxes->addWidget(ui.panelBoxes[i], i, 1);
+    }
+    right->addLayout(boxes);
+    right->addSpacing(8);
+    ui.calcButton = Button(ui.rightPanel, "再計算", "CalcButton");
+    ui.totalButton = Button(ui.rightPanel, "金額表示...", "TotalButton");
+    ui.totalButton->setToolTip(U("１ヶ月の給与金額を計算･表示します。"));
+    ui.yearCalcButton = Button(ui.rightPanel, "期間集計...", "YearCalcButton");
+    ui.saveButton = Button(ui.rightPanel, "保  存", "SaveButton");
+    ui.exitButton = Button(ui.rightPanel, "終  了", "ExitButton");
+    for (QPushButton* b : {ui.calcButton, ui.totalButton, ui.yearCalcButton, ui.saveButton, ui.exitButton})
+        right->addWidget(b);
+    right->addStretch();
+    middle->addWidget(ui.rightPanel);
+    outer->addLayout(middle, 1);
+
+    ui.bottomPanel = Panel(central, "BottomPanel");
+    ui.bottomPanel->setFixedHeight(kMarginSize);
+    outer->addWidget(ui.bottomPanel);
+
+    ui.barPanel = Panel(central, "BarPanel");
+    ui.barPanel->setFixedHeight(kBarHeight);
+    auto* bar = new QHBoxLayout(ui.barPanel);
+    bar->setContentsMargins(0, 0, 0, 0);
+    bar->setSpacing(0);
+    ui.parPanel = BarLabel(ui.barPanel, "ParPanel");
+    ui.mokuZanPanel = BarLabel(ui.barPanel, "MokuZanPanel");
+    ui.yukyuPanel = BarLabel(ui.barPanel, "YukyuPanel");
+    ui.barPaintBox = new BarPaintBox(ui.barPanel);
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{ui.parPanel, ui.mokuZanPanel, ui.yukyuPanel, ui.barPaintBox})
+        bar->addWidget(w);
+    bar->setStretchFactor(ui.barPaintBox, 1);
+    ui.yukyuPanel->hide();  // until the settings ask for it
+    outer->addWidget(ui.barPanel);
+
+    QMenuBar* menuBar = window->menuBar();
+    QMenu* file = menuBar->addMenu(U("ﾌｧｲﾙ(&F)"));
+    file->setObjectName("FileMenu");
+    ui.saveItem = AddItem(file, "保存(&S)", "SaveItem", QKeySequence(Qt::CTRL | Qt::Key_S));
+    file->addSeparator();
+    ui.printItem = AddItem(file, "印刷(&P)...", "PrintItem");
+    ui.csvItem = AddItem(file, "CSVﾌｧｲﾙ出力(&O)...", "CsvItem");
+    file->addSeparator();
+    ui.exitItem = AddItem(file, "終了(&X)", "ExitItem");
+
+    QMenu* search = menuBar->addMenu(U("検索(&S)"));
+    search->setObjectName("SearchMenu");
+    ui.preItem = AddItem(search, "前月(&P)", "PreItem");
+    ui.todayItem = AddItem(search, "当月(&T)", "TodayItem");
+    ui.nextItem = AddItem(search, "次月(&N)", "NextItem");
+    search->addSeparator();
+    ui.jumpItem = AddItem(search, "指定月(&J)...", "JumpItem");
+
+    QMenu* view = menuBar->addMenu(U("表示(&V)"));
+    view->setObjectName("ViewMenu");
+    ui.calcItem = AddItem(view, "再計算(&C)", "CalcItem");
+    view->addSeparator();
+    ui.totalItem = AddItem(view, "金額表示(&K)...", "TotalItem");
+    ui.vacationItem = AddItem(view, "有給休暇(&Y)...", "VacationItem");
+    ui.yearCalcItem = AddItem(view, "期間集計(&S)...", "YearCalcItem");
+    view->addSeparator();
+    ui.periodItem = AddItem(view, "任意期間一覧(&T)...", "PeriodItem");
+    ui.periodEndItem = AddItem(view, "任意期間解除(&R)", "PeriodEndItem");
+    view->addSeparator();
+    ui.barItem = AddItem(view, "目標達成率(&M)", "MokuhyoBarItem");
+    ui.barItem->setCheckable(true);
+
+    ui.userMenu = menuBar->addMenu(U("切り替え(&C)"));
+    ui.userMenu->setObjectName("UserMenu");
+    ui.userMenu->menuAction()->setVisible(false);  // only in multi-user mode
+
+    QMenu* options = menuBar->addMenu(U("ｵﾌﾟｼｮﾝ(&O)"));
+    options->setObjectName("OptionMenu");
+    ui.settingItem = AddItem(options, "環境設定(&E)...", "SettingItem");
+    options->addSeparator();
+    ui.holidayItem = AddItem(options, "祝祭日読み込み", "HolidayItem");
+
+    QMenu* help = menuBar->addMenu(U("ﾍﾙﾌﾟ(&H)"));
+    help->setObjectName("HelpMenu");
+    ui.helpItem = AddItem(help, "ﾍﾙﾌﾟ(&H)...", "HelpItem");
+    ui.versionItem = AddItem(help, "ﾊﾞｰｼﾞｮﾝ情報(&A)...", "VersionItem");
+
+    ui.periodItem->setCheckable(true);
+    ui.periodEndItem->setEnabled(false);
+    return ui;
+}
+
+}  // namespace zazeri

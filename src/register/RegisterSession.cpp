@@ -1,0 +1,135 @@
+#include "register/RegisterSession.h"
+
+#include <filesystem>
+
+#include "core/Cp932.h"
+#include "core/FolderLock.h"
+#include "register/SettingsRules.h"
+#include "rules/WorkRules.h"
+
+namespace zazeri {
+
+namespace {
+
+// Saves in a row that each find the file written once more give up.
+constexpr int kSaveAttempts = 5;
+
+}  // namespace
+
+bool RegisterSession::ReadContext(const SettingsStore& store, std::string* error) {
+    return MonthContextOf(store, &context_, error);
+}
+
+bool RegisterSession::Shows(int year, int month) const {
+    return loaded_ && month_.year == year && month_.month == month;
+}
+
+bool RegisterSession::Load(int year, int month, std::string* error) {
+    if (pendingRebuild_ && pendingRebuild_->year == year && pendingRebuild_->month == month) {
+        // Built anew from the current cut-off day.
+        std::error_code ignored;
+        std::filesystem::remove(MonthFilePath(context_, year, month), ignored);
+        pendingRebuild_.reset();
+    }
+    // Noted before the file is read: a write in between makes the next check read it again, never miss it.
+    shownFile_ = FileIdentityOf(MonthFilePath(context_, year, month));
+    const bool ok = LoadMonth(month_, year, month, context_, error);
+    loaded_ = true;
+    return ok;
+}
+
+RegisterSession::LeaveStep RegisterSession::LeavingMonth(bool autoSave, bool shiftHeld) const {
+    if (!month_.IsModified()) return LeaveStep::GoOn;
+    if ((autoSave || alwaysSave_) && !shiftHeld) return LeaveStep::Save;
+    return LeaveStep::Ask;
+}
+
+void RegisterSession::DropTyping() {
+    month_.TakeSnapshot();
+    // The record no longer holds what its file holds.
+    loaded_ = false;
+}
+
+const MonthRecalculation& RegisterSession::Recalculate(const SettingsRecord& settings) {
+    lastRecalculation_ = RecalculateMonth(month_, WorkRulesOf(settings), PaySettingsOf(settings));
+    return *lastRecalculation_;
+}
+
+std::string RegisterSession::ShownFilePath() const {
+    return MonthFilePath(context_, month_.year, month_.month);
+}
+
+std::optional<FileIdentity> RegisterSession::ShownFileChange() const {
+    const FileIdentity now = FileIdentityOf(ShownFilePath());
+    if (now == shownFile_) return std::nullopt;
+    return now;
+}
+
+std::optional<RegisterSession::ChangedFile> RegisterSession::ReadChangedFile(const FileIdentity& identity,
+                                                                             bool unattended) const {
+    ChangedFile changed;
+    changed.identity = identity;
+    std::string error;
+    if (!LoadMonth(changed.file, month_.year, month_.month, context_, &error)) return std::nullopt;
+    if (month_.IsTypedSinceSnapshot()) {
+        changed.step = RowsTypedDifferently(month_, changed.file).empty() || unattended
+                           ? ChangedFileStep::KeepTyping
+                           : ChangedFileStep::Ask;
+    }
+    return changed;
+}
+
+void RegisterSession::TakeChangedFile(ChangedFile changed) {
+    changed.file.year = month_.year;
+    changed.file.month = month_.month;
+    month_ = std::move(changed.file);
+    shownFile_ = changed.identity;
+}
+
+void RegisterSession::KeepTypingOver(const ChangedFile& changed) {
+    LayTypingOver(month_, changed.file);
+    shownFile_ = changed.identity;
+}
+
+bool RegisterSession::Write(const SettingsRecord& settings, std::string* error) {
+    MonthRecalculation recalculation;
+    const bool ok =
+        SaveMonth(month_, context_, WorkRulesOf(settings), PaySettingsOf(settings), error, &recalculation);
+    if (ok) shownFile_ = FileIdentityOf(ShownFilePath());
+    lastRecalculation_ = recalculation;
+    return ok;
+}
+
+RegisterSession::SaveOutcome RegisterSession::Save(const SettingsRecord& settings,
+                                                   const std::function<bool()>& meetChange,
+                                                   std::string* error) {
+    FolderLock lock;
+    for (int attempt = 1; !lock.held(); ++attempt) {
+        if (!meetChange()) return SaveOutcome::Stopped;
+        lock = FolderLock::Take(context_.dataFolder, error);
+        if (!lock.held()) return SaveOutcome::NotWritten;
+        if (ShownFileChange()) {
+            lock.Release();
+            if (attempt == kSaveAttempts) {
+                *error = Utf8ToCp932(ShownFilePath()) +
+                         Cp932Literal(
+                             " はほかのプログラムが書き換え続けています。しばらくしてからやり直してください");
+                return SaveOutcome::NotWritten;
+            }
+        }
+    }
+    return Write(settings, error) ? SaveOutcome::Written : SaveOutcome::WriteFailed;
+}
+
+void RegisterSession::EnterPeriod(YearMonth shownBefore) {
+    if (!periodActive_) shownBeforePeriod_ = shownBefore;
+    periodActive_ = true;
+}
+
+std::optional<YearMonth> RegisterSession::LeavePeriod() {
+    if (!periodActive_) return std::nullopt;
+    periodActive_ = false;
+    return shownBeforePeriod_;
+}
+
+}  // namespace zazeri

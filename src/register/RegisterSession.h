@@ -1,0 +1,111 @@
+#pragma once
+// RegisterSession: the register month a window shows, without the window. It holds the one working copy
+// of the month and the user's month context; it loads, recalculates and saves the month, keeps the month
+// file as it was loaded or saved here (another program may write it meanwhile), and remembers the month
+// shown before a period view. It decides what is to be done; asking the user is the window's part.
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/AtomicFile.h"
+#include "core/MonthRecord.h"
+#include "core/RegisterMonth.h"
+#include "core/SettingsRecord.h"
+#include "register/MonthStore.h"
+#include "rules/RecalculateMonth.h"
+
+namespace zazeri {
+
+class SettingsStore;
+
+class RegisterSession {
+  public:
+    MonthRecord& Month() { return month_; }
+    const MonthRecord& Month() const { return month_; }
+    const MonthContext& Context() const { return context_; }
+
+    // The current user's month context (data folder, cut-off day, holidays), read again after the store
+    // was attached or the settings or the user changed.
+    bool ReadContext(const SettingsStore& store, std::string* error);
+
+    // True once a month was loaded and the record still holds what its file held.
+    bool Loaded() const { return loaded_; }
+    // The record holds year/month as loaded: a further load is not needed.
+    bool Shows(int year, int month) const;
+    // Reads year/month (a new month when it has no file); the month marked for rebuilding is built anew.
+    // False and a message (CP932) when the file cannot be read; the record then holds a new month.
+    bool Load(int year, int month, std::string* error);
+    // Today's register month is built anew at its next load (the cut-off day changed).
+    void MarkForRebuild(YearMonth month) { pendingRebuild_ = month; }
+    // Another user's data folder: no month of it waits for a rebuild.
+    void ForgetRebuild() { pendingRebuild_.reset(); }
+
+    // What leaving the month shown takes: nothing, a save, or the user's answer.
+    enum class LeaveStep { GoOn, Save, Ask };
+    LeaveStep LeavingMonth(bool autoSave, bool shiftHeld) const;
+    // The user chose not to save: the typing is dropped from the unsaved state, and the next load of this
+    // month reads its file again.
+    void DropTyping();
+    // Nobody is left to answer (the idle program stands in): leaving a month saves from now on, as AutoSave
+    // does.
+    void SaveFromNowOn() { alwaysSave_ = true; }
+
+    const MonthRecalculation& Recalculate(const SettingsRecord& settings);
+    const std::optional<MonthRecalculation>& LastRecalculation() const { return lastRecalculation_; }
+
+    std::string ShownFilePath() const;
+    // The month file's identity now, when it is no longer the one loaded or saved here.
+    std::optional<FileIdentity> ShownFileChange() const;
+    // What to do with a month file another program changed.
+    enum class ChangedFileStep { TakeFile, KeepTyping, Ask };
+    struct ChangedFile {
+        FileIdentity identity;
+        MonthRecord file;
+        ChangedFileStep step = ChangedFileStep::TakeFile;
+    };
+    // Reads the changed file: nothing typed takes it, typing that agrees with it (or nobody at the screen)
+    // keeps the typing over it, otherwise the user is asked. Empty when it cannot be read: that is left to
+    // the save, which neither replaces it nor keeps quiet about it.
+    std::optional<ChangedFile> ReadChangedFile(const FileIdentity& identity, bool unattended) const;
+    void TakeChangedFile(ChangedFile changed);
+    // What was typed here, laid over the file's other rows.
+    void KeepTypingOver(const ChangedFile& changed);
+    // The user cancelled the question about the file as it is now: not asked again on activation until
+    // it changes once more.
+    void DeclineShownFile() { declinedFile_ = FileIdentityOf(ShownFilePath()); }
+    bool ShownFileDeclined() const { return FileIdentityOf(ShownFilePath()) == declinedFile_; }
+
+    // Recalculates and writes the month, the data folder's lock held by the caller.
+    bool Write(const SettingsRecord& settings, std::string* error);
+    enum class SaveOutcome { Stopped, NotWritten, Written, WriteFailed };
+    // Saves under the data folder's lock. meetChange shows a file changed by another program (false: the
+    // user stopped the save); it runs without the lock, so that a question never keeps another writer
+    // waiting, and the file is written under the lock unless it changed once more meanwhile. NotWritten and
+    // WriteFailed leave a message in error; the lock is let go before returning.
+    SaveOutcome Save(const SettingsRecord& settings, const std::function<bool()>& meetChange,
+                     std::string* error);
+
+    bool PeriodActive() const { return periodActive_; }
+    // A period view starts; shownBefore is kept from the first of several views in a row.
+    void EnterPeriod(YearMonth shownBefore);
+    // The month to show again when a period view was on.
+    std::optional<YearMonth> LeavePeriod();
+
+  private:
+    MonthRecord month_;
+    MonthContext context_;
+    bool loaded_ = false;
+    bool alwaysSave_ = false;
+    // The month file as it was loaded or last saved here, and as it was when the user last cancelled the
+    // question about it.
+    FileIdentity shownFile_;
+    FileIdentity declinedFile_;
+    std::optional<YearMonth> pendingRebuild_;
+    std::optional<MonthRecalculation> lastRecalculation_;
+    bool periodActive_ = false;
+    YearMonth shownBeforePeriod_;
+};
+
+}  // namespace zazeri

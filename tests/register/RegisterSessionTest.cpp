@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "core/SettingsStore.h"
+#include "core/TempFolder.h"
+#include "register/MonthStore.h"
+#include "register/RegisterSession.h"
+#include "register/SettingsRules.h"
+#include "rules/WorkRules.h"
+
+namespace zazeri {
+namespace {
+
+using Step = RegisterSession::LeaveStep;
+using FileStep = RegisterSession::ChangedFileStep;
+using Outcome = RegisterSession::SaveOutcome;
+
+class RegisterSessionTest : public ::testing::Test {
+  protected:
+    // A new user's settings and data in a folder of this test alone.
+    void SetUp() override {
+        ASSERT_TRUE(store.Load(&error)) << error;
+        settings = store.record();
+        ASSERT_TRUE(session.ReadContext(store, &error)) << error;
+    }
+
+    // Another program writes clock-in text into day row of January 2024.
+    void OtherWriter(int row, const std::string& clockIn) {
+        MonthRecord other;
+        std::string error;
+        ASSERT_TRUE(LoadMonth(other, 2024, 1, session.Context(), &error)) << error;
+        other.rows[row - 1].clockIn = clockIn;
+        ASSERT_TRUE(
+            SaveMonth(other, session.Context(), WorkRulesOf(settings), PaySettingsOf(settings), &error))
+            << error;
+    }
+
+    MonthRecord Stored() {
+        MonthRecord stored;
+        std::string error;
+        EXPECT_TRUE(LoadMonth(stored, 2024, 1, session.Context(), &error)) << error;
+        return stored;
+    }
+
+    testing::TempFolder folder;
+    SettingsStore store{{folder.File("config"), folder.File("data"), folder.path()}, ""};
+    SettingsRecord settings;
+    RegisterSession session;
+    std::string error;
+};
+
+TEST_F(RegisterSessionTest, LeavingTheMonthGoesOnSavesOrAsks) {
+    ASSERT_TRUE(session.Load(2024, 1, &error)) << error;
+    EXPECT_TRUE(session.Shows(2024, 1));
+    EXPECT_EQ(session.LeavingMonth(false, false), Step::GoOn);
+    session.Month().rows[1].clockIn = " 9:00";
+    const struct {
+        bool autoSave, shift;
+        Step expected;
+    } cases[] = {{false, false, Step::Ask},
+                 {false, true, Step::Ask},
+                 {true, false, Step::Save},
+                 {true, true, Step::Ask}};
+    for (const auto& c : cases)
+        EXPECT_EQ(session.LeavingMonth(c.autoSave, c.shift), c.expected) << c.autoSave << c.shift;
+
+    // Not saving: nothing is unsaved any more, and the month is read from its file again at the next visit.
+    session.DropTyping();
+    EXPECT_EQ(session.LeavingMonth(false, false), Step::GoOn);
+    EXPECT_FALSE(session.Shows(2024, 1));
+
+    // After the hand-off nobody is left to answer: leaving saves as AutoSave would.
+    session.Month().rows[2].clockIn = " 9:00";
+    session.SaveFromNowOn();
+    EXPECT_EQ(session.LeavingMonth(false, false), Step::Save);
+}
+
+TEST_F(RegisterSessionTest, AFileChangedByAnotherProgramIsTakenKeptOrAskedAbout) {
+    ASSERT_TRUE(session.Load(2024, 1, &error)) << error;
+    EXPECT_FALSE(session.ShownFileChange());
+
+    // Nothing typed: the file is taken as it is.
+    OtherWriter(2, " 8:10");
+    std::optional<FileIdentity> identity = session.ShownFileChange();
+    ASSERT_TRUE(identity);
+    std::optional<RegisterSession::ChangedFile> changed = session.ReadChangedFile(*identity, false);
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->step, FileStep::TakeFile);
+    session.TakeChangedFile(*changed);
+    EXPECT_EQ(session.Month().rows[1].clockIn, " 8:10");
+    EXPECT_FALSE(session.ShownFileChange());
+
+    // Typed here and there alike: the typing is laid over the file without a question.
+    session.Month().rows[2].clockIn = " 8:20";
+    OtherWriter(3, " 8:20");
+    changed = session.ReadChangedFile(*session.ShownFileChange(), false);
+    ASSERT_TRUE(changed);
+    EXPECT_EQ(changed->step, FileStep::KeepTyping);
+
+    // Typed differently: the user is asked, unless nobody is there to answer.
+    session.Month().rows[4].clockIn = " 8:50";
+    OtherWriter(6, " 8:40");
+    identity = session.ShownFileChange();
+    ASSERT_TRUE(identity);
+    EXPECT_EQ(session.ReadChangedFile(*identity, false)->step, FileStep::Ask);
+    changed = session.ReadChangedFile(*identity, true);
+    EXPECT_EQ(changed->step, FileStep::KeepTyping);
+    session.KeepTypingOver(*changed);
+    EXPECT_EQ(session.Month().rows[4].clockIn, " 8:50");  // mine
+    EXPECT_EQ(session.Month().rows[5].clockIn, " 8:40");  // the file's
+    EXPECT_TRUE(session.Month().IsModified());
+    EXPECT_FALSE(session.ShownFileChange());
+
+    // A cancelled question is not asked again until the file changes once more.
+    EXPECT_FALSE(session.ShownFileDeclined());
+    OtherWriter(7, " 8:30");
+    session.DeclineShownFile();
+    EXPECT_TRUE(session.ShownFileDeclined());
+    OtherWriter(8, " 8:30");
+    EXPECT_FALSE(session.ShownFileDeclined());
+}
+
+TEST_F(RegisterSessionTest, SaveMeetsChangesAndGivesUpOnAFileThatKeepsChanging) {
+    ASSERT_TRUE(session.Load(2024, 1, &error)) << error;
+    session.Month().rows[1].clockIn = " 9:00";
+
+    // The user stops the save at the question: nothing is written.
+    EXPECT_EQ(session.Save(
+                  settings, [] { return false; }, &error),
+              Outcome::Stopped);
+    EXPECT_FALSE(std::filesystem::exists(session.ShownFilePath()));
+
+    // Another writer gets in after every meeting: after five rounds the save says so and writes nothing.
+    int rounds = 0;
+    const auto keepsChanging = [&] {
+        OtherWriter(10, " 7:0" + std::to_string(++rounds % 10));
+        return true;
+    };
+    EXPECT_EQ(session.Save(settings, keepsChanging, &error), Outcome::NotWritten);
+    EXPECT_EQ(rounds, 5);
+    EXPECT_NE(error.find(session.ShownFilePath()), std::string::npos) << error;
+    EXPECT_EQ(Stored().rows[1].clockIn, "");
+
+    // Met once (the window lays the typing over the file), then written under the lock.
+    const auto meet = [&] {
+        if (const auto identity = session.ShownFileChange())
+            session.KeepTypingOver(*session.ReadChangedFile(*identity, true));
+        return true;
+    };
+    EXPECT_EQ(session.Save(settings, meet, &error), Outcome::Written) << error;
+    EXPECT_FALSE(session.Month().IsModified());
+    EXPECT_FALSE(session.ShownFileChange());
+    EXPECT_TRUE(session.LastRecalculation());
+    const MonthRecord stored = Stored();
+    EXPECT_EQ(stored.rows[1].clockIn, " 9:00");
+    EXPECT_EQ(stored.rows[9].clockIn, session.Month().rows[9].clockIn);
+}
+
+TEST_F(RegisterSessionTest, AMonthMarkedForRebuildingIsBuiltAnewAtItsNextLoad) {
+    ASSERT_TRUE(session.Load(2024, 1, &error)) << error;
+    session.Month().rows[1].clockIn = " 9:00";
+    ASSERT_TRUE(session.Write(settings, &error)) << error;
+
+    session.MarkForRebuild({2024, 1});
+    ASSERT_TRUE(session.Load(2024, 2, &error)) << error;  // another month: untouched
+    EXPECT_TRUE(std::filesystem::exists(MonthFilePath(session.Context(), 2024, 1)));
+    ASSERT_TRUE(session.Load(2024, 1, &error)) << error;
+    EXPECT_EQ(session.Month().rows[1].clockIn, "");
+    EXPECT_FALSE(std::filesystem::exists(session.ShownFilePath()));
+
+    // A switch of user forgets the mark.
+    session.Month().rows[1].clockIn = " 9:00";
+    ASSERT_TRUE(session.Write(settings, &error)) << error;
+    session.MarkForRebuild({2024, 1});
+    session.ForgetRebuild();
+    ASSERT_TRUE(session.Load(2024, 1, &error)) << error;
+    EXPECT_EQ(session.Month().rows[1].clockIn, " 9:00");
+}
+
+TEST_F(RegisterSessionTest, PeriodViewsInARowGoBackToTheMonthBeforeTheFirst) {
+    EXPECT_FALSE(session.PeriodActive());
+    EXPECT_FALSE(session.LeavePeriod());
+    session.EnterPeriod({2024, 1});
+    session.EnterPeriod({2024, 5});
+    EXPECT_TRUE(session.PeriodActive());
+    EXPECT_EQ(session.LeavePeriod(), (YearMonth{2024, 1}));
+    EXPECT_FALSE(session.PeriodActive());
+    EXPECT_FALSE(session.LeavePeriod());
+}
+
+}  // namespace
+}  // namespace zazeri
