@@ -1,5 +1,6 @@
 #include "core/ui/DesktopServices.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QProcess>
@@ -51,6 +52,7 @@ DesktopServices::DesktopServices(QWidget* owner) {
     };
     openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     trayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
+    shiftHeld = [] { return bool(QApplication::keyboardModifiers() & Qt::ShiftModifier); };
 }
 
 Clock ClockAt(const QDateTime& t) {

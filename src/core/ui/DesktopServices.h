@@ -41,6 +41,8 @@ struct DesktopServices {
     std::function<bool(const QString& program, const QStringList& arguments)> startProcess;
     std::function<bool(const QUrl& url)> openUrl;
     std::function<bool()> trayAvailable;
+    // Whether Shift is held now: it skips the save AutoSave would make.
+    std::function<bool()> shiftHeld;
 };
 
 // The clock fixed at t (to the minute).

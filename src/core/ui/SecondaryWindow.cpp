@@ -11,7 +11,7 @@ namespace zazeri {
 
 SecondaryWindow::SecondaryWindow(SettingsStore* store, const char* formName, const QString& title,
                                  bool withSize, QWidget* parent)
-    : QDialog(parent), store_(store), formName_(formName), withSize_(withSize) {
+    : QDialog(parent), store_(store), services_(this), formName_(formName), withSize_(withSize) {
     setObjectName(formName);
     setWindowTitle(title);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |

@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <functional>
 
+#include "core/ui/DesktopServices.h"
+
 class QMenu;
 
 namespace zazeri {
@@ -19,6 +21,8 @@ class SecondaryWindow : public QDialog {
   public:
     // The main window's Esc action, run by Esc instead of closing the window.
     std::function<void()> escAction;
+    // The questions, the clock and the keyboard state the window reads; tests replace them.
+    DesktopServices& Services() { return services_; }
 
   protected:
     // formName is the window's object name and its Position key; withSize keeps the size as well as the
@@ -35,6 +39,7 @@ class SecondaryWindow : public QDialog {
     void keyPressEvent(QKeyEvent* event) override;
 
     SettingsStore* store_;
+    DesktopServices services_;
 
   private:
     const char* formName_;

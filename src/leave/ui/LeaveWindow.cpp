@@ -403,7 +403,7 @@ void LeaveWindow::CellDoubleClick(int row, int column) {
     if (row < 1 || row > kRows) return;
     LeaveEntry& e = ledger_.Slot(row);
     if (column == kLeaveColDate || column == kLeaveColWeekday) {
-        FillLeaveEntryDate(e, today ? today() : TodayDate());
+        FillLeaveEntryDate(e, services_.clock.Now().date);
         ShowRow(row);
         filling_ = true;
         grid_->setCurrentCell(row - 1, kLeaveColKind);
@@ -437,8 +437,8 @@ void LeaveWindow::ExportCsv() {
     ledger_.Recalculate();
     ShowLedger();
     const SettingsRecord& record = store_->record();
-    ExportCsvFile(this, *store_, LeaveCsvFileName(record.csvNameAdd, record.csvFileName), askCsvPath,
-                  [&] { return LeaveCsvText(ledger_, MonthCsvOptionsOf(record)); });
+    ExportCsvFile(this, *store_, LeaveCsvFileName(record.csvNameAdd, record.csvFileName),
+                  services_.askCsvPath, [&] { return LeaveCsvText(ledger_, MonthCsvOptionsOf(record)); });
 }
 
 void LeaveWindow::showEvent(QShowEvent* event) {
@@ -461,12 +461,10 @@ void LeaveWindow::showEvent(QShowEvent* event) {
 void LeaveWindow::closeEvent(QCloseEvent* event) {
     Table(grid_)->CommitEditor();
     if (ledger_.IsModified()) {
-        const bool shift =
-            shiftHeld ? shiftHeld() : bool(QApplication::keyboardModifiers() & Qt::ShiftModifier);
-        if (store_->record().autoSave && !shift) {
+        if (store_->record().autoSave && !services_.shiftHeld()) {
             SaveClick();
         } else {
-            const QMessageBox::StandardButton answer = askSave ? askSave() : AskSaveChanges(this);
+            const QMessageBox::StandardButton answer = services_.askSave();
             if (answer == QMessageBox::Cancel || (answer == QMessageBox::Yes && !SaveClick())) {
                 event->ignore();
                 return;

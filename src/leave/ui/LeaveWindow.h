@@ -32,12 +32,6 @@ class LeaveWindow : public SecondaryWindow {
 
     // The other windows (the report preview); without it the print command does nothing.
     WindowLinks* links = nullptr;
-    // Replaceable in tests: today's date, the close question, the save dialog (UTF-8 path, empty when
-    // cancelled) and whether Shift is held.
-    std::function<CalendarDate()> today;
-    std::function<QMessageBox::StandardButton()> askSave;
-    std::function<QString(const QString& proposedPath)> askCsvPath;
-    std::function<bool()> shiftHeld;
 
     LeaveLedger& Ledger() { return ledger_; }
     QTableWidget* Grid() const { return grid_; }

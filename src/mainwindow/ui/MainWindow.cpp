@@ -72,10 +72,6 @@ namespace {
 // Rows kept above today's row when the grid scrolls to it at start.
 constexpr int kRowsAboveToday = 10;
 
-bool ShiftHeld() {
-    return QApplication::keyboardModifiers() & Qt::ShiftModifier;
-}
-
 // Negative figures are shown in red, everything else in the window's normal colour for that role.
 void PaintRed(QWidget* widget, QPalette::ColorRole role, bool red, const QPalette& normal) {
     QPalette palette = widget->palette();
@@ -243,7 +239,7 @@ void MainWindow::SwitchUser(int item) {
     const std::string& name = userNames_[item];
     if (name == store_->currentUser()) return;
     // A stopped switch leaves the menu on the user still shown.
-    if (!UnsavedChangesCheck(ShiftHeld()) || !store_->SetCurrentUser(name)) {
+    if (!UnsavedChangesCheck(services_.shiftHeld()) || !store_->SetCurrentUser(name)) {
         CheckCurrentUserItem();
         return;
     }
@@ -267,7 +263,7 @@ void MainWindow::EnterPeriod() {
     const int answer = execTokuSyukei ? execTokuSyukei(*tokuSyukeiForm_) : tokuSyukeiForm_->exec();
     if (answer != QDialog::Accepted) return;
     // A new period while the view is on keeps the month shown before the first one.
-    if (!session_.PeriodActive() && !UnsavedChangesCheck(ShiftHeld())) return;
+    if (!session_.PeriodActive() && !UnsavedChangesCheck(services_.shiftHeld())) return;
     session_.EnterPeriod(
         {ParseIntDef(ToCp932(ui_.yearMemo->text()), 0), ParseIntDef(ToCp932(ui_.monthMemo->text()), 0)});
     SetPeriodCommands(true);
@@ -472,7 +468,7 @@ bool MainWindow::UnsavedChangesCheck(bool shiftHeld) {
 }
 
 void MainWindow::PreviousMonth(bool wholeYear) {
-    if (!UnsavedChangesCheck(ShiftHeld())) return;
+    if (!UnsavedChangesCheck(services_.shiftHeld())) return;
     int year = ParseIntDef(ToCp932(ui_.yearMemo->text()), 0);
     int month = ParseIntDef(ToCp932(ui_.monthMemo->text()), 0);
     if (wholeYear) {
@@ -485,7 +481,7 @@ void MainWindow::PreviousMonth(bool wholeYear) {
 }
 
 void MainWindow::NextMonth(bool wholeYear) {
-    if (!UnsavedChangesCheck(ShiftHeld())) return;
+    if (!UnsavedChangesCheck(services_.shiftHeld())) return;
     int year = ParseIntDef(ToCp932(ui_.yearMemo->text()), 0);
     int month = ParseIntDef(ToCp932(ui_.monthMemo->text()), 0);
     if (wholeYear) {
@@ -505,13 +501,13 @@ YearMonth MainWindow::TodaysRegisterMonth() const {
 void MainWindow::CurrentMonth() {
     const YearMonth ym = TodaysRegisterMonth();
     if (ym.year == session_.Month().year && ym.month == session_.Month().month) return;
-    if (!UnsavedChangesCheck(ShiftHeld())) return;
+    if (!UnsavedChangesCheck(services_.shiftHeld())) return;
     LoadMonthShown(ym.year, ym.month, false);
 }
 
 void MainWindow::ChosenMonth() {
     if (jump_->exec() != QDialog::Accepted) return;
-    if (!UnsavedChangesCheck(ShiftHeld())) return;
+    if (!UnsavedChangesCheck(services_.shiftHeld())) return;
     const int year = ClampYear(ToCp932(jump_->YearText()));
     const int month = ClampMonth(ToCp932(jump_->MonthText()));
     jump_->SetMonth(year, month);
@@ -839,7 +835,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // After the hand-off nobody is left to answer a question, and at shutdown nobody can: save.
     if (tray_->HandOffLaunched()) session_.SaveFromNowOn();
     // The shutdown path has saved already; a failed save stops the closing before the clock-out reloads.
-    if (!shutdownClosing_ && !UnsavedChangesCheck(ShiftHeld())) {
+    if (!shutdownClosing_ && !UnsavedChangesCheck(services_.shiftHeld())) {
         event->ignore();
         return;
     }

@@ -168,7 +168,7 @@ void PeriodSummaryWindow::BuildLayout() {
 }
 
 CalendarDate PeriodSummaryWindow::Today() const {
-    return today ? today() : TodayDate();
+    return services_.clock.Now().date;
 }
 
 void PeriodSummaryWindow::SetPeriod(const Period& period) {
@@ -183,10 +183,7 @@ bool PeriodSummaryWindow::Calculate() {
                                            ToCp932(endYearMemo_->text()), ToCp932(endMonthMemo_->text()));
     SetPeriod(period);
     if (!IsPeriodInOrder(period)) {
-        if (showError)
-            showError(U("集計期間の設定が異常です。"), U("集計期間ｴﾗｰ"));
-        else
-            QMessageBox::critical(this, U("集計期間ｴﾗｰ"), U("集計期間の設定が異常です。"));
+        services_.message(QMessageBox::Critical, U("集計期間ｴﾗｰ"), U("集計期間の設定が異常です。"));
         return false;
     }
     summary_ = BuildPeriodSummary(PeriodSourceOf(*store_), period);
@@ -258,7 +255,7 @@ void PeriodSummaryWindow::ExportCsv() {
     if (!Calculate()) return;
     const SettingsRecord& record = store_->record();
     ExportCsvFile(this, *store_, PeriodCsvFileName(summary_.period, record.csvNameAdd, record.csvFileName),
-                  askCsvPath,
+                  services_.askCsvPath,
                   [&] { return PeriodCsvText(summary_, MonthCsvOptionsOf(record), record.hankyu05); });
 }
 

@@ -30,11 +30,6 @@ class PeriodSummaryWindow : public SecondaryWindow {
     std::function<bool(int year, int month)> jumpToMonth;
     // The other windows (the report preview); without it the print command does nothing.
     WindowLinks* links = nullptr;
-    // Replaceable in tests: today's date, the save dialog (UTF-8 path, empty when cancelled) and the
-    // error box.
-    std::function<CalendarDate()> today;
-    std::function<QString(const QString& proposedPath)> askCsvPath;
-    std::function<void(const QString& text, const QString& caption)> showError;
 
     // 期間集計: the period of the four fields; false (table unchanged) when the end lies before the start.
     bool Calculate();

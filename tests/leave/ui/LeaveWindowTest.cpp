@@ -74,15 +74,15 @@ class LeaveWindowTest : public QObject {
         LeaveWindow* window = Open();
         window->Grid()->item(0, 6)->setText(U("通院"));  // as the cell editor commits it
         int asked = 0;
-        window->askSave = [&] {
+        window->Services().askSave = [&] {
             ++asked;
             return QMessageBox::Cancel;
         };
-        window->shiftHeld = [] { return true; };
+        window->Services().shiftHeld = [] { return true; };
         window->close();
         QCOMPARE(asked, 1);
         QVERIFY(window->isVisible());
-        window->shiftHeld = [] { return false; };
+        window->Services().shiftHeld = [] { return false; };
         window->close();
         QCOMPARE(asked, 1);
         QVERIFY(!window->isVisible());
@@ -97,7 +97,7 @@ class LeaveWindowTest : public QObject {
         LeaveWindow* window = Open();
         const QString path = f_.dataDir->filePath("leave.csv");
         QString proposed;
-        window->askCsvPath = [&](const QString& p) {
+        window->Services().askCsvPath = [&](const QString& p) {
             proposed = p;
             return path;
         };
@@ -213,7 +213,7 @@ class LeaveWindowTest : public QObject {
         WriteLedger();
         LeaveWindow* window = Open();
         window->Grid()->item(0, 6)->setText(U("通院"));
-        window->shiftHeld = [] { return true; };
+        window->Services().shiftHeld = [] { return true; };
         QStringList captions;
         AnswerBox([&](QMessageBox* box) {
             for (auto button : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
@@ -250,7 +250,7 @@ class LeaveWindowTest : public QObject {
     LeaveWindow* Open() {
         f_.main->Links()->ShowLeaveWindow();
         auto* window = f_.main->findChild<LeaveWindow*>();
-        window->today = [] { return CalendarDate{2024, 6, 15}; };
+        window->Services().clock = Clock::FixedAt({{2024, 6, 15}, 12, 0});
         if (!QTest::qWaitForWindowActive(window)) qWarning() << "the leave window is not active";
         return window;
     }

@@ -41,8 +41,10 @@ class PeriodSummaryWindowTest : public QObject {
         f_.main->Links()->ShowPeriodSummary();
         window_ = f_.main->findChild<PeriodSummaryWindow*>();
         QVERIFY(window_);
-        window_->today = [] { return CalendarDate{2024, 3, 10}; };
-        window_->showError = [this](const QString& text, const QString&) { errors_ << text; };
+        window_->Services().clock = Clock::FixedAt({{2024, 3, 10}, 12, 0});
+        window_->Services().message = [this](QMessageBox::Icon, const QString&, const QString& text) {
+            errors_ << text;
+        };
         window_->CurrentYearPeriod();
     }
     void cleanup() {
@@ -121,7 +123,7 @@ class PeriodSummaryWindowTest : public QObject {
         const QString path = f_.dataDir->filePath("out/period.csv");
         QDir().mkpath(f_.dataDir->filePath("out"));
         QString proposed;
-        window_->askCsvPath = [&](const QString& p) {
+        window_->Services().askCsvPath = [&](const QString& p) {
             proposed = p;
             return path;
         };
