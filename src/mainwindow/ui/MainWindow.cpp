@@ -28,7 +28,6 @@
 
 #include "core/AtomicFile.h"
 #include "core/Cp932.h"
-#include "core/FolderLock.h"
 #include "core/MonthFile.h"
 #include "core/RegisterMonth.h"
 #include "core/SettingsStore.h"
@@ -56,6 +55,7 @@
 #include "mainwindow/ui/PeriodDialog.h"
 #include "mainwindow/ui/PresetMemoDialog.h"
 #include "mainwindow/ui/PresetTimeDialog.h"
+#include "mainwindow/ui/StartupShutdown.h"
 #include "mainwindow/ui/TrayControl.h"
 #include "register/AutoClockEntry.h"
 #include "register/DayEntry.h"
@@ -125,6 +125,37 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
         ShowMessage(icon, caption, text);
     };
     tray_->WatchClockDialog(timeAdjust_);
+    sequence_ = std::make_unique<StartupShutdown>(
+        session_, services_, *timeAdjust_, *tray_,
+        StartupShutdown::Window{
+            [this] { return store_; },
+            [this](YearMonth month) {
+                ui_.yearMemo->setText(QString::number(month.year));
+                ui_.monthMemo->setText(QString::number(month.month));
+                LoadMonthShown(month.year, month.month, true);
+            },
+            [this] { return ExecTimeAdjust(); },
+            [this](int row, ClockMode kind, const std::string& time) {
+                CellText(model_->Day(row), kind == ClockMode::In ? kColClockIn : kColClockOut) = time;
+                commands_->RowEdited(row);
+            },
+            [this] { return SaveMonthShown(); },
+            [this](bool ok, const std::string& error) {
+                ShowWrittenMonth();
+                if (!ok) ShowError(error);
+            },
+            [this] { return SaveTypingUnasked(); },
+            [this] { return closed_; },
+            [this] {
+                shutdownClosing_ = true;
+                close();
+            },
+            [this] {
+                closed_ = true;
+                tray_->WindowClosed();
+                emit Closed();
+            },
+        });
     minimizeTimer_.setObjectName("MinimizeTimer");
     minimizeTimer_.setSingleShot(true);
     minimizeTimer_.setInterval(1);
@@ -919,59 +950,7 @@ int MainWindow::ExecTimeAdjust() {
 }
 
 void MainWindow::AutoEntry(ClockMode kind, int mode) {
-    if (mode == kAutoEntryNone || !store_) return;
-    const LocalTime local = services_.clock.Now();
-    const SettingsRecord& settings = store_->record();
-    const AutoEntryTarget target = AutoEntryTargetOf(kind, settings, local);
-    const YearMonth ym = target.registerMonth;
-    ui_.yearMemo->setText(QString::number(ym.year));
-    ui_.monthMemo->setText(QString::number(ym.month));
-    // The month is read and written with the lock held, so that a clock entry of zazeri-cli at the same
-    // moment (at log-out both run) comes before or after this one, never in between. A failed lock is shown
-    // by the save.
-    std::string lockError;
-    FolderLock lock = FolderLock::Take(session_.Context().dataFolder, &lockError);
-    // Forced: whatever the shown month held unsaved is dropped (the shutdown path saves it first).
-    LoadMonthShown(ym.year, ym.month, true);
-    timeAdjust_->Prepare(kind, target.dayLabel, target.time, target.step);
-    const AutoEntryDecision decision =
-        DecideAutoEntry(kind, mode, settings.endOverWrite, target, session_.Month());
-    std::string time;
-    if (decision.action == AutoEntryAction::kWrite) {
-        time = target.time.adjusted;
-    } else if (decision.action == AutoEntryAction::kAsk && services_.unattended) {
-        if (!decision.existing.empty()) return;
-        time = target.time.adjusted;
-    } else if (decision.action == AutoEntryAction::kNotAfterClockIn) {
-        // A restart within a minute of the clock-in: no day of 24 hours. Said where a session's end can be
-        // read afterwards, not in a box that would hold the session's end up.
-        std::fprintf(
-            stderr,
-            "zazeri: %s %s is not after the clock-in %s (nothing written; the next clock-out fills "
-            "the day)\n",
-            FromCp932(target.dayLabel).toUtf8().constData(), target.time.adjusted.c_str(),
-            FromCp932(TrimBlanks(session_.Month().rows[decision.row - 1].clockIn)).toUtf8().constData());
-        return;
-    } else if (decision.action == AutoEntryAction::kAsk) {
-        // Nobody waits for the lock while the user thinks; the save meets any change made meanwhile.
-        lock.Release();
-        if (ExecTimeAdjust() != QDialog::Accepted) return;
-        time = timeAdjust_->Time();
-    } else {
-        return;
-    }
-    CellText(model_->Day(decision.row), kind == ClockMode::In ? kColClockIn : kColClockOut) = time;
-    commands_->RowEdited(decision.row);
-    if (!lock.held() || session_.PeriodActive()) {
-        SaveMonthShown();
-        return;
-    }
-    // Still under the lock of the load: nobody can have written the file since.
-    std::string error;
-    const bool ok = session_.Write(settings, &error);
-    lock.Release();
-    ShowWrittenMonth();
-    if (!ok) ShowError(error);
+    sequence_->AutoEntry(kind, mode);
 }
 
 bool MainWindow::StartupGate(const std::string& storedPassword) {
@@ -984,39 +963,11 @@ bool MainWindow::AmountGate() {
 }
 
 bool MainWindow::ShutdownRequested() {
-    if (closed_) return true;
-    if (tray_->ClockDialogOpen()) {
-        // The clock time dialog waits for an answer: the session stays until it has one.
-        tray_->BringBackUnlessLocked();
-        timeAdjust_->raise();
-        timeAdjust_->activateWindow();
-        return false;
-    }
-    // The clock-out reloads the month from its file: what was typed is saved first, and when that fails
-    // the session end is refused with the window in front, as the platform allows, rather than lose it.
-    if (!SaveTypingUnasked()) {
-        tray_->BringBackUnlessLocked();
-        return false;
-    }
-    const int endAutoIn = store_ ? store_->record().endAutoIn : kAutoEntryNone;
-    if (endAutoIn == kAutoEntryNone) {
-        shutdownClosing_ = true;
-        close();
-        return true;
-    }
-    AutoEntry(ClockMode::Out, endAutoIn);
-    closed_ = true;
-    tray_->WindowClosed();
-    emit Closed();
-    return true;
+    return sequence_->ShutdownRequested();
 }
 
 void MainWindow::CommitDataRequest(QSessionManager& manager) {
-    if (ShutdownRequested()) return;
-    if (manager.allowsInteraction()) {
-        manager.cancel();
-        manager.release();
-    }
+    sequence_->CommitDataRequest(manager);
 }
 
 bool MainWindow::SaveTypingUnasked() {

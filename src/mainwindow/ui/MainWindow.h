@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -51,6 +52,7 @@ class ClockTimeDialog;
 class PeriodDialog;
 class PayWindow;
 class HandTimeDialog;
+class StartupShutdown;
 class TrayControl;
 class WindowLinks;
 
@@ -282,6 +284,7 @@ class MainWindow : public QMainWindow {
     bool shutdownClosing_ = false;
     bool closed_ = false;
     QTimer minimizeTimer_;
+    std::unique_ptr<StartupShutdown> sequence_;
     TrayControl* tray_ = nullptr;
 
     QSize minSize_;

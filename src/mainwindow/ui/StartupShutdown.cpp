@@ -1,0 +1,111 @@
+#include "mainwindow/ui/StartupShutdown.h"
+
+#include <QDialog>
+#include <QSessionManager>
+#include <cstdio>
+
+#include "core/FolderLock.h"
+#include "core/SettingsStore.h"
+#include "core/TextForms.h"
+#include "core/ui/DesktopServices.h"
+#include "core/ui/QtText.h"
+#include "mainwindow/ui/ClockTimeDialog.h"
+#include "mainwindow/ui/TrayControl.h"
+#include "register/RegisterSession.h"
+
+namespace zazeri {
+
+StartupShutdown::StartupShutdown(RegisterSession& session, const DesktopServices& services,
+                                 ClockTimeDialog& clockDialog, TrayControl& tray, Window window)
+    : session_(session),
+      services_(services),
+      clockDialog_(clockDialog),
+      tray_(tray),
+      window_(std::move(window)) {}
+
+void StartupShutdown::AutoEntry(ClockMode kind, int mode) {
+    SettingsStore* store = window_.store();
+    if (mode == kAutoEntryNone || !store) return;
+    const SettingsRecord& settings = store->record();
+    const AutoEntryTarget target = AutoEntryTargetOf(kind, settings, services_.clock.Now());
+    // The month is read and written with the lock held, so that a clock entry of zazeri-cli at the same
+    // moment (at log-out both run) comes before or after this one, never in between. A failed lock is shown
+    // by the save.
+    std::string lockError;
+    FolderLock lock = FolderLock::Take(session_.Context().dataFolder, &lockError);
+    // Whatever the shown month held unsaved is dropped (the shutdown path saves it first).
+    window_.showMonthFromFile(target.registerMonth);
+    clockDialog_.Prepare(kind, target.dayLabel, target.time, target.step);
+    const AutoEntryDecision decision =
+        DecideAutoEntry(kind, mode, settings.endOverWrite, target, session_.Month());
+    std::string time;
+    if (decision.action == AutoEntryAction::kWrite) {
+        time = target.time.adjusted;
+    } else if (decision.action == AutoEntryAction::kAsk && services_.unattended) {
+        if (!decision.existing.empty()) return;
+        time = target.time.adjusted;
+    } else if (decision.action == AutoEntryAction::kNotAfterClockIn) {
+        // A restart within a minute of the clock-in: no day of 24 hours. Said where a session's end can be
+        // read afterwards, not in a box that would hold the session's end up.
+        std::fprintf(
+            stderr,
+            "zazeri: %s %s is not after the clock-in %s (nothing written; the next clock-out fills "
+            "the day)\n",
+            FromCp932(target.dayLabel).toUtf8().constData(), target.time.adjusted.c_str(),
+            FromCp932(TrimBlanks(session_.Month().rows[decision.row - 1].clockIn)).toUtf8().constData());
+        return;
+    } else if (decision.action == AutoEntryAction::kAsk) {
+        // Nobody waits for the lock while the user thinks; the save meets any change made meanwhile.
+        lock.Release();
+        if (window_.execClockDialog() != QDialog::Accepted) return;
+        time = clockDialog_.Time();
+    } else {
+        return;
+    }
+    window_.typeClockTime(decision.row, kind, time);
+    if (!lock.held() || session_.PeriodActive()) {
+        window_.saveMonth();
+        return;
+    }
+    // Still under the lock of the load: nobody can have written the file since.
+    std::string error;
+    const bool ok = session_.Write(settings, &error);
+    lock.Release();
+    window_.monthWritten(ok, error);
+}
+
+bool StartupShutdown::ShutdownRequested() {
+    if (window_.closed()) return true;
+    if (tray_.ClockDialogOpen()) {
+        // The clock time dialog waits for an answer: the session stays until it has one.
+        tray_.BringBackUnlessLocked();
+        clockDialog_.raise();
+        clockDialog_.activateWindow();
+        return false;
+    }
+    // The clock-out reloads the month from its file: what was typed is saved first, and when that fails
+    // the session end is refused with the window in front, as the platform allows, rather than lose it.
+    if (!window_.saveTyping()) {
+        tray_.BringBackUnlessLocked();
+        return false;
+    }
+    SettingsStore* store = window_.store();
+    const int endAutoIn = store ? store->record().endAutoIn : kAutoEntryNone;
+    if (endAutoIn == kAutoEntryNone) {
+        window_.close();
+        return true;
+    }
+    AutoEntry(ClockMode::Out, endAutoIn);
+    window_.ended();
+    return true;
+}
+
+void StartupShutdown::CommitDataRequest(QSessionManager& manager) {
+    if (ShutdownRequested()) return;
+    if (manager.allowsInteraction()) {
+        manager.cancel();
+        manager.release();
+    }
+}
+
+}  // namespace zazeri
