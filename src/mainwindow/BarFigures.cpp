@@ -15,12 +15,13 @@ bool ClockInPresent(const std::string& text) {
 
 }  // namespace
 
-BarFigures ComputeBarFigures(const std::string& keiText, const std::string& mokuText, bool mokuhyoTime,
-                             const std::string& targetTime, std::span<const DayRecord> rows) {
+BarFigures ComputeBarFigures(const std::string& overtimeSumText, const std::string& toTargetText,
+                             bool targetIsTime, const std::string& targetTime,
+                             std::span<const DayRecord> rows) {
     BarFigures f;
-    const std::int64_t k = ParseTimeText(keiText);
-    const std::int64_t target = mokuhyoTime ? ParseTimeText(targetTime) : k - ParseTimeText(mokuText);
-    f.mokuZanText = "--:--";
+    const std::int64_t k = ParseTimeText(overtimeSumText);
+    const std::int64_t target = targetIsTime ? ParseTimeText(targetTime) : k - ParseTimeText(toTargetText);
+    f.dailyOvertimeNeeded = "--:--";
     if (target <= 0) {
         f.parText = "---%";
         return f;
@@ -41,8 +42,8 @@ BarFigures ComputeBarFigures(const std::string& keiText, const std::string& moku
         }
     }
     if (worked < counted && f.percent < 100) {
-        const std::int64_t perDay = -(std::int64_t{ParseTimeText(mokuText)} / (counted - worked));
-        f.mokuZanText = FormatTimeText(static_cast<MinuteCount>(perDay), 2, true);
+        const std::int64_t perDay = -(std::int64_t{ParseTimeText(toTargetText)} / (counted - worked));
+        f.dailyOvertimeNeeded = FormatTimeText(static_cast<MinuteCount>(perDay), 2, true);
     }
     return f;
 }

@@ -14,12 +14,13 @@ struct BarFigures {
     int percent = 0;          // P
     std::string parText;      // "---%" or P + "%"
     bool parRed = false;
-    std::string mokuZanText;  // the average daily overtime still needed, or "--:--"
+    std::string dailyOvertimeNeeded;  // the average daily overtime still needed, or "--:--"
 };
 
-// keiText and mokuText are the 合計 and 目標 panel texts; targetTime is the first time of Time16.
-BarFigures ComputeBarFigures(const std::string& keiText, const std::string& mokuText, bool mokuhyoTime,
-                             const std::string& targetTime, std::span<const DayRecord> rows);
+// overtimeSumText and toTargetText are the 合計 and 目標 panel texts; targetTime is the first time of Time16.
+BarFigures ComputeBarFigures(const std::string& overtimeSumText, const std::string& toTargetText,
+                             bool targetIsTime, const std::string& targetTime,
+                             std::span<const DayRecord> rows);
 
 // Segment width and count for a paint box of the given width (45 segments stand for the full scale).
 int BarSegmentWidth(int boxWidth);

@@ -12,7 +12,7 @@ CellStyleRules CellStyleRulesOf(const SettingsRecord& settings) {
     CellStyleRules r;
     r.cellColorCheck = settings.cellColorCheck;
     for (int i = 0; i < kCellColourCount; ++i) r.cellColor[i] = settings.cellColor[i];
-    r.chikokuRedDisp = settings.chikokuRedDisp;
+    r.lateOrEarlyInRed = settings.chikokuRedDisp;
     r.flexTime = settings.flexTime;
     r.gridLineSelect = settings.gridLineSelect;
     r.standardStart = work.standardStart;
@@ -40,7 +40,7 @@ bool IsMark(const DayRecord& row, DayKind kind) {
 // Late arrival and early leave are marked only on ordinary and half working days with fixed hours.
 WinColour ClockTextColour(const DayRecord& row, int column, const CellStyleRules& rules, WinColour current) {
     const bool halfDay = IsMark(row, DayKind::HalfDay);
-    if (!(IsMark(row, DayKind::Work) || halfDay) || rules.flexTime || !rules.chikokuRedDisp) return current;
+    if (!(IsMark(row, DayKind::Work) || halfDay) || rules.flexTime || !rules.lateOrEarlyInRed) return current;
     if (column == kColClockIn) {
         const MinuteCount start = halfDay ? rules.halfDayStart : rules.standardStart;
         if (ParseTimeText(row.clockIn) > start) return kClRed;

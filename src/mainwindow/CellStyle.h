@@ -18,7 +18,7 @@ struct CellStyleRules {
     std::array<bool, kCellColourCount> cellColorCheck{};
     std::array<WinColour, kCellColourCount> cellColor{kClWindow, kClWindow, kClWindow, kClWindow, kClWindow,
                                                       kClWindow, kClWindow, kClWindow, kClWindow};
-    bool chikokuRedDisp = true;
+    bool lateOrEarlyInRed = true;  // ChikokuRedDisp: a late clock-in or early clock-out in red
     bool flexTime = false;
     int gridLineSelect = 2;  // 0 none, 1 under Saturdays, 2 under Sundays
     MinuteCount standardStart = 8 * 60;

@@ -25,7 +25,7 @@ TEST(BarFigures, PercentOfTheTargetAndTheDailyOvertimeStillNeeded) {
     EXPECT_EQ(f.percent, 50);
     EXPECT_EQ(f.parText, "50%");
     EXPECT_FALSE(f.parRed);
-    EXPECT_EQ(f.mokuZanText, " 5:00");  // 10:00 over the two remaining ordinary days
+    EXPECT_EQ(f.dailyOvertimeNeeded, " 5:00");  // 10:00 over the two remaining ordinary days
 }
 
 TEST(BarFigures, TargetDerivedFromTheRemainingText) {
@@ -33,7 +33,7 @@ TEST(BarFigures, TargetDerivedFromTheRemainingText) {
     // Without MokuhyoTime the target is 合計 − 目標: 5:00 − (−15:00) = 20:00.
     BarFigures f = ComputeBarFigures("  5:00", "-15:00", false, "", rows);
     EXPECT_EQ(f.percent, 25);
-    EXPECT_EQ(f.mokuZanText, "15:00");
+    EXPECT_EQ(f.dailyOvertimeNeeded, "15:00");
     // A shortfall under flex time.
     f = ComputeBarFigures(" -3:00", "-23:00", false, "", rows);
     EXPECT_EQ(f.percent, -15);
@@ -45,19 +45,19 @@ TEST(BarFigures, NoTargetOrNothingLeftShowsDashes) {
     BarFigures f = ComputeBarFigures("  0:00", "", true, "", rows);
     EXPECT_FALSE(f.hasPercent);
     EXPECT_EQ(f.parText, "---%");
-    EXPECT_EQ(f.mokuZanText, "--:--");
+    EXPECT_EQ(f.dailyOvertimeNeeded, "--:--");
     f = ComputeBarFigures("  0:00", "-20:00", true, "20:00", rows);
     EXPECT_EQ(f.parText, "0%");
-    EXPECT_EQ(f.mokuZanText, "--:--");  // every day worked
+    EXPECT_EQ(f.dailyOvertimeNeeded, "--:--");  // every day worked
     f = ComputeBarFigures(" 30:00", " 10:00", true, "20:00", std::vector<DayRecord>{Row("", "")});
     EXPECT_EQ(f.percent, 150);
-    EXPECT_EQ(f.mokuZanText, "--:--");  // target reached
+    EXPECT_EQ(f.dailyOvertimeNeeded, "--:--");  // target reached
     f = ComputeBarFigures(" 20:00", "  0:00", true, "20:00", std::vector<DayRecord>{Row("", "")});
     EXPECT_EQ(f.percent, 100);
-    EXPECT_EQ(f.mokuZanText, "--:--");  // reached exactly
+    EXPECT_EQ(f.dailyOvertimeNeeded, "--:--");  // reached exactly
     f = ComputeBarFigures(" 19:48", " -0:12", true, "20:00", std::vector<DayRecord>{Row("", "")});
     EXPECT_EQ(f.percent, 99);
-    EXPECT_EQ(f.mokuZanText, " 0:12");
+    EXPECT_EQ(f.dailyOvertimeNeeded, " 0:12");
 }
 
 TEST(BarFigures, Segments) {

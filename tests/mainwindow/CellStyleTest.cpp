@@ -62,7 +62,7 @@ TEST(CellStyle, LateArrivalAndEarlyLeaveInRed) {
     for (const auto& c : cases) {
         CellStyleRules rules;
         rules.flexTime = c.flex;
-        rules.chikokuRedDisp = c.redDisp;
+        rules.lateOrEarlyInRed = c.redDisp;
         rules.halfDayStart = c.halfDayStart;
         const DayRecord row = Day("月", c.mark, c.in, c.out);
         EXPECT_EQ(DecideCellStyle(row, kColClockIn, {}, rules).text, c.inColour) << c.mark << c.in;

@@ -655,7 +655,7 @@ void MainWindow::ShowBarFigures() {
                           target, std::span<const DayRecord>(shown.rows.data(), model_->DayCount()));
     const int count = BarSegmentCount(std::max(ui_.barPaintBox->width(), 45));
     SetBarFigures(f.hasPercent ? std::optional<int>(f.percent) : std::nullopt, FromCp932(f.parText),
-                  FromCp932(f.mokuZanText), f.hasPercent ? BarFilledSegments(f.percent, count) : 0);
+                  FromCp932(f.dailyOvertimeNeeded), f.hasPercent ? BarFilledSegments(f.percent, count) : 0);
 }
 
 void MainWindow::ExportCsv() {
