@@ -37,11 +37,7 @@ void BM_SaveMonth(benchmark::State& state) {
     context.dataFolder = folder;
     const WorkRules rules = WorkRulesOf(NewUserSettings());
     const PaySettings pay;
-    MonthRecord m;
-    ReadMonthFile(SectionedFile::FromBytes(SavedMonthBytes(2024, 5)), m);
-    m.year = 2024;
-    m.month = 5;
-    m.TakeSnapshot();
+    MonthRecord m = SavedMonth(2024, 5);
     std::string error;
     for (auto _ : state) {
         if (!SaveMonth(m, context, rules, pay, &error)) state.SkipWithError(error.c_str());

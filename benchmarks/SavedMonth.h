@@ -32,4 +32,14 @@ inline std::string SavedMonthBytes(int year, int month) {
     return file.Serialise();
 }
 
+// The month of SavedMonthBytes as a window holds it after loading.
+inline MonthRecord SavedMonth(int year, int month) {
+    MonthRecord m;
+    ReadMonthFile(SectionedFile::FromBytes(SavedMonthBytes(year, month)), m);
+    m.year = year;
+    m.month = month;
+    m.TakeSnapshot();
+    return m;
+}
+
 }  // namespace zazeri

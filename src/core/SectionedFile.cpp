@@ -14,20 +14,16 @@ std::string_view TrimSpace(std::string_view text) {
     return text;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
-    return EqualsIgnoringAsciiCase(TrimSpace(a), TrimSpace(b));
-}
-
 // At most limit bytes, one fewer when the last byte kept would be the lead byte of a two-byte character.
-std::string CutValue(std::string_view value, std::size_t limit) {
-    if (value.size() <= limit) return std::string(value);
+std::string_view CutValue(std::string_view value, std::size_t limit) {
+    if (value.size() <= limit) return value;
     std::size_t i = 0;
     while (i < limit) {
         const std::size_t step = IsLeadByte(static_cast<unsigned char>(value[i])) ? 2 : 1;
         if (i + step > limit) break;
         i += step;
     }
-    return std::string(value.substr(0, i));
+    return value.substr(0, i);
 }
 
 std::string WithoutLineBreaks(std::string_view value) {
@@ -47,6 +43,18 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
         if (fold(a[i]) != fold(b[i])) return false;
     }
     return true;
+}
+
+SectionedFile::SectionedFile(const SectionedFile& other) : lines_(other.lines_) {
+    Reindex();
+}
+
+SectionedFile& SectionedFile::operator=(const SectionedFile& other) {
+    if (this != &other) {
+        lines_ = other.lines_;
+        Reindex();
+    }
+    return *this;
 }
 
 SectionedFile::Line SectionedFile::ParseLine(std::string text) {
@@ -69,6 +77,37 @@ SectionedFile::Line SectionedFile::ParseLine(std::string text) {
     return line;
 }
 
+std::size_t SectionedFile::NameHash::operator()(std::string_view name) const {
+    std::size_t hash = 14695981039346656037ull;  // FNV-1a over the upper-case bytes
+    for (char c : TrimSpace(name)) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+        hash = (hash ^ static_cast<unsigned char>(c)) * 1099511628211ull;
+    }
+    return hash;
+}
+
+bool SectionedFile::SameName::operator()(std::string_view a, std::string_view b) const {
+    return EqualsIgnoringAsciiCase(TrimSpace(a), TrimSpace(b));
+}
+
+void SectionedFile::Reindex() {
+    sections_.clear();
+    Section* current = nullptr;
+    bool firstOccurrence = false;
+    for (auto it = lines_.begin(); it != lines_.end(); ++it) {
+        if (it->kind == LineKind::kSection) {
+            current = &sections_[it->name];
+            current->headers.push_back(it);
+            firstOccurrence = current->headers.size() == 1;
+            if (firstOccurrence) current->insertAfter = it;
+        } else if (it->kind == LineKind::kEntry && current) {
+            const auto [at, added] = current->entries.try_emplace(it->name, KeyLines{it, {}});
+            if (!added) at->second.more.push_back(it);
+            if (firstOccurrence) current->insertAfter = it;
+        }
+    }
+}
+
 SectionedFile SectionedFile::FromBytes(std::string_view bytes) {
     SectionedFile file;
     while (!bytes.empty()) {
@@ -78,6 +117,7 @@ SectionedFile SectionedFile::FromBytes(std::string_view bytes) {
         if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
         file.lines_.push_back(ParseLine(std::string(text)));
     }
+    file.Reindex();
     return file;
 }
 
@@ -93,75 +133,91 @@ bool SectionedFile::Save(const std::string& path, std::string* error) const {
     return WriteFileAtomic(path, Serialise(), error);
 }
 
-std::vector<std::pair<std::size_t, std::size_t>> SectionedFile::SectionRanges(
-    std::string_view section) const {
-    std::vector<std::pair<std::size_t, std::size_t>> ranges;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (lines_[i].kind != LineKind::kSection || !SameName(lines_[i].name, section)) continue;
-        std::size_t end = i + 1;
-        while (end < lines_.size() && lines_[end].kind != LineKind::kSection) ++end;
-        ranges.emplace_back(i, end);
-        i = end - 1;
-    }
-    return ranges;
+const SectionedFile::Section* SectionedFile::FindSection(std::string_view section) const {
+    const auto found = sections_.find(section);
+    return found == sections_.end() ? nullptr : &found->second;
 }
 
-std::size_t SectionedFile::FindEntry(std::string_view section, std::string_view key) const {
-    for (const auto& [begin, end] : SectionRanges(section)) {
-        for (std::size_t i = begin + 1; i < end; ++i) {
-            if (lines_[i].kind == LineKind::kEntry && SameName(lines_[i].name, key)) return i;
-        }
-    }
-    return std::string::npos;
+const SectionedFile::Line* SectionedFile::FindEntry(std::string_view section, std::string_view key) const {
+    const Section* s = FindSection(section);
+    if (!s) return nullptr;
+    const auto found = s->entries.find(key);
+    return found == s->entries.end() ? nullptr : &*found->second.first;
+}
+
+SectionedFile::LineAt SectionedFile::EndOfRange(LineAt header) const {
+    LineAt it = std::next(header);
+    while (it != lines_.end() && it->kind != LineKind::kSection) ++it;
+    return it;
 }
 
 std::optional<std::string> SectionedFile::Find(std::string_view section, std::string_view key) const {
-    const std::size_t i = FindEntry(section, key);
-    if (i == std::string::npos) return std::nullopt;
-    return std::string(TrimSpace(std::string_view(lines_[i].text).substr(lines_[i].valueAt)));
+    const Line* line = FindEntry(section, key);
+    if (!line) return std::nullopt;
+    return std::string(TrimSpace(std::string_view(line->text).substr(line->valueAt)));
 }
 
 std::string SectionedFile::Read(std::string_view section, std::string_view key, std::string_view def) const {
-    const auto value = Find(section, key);
-    return CutValue(value ? std::string_view(*value) : def, kValueLimit);
+    return std::string(ReadView(section, key, def));
+}
+
+std::string_view SectionedFile::ReadView(std::string_view section, std::string_view key,
+                                         std::string_view def) const {
+    const Line* line = FindEntry(section, key);
+    return CutValue(line ? TrimSpace(std::string_view(line->text).substr(line->valueAt)) : def, kValueLimit);
 }
 
 bool SectionedFile::HasKey(std::string_view section, std::string_view key) const {
-    return FindEntry(section, key) != std::string::npos;
+    return FindEntry(section, key) != nullptr;
 }
 
 bool SectionedFile::HasSection(std::string_view section) const {
-    return !SectionRanges(section).empty();
+    return FindSection(section) != nullptr;
 }
 
 void SectionedFile::Write(std::string_view section, std::string_view key, std::string_view value) {
-    std::string text = std::string(TrimSpace(key)) + "=" + WithoutLineBreaks(value);
-    const std::size_t existing = FindEntry(section, key);
-    if (existing != std::string::npos) {
-        lines_[existing] = ParseLine(std::move(text));
-        return;
-    }
-    const auto ranges = SectionRanges(section);
-    if (ranges.empty()) {
+    Line line = ParseLine(std::string(TrimSpace(key)) + "=" + WithoutLineBreaks(value));
+    // A key holding "=" or starting with "[" or ";" makes a line that reads back as something else; the
+    // index then follows what the lines say, as a reader of the file would.
+    const bool readsBack = line.kind == LineKind::kEntry && SameName()(line.name, key);
+
+    const auto found = sections_.find(section);
+    if (found == sections_.end()) {
         lines_.push_back(ParseLine("[" + std::string(TrimSpace(section)) + "]"));
-        lines_.push_back(ParseLine(std::move(text)));
+        lines_.push_back(std::move(line));
+        Reindex();
         return;
     }
-    // After the last entry of the section, so that blank lines before the next section stay there.
-    auto [begin, end] = ranges.front();
-    std::size_t at = begin + 1;
-    for (std::size_t i = begin + 1; i < end; ++i) {
-        if (lines_[i].kind == LineKind::kEntry) at = i + 1;
+    Section& s = found->second;
+    const auto existing = s.entries.find(key);
+    if (existing != s.entries.end()) {
+        *existing->second.first = std::move(line);
+    } else {
+        s.insertAfter = lines_.insert(std::next(s.insertAfter), std::move(line));
+        s.entries.try_emplace(s.insertAfter->name, KeyLines{s.insertAfter, {}});
     }
-    lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), ParseLine(std::move(text)));
+    if (!readsBack) Reindex();
 }
 
 void SectionedFile::DeleteKey(std::string_view section, std::string_view key) {
-    for (;;) {
-        const std::size_t i = FindEntry(section, key);
-        if (i == std::string::npos) return;
-        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
-    }
+    const auto found = sections_.find(section);
+    if (found == sections_.end()) return;
+    Section& s = found->second;
+    const auto entries = s.entries.find(key);
+    if (entries == s.entries.end()) return;
+    const auto erase = [&](LineAt line) {
+        if (line == s.insertAfter) {
+            // The previous entry of the first occurrence takes its place, else the header.
+            LineAt before = line;
+            do --before;
+            while (before != s.headers.front() && before->kind != LineKind::kEntry);
+            s.insertAfter = before;
+        }
+        lines_.erase(line);
+    };
+    erase(entries->second.first);
+    for (const LineAt line : entries->second.more) erase(line);
+    s.entries.erase(entries);
 }
 
 void SectionedFile::Rewrite(std::string_view section, const std::vector<std::string>& removed,
@@ -171,21 +227,23 @@ void SectionedFile::Rewrite(std::string_view section, const std::vector<std::str
 }
 
 void SectionedFile::DeleteSection(std::string_view section) {
-    const auto ranges = SectionRanges(section);
-    for (auto it = ranges.rbegin(); it != ranges.rend(); ++it) {
-        lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(it->first),
-                     lines_.begin() + static_cast<std::ptrdiff_t>(it->second));
-    }
+    const auto found = sections_.find(section);
+    if (found == sections_.end()) return;
+    // Other sections' lines stay where they are, so only this section leaves the index.
+    for (const LineAt header : found->second.headers) lines_.erase(header, EndOfRange(header));
+    sections_.erase(found);
 }
 
 std::vector<std::string> SectionedFile::Keys(std::string_view section) const {
     std::vector<std::string> keys;
-    for (const auto& [begin, end] : SectionRanges(section)) {
-        for (std::size_t i = begin + 1; i < end; ++i) {
-            if (lines_[i].kind != LineKind::kEntry) continue;
-            bool seen = false;
-            for (const auto& k : keys) seen = seen || SameName(k, lines_[i].name);
-            if (!seen) keys.push_back(lines_[i].name);
+    const Section* s = FindSection(section);
+    if (!s) return keys;
+    ByName<bool> seen;
+    for (const LineAt header : s->headers) {
+        const LineAt end = EndOfRange(header);
+        for (LineAt it = std::next(header); it != end; ++it) {
+            if (it->kind == LineKind::kEntry && seen.try_emplace(it->name, true).second)
+                keys.push_back(it->name);
         }
     }
     return keys;
@@ -193,11 +251,10 @@ std::vector<std::string> SectionedFile::Keys(std::string_view section) const {
 
 std::vector<std::string> SectionedFile::Sections() const {
     std::vector<std::string> sections;
+    ByName<bool> seen;
     for (const auto& line : lines_) {
-        if (line.kind != LineKind::kSection) continue;
-        bool seen = false;
-        for (const auto& s : sections) seen = seen || SameName(s, line.name);
-        if (!seen) sections.push_back(line.name);
+        if (line.kind == LineKind::kSection && seen.try_emplace(line.name, true).second)
+            sections.push_back(line.name);
     }
     return sections;
 }

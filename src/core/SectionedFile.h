@@ -5,10 +5,16 @@
 // 1023 bytes, as the files written by the Windows program expect. Writing changes only the lines it must:
 // comments, blank lines, unknown keys and the order of everything else are kept. The file is written with
 // CRLF line ends and read with CRLF or LF.
+//
+// The Holiday.dat and Vacation.dat files hold hundreds of keys that are read and written one by one, so
+// every section is indexed once when the file is parsed and the index follows each change: a lookup, a
+// write and a delete cost the same whatever the size of the file.
 
+#include <list>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -23,6 +29,11 @@ class SectionedFile {
     static constexpr std::size_t kValueLimit = 1023;
 
     SectionedFile() = default;
+    SectionedFile(const SectionedFile& other);
+    SectionedFile& operator=(const SectionedFile& other);
+    SectionedFile(SectionedFile&&) = default;
+    SectionedFile& operator=(SectionedFile&&) = default;
+
     static SectionedFile FromBytes(std::string_view bytes);
 
     // Replaces the content with the file's. A missing file is an empty one; false only when it exists and
@@ -33,6 +44,8 @@ class SectionedFile {
 
     // The value of key in section, blanks around it removed and cut at kValueLimit bytes; def when missing.
     std::string Read(std::string_view section, std::string_view key, std::string_view def) const;
+    // Read without a copy: the cut value as a view into the file, valid until the file next changes.
+    std::string_view ReadView(std::string_view section, std::string_view key, std::string_view def) const;
     // The whole value (blanks around it removed, not cut), or nothing when the key is missing.
     std::optional<std::string> Find(std::string_view section, std::string_view key) const;
     bool HasKey(std::string_view section, std::string_view key) const;
@@ -65,14 +78,45 @@ class SectionedFile {
         std::string name;         // section or key name, trimmed
         std::size_t valueAt = 0;  // entries: where the value starts in text
     };
+    // A list, so that the index's positions stay valid while lines are inserted and erased around them.
+    using Lines = std::list<Line>;
+    using LineAt = Lines::iterator;
+
+    // Names as the files compare them: without the blanks around them, ASCII letters in either case.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const;
+    };
+    struct SameName {
+        using is_transparent = void;
+        bool operator()(std::string_view a, std::string_view b) const;
+    };
+    template <typename Value>
+    using ByName = std::unordered_map<std::string, Value, NameHash, SameName>;
+
+    // The entry lines of one key in file order; a lookup takes the first. A key written twice is rare.
+    struct KeyLines {
+        LineAt first;
+        std::vector<LineAt> more;
+    };
+    // Every occurrence of one section name in the file.
+    struct Section {
+        std::vector<LineAt> headers;  // the "[name]" lines, in file order
+        // Where a new key goes: the last entry of the first occurrence, else its header line. Blank lines
+        // and comments before the next section stay after the new key.
+        LineAt insertAfter;
+        ByName<KeyLines> entries;
+    };
 
     static Line ParseLine(std::string text);
-    // Index of the entry line of key within section, or npos.
-    std::size_t FindEntry(std::string_view section, std::string_view key) const;
-    // [begin, end) line ranges of every occurrence of section.
-    std::vector<std::pair<std::size_t, std::size_t>> SectionRanges(std::string_view section) const;
+    void Reindex();
+    const Section* FindSection(std::string_view section) const;
+    const Line* FindEntry(std::string_view section, std::string_view key) const;
+    // The lines of one occurrence of a section: its header up to the next section line.
+    LineAt EndOfRange(LineAt header) const;
 
-    std::vector<Line> lines_;
+    Lines lines_;
+    ByName<Section> sections_;
 };
 
 }  // namespace zazeri

@@ -1,7 +1,10 @@
 #include "register/LeaveLedger.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdio>
+#include <span>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -72,12 +75,86 @@ bool LeaveKindOfMark(std::string_view mark, LeaveKind& kind) {
     }
 }
 
+// The ledger's order of entries: for each position j, the first of the strictly smallest items after it
+// is exchanged with it, when smaller than the item at j. That exchange sort is not stable, and the order
+// of entries with equal dates is what the user has always seen, so it is kept exactly; only the search for
+// the smallest item is done by a tournament tree, which makes the whole sort n log n instead of n².
+// True when anything was exchanged.
+template <typename Less>
+bool ExchangeSort(std::span<int> items, Less less) {
+    const std::size_t n = items.size();
+    // An ordered ledger, the usual case, has nothing to exchange.
+    if (std::is_sorted(items.begin(), items.end(), less)) return false;
+
+    std::size_t leaves = 1;
+    while (leaves < n) leaves *= 2;
+    // Each node holds the position of the smallest item below it, the earlier one of equals; -1 for none.
+    std::vector<int> tree(2 * leaves, -1);
+    const auto smaller = [&](int first, int second) {  // first lies before second
+        if (first < 0) return second;
+        if (second < 0) return first;
+        return less(items[second], items[first]) ? second : first;
+    };
+    const auto update = [&](std::size_t position) {
+        std::size_t node = position + leaves;
+        tree[node] = static_cast<int>(position);
+        for (node /= 2; node >= 1; node /= 2) tree[node] = smaller(tree[2 * node], tree[2 * node + 1]);
+    };
+    for (std::size_t i = 0; i < n; ++i) tree[leaves + i] = static_cast<int>(i);
+    for (std::size_t node = leaves - 1; node >= 1; --node)
+        tree[node] = smaller(tree[2 * node], tree[2 * node + 1]);
+
+    for (std::size_t j = 0; j + 1 < n; ++j) {
+        // The smallest of positions j+1 … n-1.
+        int left = -1;
+        int right = -1;
+        for (std::size_t lo = j + 1 + leaves, hi = n + leaves; lo < hi; lo /= 2, hi /= 2) {
+            if (lo & 1) left = smaller(left, tree[lo++]);
+            if (hi & 1) right = smaller(tree[--hi], right);
+        }
+        const int found = smaller(left, right);
+        if (found < 0 || !less(items[found], items[j])) continue;
+        std::swap(items[j], items[found]);
+        update(j);
+        update(static_cast<std::size_t>(found));
+    }
+    return true;
+}
+
 float DayCount(std::string_view text) {
     return ParseDecimalDef(text, 1, 0.0f);
 }
 std::string DayCountField(float value) {
     return FormatDecimal(5, 1, value);
 }
+// A ledger holds a handful of distinct day counts and balances among its 500 entries, and turning a number
+// into text is the dearest step of a recalculation; both conversions are pure, so each value is converted
+// once per recalculation.
+class DayCountTexts {
+  public:
+    const std::string& Normalised(const std::string& days) { return Of(days).text; }
+    float Value(const std::string& days) { return Of(days).value; }
+    const std::string& Field(float value) {
+        auto [at, added] = fields_.try_emplace(std::bit_cast<std::uint32_t>(value));
+        if (added) at->second = DayCountField(value);
+        return at->second;
+    }
+
+  private:
+    struct DayCountOf {
+        float value = 0;
+        std::string text;
+    };
+    const DayCountOf& Of(const std::string& days) {
+        auto [at, added] = counts_.try_emplace(days);
+        if (added) at->second = {DayCount(days), DayCountField(DayCount(days))};
+        return at->second;
+    }
+
+    std::unordered_map<std::string, DayCountOf> counts_;
+    std::unordered_map<std::uint32_t, std::string> fields_;
+};
+
 std::string BalanceText(float value) {
     return FormatDecimal(0, 1, value);
 }
@@ -145,32 +222,29 @@ void LeaveLedger::Recalculate() {
     entryCount_ = 0;
     int lastUsed = 0;
     std::array<bool, kSlotCount> used{};
+    DayCountTexts texts;
     for (int i = 0; i < kSlotCount; ++i) {
         LeaveEntry& entry = slots_[i];
         entry.date = NormaliseLeaveDate(entry.date);
         if (entry.date.empty()) continue;
         entry.weekday = LeaveWeekday(entry.date);
-        entry.days = DayCountField(DayCount(entry.days));
+        entry.days = texts.Normalised(entry.days);
         used[i] = true;
         lastUsed = i;
         ++entryCount_;
     }
 
-    // An exchange sort, kept as it is because it decides the order of entries with equal dates: each
-    // position takes the first of the strictly smallest later dates. Free slots sort after every date, so
-    // nothing beyond the last used slot can move forward.
-    const auto before = [&](int a, int b) {
+    // Free slots sort after every date, so nothing beyond the last used slot can move forward.
+    std::vector<int> order(static_cast<std::size_t>(lastUsed) + 1);
+    for (int i = 0; i <= lastUsed; ++i) order[i] = i;
+    const bool moved = ExchangeSort(std::span(order), [&](int a, int b) {
         return used[a] && (!used[b] || slots_[a].date < slots_[b].date);
-    };
-    for (int j = 0; j < lastUsed; ++j) {
-        int smallest = -1;
-        for (int i = j + 1; i <= lastUsed; ++i) {
-            if (before(i, j) && (smallest < 0 || before(i, smallest))) smallest = i;
-        }
-        if (smallest >= 0) {
-            std::swap(slots_[j], slots_[smallest]);
-            std::swap(used[j], used[smallest]);
-        }
+    });
+    if (moved) {
+        std::vector<LeaveEntry> sorted;
+        sorted.reserve(order.size());
+        for (const int i : order) sorted.push_back(std::move(slots_[i]));
+        std::move(sorted.begin(), sorted.end(), slots_.begin());
     }
 
     for (int i = entryCount_; i < kSlotCount; ++i) slots_[i] = LeaveEntry{};
@@ -178,8 +252,8 @@ void LeaveLedger::Recalculate() {
     float running = DayCount(carried_);
     carried_ = BalanceText(running);
     for (int i = 0; i < entryCount_; ++i) {
-        running += DayCount(slots_[i].days);
-        slots_[i].remaining = DayCountField(running);
+        running += texts.Value(slots_[i].days);
+        slots_[i].remaining = texts.Field(running);
     }
     current_ = BalanceText(running);
 }
@@ -272,7 +346,7 @@ void LeaveLedger::ReadFrom(const SectionedFile& file) {
     carried_ = file.Read(kSystemSection, "KuriZan", "0.0");
     current_ = file.Read(kSystemSection, "NowZan", "0.0");
     for (int slot = 1; slot <= kSlotCount; ++slot) {
-        Slot(slot) = ParseEntryLine(file.Read(kEntrySection, std::to_string(slot), ""));
+        Slot(slot) = ParseEntryLine(file.ReadView(kEntrySection, std::to_string(slot), ""));
     }
 }
 

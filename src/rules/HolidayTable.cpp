@@ -124,15 +124,18 @@ constexpr std::string_view kHolidaySection = "HolidayData";
 
 void HolidayTable::ReadFrom(const SectionedFile& file) {
     for (int day = 1; day <= kDayCount; ++day)
-        ReadEntry(day, file.Read(kHolidaySection, std::to_string(day), ""));
+        ReadEntry(day, file.ReadView(kHolidaySection, std::to_string(day), ""));
 }
 
 void HolidayTable::WriteTo(SectionedFile& file) const {
+    // Every day is rewritten, in order, after any other key of the section.
+    std::vector<std::string> days;
+    std::vector<std::pair<std::string, std::string>> entries;
     for (int day = 1; day <= kDayCount; ++day) {
-        const std::string key = std::to_string(day);
-        file.DeleteKey(kHolidaySection, key);
-        file.Write(kHolidaySection, key, EntryText(day));
+        days.push_back(std::to_string(day));
+        entries.emplace_back(days.back(), EntryText(day));
     }
+    file.Rewrite(kHolidaySection, days, entries);
 }
 
 bool HolidayTable::Load(const std::string& path, std::string* error) {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "core/AtomicFile.h"
 #include "core/Cp932.h"
@@ -155,6 +158,147 @@ TEST(SectionedFile, SurvivesRandomBytes) {
         const auto reread = SectionedFile::FromBytes(file.Serialise());
         EXPECT_EQ(reread.Serialise(), file.Serialise());
         EXPECT_EQ(reread.Read("A", "1", ""), "y");
+    }
+}
+
+// The file as plain lines, every lookup a scan from the top: how the indexed file must behave.
+class LineModel {
+  public:
+    explicit LineModel(std::string_view bytes) {
+        while (!bytes.empty()) {
+            const auto lf = bytes.find('\n');
+            std::string_view text = bytes.substr(0, lf);
+            bytes.remove_prefix(lf == std::string_view::npos ? bytes.size() : lf + 1);
+            if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+            lines_.emplace_back(text);
+        }
+    }
+    std::optional<std::string> Find(std::string_view section, std::string_view key) const {
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            if (InSection(i, section) && Kind(i) == '=' && Same(Name(i), key)) return Value(i);
+        }
+        return std::nullopt;
+    }
+    void Write(std::string_view section, std::string_view key, std::string_view value) {
+        std::string line = Trim(key) + "=" + std::string(value);
+        for (char& c : line) c = (c == '\r' || c == '\n') ? ' ' : c;
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            if (InSection(i, section) && Kind(i) == '=' && Same(Name(i), key)) {
+                lines_[i] = line;
+                return;
+            }
+        }
+        std::size_t at = lines_.size();
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            if (Kind(i) != '[' || !Same(Name(i), section)) continue;
+            at = i + 1;
+            for (std::size_t j = i + 1; j < lines_.size() && Kind(j) != '['; ++j) {
+                if (Kind(j) == '=') at = j + 1;
+            }
+            lines_.insert(lines_.begin() + static_cast<std::ptrdiff_t>(at), line);
+            return;
+        }
+        lines_.push_back("[" + Trim(section) + "]");
+        lines_.push_back(line);
+    }
+    void DeleteKey(std::string_view section, std::string_view key) {
+        for (std::size_t i = lines_.size(); i-- > 0;) {
+            if (InSection(i, section) && Kind(i) == '=' && Same(Name(i), key))
+                lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    void DeleteSection(std::string_view section) {
+        for (std::size_t i = lines_.size(); i-- > 0;) {
+            if (InSection(i, section) || (Kind(i) == '[' && Same(Name(i), section)))
+                lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(i));
+        }
+    }
+    std::string Serialise() const {
+        std::string out;
+        for (const auto& line : lines_) out += line + "\r\n";
+        return out;
+    }
+
+  private:
+    static std::string Trim(std::string_view text) {
+        while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+        while (!text.empty() && (text.back() == ' ' || text.back() == '\t')) text.remove_suffix(1);
+        return std::string(text);
+    }
+    static bool Same(std::string_view a, std::string_view b) {
+        return EqualsIgnoringAsciiCase(Trim(a), Trim(b));
+    }
+    // '[' for a section line, '=' for an entry, ' ' for anything else.
+    char Kind(std::size_t i) const {
+        const std::string t = Trim(lines_[i]);
+        if (!t.empty() && t[0] == '[') return '[';
+        return !t.empty() && t[0] != ';' && t.find('=') != std::string::npos ? '=' : ' ';
+    }
+    std::string Name(std::size_t i) const {
+        const std::string t = Trim(lines_[i]);
+        if (Kind(i) == '[')
+            return Trim(t.substr(1, t.find(']') == std::string::npos ? std::string::npos : t.find(']') - 1));
+        return Trim(lines_[i].substr(0, lines_[i].find('=')));
+    }
+    std::string Value(std::size_t i) const { return Trim(lines_[i].substr(lines_[i].find('=') + 1)); }
+    bool InSection(std::size_t i, std::string_view section) const {
+        if (Kind(i) == '[') return false;
+        for (std::size_t j = i; j-- > 0;) {
+            if (Kind(j) == '[') return Same(Name(j), section);
+        }
+        return false;
+    }
+
+    std::vector<std::string> lines_;
+};
+
+TEST(SectionedFile, ChangesGiveTheBytesOfAFileScannedLineByLine) {
+    // Few names in several spellings, sections that occur twice, entries before any section, comments,
+    // blank lines and keys that read back as something else.
+    const std::vector<std::string> sections = {"A", "a ", " B", "b", "[C"};
+    const std::vector<std::string> keys = {"1", " 1", "k", "K ", "2", "x=y", "[s", ";c", ""};
+    const std::vector<std::string> lines = {"[A]",      "[b]", "[ a ]",  "1=one", "K=v",
+                                            "2 = two ", "",    "; note", "junk",  "x=y=z"};
+    std::mt19937 random(20241217);
+    const auto pick = [&](const std::vector<std::string>& from) { return from[random() % from.size()]; };
+    for (int round = 0; round < 400; ++round) {
+        std::string bytes;
+        for (int n = static_cast<int>(random() % 12); n > 0; --n) bytes += pick(lines) + "\r\n";
+        SectionedFile file = SectionedFile::FromBytes(bytes);
+        LineModel model(bytes);
+        std::string done;
+        for (int step = 0; step < 25; ++step) {
+            const std::string section = pick(sections);
+            const std::string key = pick(keys);
+            const std::string value = "v" + std::to_string(step);
+            switch (random() % 6) {
+                case 0:
+                case 1:
+                    file.Write(section, key, value);
+                    model.Write(section, key, value);
+                    done += " write " + section + "/" + key;
+                    break;
+                case 2:
+                    file.DeleteKey(section, key);
+                    model.DeleteKey(section, key);
+                    done += " delete " + section + "/" + key;
+                    break;
+                case 3:
+                    file.DeleteSection(section);
+                    model.DeleteSection(section);
+                    done += " drop " + section;
+                    break;
+                case 4: {
+                    // A copy carries its own index.
+                    const SectionedFile copy = file;
+                    file = copy;
+                    break;
+                }
+                default:
+                    EXPECT_EQ(file.Find(section, key), model.Find(section, key)) << bytes << done;
+            }
+            ASSERT_EQ(file.Serialise(), model.Serialise()) << bytes << done;
+        }
     }
 }
 

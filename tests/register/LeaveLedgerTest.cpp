@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <random>
 #include <vector>
 
 #include "core/AtomicFile.h"
@@ -113,6 +115,50 @@ TEST(LeaveLedgerTest, EqualDatesEndInTheExchangeSortsOrder) {
                                           {"2024/06/01", "有給", "-1", "B"},
                                           {"2024/05/01", "有給", "-1", "C"}});
     EXPECT_EQ(Column(ledger, &LeaveEntry::memo), (Texts{"C", "B", "A"}));
+}
+
+// The exchange sort as the ledger has always done it, one step after another: for each position j, the
+// first of the strictly smallest later dates is exchanged with it. Free slots come after every date.
+std::vector<std::string> ExchangeSortedMemos(std::array<LeaveEntry, LeaveLedger::kSlotCount> slots) {
+    const auto before = [](const LeaveEntry& a, const LeaveEntry& b) {
+        return !a.date.empty() && (b.date.empty() || a.date < b.date);
+    };
+    for (std::size_t j = 0; j + 1 < slots.size(); ++j) {
+        std::size_t smallest = j;
+        for (std::size_t i = j + 1; i < slots.size(); ++i) {
+            if (before(slots[i], slots[smallest])) smallest = i;
+        }
+        if (smallest != j) std::swap(slots[j], slots[smallest]);
+    }
+    std::vector<std::string> memos;
+    for (const auto& entry : slots) {
+        if (!entry.date.empty()) memos.push_back(entry.memo);
+    }
+    return memos;
+}
+
+TEST(LeaveLedgerTest, SortGivesTheExchangeSortsOrderForAnyLedger) {
+    // Few distinct dates, so that most entries share theirs with others; free slots scattered between.
+    std::mt19937 random(20241217);
+    for (int round = 0; round < 300; ++round) {
+        LeaveLedger ledger;
+        const int used = std::uniform_int_distribution<int>(0, LeaveLedger::kSlotCount)(random);
+        const int dates = std::uniform_int_distribution<int>(1, 12)(random);
+        std::array<LeaveEntry, LeaveLedger::kSlotCount> slots;
+        for (int n = 0; n < used; ++n) {
+            const int slot = std::uniform_int_distribution<int>(1, LeaveLedger::kSlotCount)(random);
+            LeaveEntry& entry = ledger.Slot(slot);
+            entry.date =
+                "2024/05/" + PadNumber(1 + std::uniform_int_distribution<int>(0, dates - 1)(random), 2, '0');
+            entry.memo = std::to_string(n);
+        }
+        // Sometimes the ledger is already in order, as after every save.
+        if (round % 5 == 0) ledger.Recalculate();
+        for (int slot = 1; slot <= LeaveLedger::kSlotCount; ++slot) slots[slot - 1] = ledger.Slot(slot);
+
+        ledger.Recalculate();
+        EXPECT_EQ(Column(ledger, &LeaveEntry::memo), ExchangeSortedMemos(slots)) << "round " << round;
+    }
 }
 
 TEST(LeaveLedgerTest, DeleteOldestFoldsDaysIntoTheCarriedBalance) {
