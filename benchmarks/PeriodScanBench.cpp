@@ -56,5 +56,18 @@ void BM_AllPeriodSummary(benchmark::State& state) {
 }
 BENCHMARK(BM_AllPeriodSummary)->Unit(benchmark::kMillisecond);
 
+// What `zazeri-cli summary --all` costs: the scan keeps the figures it reads for the summary.
+void BM_AllDataSummary(benchmark::State& state) {
+    const DataFolder folder;
+    PeriodSource source;
+    source.dataFolder = folder.path();
+    for (auto _ : state) {
+        const auto summary = AllDataSummary(source);
+        if (!summary) state.SkipWithError("no month with data");
+        benchmark::DoNotOptimize(summary);
+    }
+}
+BENCHMARK(BM_AllDataSummary)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 }  // namespace zazeri

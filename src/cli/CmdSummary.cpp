@@ -37,13 +37,15 @@ int CmdSummary(const CliContext& context, const Args& args) {
     const PeriodSource source = PeriodSourceOf(store);
     error.clear();
     // A month file that cannot be read is named, not left out without a word.
-    if (all)
-        period = AllDataPeriod(source, &error).value_or(CurrentYear(store.record().syukeiMonth, Today()));
+    std::optional<PeriodSummary> summary;
+    if (all) summary = AllDataSummary(source, &error);
     if (!error.empty()) return context.Fail(kExitFileError, error);
-
-    const PeriodSummary summary = BuildPeriodSummary(source, period, &error);
+    if (!summary) {
+        if (all) period = CurrentYear(store.record().syukeiMonth, Today());
+        summary = BuildPeriodSummary(source, period, &error);
+    }
     if (!error.empty()) return context.Fail(kExitFileError, error);
-    context.WriteCp932(PeriodCsvText(summary, MonthCsvOptionsOf(store.record()), source.halfDayLeaveAsHalf));
+    context.WriteCp932(PeriodCsvText(*summary, MonthCsvOptionsOf(store.record()), source.halfDayLeaveAsHalf));
     return kExitOk;
 }
 

@@ -50,8 +50,24 @@ bool LoadMonth(MonthRecord& record, int year, int month, const MonthContext& con
     return ok;
 }
 
+namespace {
+// A row the ledger must follow: a new mark or memo colour, or a new memo on a leave day.
+bool LeaveDayChanged(const DayRecord& now, const DayRecord& before) {
+    return now.mark != before.mark || now.memoColour != before.memoColour ||
+           (now.memo != before.memo && IsLeaveKind(DayKindOfMark(now.mark)));
+}
+}  // namespace
+
+bool HasLeaveDayChanges(const MonthRecord& record) {
+    const int last = std::min(record.dayCount, kMaxMonthDays);
+    for (int r = 0; r < last; ++r) {
+        if (LeaveDayChanged(record.rows[r], record.snapshot[r])) return true;
+    }
+    return false;
+}
+
 bool FollowLeaveDays(MonthRecord& record, LeaveLedger& ledger) {
-    if (record.dayCount <= 0) return false;
+    if (!HasLeaveDayChanges(record)) return false;
     // Every row's calendar date, counted back from the last row's month and day.
     const int last = std::min(record.dayCount, kMaxMonthDays);
     const std::string& lastDate = record.rows[last - 1].date;
@@ -63,7 +79,6 @@ bool FollowLeaveDays(MonthRecord& record, LeaveLedger& ledger) {
         dates[r - 1] = PadNumber(date.year, 4, '0') + "/" + PadNumber(date.month, 2, '0') + "/" +
                        PadNumber(date.day, 2, '0');
 
-    bool called = false;
     for (int r = 0; r < last; ++r) {
         const DayRecord& now = record.rows[r];
         const DayRecord& before = record.snapshot[r];
@@ -71,16 +86,14 @@ bool FollowLeaveDays(MonthRecord& record, LeaveLedger& ledger) {
         if (now.mark != before.mark || colourChanged) {
             ledger.RemoveDayEntry(dates[r], before.mark);
             ledger.AddDayEntry(dates[r], now.mark, now.memoColour, now.memo);
-            called = true;
         }
         const DayKind kind = DayKindOfMark(now.mark);
         if ((now.memo != before.memo || colourChanged) && IsLeaveKind(kind)) {
             ledger.SetDayMemo(dates[r], DayKindTable()[static_cast<int>(kind)].longName, now.memoColour,
                               now.memo);
-            called = true;
         }
     }
-    return called;
+    return true;
 }
 
 bool SaveMonth(MonthRecord& record, const MonthContext& context, const WorkRules& rules,
@@ -94,12 +107,15 @@ bool SaveMonth(MonthRecord& record, const MonthContext& context, const WorkRules
                                         [&](SectionedFile& file) { WriteMonthFile(record, file); }))
         return false;
 
-    LeaveLedger ledger;
-    // The month is saved; a ledger file that cannot be read is left as it is rather than overwritten.
-    if (!ledger.Load(LeaveFilePath(context), error)) return false;
-    ledger.SetHalfDayValues(context.morningLeaveDays, context.afternoonLeaveDays);
-    // On failure the snapshot stays, so the next save passes the same days to the ledger again.
-    if (FollowLeaveDays(record, ledger) && !ledger.Save(LeaveFilePath(context), error)) return false;
+    // A save that changes no leave day leaves the ledger's file alone, unread.
+    if (HasLeaveDayChanges(record)) {
+        LeaveLedger ledger;
+        // The month is saved; a ledger file that cannot be read is left as it is rather than overwritten.
+        if (!ledger.Load(LeaveFilePath(context), error)) return false;
+        ledger.SetHalfDayValues(context.morningLeaveDays, context.afternoonLeaveDays);
+        // On failure the snapshot stays, so the next save passes the same days to the ledger again.
+        if (FollowLeaveDays(record, ledger) && !ledger.Save(LeaveFilePath(context), error)) return false;
+    }
     record.TakeSnapshot();
     return true;
 }

@@ -37,6 +37,9 @@ bool LoadMonth(MonthRecord& record, int year, int month, const MonthContext& con
 bool SaveMonth(MonthRecord& record, const MonthContext& context, const WorkRules& rules,
                const PaySettings& pay, std::string* error, MonthRecalculation* recalculation = nullptr);
 
+// True when a row's mark or memo colour differs from the snapshot, or the memo of a leave day: only then
+// has the ledger anything to follow.
+bool HasLeaveDayChanges(const MonthRecord& record);
 // The leave ledger's part of a save: every row whose mark, memo or colour differs from the snapshot is
 // passed on. Returns true when any call was made.
 bool FollowLeaveDays(MonthRecord& record, LeaveLedger& ledger);

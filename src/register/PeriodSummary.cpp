@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
 #include "core/Cp932.h"
 #include "core/DataFile.h"
@@ -198,7 +200,10 @@ const std::array<std::string, kPeriodColumnCount>& PeriodHeaderTexts() {
     return texts;
 }
 
-PeriodSummary BuildPeriodSummary(const PeriodSource& source, const Period& period, std::string* error) {
+namespace {
+// The summary of a period whose figures come from figuresOf(month, *figures), false for a month without data.
+PeriodSummary SummaryOf(const Period& period, bool halfDayLeaveAsHalf,
+                        const std::function<bool(YearMonth, MonthFigures*)>& figuresOf) {
     PeriodSummary summary;
     summary.period = period;
     RowValues total, averageSum, maximum, minimum;
@@ -208,10 +213,10 @@ PeriodSummary BuildPeriodSummary(const PeriodSource& source, const Period& perio
         PeriodRow row;
         row.cells[0] = MonthLabel(m);
         MonthFigures figures;
-        if (ReadMonthFigures(source, m.year, m.month, &figures, error)) {
+        if (figuresOf(m, &figures)) {
             const RowValues v = RowValues::Of(figures);
             row.hasData = true;
-            FillCells(row, v, true, source.halfDayLeaveAsHalf);
+            FillCells(row, v, true, halfDayLeaveAsHalf);
             for (int i = 0; i < 5; ++i) total.days[i] += v.days[i];
             for (int i : {0, 1, 3}) total.minutes[i] += v.minutes[i];
             row.counted = figures.attendance + figures.holidayWork >= kCountedAttendance;
@@ -236,7 +241,7 @@ PeriodSummary BuildPeriodSummary(const PeriodSource& source, const Period& perio
 
     SumShownOvertime(total);
     PeriodRow totalRow = SummaryRow(" 合 計 ");
-    FillCells(totalRow, total, true, source.halfDayLeaveAsHalf);
+    FillCells(totalRow, total, true, halfDayLeaveAsHalf);
 
     // Averages are taken in single precision; minutes round half away from zero.
     const float divisor = static_cast<float>(std::max(counted, 1));
@@ -246,15 +251,43 @@ PeriodSummary BuildPeriodSummary(const PeriodSource& source, const Period& perio
         average.minutes[i] = RoundHalfAway(static_cast<float>(averageSum.minutes[i]) / divisor);
     SumShownOvertime(average);
     PeriodRow averageRow = SummaryRow(" 平 均 ");
-    FillCells(averageRow, average, false, source.halfDayLeaveAsHalf);
+    FillCells(averageRow, average, false, halfDayLeaveAsHalf);
 
     PeriodRow maximumRow = SummaryRow(" 最 高 ");
-    FillCells(maximumRow, maximum, false, source.halfDayLeaveAsHalf);
+    FillCells(maximumRow, maximum, false, halfDayLeaveAsHalf);
     PeriodRow minimumRow = SummaryRow(" 最 低 ");
-    FillCells(minimumRow, minimum, false, source.halfDayLeaveAsHalf);
+    FillCells(minimumRow, minimum, false, halfDayLeaveAsHalf);
 
     for (PeriodRow* row : {&totalRow, &averageRow, &maximumRow, &minimumRow}) summary.rows.push_back(*row);
     return summary;
+}
+}  // namespace
+
+PeriodSummary BuildPeriodSummary(const PeriodSource& source, const Period& period, std::string* error) {
+    return SummaryOf(period, source.halfDayLeaveAsHalf, [&](YearMonth m, MonthFigures* figures) {
+        return ReadMonthFigures(source, m.year, m.month, figures, error);
+    });
+}
+
+std::optional<PeriodSummary> AllDataSummary(const PeriodSource& source, std::string* error) {
+    // Every month file is read once: the scan keeps the figures it finds for the summary.
+    std::vector<std::optional<MonthFigures>> found(MonthIndex(kLastPeriodMonth) -
+                                                   MonthIndex(kFirstPeriodMonth) + 1);
+    std::optional<Period> period;
+    for (YearMonth m = kFirstPeriodMonth; MonthIndex(m) <= MonthIndex(kLastPeriodMonth);
+         m = AddMonths(m, 1)) {
+        MonthFigures figures;
+        if (!ReadMonthFigures(source, m.year, m.month, &figures, error)) continue;
+        found[MonthIndex(m) - MonthIndex(kFirstPeriodMonth)] = figures;
+        if (!period) period = Period{m, m};
+        period->end = m;
+    }
+    if (!period) return std::nullopt;
+    return SummaryOf(*period, source.halfDayLeaveAsHalf, [&](YearMonth m, MonthFigures* figures) {
+        const auto& month = found[MonthIndex(m) - MonthIndex(kFirstPeriodMonth)];
+        if (month) *figures = *month;
+        return month.has_value();
+    });
 }
 
 std::optional<YearMonth> PeriodRowMonth(const PeriodSummary& summary, int tableRow) {

@@ -114,6 +114,8 @@ struct PeriodSummary {
 // month file that could not be read (that month shows as without data).
 PeriodSummary BuildPeriodSummary(const PeriodSource& source, const Period& period,
                                  std::string* error = nullptr);
+// The summary of AllDataPeriod's range, every month file read once; nothing when no month has data.
+std::optional<PeriodSummary> AllDataSummary(const PeriodSource& source, std::string* error = nullptr);
 
 // The year and month of a month row's label ("2024/04"), or nothing for another row.
 std::optional<YearMonth> PeriodRowMonth(const PeriodSummary& summary, int tableRow);

@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "core/AtomicFile.h"
 #include "core/Cp932.h"
 #include "core/FileBytes.h"
 #include "core/RegisterMonth.h"
@@ -160,6 +161,28 @@ TEST_F(MonthStoreTest, LeaveDaysFollowTheMonthIntoTheLedger) {
     EXPECT_EQ(ledger.Slot(2).date, "2002/03/07");
     EXPECT_EQ(ledger.Slot(2).days, " -0.7");
     EXPECT_EQ(ledger.Slot(3).date, "2002/12/25");
+}
+
+TEST_F(MonthStoreTest, ASaveWithoutLeaveChangesLeavesTheLedgerAlone) {
+    MonthRecord m;
+    std::string error;
+    ASSERT_TRUE(LoadMonth(m, 2024, 5, context, &error));
+    ASSERT_TRUE(SaveMonth(m, context, rules, pay, &error)) << error;
+
+    // A ledger as a hand or an older version left it: not in date order. A save that changes only times
+    // and non-leave memos neither reads nor rewrites it; a directory in its place does not fail the save.
+    const std::string unsorted = "[VacationData]\r\n1=2024/06/01,,,,,,,\r\n2=2024/05/01,,,,,,,\r\n";
+    ASSERT_TRUE(WriteFileAtomic(LeaveFilePath(context), unsorted, &error)) << error;
+    m.rows[2].clockIn = "9:00";
+    m.rows[3].memo = J("出張");
+    ASSERT_TRUE(SaveMonth(m, context, rules, pay, &error)) << error;
+    EXPECT_EQ(testing::FileBytes(LeaveFilePath(context)), unsorted);
+
+    std::filesystem::remove(LeaveFilePath(context));
+    std::filesystem::create_directories(LeaveFilePath(context));
+    m.rows[4].clockOut = "20:00";
+    EXPECT_TRUE(SaveMonth(m, context, rules, pay, &error)) << error;
+    EXPECT_FALSE(m.IsModified());
 }
 
 TEST_F(MonthStoreTest, AFailedSaveIsReportedAndKeepsTheChanges) {

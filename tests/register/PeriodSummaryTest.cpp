@@ -225,12 +225,21 @@ TEST_F(PeriodSummaryTest, ThirtyMonthsAreListedWithALineUnderEveryTwelfth) {
 
 TEST_F(PeriodSummaryTest, AllPeriodsSpanTheFirstAndLastMonthWithData) {
     EXPECT_FALSE(AllDataPeriod(source).has_value());
+    EXPECT_FALSE(AllDataSummary(source).has_value());
     Store({2019, 9, "0.0", "0.0"});  // a file without attendance does not count
     Store({2019, 10, "18.0", "0.0"});
     Store({2021, 3, "18.0", "0.0"});
     Store({2024, 9, "1.0", "0.0"});
     Store({2024, 10, "0.0", "0.0"});
     EXPECT_EQ(AllDataPeriod(source), (Period{{2019, 10}, {2024, 9}}));
+    // Read in one pass, the summary is the one of that range read month by month.
+    const std::optional<PeriodSummary> all = AllDataSummary(source);
+    ASSERT_TRUE(all.has_value());
+    const PeriodSummary byRange = Build({2019, 10}, {2024, 9});
+    EXPECT_EQ(all->period, byRange.period);
+    ASSERT_EQ(all->rows.size(), byRange.rows.size());
+    for (std::size_t i = 0; i < byRange.rows.size(); ++i)
+        EXPECT_EQ(all->rows[i].cells, byRange.rows[i].cells) << i;
     Store({1990, 1, "1.0", "0.0"});
     Store({2090, 12, "1.0", "0.0"});
     EXPECT_EQ(AllDataPeriod(source), (Period{{1990, 1}, {2090, 12}}));
