@@ -26,14 +26,6 @@ std::string_view CutValue(std::string_view value, std::size_t limit) {
     return value.substr(0, i);
 }
 
-std::string WithoutLineBreaks(std::string_view value) {
-    std::string out(value);
-    for (char& c : out) {
-        if (c == '\r' || c == '\n') c = ' ';
-    }
-    return out;
-}
-
 }  // namespace
 
 bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
@@ -176,7 +168,12 @@ bool SectionedFile::HasSection(std::string_view section) const {
 }
 
 void SectionedFile::Write(std::string_view section, std::string_view key, std::string_view value) {
-    Line line = ParseLine(std::string(TrimSpace(key)) + "=" + WithoutLineBreaks(value));
+    const std::string_view name = TrimSpace(key);
+    std::string text;
+    text.reserve(name.size() + 1 + value.size());
+    text.append(name).append(1, '=');
+    for (const char c : value) text += (c == '\r' || c == '\n') ? ' ' : c;
+    Line line = ParseLine(std::move(text));
     // A key holding "=" or starting with "[" or ";" makes a line that reads back as something else; the
     // index then follows what the lines say, as a reader of the file would.
     const bool readsBack = line.kind == LineKind::kEntry && SameName()(line.name, key);

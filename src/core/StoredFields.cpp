@@ -1,5 +1,7 @@
 #include "core/StoredFields.h"
 
+#include <algorithm>
+
 #include "core/TextForms.h"
 
 namespace zazeri {
@@ -21,8 +23,11 @@ std::vector<std::string> SplitStoredFields(std::string_view value, int count) {
 
 std::string JoinStoredFields(std::initializer_list<std::string_view> fields) {
     std::string line;
+    std::size_t size = 0;
+    for (auto field : fields) size += field.size() + 1;
+    line.reserve(size);
     for (auto field : fields) {
-        line += ReplaceAllText(field, ",", ".");
+        for (const char c : field) line += c == ',' ? '.' : c;  // "," is never the trail byte of a CP932 pair
         line += ',';
     }
     // A line break cannot be stored (the file writes it as a blank), and the reader drops the blanks and
@@ -30,8 +35,8 @@ std::string JoinStoredFields(std::initializer_list<std::string_view> fields) {
     for (char& c : line) {
         if (c == '\r' || c == '\n') c = ' ';
     }
-    const auto first = line.find_first_not_of(" \t");
-    return first == std::string::npos ? std::string() : line.substr(first);
+    line.erase(0, std::min(line.find_first_not_of(" \t"), line.size()));
+    return line;
 }
 
 }  // namespace zazeri

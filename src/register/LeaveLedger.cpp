@@ -44,7 +44,24 @@ struct DateParts {
 
 // The numbers of a typed or stored date: the year from the first four characters before the first "/",
 // the month from the first two before the second "/", the day from the first two after it.
+// True for a date as the ledger stores it, "yyyy/mm/dd" in digits and not all zero: what every entry holds
+// after its first recalculation. It normalises to itself.
+bool ReadStoredDate(std::string_view text, DateParts& parts) {
+    if (text.size() != 10 || text[4] != '/' || text[7] != '/') return false;
+    const auto number = [&](std::size_t at, std::size_t count, int& out) {
+        out = 0;
+        for (std::size_t i = at; i < at + count; ++i) {
+            if (text[i] < '0' || text[i] > '9') return false;
+            out = out * 10 + (text[i] - '0');
+        }
+        return true;
+    };
+    return number(0, 4, parts.year) && number(5, 2, parts.month) && number(8, 2, parts.day) &&
+           (parts.year != 0 || parts.month != 0 || parts.day != 0);
+}
+
 bool SplitLeaveDate(std::string_view text, DateParts& parts) {
+    if (ReadStoredDate(text, parts)) return true;
     const std::string trimmed = TrimBlanks(text);
     const std::string_view all(trimmed);
     const auto firstSlash = all.find('/');
@@ -177,6 +194,7 @@ const std::string& LeaveKindCaption(LeaveKind kind) {
 
 std::string NormaliseLeaveDate(std::string_view text) {
     DateParts parts;
+    if (ReadStoredDate(text, parts)) return std::string(text);
     if (!SplitLeaveDate(text, parts)) return {};
     return PadNumber(parts.year, 4, '0') + "/" + PadNumber(parts.month, 2, '0') + "/" +
            PadNumber(parts.day, 2, '0');
@@ -357,6 +375,8 @@ void LeaveLedger::WriteTo(SectionedFile& file) const {
     // behind it would move the entries again on the next save.
     std::vector<std::string> slots;
     std::vector<std::pair<std::string, std::string>> entries;
+    slots.reserve(kSlotCount);
+    entries.reserve(kSlotCount);
     for (int slot = 1; slot <= kSlotCount; ++slot) {
         slots.push_back(std::to_string(slot));
         if (!TrimBlanks(Slot(slot).date).empty()) entries.emplace_back(slots.back(), EntryLine(Slot(slot)));
@@ -388,8 +408,14 @@ std::string LeaveLedger::EntryLine(const LeaveEntry& entry) {
 }
 
 LeaveEntry LeaveLedger::ParseEntryLine(std::string_view line) {
-    const auto fields = SplitStoredFields(line, 7);
-    LeaveEntry entry{fields[0], fields[1], fields[2], fields[3], fields[4], fields[5], 0};
+    auto fields = SplitStoredFields(line, 7);
+    LeaveEntry entry{std::move(fields[0]),
+                     std::move(fields[1]),
+                     std::move(fields[2]),
+                     std::move(fields[3]),
+                     std::move(fields[4]),
+                     std::move(fields[5]),
+                     0};
     entry.memoColour = ParseIntDef(fields[6], 0);
     return entry;
 }
