@@ -156,7 +156,11 @@ std::string SectionedFile::Read(std::string_view section, std::string_view key, 
 std::string_view SectionedFile::ReadView(std::string_view section, std::string_view key,
                                          std::string_view def) const {
     const Line* line = FindEntry(section, key);
-    return CutValue(line ? TrimSpace(std::string_view(line->text).substr(line->valueAt)) : def, kValueLimit);
+    return line ? ValueOf(*line) : CutValue(def, kValueLimit);
+}
+
+std::string_view SectionedFile::ValueOf(const Line& line) {
+    return CutValue(TrimSpace(std::string_view(line.text).substr(line.valueAt)), kValueLimit);
 }
 
 bool SectionedFile::HasKey(std::string_view section, std::string_view key) const {

@@ -46,6 +46,14 @@ class SectionedFile {
     std::string Read(std::string_view section, std::string_view key, std::string_view def) const;
     // Read without a copy: the cut value as a view into the file, valid until the file next changes.
     std::string_view ReadView(std::string_view section, std::string_view key, std::string_view def) const;
+    // Calls visit(key, value) once for every key of the section, with the value Read gives for it, in no
+    // particular order: a table of many numbered keys is read in one pass instead of a lookup per key.
+    template <typename Visit>
+    void ForEachKey(std::string_view section, Visit visit) const {
+        const Section* s = FindSection(section);
+        if (!s) return;
+        for (const auto& [key, lines] : s->entries) visit(std::string_view(key), ValueOf(*lines.first));
+    }
     // The whole value (blanks around it removed, not cut), or nothing when the key is missing.
     std::optional<std::string> Find(std::string_view section, std::string_view key) const;
     bool HasKey(std::string_view section, std::string_view key) const;
@@ -112,6 +120,8 @@ class SectionedFile {
     void Reindex();
     const Section* FindSection(std::string_view section) const;
     const Line* FindEntry(std::string_view section, std::string_view key) const;
+    // The value of an entry line as Read gives it: blanks around it removed, cut at kValueLimit.
+    static std::string_view ValueOf(const Line& line);
     // The lines of one occurrence of a section: its header up to the next section line.
     LineAt EndOfRange(LineAt header) const;
 

@@ -39,4 +39,14 @@ std::string JoinStoredFields(std::initializer_list<std::string_view> fields) {
     return line;
 }
 
+int NumberedKey(std::string_view key, int last) {
+    if (key.empty() || key.size() > 9 || key.front() == '0') return 0;
+    int n = 0;
+    for (const char c : key) {
+        if (c < '0' || c > '9') return 0;
+        n = n * 10 + (c - '0');
+    }
+    return n <= last ? n : 0;
+}
+
 }  // namespace zazeri

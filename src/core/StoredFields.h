@@ -17,4 +17,8 @@ std::vector<std::string> SplitStoredFields(std::string_view value, int count);
 // tabs of the whole value removed.
 std::string JoinStoredFields(std::initializer_list<std::string_view> fields);
 
+// The number n of a key written as std::to_string(n), 1 ≤ n ≤ last ("7", not "07" or "+7"); 0 for any other
+// key. The ledger's and the holiday table's entries are keyed so.
+int NumberedKey(std::string_view key, int last);
+
 }  // namespace zazeri

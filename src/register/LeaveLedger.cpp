@@ -363,9 +363,10 @@ void LeaveLedger::ReadFrom(const SectionedFile& file) {
     Clear();
     carried_ = file.Read(kSystemSection, "KuriZan", "0.0");
     current_ = file.Read(kSystemSection, "NowZan", "0.0");
-    for (int slot = 1; slot <= kSlotCount; ++slot) {
-        Slot(slot) = ParseEntryLine(file.ReadView(kEntrySection, std::to_string(slot), ""));
-    }
+    // A slot without a key stays free, as an empty line reads.
+    file.ForEachKey(kEntrySection, [&](std::string_view key, std::string_view line) {
+        if (const int slot = NumberedKey(key, kSlotCount)) Slot(slot) = ParseEntryLine(line);
+    });
 }
 
 void LeaveLedger::WriteTo(SectionedFile& file) const {

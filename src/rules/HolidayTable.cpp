@@ -123,8 +123,11 @@ constexpr std::string_view kHolidaySection = "HolidayData";
 }
 
 void HolidayTable::ReadFrom(const SectionedFile& file) {
-    for (int day = 1; day <= kDayCount; ++day)
-        ReadEntry(day, file.ReadView(kHolidaySection, std::to_string(day), ""));
+    // A day without a key is an ordinary day, as an empty entry reads.
+    Clear();
+    file.ForEachKey(kHolidaySection, [&](std::string_view key, std::string_view value) {
+        if (const int day = NumberedKey(key, kDayCount)) ReadEntry(day, value);
+    });
 }
 
 void HolidayTable::WriteTo(SectionedFile& file) const {

@@ -8,6 +8,7 @@
 #include "core/Cp932.h"
 #include "core/FileBytes.h"
 #include "core/NoRoomToWrite.h"
+#include "core/SectionedFile.h"
 #include "core/TempFolder.h"
 #include "core/TextForms.h"
 #include "register/LeaveLedger.h"
@@ -342,6 +343,24 @@ TEST(LeaveFileTest, LoadRecomputesAndSaveWritesTheCanonicalFile) {
     ASSERT_TRUE(again.Save(path, &error)) << error;
     EXPECT_EQ(FileBytes(path), J("[System]\r\nKuriZan=39.0\r\nNowZan=38.5\r\n[VacationData]\r\n"
                                  "1=2024/05/01,水,午前, -0.5, 38.5,半日,,\r\n"));
+}
+
+TEST(LeaveFileTest, OnlyKeysWrittenAsSlotNumbersAreRead) {
+    // A slot's key is its number as written, in any spelling of blanks around it; nothing else is a slot.
+    LeaveLedger ledger;
+    ledger.ReadFrom(
+        SectionedFile::FromBytes("[VacationData]\r\n"
+                                 " 2 =2024/04/02,,,,,b,,\r\n"
+                                 "02=2024/04/03,,,,,zero,,\r\n"
+                                 "+3=2024/04/04,,,,,plus,,\r\n"
+                                 "0=2024/04/05,,,,,none,,\r\n"
+                                 "501=2024/04/06,,,,,beyond,,\r\n"
+                                 "500=2024/04/07,,,,,last,,\r\n"
+                                 "2=2024/04/08,,,,,second,,\r\n"));
+    for (int slot = 1; slot <= LeaveLedger::kSlotCount; ++slot) {
+        const std::string memo = slot == 2 ? "b" : slot == 500 ? "last" : "";
+        EXPECT_EQ(ledger.Slot(slot).memo, memo) << slot;
+    }
 }
 
 TEST(LeaveFileTest, AMissingFileIsAnEmptyLedger) {
