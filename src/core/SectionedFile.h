@@ -46,13 +46,15 @@ class SectionedFile {
     std::string Read(std::string_view section, std::string_view key, std::string_view def) const;
     // Read without a copy: the cut value as a view into the file, valid until the file next changes.
     std::string_view ReadView(std::string_view section, std::string_view key, std::string_view def) const;
-    // Calls visit(key, value) once for every key of the section, with the value Read gives for it, in no
-    // particular order: a table of many numbered keys is read in one pass instead of a lookup per key.
+    // Calls visit(key, value) once for every key of the section, spelled as its first line and with the
+    // value Read gives for it, in no particular order: a table of many numbered keys is read in one pass
+    // instead of a lookup per key.
     template <typename Visit>
     void ForEachKey(std::string_view section, Visit visit) const {
         const Section* s = FindSection(section);
         if (!s) return;
-        for (const auto& [key, lines] : s->entries) visit(std::string_view(key), ValueOf(*lines.first));
+        for (const auto& entry : s->entries)
+            visit(std::string_view(entry.second.first->name), ValueOf(*entry.second.first));
     }
     // The whole value (blanks around it removed, not cut), or nothing when the key is missing.
     std::optional<std::string> Find(std::string_view section, std::string_view key) const;
