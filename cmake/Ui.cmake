@@ -1,5 +1,5 @@
 # The windows: zazeri_ui (every src/<dir>/ui/*.cpp and the shared components) and the zazeri program.
-find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport Network Test)
+find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport Test)
 set(CMAKE_AUTOMOC ON)
 
 file(GLOB ZAZERI_UI_SOURCES CONFIGURE_DEPENDS
@@ -7,7 +7,7 @@ file(GLOB ZAZERI_UI_SOURCES CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/src/shared/*.cpp ${CMAKE_SOURCE_DIR}/src/shared/*.h)
 add_library(zazeri_ui STATIC ${ZAZERI_UI_SOURCES})
 target_include_directories(zazeri_ui PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(zazeri_ui PUBLIC zazeri_core Qt6::Widgets Qt6::PrintSupport Qt6::Network)
+target_link_libraries(zazeri_ui PUBLIC zazeri_core Qt6::Widgets Qt6::PrintSupport)
 # The help page is found next to the program, or in the source tree when that copy is missing.
 target_compile_definitions(zazeri_ui PRIVATE ZAZERI_VERSION="${PROJECT_VERSION}"
                            ZAZERI_HELP_SOURCE_DIR="${CMAKE_SOURCE_DIR}/resources/help")
@@ -32,6 +32,6 @@ add_executable(nappo ${CMAKE_SOURCE_DIR}/src/idle/main.cpp
                ${CMAKE_SOURCE_DIR}/src/shared/ProgramIcon.cpp ${CMAKE_SOURCE_DIR}/src/shared/ProgramIcon.h
                ${CMAKE_SOURCE_DIR}/src/shared/QtTexts.cpp ${CMAKE_SOURCE_DIR}/src/shared/QtTexts.h)
 target_include_directories(nappo PRIVATE ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(nappo PRIVATE Qt6::Widgets Qt6::Network)
+target_link_libraries(nappo PRIVATE Qt6::Widgets)
 qt_add_resources(nappo tray_icons PREFIX / BASE ${CMAKE_SOURCE_DIR}/resources
                  FILES ${ZAZERI_TRAY_IMAGES} ${ZAZERI_PROGRAM_ICONS})

@@ -15,6 +15,7 @@
 #include "mainwindow/ui/MainWindow.h"
 #include "shared/ProgramIcon.h"
 #include "shared/QtTexts.h"
+#include "shared/QuitWhenShown.h"
 #include "shared/ShutdownSignals.h"
 #include "shared/SingleHalt.h"
 
@@ -81,6 +82,7 @@ int main(int argc, char* argv[]) {
                      [&window](QSessionManager& manager) { window.CommitDataRequest(manager); });
     QObject::connect(&window, &zazeri::MainWindow::Closed, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
+    zazeri::QuitWhenShown::IfAsked(&window);
     window.show();
     return app.exec();
 }

@@ -140,8 +140,7 @@ bool SettingsStore::WriteOneValue(const std::string& user, std::string_view name
 }
 
 bool SettingsStore::SaveMokuhyoBasShow(bool shown, std::string* error) {
-    if (currentUser_ == startupUser_) record_.mokuhyoBasShow = shown;
-    return WriteOneValue(startupUser_, "MokuhyoBasShow", shown ? "1" : "0", error);
+    return SaveWindowState(shown, {}, error);
 }
 
 bool SettingsStore::SaveSyukeiMonth(int month, std::string* error) {
@@ -167,15 +166,27 @@ StoredPlacement SettingsStore::ReadPlacement(std::string_view className) const {
 
 bool SettingsStore::SavePlacement(std::string_view className, const StoredPlacement& placement,
                                   std::string* error) {
+    return SaveWindowState(std::nullopt, {{std::string(className), placement}}, error);
+}
+
+bool SettingsStore::SaveWindowState(std::optional<bool> barShown,
+                                    const std::vector<NamedPlacement>& placements, std::string* error) {
     const FolderLock lock = LockForWriting(error);
     SettingsKey key;
     if (!lock.held() || !key.Open(UserKeyFile(paths_, startupUser_), error)) return false;
-    const std::pair<const char*, const std::optional<int>*> parts[] = {{"Top", &placement.top},
-                                                                       {"Left", &placement.left},
-                                                                       {"Height", &placement.height},
-                                                                       {"Width", &placement.width}};
-    for (const auto& [part, value] : parts) {
-        if (value->has_value()) key.Set(kPosition, PositionName(className, part), std::to_string(**value));
+    if (barShown) {
+        if (currentUser_ == startupUser_) record_.mokuhyoBasShow = *barShown;
+        key.Set(kSystem, "MokuhyoBasShow", *barShown ? "1" : "0");
+    }
+    for (const auto& [className, placement] : placements) {
+        const std::pair<const char*, const std::optional<int>*> parts[] = {{"Top", &placement.top},
+                                                                           {"Left", &placement.left},
+                                                                           {"Height", &placement.height},
+                                                                           {"Width", &placement.width}};
+        for (const auto& [part, value] : parts) {
+            if (value->has_value())
+                key.Set(kPosition, PositionName(className, part), std::to_string(**value));
+        }
     }
     return key.Save(error);
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/FolderLock.h"
 #include "core/KeyStore.h"
@@ -25,6 +26,12 @@ struct StartupCopies {
 // A window's stored placement; a value that is missing is empty.
 struct StoredPlacement {
     std::optional<int> top, left, height, width;
+};
+
+// A window's placement under its class name ("TZazeriMain", "TTotal").
+struct NamedPlacement {
+    std::string className;
+    StoredPlacement placement;
 };
 
 class SettingsStore {
@@ -60,6 +67,10 @@ class SettingsStore {
     // The Position section of the start-up user's key, by window class name ("TZazeriMain").
     StoredPlacement ReadPlacement(std::string_view className) const;
     bool SavePlacement(std::string_view className, const StoredPlacement& placement, std::string* error);
+    // What the main window keeps when it closes: the placements of its windows and, when given, the target
+    // bar's visibility, in one write of the start-up user's key.
+    bool SaveWindowState(std::optional<bool> barShown, const std::vector<NamedPlacement>& placements,
+                         std::string* error);
 
   private:
     // Opens the current user's key into key and fills the record from it, with the first-run values and

@@ -1,64 +1,200 @@
 #include "shared/SingleHalt.h"
 
-#include <QLocalSocket>
-#include <QLockFile>
-#include <QStandardPaths>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <QDir>
+#include <QFile>
+#include <QSocketNotifier>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace zazeri {
+
 namespace {
 
-constexpr char kRaise[] = "raise\n";
-constexpr int kConnectWaitMs = 1000;
+constexpr char kRaise[] = "raise";
+// A request is one short line; whatever says more, or holds its connection open, is not a second start.
+constexpr qsizetype kRequestLimit = 64;
+constexpr size_t kMaxCallers = 8;
+// When both start at once the holder may have its lock but not its socket yet.
+constexpr int kKnockTries = 50;
+constexpr useconds_t kKnockPauseUs = 20000;
 
-// Connects to a running instance and optionally asks it to raise its window.
-bool Knock(const QString& path, bool raise) {
-    QLocalSocket socket;
-    socket.connectToServer(path);
-    if (!socket.waitForConnected(kConnectWaitMs)) return false;
-    if (raise) {
-        socket.write(kRaise);
-        socket.waitForBytesWritten(kConnectWaitMs);
-    }
-    socket.disconnectFromServer();
+// $XDG_RUNTIME_DIR; without it a folder of our own under the temporary folder, which nobody else may enter.
+QByteArray RuntimeFolder() {
+    const QByteArray session = qgetenv("XDG_RUNTIME_DIR");
+    if (!session.isEmpty()) return session;
+    const QByteArray folder =
+        QFile::encodeName(QDir::tempPath()) + "/runtime-" + QByteArray::number(geteuid());
+    if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST) return {};
+    struct stat status {};
+    if (::lstat(folder.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != geteuid())
+        return {};
+    if ((status.st_mode & 077) != 0 && ::chmod(folder.constData(), 0700) != 0) return {};
+    return folder;
+}
+
+bool Address(const QByteArray& path, sockaddr_un* address) {
+    *address = {};
+    address->sun_family = AF_UNIX;
+    if (path.isEmpty() || size_t(path.size()) >= sizeof address->sun_path) return false;
+    std::memcpy(address->sun_path, path.constData(), size_t(path.size()));
     return true;
+}
+
+int StreamSocket() {
+    return ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+}
+
+// Connects to the holder of path without waiting. True when somebody listens there; raise is then sent
+// when the connection was taken at once (a full queue still means the holder is alive).
+bool Knock(const QByteArray& path, bool raise) {
+    sockaddr_un address;
+    if (!Address(path, &address)) return false;
+    const int fd = StreamSocket();
+    if (fd < 0) return false;
+    const int connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+    const bool answers = connected == 0 || errno == EAGAIN;
+    if (connected == 0 && raise) {
+        const QByteArray line = QByteArray(kRaise) + '\n';
+        [[maybe_unused]] const ssize_t sent = ::send(fd, line.constData(), size_t(line.size()), MSG_NOSIGNAL);
+    }
+    ::close(fd);
+    return answers;
+}
+
+bool SameUser(int fd) {
+    ucred peer{};
+    socklen_t length = sizeof peer;
+    return ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0 && peer.uid == geteuid();
 }
 
 }  // namespace
 
-TSingleHalt::TSingleHalt(QString name, QObject* parent) : QObject(parent), name_(std::move(name)) {
-    connect(&server_, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = server_.nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                if (socket->readAll().contains("raise")) Answer();
-            });
-        }
-    });
+// One connection of a second start (or of anybody else who knocks), read as it arrives.
+struct TSingleHalt::Caller {
+    Caller(int socket, QObject* owner)
+        : fd(socket), notifier(new QSocketNotifier(socket, QSocketNotifier::Read, owner)) {}
+    Caller(const Caller&) = delete;
+    Caller& operator=(const Caller&) = delete;
+
+    int fd;
+    QSocketNotifier* notifier;
+    QByteArray received;
+
+    ~Caller() {
+        notifier->setEnabled(false);
+        notifier->deleteLater();  // it may be the one that is just reporting
+        ::close(fd);
+    }
+};
+
+TSingleHalt::TSingleHalt(QString name, QObject* parent) : QObject(parent), name_(std::move(name)) {}
+
+TSingleHalt::~TSingleHalt() {
+    Release();
 }
 
 QString TSingleHalt::SocketPath(const QString& name) {
-    return QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation) + "/" + name;
+    const QByteArray folder = RuntimeFolder();
+    return folder.isEmpty() ? QString() : QFile::decodeName(folder) + "/" + name;
 }
 
 bool TSingleHalt::Runs(const QString& name) {
-    return Knock(SocketPath(name), false);
+    return Knock(QFile::encodeName(SocketPath(name)), false);
 }
 
 bool TSingleHalt::Claim() {
-    if (Holds()) return true;
-    const QString path = SocketPath(name_);
-    // Two starts at the same moment take turns between the test and the listen.
-    QLockFile turn(path + ".lock");
-    turn.tryLock(kConnectWaitMs);
-    if (Knock(path, true)) return false;
-    QLocalServer::removeServer(path);  // a socket file nobody answers on is a crashed instance's
-    server_.setSocketOptions(QLocalServer::UserAccessOption);
-    server_.listen(path);
+    if (lockFd_ >= 0) return true;
+    const QByteArray path = QFile::encodeName(SocketPath(name_));
+    if (path.isEmpty()) return true;
+    const int fd = ::open((path + ".lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return true;
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool held = errno == EWOULDBLOCK;
+        ::close(fd);
+        if (!held) return true;
+        for (int tries = 0; tries < kKnockTries && !Knock(path, true); ++tries) ::usleep(kKnockPauseUs);
+        return false;
+    }
+    lockFd_ = fd;
+    Listen(path);
     return true;
 }
 
+bool TSingleHalt::Listen(const QByteArray& path) {
+    sockaddr_un address;
+    if (!Address(path, &address)) return false;
+    // Under the lock whatever socket file is there was left by a holder that has gone.
+    ::unlink(path.constData());
+    const int fd = StreamSocket();
+    if (fd < 0) return false;
+    if (::bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+        ::listen(fd, SOMAXCONN) != 0) {
+        ::close(fd);
+        return false;
+    }
+    listenFd_ = fd;
+    boundPath_ = path;
+    listener_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
+    connect(listener_.get(), &QSocketNotifier::activated, this, &TSingleHalt::AcceptCallers);
+    return true;
+}
+
+void TSingleHalt::AcceptCallers() {
+    for (;;) {
+        const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+        if (fd < 0) {
+            if (errno == EINTR) continue;
+            return;
+        }
+        if (!SameUser(fd)) {
+            ::close(fd);
+            continue;
+        }
+        // Callers that never finish do not pile up: the oldest gives way.
+        if (callers_.size() >= kMaxCallers) callers_.erase(callers_.begin());
+        callers_.push_back(std::make_unique<Caller>(fd, this));
+        Caller* caller = callers_.back().get();
+        connect(caller->notifier, &QSocketNotifier::activated, this, [this, caller] { ReadCaller(caller); });
+    }
+}
+
+void TSingleHalt::ReadCaller(Caller* caller) {
+    char buffer[kRequestLimit];
+    const ssize_t count = ::read(caller->fd, buffer, sizeof buffer);
+    if (count < 0 && (errno == EAGAIN || errno == EINTR)) return;
+    if (count > 0) caller->received.append(buffer, count);
+    const qsizetype lineEnd = caller->received.indexOf('\n');
+    if (count > 0 && lineEnd < 0 && caller->received.size() < kRequestLimit) return;
+    const bool raise = lineEnd >= 0 && caller->received.left(lineEnd) == kRaise;
+    Hangup(caller);
+    if (raise) Answer();
+}
+
+void TSingleHalt::Hangup(Caller* caller) {
+    std::erase_if(callers_, [caller](const std::unique_ptr<Caller>& c) { return c.get() == caller; });
+}
+
 void TSingleHalt::Release() {
-    server_.close();
+    callers_.clear();
+    listener_.reset();
+    if (listenFd_ >= 0) {
+        ::close(listenFd_);
+        // Still under the lock, so that the socket of a holder that follows is not the one removed.
+        ::unlink(boundPath_.constData());
+        listenFd_ = -1;
+    }
+    if (lockFd_ >= 0) {
+        ::close(lockFd_);
+        lockFd_ = -1;
+    }
 }
 
 void TSingleHalt::Answer() {

@@ -1,13 +1,18 @@
 #pragma once
-// One running process per program name ("TZazeriMain", "TNappoForm"). The first instance listens on a
-// local socket of that name in the runtime folder; a second start connects, asks it to raise its window
-// when that window is visible, and ends silently. "The program runs" is "its socket answers".
+// One running process per program name ("TZazeriMain", "TNappoForm"). The first instance takes an flock on
+// "<name>.lock" in the runtime folder and listens on the Unix-domain socket "<name>" beside it; a second
+// start finds the lock taken, connects, asks the first to raise its window when that window is visible, and
+// ends silently. "The program runs" is "its socket answers". The lock, not the socket file, tells whether
+// the holder is alive: the kernel drops it with the process, so a crash leaves nothing that counts.
 
-#include <QLocalServer>
 #include <QObject>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <memory>
+#include <vector>
+
+class QSocketNotifier;
 
 namespace zazeri {
 
@@ -16,13 +21,14 @@ class TSingleHalt : public QObject {
 
   public:
     explicit TSingleHalt(QString name, QObject* parent = nullptr);
+    ~TSingleHalt() override;
 
     // True when this process is the first and now holds the name. False when another instance holds it;
     // that one has been asked to come to the front, and the caller ends without a word. A socket left
     // behind by a crashed instance does not count. A name that cannot be taken is not reported: the
     // program then runs unguarded.
     bool Claim();
-    bool Holds() const { return server_.isListening(); }
+    bool Holds() const { return listenFd_ >= 0; }
     // Gives the name up, so that a program started next does not find this one still running.
     void Release();
 
@@ -31,7 +37,8 @@ class TSingleHalt : public QObject {
 
     // True when a program holding name answers (nothing is asked of it).
     static bool Runs(const QString& name);
-    // The socket's path: the runtime folder ($XDG_RUNTIME_DIR, else Qt's per-user fallback) + name.
+    // The socket's path: the runtime folder ($XDG_RUNTIME_DIR, else a per-user folder under the temporary
+    // folder, readable by the user alone) + name. Empty when no runtime folder can be had.
     static QString SocketPath(const QString& name);
 
   signals:
@@ -39,10 +46,20 @@ class TSingleHalt : public QObject {
     void RaiseRequested();
 
   private:
+    struct Caller;
+
+    bool Listen(const QByteArray& path);
+    void AcceptCallers();
+    void ReadCaller(Caller* caller);
+    void Hangup(Caller* caller);
     void Answer();
 
     QString name_;
-    QLocalServer server_;
+    int lockFd_ = -1;
+    int listenFd_ = -1;
+    QByteArray boundPath_;
+    std::unique_ptr<QSocketNotifier> listener_;
+    std::vector<std::unique_ptr<Caller>> callers_;
     QPointer<QWidget> window_;
 };
 

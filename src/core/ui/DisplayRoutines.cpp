@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -45,17 +46,33 @@ void InstallFontSubstitutes() {
     QFont::insertSubstitution(QString::fromUtf8("ＭＳ Ｐゴシック"), "IPAPGothic");
 }
 
-QFont GridFont() {
-    QFont font(QString::fromUtf8("ＭＳ ゴシック"));
+namespace {
+
+QFont FontNamed(const QString& family, QFont::StyleHint hint) {
+    QFont font(family);
     font.setPixelSize(12);
-    font.setStyleHint(QFont::TypeWriter);
+    if (hint != QFont::AnyStyle) font.setStyleHint(hint);
     return font;
 }
 
+// The face a Windows face name lands on here. No such face is installed, so the font database would search
+// its fallbacks again for every new font and every script written in it; asked once, the face found is
+// named directly from then on.
+QString InstalledFamily(const char* windowsName, QFont::StyleHint hint) {
+    const QString family = QFontInfo(FontNamed(QString::fromUtf8(windowsName), hint)).family();
+    return family.isEmpty() ? QString::fromUtf8(windowsName) : family;
+}
+
+}  // namespace
+
+QFont GridFont() {
+    static const QString family = InstalledFamily("ＭＳ ゴシック", QFont::TypeWriter);
+    return FontNamed(family, QFont::TypeWriter);
+}
+
 QFont DialogFont() {
-    QFont font(QString::fromUtf8("ＭＳ Ｐゴシック"));
-    font.setPixelSize(12);
-    return font;
+    static const QString family = InstalledFamily("ＭＳ Ｐゴシック", QFont::AnyStyle);
+    return FontNamed(family, QFont::AnyStyle);
 }
 
 namespace {

@@ -19,9 +19,9 @@ namespace zazeri {
 
 // The stored font names of the Windows program are kept as they are stored and shown with the IPA fonts.
 void InstallFontSubstitutes();
-// The fixed-pitch grid font of the windows ("ＭＳ ゴシック", 12 px).
+// The fixed-pitch grid font of the windows: the face "ＭＳ ゴシック" is shown with, 12 px.
 QFont GridFont();
-// The font of the dialogs ("ＭＳ Ｐゴシック", 12 px).
+// The font of the dialogs: the face "ＭＳ Ｐゴシック" is shown with, 12 px.
 QFont DialogFont();
 
 // Column widths from character counts (blank width × characters + 4) and the default row height

@@ -166,6 +166,12 @@ void RestoreWindowPlacement(QWidget* window, const SettingsStore& store, const c
 }
 
 void SaveWindowPlacement(const QWidget* window, SettingsStore& store, const char* className, bool withSize) {
+    std::string error;
+    store.SavePlacement(className, PlacementToStore(window, store, className, withSize), &error);
+}
+
+StoredPlacement PlacementToStore(const QWidget* window, const SettingsStore& store, const char* className,
+                                 bool withSize) {
     StoredPlacement placement = store.ReadPlacement(className);
     placement.top = window->y();
     placement.left = window->x();
@@ -173,8 +179,7 @@ void SaveWindowPlacement(const QWidget* window, SettingsStore& store, const char
         placement.height = window->height();
         placement.width = window->width();
     }
-    std::string error;
-    store.SavePlacement(className, placement, &error);
+    return placement;
 }
 
 }  // namespace zazeri

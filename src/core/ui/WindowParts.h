@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/CalendarDate.h"
+#include "core/SettingsStore.h"
 
 class QKeyEvent;
 class QLineEdit;
@@ -16,8 +17,6 @@ class QPushButton;
 class QWidget;
 
 namespace zazeri {
-
-class SettingsStore;
 
 // A push button that Enter does not press, named and with its hint (UTF-8 texts).
 QPushButton* HintButton(QWidget* parent, const char* caption, const char* name, const char* hint);
@@ -54,5 +53,8 @@ void ExportCsvFile(QWidget* parent, SettingsStore& store, const std::string& pro
 void RestoreWindowPlacement(QWidget* window, const SettingsStore& store, const char* className,
                             bool withSize);
 void SaveWindowPlacement(const QWidget* window, SettingsStore& store, const char* className, bool withSize);
+// What SaveWindowPlacement stores: where the window is, and its size with withSize (else the stored size).
+StoredPlacement PlacementToStore(const QWidget* window, const SettingsStore& store, const char* className,
+                                 bool withSize);
 
 }  // namespace zazeri

@@ -153,9 +153,10 @@ void DayGridCommands::CurrentTimeEntry() {
     const LocalTime now = services_.clock.Now();
     const AdjustedTime time = AdjustedCurrentTime(
         now.hour, now.minute, mode, ParseTimeText(r.timePairs[10].first), rounding, r.noAutoInAdjust);
-    parts_.timeAdjust->Prepare(mode, DayLabel(parts_.model->Day(row)), time, ClockStep(rounding));
-    if (parts_.timeAdjust->exec() != QDialog::Accepted) return;
-    CellText(parts_.model->Day(row), column) = parts_.timeAdjust->Time();
+    ClockTimeDialog* dialog = parts_.timeAdjust();
+    dialog->Prepare(mode, DayLabel(parts_.model->Day(row)), time, ClockStep(rounding));
+    if (dialog->exec() != QDialog::Accepted) return;
+    CellText(parts_.model->Day(row), column) = dialog->Time();
     RowEdited(row);
 }
 
@@ -205,7 +206,7 @@ void DayGridCommands::ManualValue() {
     const int column = parts_.grid->CursorCol();
     if (!CursorOnDay() || column < kColOvertime || column > kColWorkTime) return;
     const int row = parts_.grid->CursorRow();
-    parts_.timeSet->Edit(parts_.model->Day(row), column);
+    parts_.timeSet()->Edit(parts_.model->Day(row), column);
     RowEdited(row);
 }
 
@@ -222,17 +223,19 @@ void DayGridCommands::InsertMemoTemplate(int n) {
 
 void DayGridCommands::EditPresetTimes() {
     if (!store_) return;
-    parts_.presetTimes->Prepare(store_->record().presetTimes);
-    if (parts_.presetTimes->exec() != QDialog::Accepted) return;
-    store_->record().presetTimes = parts_.presetTimes->Registered();
+    PresetTimeDialog* dialog = parts_.presetTimes();
+    dialog->Prepare(store_->record().presetTimes);
+    if (dialog->exec() != QDialog::Accepted) return;
+    store_->record().presetTimes = dialog->Registered();
     SaveSettingsRecord();
 }
 
 void DayGridCommands::EditMemoTemplates() {
     if (!store_) return;
-    parts_.memoTemplates->Prepare(store_->record().useMemo);
-    if (parts_.memoTemplates->exec() != QDialog::Accepted) return;
-    store_->record().useMemo = parts_.memoTemplates->Registered();
+    PresetMemoDialog* dialog = parts_.memoTemplates();
+    dialog->Prepare(store_->record().useMemo);
+    if (dialog->exec() != QDialog::Accepted) return;
+    store_->record().useMemo = dialog->Registered();
     SaveSettingsRecord();
 }
 

@@ -36,10 +36,11 @@ class DayGridCommands : public QObject {
         DayGrid* grid = nullptr;
         DayGridModel* model = nullptr;
         DayGridDelegate* delegate = nullptr;
-        ClockTimeDialog* timeAdjust = nullptr;
-        HandTimeDialog* timeSet = nullptr;
-        PresetTimeDialog* presetTimes = nullptr;
-        PresetMemoDialog* memoTemplates = nullptr;
+        // The dialogs, each made at its first use.
+        std::function<ClockTimeDialog*()> timeAdjust;
+        std::function<HandTimeDialog*()> timeSet;
+        std::function<PresetTimeDialog*()> presetTimes;
+        std::function<PresetMemoDialog*()> memoTemplates;
     };
     DayGridCommands(Parts parts, RegisterSession& session, const DesktopServices& services);
 

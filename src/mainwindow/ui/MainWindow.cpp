@@ -89,22 +89,9 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     model_->SetMemoLimit(int(kMemoByteLimit));
     ui_ = BuildMainWindowLayout(this, model_, &cellRules_);
     WireLayout();
-    timeAdjust_ = new ClockTimeDialog(this);
-    timeAdjust_->escAction = [this] { EscAction(); };
-    timeSet_ = new HandTimeDialog(this);
-    timeSet_->escAction = [this] { EscAction(); };
-    total_ = new PayWindow(this);
-    total_->escAction = [this] { EscAction(); };
-    jump_ = new JumpDialog(this);
-    jump_->escAction = [this] { EscAction(); };
-    tokuSyukeiForm_ = new PeriodDialog(this);
-    tokuSyukeiForm_->escAction = [this] { EscAction(); };
-    useTimeSetForm_ = new PresetTimeDialog(this);
-    useTimeSetForm_->escAction = [this] { EscAction(); };
-    useMemoSetForm_ = new PresetMemoDialog(this);
-    useMemoSetForm_->escAction = [this] { EscAction(); };
     commands_ = new DayGridCommands(
-        {this, ui_.grid, model_, ui_.delegate, timeAdjust_, timeSet_, useTimeSetForm_, useMemoSetForm_},
+        {this, ui_.grid, model_, ui_.delegate, [this] { return TimeAdjust(); }, [this] { return TimeSet(); },
+         [this] { return UseTimeSetForm(); }, [this] { return UseMemoSetForm(); }},
         session_, services_);
     commands_->kindChanged = [this] { AutoRecalculate(); };
     commands_->showError = [this](const std::string& message) { ShowError(message); };
@@ -124,9 +111,8 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     tray_->message = [this](QMessageBox::Icon icon, const QString& caption, const QString& text) {
         ShowMessage(icon, caption, text);
     };
-    tray_->WatchClockDialog(timeAdjust_);
     sequence_ = std::make_unique<StartupShutdown>(
-        session_, services_, *timeAdjust_, *tray_,
+        session_, services_, [this] { return TimeAdjust(); }, *tray_,
         StartupShutdown::Window{
             [this] { return store_; },
             [this](YearMonth month) {
@@ -167,6 +153,57 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
 }
 
 MainWindow::~MainWindow() = default;
+
+namespace {
+
+// The dialog, made on the first call: the window's child, its Esc the window's Esc action.
+template <typename Dialog>
+Dialog* MadeOnce(Dialog*& dialog, MainWindow* window) {
+    if (!dialog) {
+        dialog = new Dialog(window);
+        dialog->escAction = [window] { window->EscAction(); };
+    }
+    return dialog;
+}
+
+}  // namespace
+
+ClockTimeDialog* MainWindow::TimeAdjust() {
+    // The tray offers no way out while the clock time dialog waits for its answer.
+    if (!timeAdjust_) tray_->WatchClockDialog(MadeOnce(timeAdjust_, this));
+    return timeAdjust_;
+}
+
+HandTimeDialog* MainWindow::TimeSet() {
+    return MadeOnce(timeSet_, this);
+}
+
+PayWindow* MainWindow::Total() {
+    if (total_) return total_;
+    MadeOnce(total_, this);
+    if (store_ && payPlacementRestored_) RestoreWindowPlacement(total_, *store_, "TTotal", false);
+    if (store_ && session_.LastRecalculation()) Recalculated(*session_.LastRecalculation());
+    return total_;
+}
+
+JumpDialog* MainWindow::Jump() {
+    if (jump_) return jump_;
+    MadeOnce(jump_, this);
+    if (jumpStart_) jump_->SetMonth(jumpStart_->year, jumpStart_->month);
+    return jump_;
+}
+
+PresetTimeDialog* MainWindow::UseTimeSetForm() {
+    return MadeOnce(useTimeSetForm_, this);
+}
+
+PresetMemoDialog* MainWindow::UseMemoSetForm() {
+    return MadeOnce(useMemoSetForm_, this);
+}
+
+PeriodDialog* MainWindow::TokuSyukeiForm() {
+    return MadeOnce(tokuSyukeiForm_, this);
+}
 
 void MainWindow::WireLayout() {
     ui_.grid->keyHandler = [this](QKeyEvent* event) { return GridKey(event); };
@@ -290,7 +327,7 @@ void MainWindow::EnterPeriod() {
     const auto checkFollowsView =
         qScopeGuard([this] { findChild<QAction*>("PeriodItem")->setChecked(session_.PeriodActive()); });
     if (!store_) return;
-    tokuSyukeiForm_->DateOnce(Today());
+    TokuSyukeiForm()->DateOnce(Today());
     const int answer = execTokuSyukei ? execTokuSyukei(*tokuSyukeiForm_) : tokuSyukeiForm_->exec();
     if (answer != QDialog::Accepted) return;
     // A new period while the view is on keeps the month shown before the first one.
@@ -392,9 +429,10 @@ bool MainWindow::AttachStore(SettingsStore* store, std::string* error) {
     BuildUserMenu();
     ui_.barItem->setChecked(store->record().mokuhyoBasShow);
     ShowBar(store->record().mokuhyoBasShow, false);
-    if (jump_->YearText().isEmpty()) {
-        const YearMonth today = TodaysRegisterMonth();
-        jump_->SetMonth(today.year, today.month);
+    // The jump dialog starts on the register month of the first store's today.
+    if (jump_ ? jump_->YearText().isEmpty() : !jumpStart_) {
+        jumpStart_ = TodaysRegisterMonth();
+        if (jump_) jump_->SetMonth(jumpStart_->year, jumpStart_->month);
     }
     const bool ok = session_.ReadContext(*store, error);
     ShowLeaveIndicator();
@@ -413,15 +451,22 @@ void MainWindow::RestorePlacement() {
     const WindowPosition position =
         RestoredPosition({screen.width(), screen.height()}, {height(), width()}, stored);
     move(position.left, position.top);
-    RestoreWindowPlacement(total_, *store_, "TTotal", false);
+    payPlacementRestored_ = true;
+    if (total_) RestoreWindowPlacement(total_, *store_, "TTotal", false);
 }
 
 bool MainWindow::SavePlacement(std::string* error) {
-    if (!store_) return true;
-    SaveWindowPlacement(total_, *store_, "TTotal", false);
+    return !store_ || store_->SaveWindowState(std::nullopt, PlacementsToStore(), error);
+}
+
+std::vector<NamedPlacement> MainWindow::PlacementsToStore() const {
     const QRect normal = isMaximized() || isMinimized() ? normalGeometry() : QRect(pos(), size());
-    return store_->SavePlacement(objectName().toStdString(),
-                                 {normal.top(), normal.left(), normal.height(), normal.width()}, error);
+    std::vector<NamedPlacement> placements;
+    // A pay window never opened has not moved from where it was stored.
+    if (total_) placements.push_back({"TTotal", PlacementToStore(total_, *store_, "TTotal", false)});
+    placements.push_back(
+        {objectName().toStdString(), {normal.top(), normal.left(), normal.height(), normal.width()}});
+    return placements;
 }
 
 void MainWindow::ShowError(const std::string& cp932Message) {
@@ -470,7 +515,7 @@ void MainWindow::ShowLoadedMonth() {
     ShowMonthRecord();
     ShowBarFigures();
     ShowLeaveIndicator();
-    if (total_->isVisible()) Recalculate(false);
+    if (total_ && total_->isVisible()) Recalculate(false);
 }
 
 bool MainWindow::AutoSaveOn() const {
@@ -537,7 +582,7 @@ void MainWindow::CurrentMonth() {
 }
 
 void MainWindow::ChosenMonth() {
-    if (jump_->exec() != QDialog::Accepted) return;
+    if (Jump()->exec() != QDialog::Accepted) return;
     if (!UnsavedChangesCheck(services_.shiftHeld())) return;
     const int year = ClampYear(ToCp932(jump_->YearText()));
     const int month = ClampMonth(ToCp932(jump_->MonthText()));
@@ -637,14 +682,16 @@ void MainWindow::Recalculate(bool leaveTimeColumns) {
 }
 
 void MainWindow::Recalculated(const MonthRecalculation& recalculation) {
+    if (!total_) return;  // filled when it is made
     total_->Fill(PayFieldTexts(recalculation.totals, recalculation.pay, PaySettingsOf(store_->record())));
 }
 
 void MainWindow::ShowTotal() {
     if (!AmountGate()) return;
+    PayWindow* total = Total();
     Recalculate(true);
-    total_->show();
-    total_->raise();
+    total->show();
+    total->raise();
 }
 
 void MainWindow::ShowBarFigures() {
@@ -871,10 +918,10 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     if (store_) {
-        std::string error;
-        store_->SaveMokuhyoBasShow(BarShown(), &error);
         if (!tray_->HandOffLaunched()) AutoEntry(ClockMode::Out, store_->record().endAutoIn);
-        SavePlacement(&error);
+        // The bar and the placements in one write of the settings file.
+        std::string error;
+        store_->SaveWindowState(BarShown(), PlacementsToStore(), &error);
     }
     closed_ = true;
     tray_->WindowClosed();
@@ -946,7 +993,8 @@ void MainWindow::GoToToday() {
 }
 
 int MainWindow::ExecTimeAdjust() {
-    return execTimeAdjust ? execTimeAdjust(*timeAdjust_) : timeAdjust_->exec();
+    ClockTimeDialog* dialog = TimeAdjust();
+    return execTimeAdjust ? execTimeAdjust(*dialog) : dialog->exec();
 }
 
 void MainWindow::AutoEntry(ClockMode kind, int mode) {

@@ -18,6 +18,7 @@
 #include "core/CommandLine.h"
 #include "core/MonthRecord.h"
 #include "core/RegisterMonth.h"
+#include "core/SettingsStore.h"
 #include "core/ui/DesktopServices.h"
 #include "mainwindow/CellStyle.h"
 #include "mainwindow/ui/MainWindowLayout.h"
@@ -68,12 +69,13 @@ class MainWindow : public QMainWindow {
     DesktopServices& Services() { return services_; }
     DayGrid* Grid() const { return ui_.grid; }
     DayGridModel* Model() const { return model_; }
-    ClockTimeDialog* TimeAdjust() const { return timeAdjust_; }
-    HandTimeDialog* TimeSet() const { return timeSet_; }
-    PayWindow* Total() const { return total_; }
-    JumpDialog* Jump() const { return jump_; }
-    PresetTimeDialog* UseTimeSetForm() const { return useTimeSetForm_; }
-    PresetMemoDialog* UseMemoSetForm() const { return useMemoSetForm_; }
+    // The dialogs and the pay window, each made at its first use.
+    ClockTimeDialog* TimeAdjust();
+    HandTimeDialog* TimeSet();
+    PayWindow* Total();
+    JumpDialog* Jump();
+    PresetTimeDialog* UseTimeSetForm();
+    PresetMemoDialog* UseMemoSetForm();
     // 金額表示: recalculates and shows the pay window, not modal.
     void ShowTotal();
 
@@ -135,7 +137,7 @@ class MainWindow : public QMainWindow {
     // 任意期間解除 (and the first step of every unsaved-changes check): the month shown before the view.
     void LeavePeriod();
     bool PeriodActive() const { return session_.PeriodActive(); }
-    PeriodDialog* TokuSyukeiForm() const { return tokuSyukeiForm_; }
+    PeriodDialog* TokuSyukeiForm();
     // Shows the period dialog modally; tests answer it.
     std::function<int(PeriodDialog&)> execTokuSyukei;
     // The record holds another month (or was rebuilt): boxes, grid, panel and bar follow it.
@@ -218,6 +220,8 @@ class MainWindow : public QMainWindow {
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
   private:
+    // The pay window's position and the main window's placement, as they are now.
+    std::vector<NamedPlacement> PlacementsToStore() const;
     // Connects the buttons, menus and grid of the layout to the window's commands.
     void WireLayout();
     void BuildUserMenu();
@@ -270,6 +274,10 @@ class MainWindow : public QMainWindow {
     PresetMemoDialog* useMemoSetForm_ = nullptr;
     DayGridCommands* commands_ = nullptr;
     WindowLinks* links_ = nullptr;
+    // What the jump dialog and the pay window take when they are made: the month the jump dialog starts
+    // on, and whether the pay window's stored position is to be restored.
+    std::optional<YearMonth> jumpStart_;
+    bool payPlacementRestored_ = false;
 
     MainWindowLayout ui_;
 

@@ -16,10 +16,11 @@
 namespace zazeri {
 
 StartupShutdown::StartupShutdown(RegisterSession& session, const DesktopServices& services,
-                                 ClockTimeDialog& clockDialog, TrayControl& tray, Window window)
+                                 std::function<ClockTimeDialog*()> clockDialog, TrayControl& tray,
+                                 Window window)
     : session_(session),
       services_(services),
-      clockDialog_(clockDialog),
+      clockDialog_(std::move(clockDialog)),
       tray_(tray),
       window_(std::move(window)) {}
 
@@ -35,7 +36,6 @@ void StartupShutdown::AutoEntry(ClockMode kind, int mode) {
     FolderLock lock = FolderLock::Take(session_.Context().dataFolder, &lockError);
     // Whatever the shown month held unsaved is dropped (the shutdown path saves it first).
     window_.showMonthFromFile(target.registerMonth);
-    clockDialog_.Prepare(kind, target.dayLabel, target.time, target.step);
     const AutoEntryDecision decision =
         DecideAutoEntry(kind, mode, settings.endOverWrite, target, session_.Month());
     std::string time;
@@ -57,8 +57,10 @@ void StartupShutdown::AutoEntry(ClockMode kind, int mode) {
     } else if (decision.action == AutoEntryAction::kAsk) {
         // Nobody waits for the lock while the user thinks; the save meets any change made meanwhile.
         lock.Release();
+        ClockTimeDialog* dialog = clockDialog_();
+        dialog->Prepare(kind, target.dayLabel, target.time, target.step);
         if (window_.execClockDialog() != QDialog::Accepted) return;
-        time = clockDialog_.Time();
+        time = dialog->Time();
     } else {
         return;
     }
@@ -79,8 +81,8 @@ bool StartupShutdown::ShutdownRequested() {
     if (tray_.ClockDialogOpen()) {
         // The clock time dialog waits for an answer: the session stays until it has one.
         tray_.BringBackUnlessLocked();
-        clockDialog_.raise();
-        clockDialog_.activateWindow();
+        clockDialog_()->raise();
+        clockDialog_()->activateWindow();
         return false;
     }
     // The clock-out reloads the month from its file: what was typed is saved first, and when that fails

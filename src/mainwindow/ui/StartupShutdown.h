@@ -43,8 +43,9 @@ class StartupShutdown {
         std::function<void()> ended;
     };
 
-    StartupShutdown(RegisterSession& session, const DesktopServices& services, ClockTimeDialog& clockDialog,
-                    TrayControl& tray, Window window);
+    // clockDialog gives the clock time dialog, made at its first use.
+    StartupShutdown(RegisterSession& session, const DesktopServices& services,
+                    std::function<ClockTimeDialog*()> clockDialog, TrayControl& tray, Window window);
 
     // The automatic clock entry (mode: StartAutoIn / EndAutoIn value). Mode 2 confirms in the clock time
     // dialog; without anybody to answer it an empty cell takes the proposed time and a filled one is kept.
@@ -59,7 +60,7 @@ class StartupShutdown {
   private:
     RegisterSession& session_;
     const DesktopServices& services_;
-    ClockTimeDialog& clockDialog_;
+    std::function<ClockTimeDialog*()> clockDialog_;
     TrayControl& tray_;
     Window window_;
 };

@@ -1,11 +1,16 @@
 // The main window's month commands against a real settings store and data folder (a temporary home).
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -308,6 +313,56 @@ class MonthCommandsTest : public QObject {
         QCOMPARE(saved.top.value_or(-1), 90);
         QCOMPARE(saved.width.value_or(-1), start.width() + 10);
         QCOMPARE(saved.height.value_or(-1), start.height() + 20);
+    }
+
+    // Closing keeps the target bar and where the window and the pay window are in one write of the settings
+    // file, and that file is the one the bar and each placement saved one after the other would leave.
+    void closingWritesTheSettingsOnce() {
+        window_->Services().askSave = [] { return QMessageBox::No; };
+        window_->ShowTotal();
+        window_->Total()->move(150, 130);
+        window_->ToggleBar();
+        const bool barShown = window_->BarShown();
+        const std::string keyFile = UserKeyFile(store_->paths(), store_->startupUser());
+        const std::string fileName = QFileInfo(QString::fromStdString(keyFile)).fileName().toStdString();
+        std::string before;
+        bool present = false;
+        std::string error;
+        QVERIFY(ReadFileIfPresent(keyFile, &before, &present, &error) && present);
+
+        const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        QVERIFY(watch >= 0);
+        const auto closeWatch = qScopeGuard([watch] { ::close(watch); });
+        const QByteArray folder =
+            QFile::encodeName(QFileInfo(QString::fromStdString(keyFile)).absolutePath());
+        // Every settings write lands as a whole file renamed over the old one.
+        QVERIFY(::inotify_add_watch(watch, folder.constData(), IN_MOVED_TO) >= 0);
+        QVERIFY(window_->close());
+        int writes = 0;
+        alignas(inotify_event) char events[16384];
+        for (ssize_t n; (n = ::read(watch, events, sizeof events)) > 0;) {
+            for (char* at = events; at < events + n;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(at);
+                if (event->len > 0 && fileName == event->name) ++writes;
+                at += sizeof(inotify_event) + event->len;
+            }
+        }
+        QCOMPARE(writes, 1);
+
+        std::string closed;
+        QVERIFY(ReadFileIfPresent(keyFile, &closed, &present, &error));
+        const StoredPlacement main = store_->ReadPlacement("TZazeriMain");
+        const StoredPlacement pay = store_->ReadPlacement("TTotal");
+        QCOMPARE(pay.left.value_or(-1), 150);
+        QCOMPARE(pay.top.value_or(-1), 130);
+        QCOMPARE(main.left.value_or(-1), window_->x());
+        QVERIFY(WriteFileAtomic(keyFile, before, &error));
+        QVERIFY(store_->SaveMokuhyoBasShow(barShown, &error));
+        QVERIFY(store_->SavePlacement("TTotal", pay, &error));
+        QVERIFY(store_->SavePlacement("TZazeriMain", main, &error));
+        std::string stepByStep;
+        QVERIFY(ReadFileIfPresent(keyFile, &stepByStep, &present, &error));
+        QCOMPARE(closed, stepByStep);
     }
 
     void startWidthShowsTheWholeTopPanel() {

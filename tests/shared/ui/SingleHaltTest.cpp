@@ -8,18 +8,32 @@
 #include <QSignalSpy>
 #include <QWidget>
 #include <QtTest>
+#include <algorithm>
+#include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "shared/SingleHalt.h"
 
 using namespace zazeri;
+
+namespace {
+
+bool HungUp(int fd) {
+    char byte;
+    const ssize_t count = ::recv(fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+    return count == 0 || (count < 0 && errno != EAGAIN);
+}
+
+}  // namespace
 
 class SingleHaltTest : public QObject {
     Q_OBJECT
 
   private slots:
     void SocketLivesInTheRuntimeFolder() {
-        QCOMPARE(TSingleHalt::SocketPath("TZazeriMain"), qEnvironmentVariable("XDG_RUNTIME_DIR") + "/TZazeriMain");
+        QCOMPARE(TSingleHalt::SocketPath("TZazeriMain"),
+                 qEnvironmentVariable("XDG_RUNTIME_DIR") + "/TZazeriMain");
     }
 
     void SecondStartRaisesTheVisibleWindowAndGivesUp() {
@@ -67,7 +81,7 @@ class SingleHaltTest : public QObject {
         QVERIFY(next.Claim());
     }
 
-    // A crashed instance leaves its socket file behind with nobody listening on it.
+    // A crashed instance leaves its socket file (and its lock file) behind, with no process holding the lock.
     void StaleSocketDoesNotBlockANewStart() {
         const QByteArray path = QFile::encodeName(TSingleHalt::SocketPath("TZazeriMain"));
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
@@ -77,12 +91,75 @@ class SingleHaltTest : public QObject {
         std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
         QCOMPARE(::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
         ::close(fd);
+        QFile lock(QString::fromUtf8(path + ".lock"));
+        QVERIFY(lock.open(QIODevice::WriteOnly));
+        lock.close();
         QVERIFY(QFileInfo::exists(path));
         QVERIFY(!TSingleHalt::Runs("TZazeriMain"));
 
         TSingleHalt fresh("TZazeriMain");
         QVERIFY(fresh.Claim());
+        QVERIFY(fresh.Holds());
         QVERIFY(TSingleHalt::Runs("TZazeriMain"));
+        TSingleHalt second("TZazeriMain");
+        QVERIFY(!second.Claim());
+    }
+
+    // Whoever connects and says something else, or nothing at all, neither holds the guard up nor counts as
+    // a second start.
+    void StrayCallersAreIgnored() {
+        TSingleHalt first("TZazeriMain");
+        QVERIFY(first.Claim());
+        QSignalSpy raised(&first, &TSingleHalt::RaiseRequested);
+        const QByteArray path = QFile::encodeName(TSingleHalt::SocketPath("TZazeriMain"));
+        const auto call = [&path](const QByteArray& words) {
+            const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+            sockaddr_un address{};
+            address.sun_family = AF_UNIX;
+            std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+            if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+                ::close(fd);
+                return -1;
+            }
+            if (!words.isEmpty() && ::write(fd, words.constData(), size_t(words.size())) != words.size()) {
+                ::close(fd);
+                return -1;
+            }
+            return fd;
+        };
+        std::vector<int> silent;
+        for (int i = 0; i < 20; ++i) silent.push_back(call({}));
+        const int garbage = call(QByteArray(4096, 'x'));
+        const int wrongWord = call("lower\n");
+        QVERIFY(std::find(silent.begin(), silent.end(), -1) == silent.end());
+        QVERIFY(garbage >= 0 && wrongWord >= 0);
+        // The holder hangs up on each after reading it, and decides before it hangs up.
+        QTRY_VERIFY(HungUp(garbage) && HungUp(wrongWord));
+        QCOMPARE(raised.count(), 0);
+
+        TSingleHalt second("TZazeriMain");
+        QVERIFY(!second.Claim());
+        QTRY_COMPARE(raised.count(), 1);
+        QVERIFY(TSingleHalt::Runs("TZazeriMain"));
+        for (int fd : silent) ::close(fd);
+        ::close(garbage);
+        ::close(wrongWord);
+    }
+
+    // Without a runtime folder to hold the lock and socket the program runs unguarded.
+    void NoRuntimeFolderRunsUnguarded() {
+        const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_RUNTIME_DIR", "/nonexistent/runtime");
+        TSingleHalt first("TZazeriMain");
+        TSingleHalt second("TZazeriMain");
+        const bool firstRuns = first.Claim();
+        const bool secondRuns = second.Claim();
+        const bool answers = TSingleHalt::Runs("TZazeriMain");
+        qputenv("XDG_RUNTIME_DIR", saved);
+        QVERIFY(firstRuns);
+        QVERIFY(secondRuns);
+        QVERIFY(!first.Holds());
+        QVERIFY(!answers);
     }
 };
 
