@@ -1,5 +1,7 @@
 #include "core/SectionedFile.h"
 
+#include <algorithm>
+
 #include "core/AtomicFile.h"
 #include "core/Cp932.h"
 
@@ -171,16 +173,26 @@ bool SectionedFile::HasSection(std::string_view section) const {
     return FindSection(section) != nullptr;
 }
 
-void SectionedFile::Write(std::string_view section, std::string_view key, std::string_view value) {
+SectionedFile::Line SectionedFile::EntryLine(std::string_view key, std::string_view value) {
     const std::string_view name = TrimSpace(key);
     std::string text;
     text.reserve(name.size() + 1 + value.size());
-    text.append(name).append(1, '=');
-    for (const char c : value) text += (c == '\r' || c == '\n') ? ' ' : c;
-    Line line = ParseLine(std::move(text));
+    text.append(name).append(1, '=').append(value);
+    std::replace_if(
+        text.begin() + static_cast<std::ptrdiff_t>(name.size()) + 1, text.end(),
+        [](char c) { return c == '\r' || c == '\n'; }, ' ');
+    return ParseLine(std::move(text));
+}
+
+bool SectionedFile::ReadsBack(const Line& line, std::string_view key) {
+    return line.kind == LineKind::kEntry && SameName()(line.name, key);
+}
+
+void SectionedFile::Write(std::string_view section, std::string_view key, std::string_view value) {
+    Line line = EntryLine(key, value);
     // A key holding "=" or starting with "[" or ";" makes a line that reads back as something else; the
     // index then follows what the lines say, as a reader of the file would.
-    const bool readsBack = line.kind == LineKind::kEntry && SameName()(line.name, key);
+    const bool readsBack = ReadsBack(line, key);
 
     const auto found = sections_.find(section);
     if (found == sections_.end()) {
@@ -223,8 +235,54 @@ void SectionedFile::DeleteKey(std::string_view section, std::string_view key) {
 
 void SectionedFile::Rewrite(std::string_view section, const std::vector<std::string>& removed,
                             const std::vector<std::pair<std::string, std::string>>& entries) {
+    if (RewriteInPlace(section, removed, entries)) return;
     for (const std::string& key : removed) DeleteKey(section, key);
     for (const auto& [key, value] : entries) Write(section, key, value);
+}
+
+bool SectionedFile::RewriteInPlace(std::string_view section, const std::vector<std::string>& removed,
+                                   const std::vector<std::pair<std::string, std::string>>& entries) {
+    // A file this program wrote holds the section's entries, and nothing between them, in the order they
+    // are written again. Deleting them and writing them after the entries that remain (none) puts each
+    // new line where its old one was; so the lines are replaced where they stand, when the file is so:
+    //  - the first occurrence's entries are the written keys, in order, one line each;
+    //  - the written keys come in the removed keys in the same order, and no other removed key is there.
+    const auto found = sections_.find(section);
+    if (found == sections_.end()) return false;
+    const Section& s = found->second;
+    std::vector<LineAt> region;
+    region.reserve(entries.size());
+    if (s.insertAfter != s.headers.front()) {
+        for (LineAt it = std::next(s.headers.front());; ++it) {
+            if (it->kind != LineKind::kEntry || region.size() == entries.size()) return false;
+            region.push_back(it);
+            if (it == s.insertAfter) break;
+        }
+    }
+    if (region.size() != entries.size()) return false;
+
+    std::size_t next = 0;  // the entry the removed keys must come to next
+    for (const std::string& key : removed) {
+        const auto lines = s.entries.find(key);
+        if (next < entries.size() && SameName()(key, entries[next].first)) {
+            if (lines == s.entries.end() || lines->second.first != region[next] ||
+                !lines->second.more.empty())
+                return false;
+            ++next;
+        } else if (lines != s.entries.end()) {
+            return false;
+        }
+    }
+    if (next != entries.size()) return false;
+
+    std::vector<Line> written;
+    written.reserve(entries.size());
+    for (const auto& [key, value] : entries) {
+        written.push_back(EntryLine(key, value));
+        if (!ReadsBack(written.back(), key)) return false;
+    }
+    for (std::size_t i = 0; i < region.size(); ++i) *region[i] = std::move(written[i]);
+    return true;
 }
 
 void SectionedFile::DeleteSection(std::string_view section) {

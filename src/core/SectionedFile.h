@@ -119,6 +119,14 @@ class SectionedFile {
     };
 
     static Line ParseLine(std::string text);
+    // The line key=value, blanks around the key removed and line breaks in the value written as blanks.
+    static Line EntryLine(std::string_view key, std::string_view value);
+    // False when a written line reads as something else than the key: a key holding "=", or starting with
+    // "[" or ";".
+    static bool ReadsBack(const Line& line, std::string_view key);
+    // Rewrite done by replacing lines where they stand, when that gives the same bytes; false otherwise.
+    bool RewriteInPlace(std::string_view section, const std::vector<std::string>& removed,
+                        const std::vector<std::pair<std::string, std::string>>& entries);
     void Reindex();
     const Section* FindSection(std::string_view section) const;
     const Line* FindEntry(std::string_view section, std::string_view key) const;

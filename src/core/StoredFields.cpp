@@ -27,7 +27,10 @@ std::string JoinStoredFields(std::initializer_list<std::string_view> fields) {
     for (auto field : fields) size += field.size() + 1;
     line.reserve(size);
     for (auto field : fields) {
-        for (const char c : field) line += c == ',' ? '.' : c;  // "," is never the trail byte of a CP932 pair
+        const std::size_t start = line.size();
+        line.append(field);
+        // "," is never the trail byte of a CP932 pair.
+        std::replace(line.begin() + static_cast<std::ptrdiff_t>(start), line.end(), ',', '.');
         line += ',';
     }
     // A line break cannot be stored (the file writes it as a blank), and the reader drops the blanks and

@@ -252,6 +252,30 @@ class LineModel {
     std::vector<std::string> lines_;
 };
 
+TEST(SectionedFile, RewritesGiveTheBytesOfDeletingAndWritingKeyByKey) {
+    // Files as this program writes them, and the ways a hand or another program can make them differ.
+    const char* const files[] = {
+        "[A]\r\n1=x\r\n2=y\r\n\r\n[B]\r\n",       // as written
+        "[A]\r\n1=x\r\n;note\r\n2=y\r\n[B]\r\n",  // a comment between the entries
+        "[A]\r\n1=x\r\n[B]\r\n[A]\r\n2=y\r\n",    // the section twice
+        "[A]\r\n2=y\r\n1=x\r\n",                  // the entries in another order
+        "[A]\r\n1=x\r\n1=z\r\n2=y\r\n",           // a key twice
+        "[A]\r\n1=x\r\n2=y\r\nk=v\r\n",           // a key of another kind
+    };
+    const std::vector<std::pair<std::string, std::string>> writes[] = {
+        {{"1", "new1"}, {"2", "new2"}}, {{"1", "new1"}}, {{"2", "new2"}}, {}};
+    for (const char* bytes : files) {
+        for (const auto& entries : writes) {
+            SectionedFile file = SectionedFile::FromBytes(bytes);
+            LineModel model(bytes);
+            file.Rewrite("a", {"1", "2", "3"}, entries);
+            for (const char* key : {"1", "2", "3"}) model.DeleteKey("a", key);
+            for (const auto& [key, value] : entries) model.Write("a", key, value);
+            EXPECT_EQ(file.Serialise(), model.Serialise()) << bytes << " with " << entries.size();
+        }
+    }
+}
+
 TEST(SectionedFile, ChangesGiveTheBytesOfAFileScannedLineByLine) {
     // Few names in several spellings, sections that occur twice, entries before any section, comments,
     // blank lines and keys that read back as something else.
@@ -271,7 +295,7 @@ TEST(SectionedFile, ChangesGiveTheBytesOfAFileScannedLineByLine) {
             const std::string section = pick(sections);
             const std::string key = pick(keys);
             const std::string value = "v" + std::to_string(step);
-            switch (random() % 6) {
+            switch (random() % 8) {
                 case 0:
                 case 1:
                     file.Write(section, key, value);
@@ -292,6 +316,28 @@ TEST(SectionedFile, ChangesGiveTheBytesOfAFileScannedLineByLine) {
                     // A copy carries its own index.
                     const SectionedFile copy = file;
                     file = copy;
+                    break;
+                }
+                case 5:
+                case 6: {
+                    // A table rewritten as the ledger and the holiday table are: every key of a list
+                    // removed, then some of them written in the list's order; sometimes the same again,
+                    // which finds the file as the first rewrite left it.
+                    std::vector<std::string> removed;
+                    std::vector<std::pair<std::string, std::string>> entries;
+                    for (const std::string& k : keys) {
+                        if (random() % 4 == 0) continue;
+                        removed.push_back(k);
+                        if (random() % 3 != 0) entries.emplace_back(k, value);
+                    }
+                    if (random() % 5 == 0 && !entries.empty()) std::swap(entries.front(), entries.back());
+                    for (int again = 0; again < 2; ++again) {
+                        file.Rewrite(section, removed, entries);
+                        for (const auto& k : removed) model.DeleteKey(section, k);
+                        for (const auto& [k, v] : entries) model.Write(section, k, v);
+                        done += " rewrite " + section;
+                        ASSERT_EQ(file.Serialise(), model.Serialise()) << bytes << done;
+                    }
                     break;
                 }
                 default:
