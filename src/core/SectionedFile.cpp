@@ -152,13 +152,8 @@ std::optional<std::string> SectionedFile::Find(std::string_view section, std::st
 }
 
 std::string SectionedFile::Read(std::string_view section, std::string_view key, std::string_view def) const {
-    return std::string(ReadView(section, key, def));
-}
-
-std::string_view SectionedFile::ReadView(std::string_view section, std::string_view key,
-                                         std::string_view def) const {
     const Line* line = FindEntry(section, key);
-    return line ? ValueOf(*line) : CutValue(def, kValueLimit);
+    return std::string(line ? ValueOf(*line) : CutValue(def, kValueLimit));
 }
 
 std::string_view SectionedFile::ValueOf(const Line& line) {

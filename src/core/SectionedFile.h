@@ -44,8 +44,6 @@ class SectionedFile {
 
     // The value of key in section, blanks around it removed and cut at kValueLimit bytes; def when missing.
     std::string Read(std::string_view section, std::string_view key, std::string_view def) const;
-    // Read without a copy: the cut value as a view into the file, valid until the file next changes.
-    std::string_view ReadView(std::string_view section, std::string_view key, std::string_view def) const;
     // Calls visit(key, value) once for every key of the section, spelled as its first line and with the
     // value Read gives for it, in no particular order: a table of many numbered keys is read in one pass
     // instead of a lookup per key.
