@@ -8,8 +8,10 @@ file(GLOB ZAZERI_UI_SOURCES CONFIGURE_DEPENDS
 add_library(zazeri_ui STATIC ${ZAZERI_UI_SOURCES})
 target_include_directories(zazeri_ui PUBLIC ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(zazeri_ui PUBLIC zazeri_core Qt6::Widgets Qt6::PrintSupport)
-# The help page is found next to the program, or in the source tree when that copy is missing.
+# The help page is found next to the program (the build folder), where it is installed, or in the source
+# tree when neither copy is there.
 target_compile_definitions(zazeri_ui PRIVATE ZAZERI_VERSION="${PROJECT_VERSION}"
+                           ZAZERI_HELP_INSTALL_DIR="${ZAZERI_HELP_INSTALL_DIR}"
                            ZAZERI_HELP_SOURCE_DIR="${CMAKE_SOURCE_DIR}/resources/help")
 # The tray images and the program icon in every size, shared with nappo (its own copy below).
 set(ZAZERI_TRAY_IMAGES ${CMAKE_SOURCE_DIR}/resources/icons/tray-overtime.png
@@ -30,8 +32,10 @@ add_executable(nappo ${CMAKE_SOURCE_DIR}/src/idle/main.cpp
                ${CMAKE_SOURCE_DIR}/src/shared/SingleHalt.cpp ${CMAKE_SOURCE_DIR}/src/shared/SingleHalt.h
                ${CMAKE_SOURCE_DIR}/src/shared/ShutdownSignals.cpp ${CMAKE_SOURCE_DIR}/src/shared/ShutdownSignals.h
                ${CMAKE_SOURCE_DIR}/src/shared/ProgramIcon.cpp ${CMAKE_SOURCE_DIR}/src/shared/ProgramIcon.h
-               ${CMAKE_SOURCE_DIR}/src/shared/QtTexts.cpp ${CMAKE_SOURCE_DIR}/src/shared/QtTexts.h)
+               ${CMAKE_SOURCE_DIR}/src/shared/QtTexts.cpp ${CMAKE_SOURCE_DIR}/src/shared/QtTexts.h
+               ${CMAKE_SOURCE_DIR}/src/shared/BeforeWindows.cpp ${CMAKE_SOURCE_DIR}/src/shared/BeforeWindows.h)
 target_include_directories(nappo PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_compile_definitions(nappo PRIVATE ZAZERI_VERSION="${PROJECT_VERSION}")
 target_link_libraries(nappo PRIVATE Qt6::Widgets)
 qt_add_resources(nappo tray_icons PREFIX / BASE ${CMAKE_SOURCE_DIR}/resources
                  FILES ${ZAZERI_TRAY_IMAGES} ${ZAZERI_PROGRAM_ICONS})

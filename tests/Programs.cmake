@@ -35,3 +35,16 @@ if(TARGET zazeri AND TARGET zazeri-cli)
                    ${CMAKE_CURRENT_SOURCE_DIR}/run-in-temp-home.sh)
   set_tests_properties(InstallTest PROPERTIES LABELS programs SKIP_RETURN_CODE 77)
 endif()
+
+# The programs' command lines without a display, the manual page of zazeri-cli and its bash completion.
+if(TARGET zazeri AND TARGET zazeri-cli)
+  add_test(NAME CommandLineTest
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/programs/command-line.sh ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}
+                   ${CMAKE_BINARY_DIR}/dist ${PROJECT_VERSION})
+  set_tests_properties(CommandLineTest PROPERTIES LABELS programs)
+  # The Debian package, built by cpack and checked (tests/package/check-package.sh).
+  add_test(NAME PackageTest
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/package/check-package.sh ${CMAKE_CPACK_COMMAND} ${CMAKE_BINARY_DIR}
+                   ${PROJECT_VERSION} ${CMAKE_CURRENT_SOURCE_DIR}/run-in-temp-home.sh)
+  set_tests_properties(PackageTest PROPERTIES LABELS package SKIP_RETURN_CODE 77)
+endif()

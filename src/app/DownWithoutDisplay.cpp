@@ -4,16 +4,9 @@
 #include <cstring>
 #include <string>
 
+#include "shared/BeforeWindows.h"
+
 namespace zazeri {
-
-namespace {
-
-bool IsSet(const char* name) {
-    const char* value = std::getenv(name);
-    return value && *value;
-}
-
-}  // namespace
 
 // The X server ends with the session, often before nappo hears of it and starts us: without a display Qt
 // would abort before the closing sequence runs. Qt tries the platforms of a ";" list in order, so offscreen
@@ -21,11 +14,11 @@ bool IsSet(const char* name) {
 void AllowDownWithoutDisplay(int argc, char* argv[]) {
     if (argc < 2 || std::strcmp(argv[1], "/Down") != 0) return;
     std::string platforms;
-    if (IsSet("QT_QPA_PLATFORM")) {
+    if (IsSetInEnvironment("QT_QPA_PLATFORM")) {
         platforms = std::getenv("QT_QPA_PLATFORM");
     } else {
-        if (IsSet("WAYLAND_DISPLAY")) platforms += "wayland;";
-        if (IsSet("DISPLAY")) platforms += "xcb;";
+        if (IsSetInEnvironment("WAYLAND_DISPLAY")) platforms += "wayland;";
+        if (IsSetInEnvironment("DISPLAY")) platforms += "xcb;";
     }
     if (!platforms.empty() && platforms.back() != ';') platforms += ';';
     platforms += "offscreen";

@@ -13,13 +13,36 @@
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
 #include "mainwindow/ui/MainWindow.h"
+#include "shared/BeforeWindows.h"
 #include "shared/ProgramIcon.h"
 #include "shared/QtTexts.h"
 #include "shared/QuitWhenShown.h"
 #include "shared/ShutdownSignals.h"
 #include "shared/SingleHalt.h"
 
+namespace {
+
+const char kUsage[] =
+    "使い方 / usage: zazeri [/U:NAME | /M]\n"
+    "残業時間管理 Zazeri: the month register of clock-in and clock-out times, overtime, pay and paid leave.\n"
+    "\n"
+    "  /U:NAME     start as the program user NAME, with that user's settings and data\n"
+    "  /M          several users: start as the default user and show the user menu\n"
+    "  /Disp       (given by nappo) come back from the idle tray\n"
+    "  /Down       (given by nappo) record the clock-out and end; works without a display\n"
+    "  --help      show this text\n"
+    "  --version   show the version\n"
+    "\n"
+    "Settings: ~/.config/Mirevo/Zazeri/   Data: ~/.local/share/Mirevo/Zazeri/\n"
+    "See also: zazeri-cli(1), nappo(1).\n";
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    // /Down records the clock-out at the end of a session, when the display may be gone already.
+    const bool down = argc >= 2 && std::string(argv[1]) == "/Down";
+    if (const auto answered = zazeri::AnswerBeforeWindows(argc, argv, {"zazeri", kUsage}, !down))
+        return *answered;
     zazeri::ShutdownSignals::HoldUntilInstalled();
     zazeri::AllowDownWithoutDisplay(argc, argv);
     QApplication app(argc, argv);

@@ -40,7 +40,8 @@ const char kUsage[] =
     "  leave\n"
     "  summary START END | summary --all   (START, END as YYYY/MM)\n"
     "  clock-in | clock-out [--at 'YYYY-MM-DD HH:MM']\n"
-    "  report monthly YEAR MONTH --pdf F | report period START END --pdf F | report leave --pdf F\n";
+    "  report monthly YEAR MONTH --pdf F | report period START END --pdf F | report leave --pdf F\n"
+    "  --help | --version\n";
 
 int Usage(const CliContext& context, std::string_view problem) {
     *context.err << "zazeri-cli: " << problem << "\n" << kUsage;
@@ -48,12 +49,15 @@ int Usage(const CliContext& context, std::string_view problem) {
 }
 
 #ifndef ZAZERI_REPORT_PROGRAM
-// zazeri-report, found beside this program, runs the whole command line in its place.
+// zazeri-report runs the whole command line in this program's place. It lies beside this program in the
+// build folder, and in ZAZERI_REPORT_INSTALL_DIR next to bin/ where it is installed.
 int HandReportOver(const CliContext& context, char** argv) {
     std::error_code ignored;
     const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ignored);
-    const std::string report =
-        (self.empty() ? std::filesystem::path(argv[0]) : self).parent_path() / "zazeri-report";
+    const std::filesystem::path folder = (self.empty() ? std::filesystem::path(argv[0]) : self).parent_path();
+    const std::string beside = folder / "zazeri-report";
+    const std::string installed = folder.parent_path() / ZAZERI_REPORT_INSTALL_DIR / "zazeri-report";
+    const std::string& report = ::access(beside.c_str(), X_OK) == 0 ? beside : installed;
     std::cout.flush();
     ::execv(report.c_str(), argv);
     *context.err << "zazeri-cli: report needs " << report << ": " << std::strerror(errno) << "\n";
@@ -83,6 +87,9 @@ int Run(int argc, char** argv) {
             context.utf8 = true;
         } else if (arg == "--help" || arg == "-h") {
             std::cout << kUsage;
+            return kExitOk;
+        } else if (arg == "--version") {
+            std::cout << "zazeri-cli " << ZAZERI_VERSION << "\n";
             return kExitOk;
         } else if (arg.starts_with("--")) {
             return Usage(context, "unknown option " + std::string(arg));

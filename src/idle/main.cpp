@@ -3,11 +3,32 @@
 #include <QSessionManager>
 
 #include "idle/ui/IdleTray.h"
+#include "shared/BeforeWindows.h"
 #include "shared/ProgramIcon.h"
 #include "shared/QtTexts.h"
 #include "shared/ShutdownSignals.h"
 
+namespace {
+
+const char kUsage[] =
+    "使い方 / usage: nappo /Idle ICON [/M | /U:NAME]\n"
+    "nappo: the idle tray program. zazeri, minimised with 最小化でｱｲﾄﾞﾙﾌﾟﾛｾｽに移行 on, saves the month,\n"
+    "starts nappo and ends; nappo keeps only a tray icon, brings zazeri back from it, and starts\n"
+    "zazeri /Down to record the clock-out when the session ends.\n"
+    "\n"
+    "  /Idle       required, as the first argument\n"
+    "  ICON        the tray image: 0 the overtime icon, 1 the computer icon\n"
+    "  /M, /U:NAME passed on to zazeri unchanged\n"
+    "  --help      show this text\n"
+    "  --version   show the version\n"
+    "\n"
+    "See also: zazeri(1).\n";
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
+    if (const auto answered = zazeri::AnswerBeforeWindows(argc, argv, {"nappo", kUsage}, true))
+        return *answered;
     zazeri::ShutdownSignals::HoldUntilInstalled();
     QApplication app(argc, argv);
     zazeri::InstallJapaneseQtTexts();

@@ -17,10 +17,11 @@ fail() {
 
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null || { echo "FAIL: cmake --install"; exit 1; }
 
-for program in zazeri nappo zazeri-cli zazeri-report; do
+for program in zazeri nappo zazeri-cli; do
     [ -x "$prefix/bin/$program" ] || fail "bin/$program missing or not executable"
 done
-[ -s "$prefix/bin/Zazeri.html" ] || fail "the help page is not next to the program"
+[ -x "$prefix/libexec/zazeri/zazeri-report" ] || fail "libexec/zazeri/zazeri-report missing or not executable"
+[ -s "$prefix/share/zazeri/Zazeri.html" ] || fail "the help page is not in share/zazeri"
 for size in 16 24 32 48 64 128 256; do
     [ -s "$prefix/share/icons/hicolor/${size}x${size}/apps/zazeri.png" ] || fail "icon ${size}x${size} missing"
 done

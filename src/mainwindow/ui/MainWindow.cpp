@@ -84,7 +84,9 @@ void PaintRed(QWidget* widget, QPalette::ColorRole role, bool red, const QPalett
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName("TZazeriMain");
     SetCaption();
-    helpFolders = {QApplication::applicationDirPath(), QStringLiteral(ZAZERI_HELP_SOURCE_DIR)};
+    const QString programFolder = QApplication::applicationDirPath();
+    helpFolders = {programFolder, programFolder + QStringLiteral("/../" ZAZERI_HELP_INSTALL_DIR),
+                   QStringLiteral(ZAZERI_HELP_SOURCE_DIR)};
     model_ = new DayGridModel(session_.Month(), this);
     model_->SetMemoLimit(int(kMemoByteLimit));
     ui_ = BuildMainWindowLayout(this, model_, &cellRules_);
