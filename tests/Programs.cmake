@@ -3,6 +3,7 @@ file(GLOB cli_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/cli/*.c
 if(cli_test_sources AND TARGET zazeri-cli)
   add_executable(cli_tests ${cli_test_sources})
   target_link_libraries(cli_tests PRIVATE zazeri_core GTest::gtest GTest::gtest_main)
+  target_compile_options(cli_tests PRIVATE ${ZAZERI_TEST_COMPILE_OPTIONS})
   target_include_directories(cli_tests PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_compile_definitions(cli_tests PRIVATE ZAZERI_CLI="$<TARGET_FILE:zazeri-cli>"
                                                 ZAZERI_TEST_DATA="${ZAZERI_TEST_DATA}")
@@ -18,6 +19,7 @@ if(TARGET nappo)
     get_filename_component(name ${source} NAME_WE)
     add_executable(${name} ${source})
     target_link_libraries(${name} PRIVATE zazeri_ui Qt6::Test)
+    target_compile_options(${name} PRIVATE ${ZAZERI_TEST_COMPILE_OPTIONS})
     target_compile_definitions(${name} PRIVATE NAPPO_PROGRAM="$<TARGET_FILE:nappo>"
                                                ZAZERI_PROGRAM="$<TARGET_FILE:zazeri>")
     add_dependencies(${name} nappo zazeri)
