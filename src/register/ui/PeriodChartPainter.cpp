@@ -4,7 +4,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
+#include <cmath>
 #include <functional>
+#include <optional>
 
 #include "core/ui/QtText.h"
 
@@ -19,10 +21,11 @@ const QColor kTargetColour(213, 94, 0);
 const QColor kTakeHomeColour(0, 0, 0);
 const QColor kGridColour(210, 210, 210);
 
-constexpr double kBarShare = 0.6;        // of a month's column
-constexpr double kStepSpacing = 1.8;     // scale steps at least this many lines apart
-constexpr int kThinLinesPerLine = 12;    // a thin line is this fraction of a text line
-constexpr std::int64_t kYenUnit = 1000;  // yen scale steps are whole thousands
+constexpr double kBarShare = 0.6;         // of a month's column
+constexpr double kStepSpacing = 1.8;      // scale steps at least this many lines apart
+constexpr int kThinLinesPerLine = 12;     // a thin line is this fraction of a text line
+constexpr std::int64_t kYenUnit = 1000;   // yen scale steps are whole thousands
+constexpr double kTargetLabelRoom = 1.5;  // lines kept free of scale labels around the target's value
 
 QString Text(const std::string& cp932) {
     return FromCp932(cp932);
@@ -144,13 +147,14 @@ class ChartPainting {
 
     // Text with its left edge at x (align left), its right edge (right) or its centre, the line's middle at
     // y.
-    void TextAt(const QString& text, double x, double y, Qt::Alignment align) {
+    void TextAt(const QString& text, double x, double y, Qt::Alignment align,
+                const QColor& colour = Qt::black) {
         const double width = TextWidth(metrics_, text);
         double left = x;
         if (align & Qt::AlignRight) left = x - width;
         if (align & Qt::AlignHCenter) left = x - width / 2;
         left = std::clamp(left, rect_.left(), std::max(rect_.left(), rect_.right() - width));
-        p_.setPen(Qt::black);
+        p_.setPen(colour);
         p_.drawText(QPointF(left, y - metrics_.height() / 2 + metrics_.ascent()), text);
     }
 
@@ -161,7 +165,8 @@ class ChartPainting {
             const double y = layout_.HoursY(static_cast<double>(v));
             p_.setPen(Pen(kGridColour, thin_));
             p_.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-            TextAt(Text(HoursTick(v)), plot.left() - thin_ * 3, y, Qt::AlignRight);
+            if (!chart_.targetOvertime || !NearTarget(y))
+                TextAt(Text(HoursTick(v)), plot.left() - thin_ * 3, y, Qt::AlignRight);
         }
     }
 
@@ -218,29 +223,36 @@ class ChartPainting {
             const double y = layout_.YenY(static_cast<double>(v));
             p_.setPen(Pen(Qt::black, thin_));
             p_.drawLine(QPointF(plot.right(), y), QPointF(plot.right() + thin_ * 3, y));
-            TextAt(Text(ChartYenLabel(v)), plot.right() + thin_ * 4, y, Qt::AlignLeft);
+            if (!NearTarget(y)) TextAt(Text(ChartYenLabel(v)), plot.right() + thin_ * 4, y, Qt::AlignLeft);
         }
     }
 
+    // Where the target line runs, when there is one.
+    std::optional<double> TargetY() const {
+        if (chart_.targetOvertime) return layout_.HoursY(*chart_.targetOvertime);
+        if (chart_.targetTakeHome) return layout_.YenY(static_cast<double>(*chart_.targetTakeHome));
+        return std::nullopt;
+    }
+
+    // A scale label this close to the target's own would run into it; the target's wins.
+    bool NearTarget(double y) const {
+        const std::optional<double> target = TargetY();
+        return target && std::abs(*target - y) < metrics_.height() * kTargetLabelRoom;
+    }
+
+    // The dashed line across the plot, its value written on its scale in its colour; the legend names it.
     void TargetLine() {
-        const std::string label = ChartTargetLabel(chart_);
-        if (label.empty()) return;
+        const std::optional<double> y = TargetY();
+        if (!y) return;
         const QRectF& plot = layout_.Plot();
-        const double y = chart_.targetOvertime ? layout_.HoursY(*chart_.targetOvertime)
-                                               : layout_.YenY(static_cast<double>(*chart_.targetTakeHome));
         p_.setPen(Pen(kTargetColour, thin_ * 2, Qt::DashLine));
-        p_.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-        // The caption sits on the line at its right end, on white so that bars behind it do not hide it;
-        // below the line when the line runs along the top.
-        const QString text = Text(label);
-        const double width = TextWidth(metrics_, text) + thin_ * 4;
-        const double height = metrics_.height();
-        const double top = y - height - thin_ * 2 < plot.top() ? y + thin_ * 2 : y - height - thin_ * 2;
-        const QRectF box(plot.right() - width - thin_ * 2, top, width, height);
-        p_.fillRect(box, Qt::white);
-        p_.setPen(Pen(kTargetColour, thin_));
-        p_.drawRect(box);
-        TextAt(text, box.center().x(), box.center().y(), Qt::AlignHCenter);
+        p_.drawLine(QPointF(plot.left(), *y), QPointF(plot.right(), *y));
+        if (chart_.targetOvertime)
+            TextAt(Text(ChartHoursLabel(*chart_.targetOvertime)), plot.left() - thin_ * 3, *y, Qt::AlignRight,
+                   kTargetColour);
+        else
+            TextAt(Text(ChartYenLabel(*chart_.targetTakeHome)), plot.right() + thin_ * 4, *y, Qt::AlignLeft,
+                   kTargetColour);
     }
 
     void Axes() {
@@ -264,11 +276,15 @@ class ChartPainting {
         std::vector<YearLabel> years;
         for (int i = 0; i < static_cast<int>(chart_.months.size()); ++i) {
             const YearMonth month = chart_.months[i].month;
-            if (!ChartMonthLabelled(month, layout_.LabelInterval())) continue;
+            const bool labelled = ChartMonthLabelled(month, layout_.LabelInterval());
+            // The first month tells its year even without a month label of its own.
+            if (!labelled && i > 0) continue;
             const double x = layout_.Slot(i).center().x();
-            p_.setPen(Pen(Qt::black, thin_));
-            p_.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + thin_ * 2));
-            TextAt(Text(ChartMonthLabel(month)), x, monthY, Qt::AlignHCenter);
+            if (labelled) {
+                p_.setPen(Pen(Qt::black, thin_));
+                p_.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + thin_ * 2));
+                TextAt(Text(ChartMonthLabel(month)), x, monthY, Qt::AlignHCenter);
+            }
             const QString year = Text(ChartYearLabel(month));
             if (!years.empty() && years.back().text == year) continue;
             const double width = TextWidth(metrics_, year);
