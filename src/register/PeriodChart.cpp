@@ -123,7 +123,7 @@ std::string ChartLateNightCaption() {
 }
 
 std::string ChartTakeHomeCaption() {
-    return Cp932Literal("手取");
+    return Cp932Literal("手取（円・右目盛）");
 }
 
 ChartScale RoundChartScale(std::int64_t low, std::int64_t high, int maxSteps, std::int64_t unit) {

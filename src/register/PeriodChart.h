@@ -63,7 +63,7 @@ std::string ChartMonthTip(const PeriodChart& chart, int index);
 // The legend's captions.
 std::string ChartOvertimeCaption();   // "普通"
 std::string ChartLateNightCaption();  // "深夜"
-std::string ChartTakeHomeCaption();   // "手取"
+std::string ChartTakeHomeCaption();   // "手取（円・右目盛）"
 
 // A scale of round steps that holds low … high: from first to last in steps of step, at most maxSteps
 // steps. Steps are 1, 2 or 5 times a power of ten of unit (60 for hours: whole hours).

@@ -27,20 +27,12 @@ constexpr int kThinLinesPerLine = 12;     // a thin line is this fraction of a t
 constexpr std::int64_t kYenUnit = 1000;   // yen scale steps are whole thousands
 constexpr double kTargetLabelRoom = 1.5;  // lines kept free of scale labels around the target's value
 
-QString Text(const std::string& cp932) {
-    return FromCp932(cp932);
-}
-
-double TextWidth(const QFontMetricsF& metrics, const QString& text) {
-    return metrics.horizontalAdvance(text);
-}
-
 // The widest label of a scale.
 template <typename Label>
 double WidestLabel(const QFontMetricsF& metrics, const ChartScale& scale, Label label) {
     double widest = 0;
     for (std::int64_t v = scale.first; v <= scale.last; v += scale.step)
-        widest = std::max(widest, TextWidth(metrics, Text(label(v))));
+        widest = std::max(widest, metrics.horizontalAdvance(FromCp932(label(v))));
     return widest;
 }
 
@@ -53,14 +45,14 @@ std::string HoursTick(std::int64_t minutes) {
 PeriodChartLayout::PeriodChartLayout(const PeriodChart& chart, const QRectF& rect, const QFont& font,
                                      const QPaintDevice* device)
     : chart_(chart) {
-    const QFontMetricsF metrics(font, const_cast<QPaintDevice*>(device));
-    lineHeight_ = metrics.height();
-    const double gap = lineHeight_ / 2;
+    const QFontMetricsF metrics(font, device);
+    const double line = metrics.height();
+    const double gap = line / 2;
 
-    legend_ = QRectF(rect.left(), rect.top(), rect.width(), lineHeight_ * 1.4);
+    legend_ = QRectF(rect.left(), rect.top(), rect.width(), line * 1.4);
     const double top = legend_.bottom() + gap;
-    const double bottom = rect.bottom() - 2 * lineHeight_ - gap;  // month and year lines
-    const int steps = std::max(1, static_cast<int>((bottom - top) / (lineHeight_ * kStepSpacing)));
+    const double bottom = rect.bottom() - 2 * line - gap;  // month and year lines
+    const int steps = std::max(1, static_cast<int>((bottom - top) / (line * kStepSpacing)));
 
     std::int64_t low = 0;
     std::int64_t high = 60;
@@ -89,7 +81,8 @@ PeriodChartLayout::PeriodChartLayout(const PeriodChart& chart, const QRectF& rec
     plot_ = QRectF(QPointF(left, top), QPointF(std::max(left + 1, right), std::max(top + 1, bottom)));
 
     const double slot = chart.months.empty() ? plot_.width() : plot_.width() / chart.months.size();
-    labelInterval_ = ChartLabelInterval(slot, TextWidth(metrics, Text(ChartMonthLabel({2000, 12}))) + gap);
+    labelInterval_ =
+        ChartLabelInterval(slot, metrics.horizontalAdvance(FromCp932(ChartMonthLabel({2000, 12}))) + gap);
 }
 
 QRectF PeriodChartLayout::Slot(int index) const {
@@ -140,16 +133,15 @@ class ChartPainting {
     }
 
   private:
-    QPen Pen(const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine) const {
-        QPen pen(colour, width, style, Qt::FlatCap);
-        return pen;
+    static QPen Pen(const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine) {
+        return QPen(colour, width, style, Qt::FlatCap);
     }
 
     // Text with its left edge at x (align left), its right edge (right) or its centre, the line's middle at
     // y.
     void TextAt(const QString& text, double x, double y, Qt::Alignment align,
                 const QColor& colour = Qt::black) {
-        const double width = TextWidth(metrics_, text);
+        const double width = metrics_.horizontalAdvance(text);
         double left = x;
         if (align & Qt::AlignRight) left = x - width;
         if (align & Qt::AlignHCenter) left = x - width / 2;
@@ -166,7 +158,7 @@ class ChartPainting {
             p_.setPen(Pen(kGridColour, thin_));
             p_.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
             if (!chart_.targetOvertime || !NearTarget(y))
-                TextAt(Text(HoursTick(v)), plot.left() - thin_ * 3, y, Qt::AlignRight);
+                TextAt(FromCp932(HoursTick(v)), plot.left() - thin_ * 3, y, Qt::AlignRight);
         }
     }
 
@@ -223,7 +215,8 @@ class ChartPainting {
             const double y = layout_.YenY(static_cast<double>(v));
             p_.setPen(Pen(Qt::black, thin_));
             p_.drawLine(QPointF(plot.right(), y), QPointF(plot.right() + thin_ * 3, y));
-            if (!NearTarget(y)) TextAt(Text(ChartYenLabel(v)), plot.right() + thin_ * 4, y, Qt::AlignLeft);
+            if (!NearTarget(y))
+                TextAt(FromCp932(ChartYenLabel(v)), plot.right() + thin_ * 4, y, Qt::AlignLeft);
         }
     }
 
@@ -248,11 +241,11 @@ class ChartPainting {
         p_.setPen(Pen(kTargetColour, thin_ * 2, Qt::DashLine));
         p_.drawLine(QPointF(plot.left(), *y), QPointF(plot.right(), *y));
         if (chart_.targetOvertime)
-            TextAt(Text(ChartHoursLabel(*chart_.targetOvertime)), plot.left() - thin_ * 3, *y, Qt::AlignRight,
-                   kTargetColour);
+            TextAt(FromCp932(ChartHoursLabel(*chart_.targetOvertime)), plot.left() - thin_ * 3, *y,
+                   Qt::AlignRight, kTargetColour);
         else
-            TextAt(Text(ChartYenLabel(*chart_.targetTakeHome)), plot.right() + thin_ * 4, *y, Qt::AlignLeft,
-                   kTargetColour);
+            TextAt(FromCp932(ChartYenLabel(*chart_.targetTakeHome)), plot.right() + thin_ * 4, *y,
+                   Qt::AlignLeft, kTargetColour);
     }
 
     void Axes() {
@@ -283,11 +276,11 @@ class ChartPainting {
             if (labelled) {
                 p_.setPen(Pen(Qt::black, thin_));
                 p_.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + thin_ * 2));
-                TextAt(Text(ChartMonthLabel(month)), x, monthY, Qt::AlignHCenter);
+                TextAt(FromCp932(ChartMonthLabel(month)), x, monthY, Qt::AlignHCenter);
             }
-            const QString year = Text(ChartYearLabel(month));
+            const QString year = FromCp932(ChartYearLabel(month));
             if (!years.empty() && years.back().text == year) continue;
-            const double width = TextWidth(metrics_, year);
+            const double width = metrics_.horizontalAdvance(year);
             // A year that would run into the one before it replaces it: the change of year matters more.
             if (!years.empty() && x - width / 2 < years.back().x + years.back().width / 2 + line / 2)
                 years.pop_back();
@@ -303,7 +296,7 @@ class ChartPainting {
         const QRectF box(x, legend.center().y() - line * 0.35, line * 1.4, line * 0.7);
         swatch(box);
         TextAt(caption, box.right() + thin_ * 3, legend.center().y(), Qt::AlignLeft);
-        return box.right() + thin_ * 3 + TextWidth(metrics_, caption) + line;
+        return box.right() + thin_ * 3 + metrics_.horizontalAdvance(caption) + line;
     }
 
     void Legend() {
@@ -311,10 +304,10 @@ class ChartPainting {
         const auto fill = [this](const QColor& colour) {
             return [this, colour](const QRectF& box) { p_.fillRect(box, colour); };
         };
-        x = LegendEntry(x, Text(ChartOvertimeCaption()), fill(kOvertimeColour));
-        x = LegendEntry(x, Text(ChartLateNightCaption()), fill(kLateNightColour));
+        x = LegendEntry(x, FromCp932(ChartOvertimeCaption()), fill(kOvertimeColour));
+        x = LegendEntry(x, FromCp932(ChartLateNightCaption()), fill(kLateNightColour));
         if (chart_.ShowsTakeHome()) {
-            x = LegendEntry(x, Text(ChartTakeHomeCaption()) + U("（円・右目盛）"), [this](const QRectF& box) {
+            x = LegendEntry(x, FromCp932(ChartTakeHomeCaption()), [this](const QRectF& box) {
                 p_.setPen(Pen(kTakeHomeColour, thin_ * 1.5));
                 p_.drawLine(QPointF(box.left(), box.center().y()), QPointF(box.right(), box.center().y()));
                 p_.setBrush(Qt::white);
@@ -324,7 +317,7 @@ class ChartPainting {
         }
         const std::string target = ChartTargetLabel(chart_);
         if (!target.empty()) {
-            LegendEntry(x, Text(target), [this](const QRectF& box) {
+            LegendEntry(x, FromCp932(target), [this](const QRectF& box) {
                 p_.setPen(Pen(kTargetColour, thin_ * 2, Qt::DashLine));
                 p_.drawLine(QPointF(box.left(), box.center().y()), QPointF(box.right(), box.center().y()));
             });

@@ -36,7 +36,6 @@ class PeriodChartLayout {
     const ChartScale& HoursScale() const { return hours_; }
     const ChartScale& YenScale() const { return yen_; }
     int LabelInterval() const { return labelInterval_; }
-    double LineHeight() const { return lineHeight_; }
     const QRectF& Legend() const { return legend_; }
 
   private:
@@ -46,7 +45,6 @@ class PeriodChartLayout {
     ChartScale hours_;
     ChartScale yen_;
     int labelInterval_ = 1;
-    double lineHeight_ = 0;
 };
 
 // Paints chart into rect with texts in font (point or pixel size as the device takes it).
