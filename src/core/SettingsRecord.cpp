@@ -114,6 +114,7 @@ std::vector<SettingKey> BuildKeys() {
     k.push_back(FlagKey(kSystem, "PrintPage", false, FIELD(printPage)));
     k.push_back(FlagKey(kSystem, "PrintGary", false, FIELD(printGary)));
     k.push_back(FlagKey(kSystem, "PrintName", false, FIELD(printName)));
+    k.push_back(FlagKey(kSystem, "YearPrintGraph", false, FIELD(yearPrintGraph)));
     k.push_back(TextKey(kSystem, "ZazeriTitle", overtimeTitle, FIELD(zazeriTitle)));
     k.push_back(TextKey(kSystem, "YearTitle", overtimeTitle, FIELD(yearTitle)));
     k.push_back(TextKey(kSystem, "YukyuTitle", Cp932Literal("有給休暇一覧表"), FIELD(yukyuTitle)));

@@ -54,6 +54,7 @@ struct SettingsRecord {
     bool printPage = false;
     bool printGary = false;
     bool printName = false;
+    bool yearPrintGraph = false;  // the period report prints the chart of the months on its first page
     std::string zazeriTitle;
     std::string yearTitle;
     std::string yukyuTitle;

@@ -19,9 +19,10 @@ TEST(CliConfig, ListCreatesANewUserWithTheFirstRunValues) {
     CliRun cli;
     const auto result = cli.Run({"--user", "night", "config", "list"});
     ASSERT_EQ(result.status, 0) << result.err;
-    for (const char* line : {"SimeDay=31\n", "Kin01=200000\n", "Kin07=80\n", "Time01=12:00,13:00\n",
-                             "Time11= 8:00,17:00\n", "Time12=22:00, 5:00\n", "Time17=,\n", "WindowSize=1\n",
-                             "ZazeriTitle=残業時間一覧表\n", "Pass=\n", "SyukeiMonth=1\n"}) {
+    for (const char* line :
+         {"SimeDay=31\n", "Kin01=200000\n", "Kin07=80\n", "Time01=12:00,13:00\n", "Time11= 8:00,17:00\n",
+          "Time12=22:00, 5:00\n", "Time17=,\n", "WindowSize=1\n", "ZazeriTitle=残業時間一覧表\n", "Pass=\n",
+          "SyukeiMonth=1\n", "YearPrintGraph=0\n"}) {
         EXPECT_NE(result.out.find(line), std::string::npos) << line;
     }
     EXPECT_TRUE(std::filesystem::exists(ConfigDir(cli) + "/User/night.conf"));
@@ -44,6 +45,7 @@ TEST(CliConfig, ASetValueSurvivesAReload) {
         {"UseMemo01", "通院 ", "通院 \n"},
         {"MokuhyoBasShow", "1", "1\n"},
         {"SyukeiMonth", "4", "4\n"},
+        {"YearPrintGraph", "1", "1\n"},
     };
     for (const auto& c : cases) {
         const auto set = cli.Run({"config", "set", c.key, c.value});

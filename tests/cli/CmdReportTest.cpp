@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <regex>
+#include <sstream>
 
 #include "cli/CliRun.h"
 #include "core/AtomicFile.h"
@@ -153,6 +154,43 @@ TEST_F(ReportCommandTest, PeriodReportListsTheMonthsAndTheFourSummaryRows) {
     for (const char* row : {"\n合 計", "\n平 均", "\n最 高", "\n最 低"})
         EXPECT_NE(page.find(row), std::string::npos) << row;
     EXPECT_EQ(cli.Run({"report", "period", "2024/6", "2024/4", "--pdf", pdf}).status, 2);
+}
+
+// The table rows of a report's text, every page's, in order.
+std::vector<std::string> TableRows(const std::vector<std::string>& pages) {
+    std::vector<std::string> rows;
+    const std::regex row("^(\\d{4}/\\d{2}|合 計|平 均|最 高|最 低)( .*)?$");
+    for (const std::string& page : pages) {
+        std::istringstream lines(Words(page));
+        for (std::string line; std::getline(lines, line);)
+            if (std::regex_match(line, row)) rows.push_back(line);
+    }
+    return rows;
+}
+
+TEST_F(ReportCommandTest, PeriodReportPrintsTheChartOnItsFirstPageOnlyWhenSwitchedOn) {
+    for (int i = 0; i < 60; ++i) {
+        const int year = 2020 + i / 12;
+        const int month = i % 12 + 1;
+        WriteStoredMonth(folder, {year, month, "20.0", "0.0", std::to_string(5 + i % 30) + ":00", "1:30"});
+    }
+    const std::vector<std::string> args{"period", "2020/1", "2024/12"};
+    const std::vector<std::string> plain = Report(args);
+    Set("MokuhyoTime", "1");
+    EXPECT_EQ(Report(args), plain);  // the switch is off by default: the target changes nothing printed
+
+    Set("YearPrintGraph", "1");
+    const std::vector<std::string> charted = Report(args);
+    ASSERT_GE(charted.size(), 2u);
+    for (const char* text : {"目標 20:00", "7月"}) {
+        EXPECT_NE(charted[0].find(text), std::string::npos) << text;
+        EXPECT_EQ(plain[0].find(text), std::string::npos) << text;
+        EXPECT_EQ(charted[1].find(text), std::string::npos) << text;
+    }
+    // Every row is still there, once and in order, the table only pushed on.
+    const std::vector<std::string> rows = TableRows(plain);
+    ASSERT_EQ(rows.size(), 64u);
+    EXPECT_EQ(TableRows(charted), rows);
 }
 
 TEST_F(ReportCommandTest, BadArgumentsAndUnwritableFile) {

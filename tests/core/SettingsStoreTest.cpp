@@ -193,6 +193,7 @@ TEST_F(SettingsStoreTest, EachKeyIsReadIntoItsOwnMember) {
         {"PrintPage", &SettingsRecord::printPage},
         {"PrintGary", &SettingsRecord::printGary},
         {"PrintName", &SettingsRecord::printName},
+        {"YearPrintGraph", &SettingsRecord::yearPrintGraph},
         {"CSVNameAdd", &SettingsRecord::csvNameAdd},
         {"CSVPrivateInfoAdd", &SettingsRecord::csvPrivateInfoAdd},
         {"CSVMonthAdd", &SettingsRecord::csvMonthAdd},

@@ -59,6 +59,11 @@ ListReport::ListReport(const SettingsRecord& settings, bool withMonthLine)
     };
 }
 
+QFont ListReport::ListFont() const {
+    const ReportFont& font = settings_.fonts[kListFont];
+    return MakeReportFont(font.name, font.size, font.style);
+}
+
 ReportBand& ListReport::AddTitleBand(TitleBandRole role) {
     ReportBand& band = engine_.AddTitleBand();
     if (role == TitleBandRole::kSpacer) {

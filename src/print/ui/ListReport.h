@@ -46,6 +46,8 @@ class ListReport {
 
     ReportEngine& Engine() { return engine_; }
     const SettingsRecord& Settings() const { return settings_; }
+    // The list font of the settings, as the table prints in it.
+    QFont ListFont() const;
 
     // --- What the report gives ------------------------------------------------------------------------
     // Its own first steps of generation (recalculating its data, then SetTexts and SetRowCount). Runs before

@@ -3,11 +3,24 @@
 #include "core/Cp932.h"
 #include "core/SettingsStore.h"
 #include "print/ui/ReportPreview.h"
+#include "register/ui/PeriodChartPainter.h"
 
 namespace zazeri {
+namespace {
 
-PeriodReport::PeriodReport(const SettingsRecord& settings, std::function<PeriodSummary()> calculate)
-    : report_(settings, true), calculate_(std::move(calculate)) {
+// The chart's height on the paper, and at most this share of the length between the margins, so that a
+// small or landscape page keeps room for the table.
+constexpr double kChartHeight = 70.0;
+constexpr double kChartShareOfPage = 0.4;
+// Space around the chart inside its band (the sides as the table labels keep them).
+constexpr double kChartTopSpace = 1.5;
+constexpr double kChartBottomSpace = 3.0;
+
+}  // namespace
+
+PeriodReport::PeriodReport(const SettingsRecord& settings, std::function<PeriodSummary()> calculate,
+                           ChartOf chartOf)
+    : report_(settings, true), calculate_(std::move(calculate)), chartOf_(std::move(chartOf)) {
     const SettingsRecord& s = report_.Settings();
     options_ = {s.hankyu05, s.printTime};
     report_.orientationSetting = s.yearPrintMuki;
@@ -24,6 +37,18 @@ PeriodReport::PeriodReport(const SettingsRecord& settings, std::function<PeriodS
         if (report_.PrintForm() == kMidToneForm || report_.PrintForm() == kRuledForm)
             report_.SetRowBackground(kShades[static_cast<int>(shade)]);
     };
+    // Without the switch the report has no band of its own: its pages stay exactly as they always were.
+    if (s.yearPrintGraph && chartOf_) {
+        chartBand_ = &report_.Engine().AddTitleBand();
+        chartBand_->paint = [this](QPainter& painter, const QRectF& rect) { PaintChart(painter, rect); };
+    }
+}
+
+void PeriodReport::PaintChart(QPainter& painter, const QRectF& rect) const {
+    const double dotsPerMm = rect.height() / chartBand_->height;
+    const QRectF chart = rect.adjusted(kTableLabelLeft * dotsPerMm, kChartTopSpace * dotsPerMm,
+                                       -kTableLabelLeft * dotsPerMm, -kChartBottomSpace * dotsPerMm);
+    PaintPeriodChart(painter, chart, chart_, report_.ListFont());
 }
 
 void PeriodReport::Prepare() {
@@ -33,11 +58,24 @@ void PeriodReport::Prepare() {
     report_.SetTexts({s.yearTitle, kNameIndent + s.nameTitle, PeriodReportPeriodText(summary_.period),
                       PeriodReportColumnHeader(), PeriodReportJobTitle(summary_.period)});
     report_.SetRowCount(static_cast<int>(summary_.rows.size()));
+    if (chartBand_) {
+        chart_ = chartOf_(summary_);
+        const ReportEngine& e = report_.Engine();
+        chartBand_->height =
+            std::min(kChartHeight, kChartShareOfPage * (e.PageLength() - e.margins.top - e.margins.bottom));
+    }
+}
+
+PeriodReport::ChartOf PeriodChartSource(const SettingsStore& store) {
+    return [source = PeriodSourceOf(store), settings = store.record()](const PeriodSummary& summary) {
+        return PeriodChartOf(source, settings, summary);
+    };
 }
 
 void PreviewPeriodReport(SettingsStore* store, QWidget* callingWindow,
                          std::function<PeriodSummary()> calculate, std::function<void()> escAction) {
-    auto form = std::make_shared<PeriodReport>(store->record(), std::move(calculate));
+    auto form =
+        std::make_shared<PeriodReport>(store->record(), std::move(calculate), PeriodChartSource(*store));
     PreviewListReport(store, std::shared_ptr<ListReport>(form, &form->Report()), callingWindow,
                       std::move(escAction));
 }
@@ -45,7 +83,8 @@ void PreviewPeriodReport(SettingsStore* store, QWidget* callingWindow,
 bool WritePeriodReportPdf(const SettingsStore& store, const Period& period, const QString& path,
                           QString* error) {
     const PeriodSource source = PeriodSourceOf(store);
-    PeriodReport form(store.record(), [&] { return BuildPeriodSummary(source, period); });
+    PeriodReport form(
+        store.record(), [&] { return BuildPeriodSummary(source, period); }, PeriodChartSource(store));
     return form.Report().WritePdf(path, error);
 }
 

@@ -3,13 +3,16 @@
 // maximum and minimum rows, under the title, the name line and the period. Never shown itself: its pages go
 // to the preview window or to a PDF file.
 
+#include <QRectF>
 #include <QString>
 #include <functional>
 #include <memory>
 
 #include "print/PeriodReportLines.h"
 #include "print/ui/ListReport.h"
+#include "register/PeriodChart.h"
 
+class QPainter;
 class QWidget;
 
 namespace zazeri {
@@ -18,20 +21,33 @@ class SettingsStore;
 
 class PeriodReport {
   public:
-    // calculate runs at the start of every generation and gives the table to print.
-    PeriodReport(const SettingsRecord& settings, std::function<PeriodSummary()> calculate);
+    using ChartOf = std::function<PeriodChart(const PeriodSummary&)>;
+
+    // calculate runs at the start of every generation and gives the table to print. With the settings'
+    // YearPrintGraph on, chartOf gives the chart the first page prints above the table.
+    PeriodReport(const SettingsRecord& settings, std::function<PeriodSummary()> calculate,
+                 ChartOf chartOf = {});
 
     ListReport& Report() { return report_; }
     const PeriodSummary& Summary() const { return summary_; }
+    // The chart's band on the first page, or nullptr when the report prints none.
+    const ReportBand* ChartBand() const { return chartBand_; }
 
   private:
     void Prepare();
+    void PaintChart(QPainter& painter, const QRectF& deviceRect) const;
 
     ListReport report_;
     std::function<PeriodSummary()> calculate_;
+    ChartOf chartOf_;
     PeriodSummary summary_;
+    PeriodChart chart_;
+    ReportBand* chartBand_ = nullptr;
     PeriodReportOptions options_;
 };
+
+// The chart of the store's current user for a calculated table: its targets and take-home estimates.
+PeriodReport::ChartOf PeriodChartSource(const SettingsStore& store);
 
 // 印刷(&P)... of the period window: the report of the table that calculate gives, in the preview window.
 void PreviewPeriodReport(SettingsStore* store, QWidget* callingWindow,

@@ -86,10 +86,15 @@ ReportLabel& ReportBand::AddPageNumber(double left, double top, const QString& p
     return label;
 }
 
-void SetReportLabelFont(ReportLabel& label, const std::string& face, int size, int style) {
+QFont MakeReportFont(const std::string& face, int size, int style) {
     QFont font = StyledFont(FromCp932(face), size > 0 ? size : 1, style);
     font.setStyleHint(QFont::TypeWriter);
-    label.SetFont(font);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
+}
+
+void SetReportLabelFont(ReportLabel& label, const std::string& face, int size, int style) {
+    label.SetFont(MakeReportFont(face, size, style));
 }
 
 void AlignReportLabel(ReportLabel& label, const ReportLabel& measuring, const ReportLabel& reference,
@@ -211,6 +216,7 @@ void ReportEngine::Place(const ReportBand& band, double top) {
     placed.frameBottom = band.frameBottom;
     placed.frameLeft = band.frameLeft;
     placed.frameRight = band.frameRight;
+    placed.paint = band.paint;
     for (const auto& label : band.Labels()) {
         if (!label->enabled) continue;
         placed.labels.push_back(
@@ -231,6 +237,7 @@ void PaintReportPage(QPainter& painter, const ReportPage& page, double dotsPerMm
         if (band.colour != Qt::white) painter.fillRect(rect, band.colour);
         // Text beyond the band's edges is not printed.
         painter.setClipRect(rect);
+        if (band.paint) band.paint(painter, rect);
         for (const PlacedLabel& label : band.labels) {
             painter.setFont(label.font);
             painter.setPen(label.colour);

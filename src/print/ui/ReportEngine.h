@@ -74,6 +74,8 @@ class ReportBand {
 
     double height = 0;
     QColor colour = Qt::white;
+    // A picture of the band's own, painted over its colour into the band's rectangle in device pixels.
+    std::function<void(QPainter& painter, const QRectF& deviceRect)> paint;
     bool frameTop = false;
     bool frameBottom = false;
     bool frameLeft = false;
@@ -96,6 +98,7 @@ struct PlacedBand {
     QColor colour;
     bool frameTop = false, frameBottom = false, frameLeft = false, frameRight = false;
     std::vector<PlacedLabel> labels;
+    std::function<void(QPainter& painter, const QRectF& deviceRect)> paint;
 };
 struct ReportPage {
     std::vector<PlacedBand> bands;
@@ -176,8 +179,10 @@ class ReportEngine {
     bool fits_ = true;
 };
 
-// A label's font from a stored face (CP932), point size and style bits (1 bold, 2 italic, 4 underline,
-// 8 strike-out); the label measures itself again.
+// A report font from a stored face (CP932), point size and style bits (1 bold, 2 italic, 4 underline,
+// 8 strike-out), with the same glyph advances on every device.
+QFont MakeReportFont(const std::string& face, int size, int style);
+// A label's font as MakeReportFont makes it; the label measures itself again.
 void SetReportLabelFont(ReportLabel& label, const std::string& face, int size, int style);
 
 // Places label in a band of bandWidth by position code (ReportRules' AlignedLeft), measured by measuring:

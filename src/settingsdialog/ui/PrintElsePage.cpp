@@ -98,7 +98,7 @@ PrintElsePage::PrintElsePage(SettingsStore* store, QWidget* parent) : SettingPag
 QGroupBox* PrintElsePage::BuildPrinterGroup() {
     auto* group = new QGroupBox(U("印刷設定"), this);
     group->setObjectName("PrinterGroupBox");
-    group->setFixedHeight(160);
+    group->setFixedHeight(180);
 
     printForm_ = SettingChoice(group, "PrintFormComboBox",
                                {"中間色を使用したﾌｫｰﾑで印刷", "ｼﾝﾌﾟﾙな罫線のみのﾌｫｰﾑで印刷"},
@@ -118,6 +118,8 @@ QGroupBox* PrintElsePage::BuildPrinterGroup() {
                            12, 116, 210);
     printGray_ = SwitchBox(group, "休日はｸﾞﾚｲで印刷する", "PrintGrayCheckBox",
                            "残業一覧の休日がｸﾞﾚｲで印刷されます。", 12, 136, 210);
+    printGraph_ = SwitchBox(group, "期間集計表にｸﾞﾗﾌを印刷する", "PrintGraphCheckBox",
+                            "期間集計表の1ﾍﾟｰｼﾞ目に、各月の残業時間のｸﾞﾗﾌが印刷されます。", 12, 156, 210);
 
     auto* margins = new QGroupBox(U("ﾏｰｼﾞﾝ "), group);
     margins->setObjectName("MarginGroupBox");
@@ -217,6 +219,7 @@ void PrintElsePage::Fill(const SettingsRecord& r) {
     printPage_->setChecked(r.printPage);
     printGray_->setChecked(r.printGary);
     printName_->setChecked(r.printName);
+    printGraph_->setChecked(r.yearPrintGraph);
     topMargin_->setText(FromCp932(r.pageTopMargin));
     leftMargin_->setText(FromCp932(r.pageLeftMargin));
     rightMargin_->setText(FromCp932(r.pageRightMargin));
@@ -246,6 +249,7 @@ void PrintElsePage::Store(SettingsRecord& r) const {
     r.printPage = printPage_->isChecked();
     r.printGary = printGray_->isChecked();
     r.printName = printName_->isChecked();
+    r.yearPrintGraph = printGraph_->isChecked();
     r.pageTopMargin = ToCp932(topMargin_->text());
     r.pageLeftMargin = ToCp932(leftMargin_->text());
     r.pageRightMargin = ToCp932(rightMargin_->text());

@@ -43,6 +43,7 @@ class PrintElsePage : public SettingPage {
     QCheckBox* PrintNameCheckBox() const { return printName_; }
     QCheckBox* PrintPageCheckBox() const { return printPage_; }
     QCheckBox* PrintDateCheckBox() const { return printDate_; }
+    QCheckBox* PrintGraphCheckBox() const { return printGraph_; }
     QLineEdit* TopMarginMemo() const { return topMargin_; }
     QLineEdit* LeftMarginMemo() const { return leftMargin_; }
     QLineEdit* RightMarginMemo() const { return rightMargin_; }
@@ -78,6 +79,7 @@ class PrintElsePage : public SettingPage {
     QComboBox* printForm_ = nullptr;
     QLineEdit* printMemoLen_ = nullptr;
     QCheckBox* printTime_ = nullptr;
+    QCheckBox* printGraph_ = nullptr;
     QCheckBox* printDate_ = nullptr;
     QCheckBox* printPage_ = nullptr;
     QCheckBox* printGray_ = nullptr;

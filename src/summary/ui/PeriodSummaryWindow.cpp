@@ -19,9 +19,11 @@
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
 #include "core/ui/WindowParts.h"
+#include "register/PeriodChart.h"
 #include "register/SettingsRules.h"
 #include "register/ui/WindowLinks.h"
 #include "summary/PeriodCsv.h"
+#include "summary/ui/PeriodChartView.h"
 
 namespace zazeri {
 namespace {
@@ -116,6 +118,9 @@ void PeriodSummaryWindow::BuildLayout() {
     navigation->addWidget(cancel);
     layout->addLayout(navigation);
 
+    chart_ = new PeriodChartView(this);
+    layout->addWidget(chart_);
+
     grid_ = new QTableWidget(this);
     grid_->setObjectName("MonthStringGrid");
     grid_->setToolTip(
@@ -164,6 +169,11 @@ void PeriodSummaryWindow::BuildLayout() {
     connect(allItem, &QAction::triggered, this, &PeriodSummaryWindow::AllPeriod);
     connect(jump, &QPushButton::clicked, this, &PeriodSummaryWindow::Jump);
     connect(grid_, &QTableWidget::cellDoubleClicked, this, [this] { Jump(); });
+    // A click on a month's bar is a double-click on its row.
+    chart_->monthClicked = [this](int index) {
+        grid_->setCurrentCell(index, 0);
+        Jump();
+    };
     connect(cancel, &QPushButton::clicked, this, &QDialog::close);
 }
 
@@ -212,6 +222,7 @@ void PeriodSummaryWindow::ShowSummary() {
             grid_->setItem(row, column, item);
         }
     }
+    chart_->SetChart(PeriodChartOf(PeriodSourceOf(*store_), store_->record(), summary_));
 }
 
 void PeriodSummaryWindow::ApplySizeLimits() {

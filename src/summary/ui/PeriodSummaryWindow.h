@@ -14,6 +14,7 @@ class QTableWidget;
 
 namespace zazeri {
 
+class PeriodChartView;
 class SettingsStore;
 class WindowLinks;
 
@@ -46,6 +47,7 @@ class PeriodSummaryWindow : public SecondaryWindow {
     void Print();
 
     QTableWidget* Grid() const { return grid_; }
+    PeriodChartView* Chart() const { return chart_; }
     const PeriodSummary& Summary() const { return summary_; }
 
   protected:
@@ -64,6 +66,7 @@ class PeriodSummaryWindow : public SecondaryWindow {
     QLineEdit* startMonthMemo_ = nullptr;
     QLineEdit* endYearMemo_ = nullptr;
     QLineEdit* endMonthMemo_ = nullptr;
+    PeriodChartView* chart_ = nullptr;
     QTableWidget* grid_ = nullptr;
 };
 

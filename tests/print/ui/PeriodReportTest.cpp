@@ -40,8 +40,8 @@ class PeriodReportTest : public QObject {
         return BuildPeriodSummary(source, {start, end});
     }
     std::unique_ptr<PeriodReport> Form(YearMonth start, YearMonth end) {
-        auto form =
-            std::make_unique<PeriodReport>(store_->record(), [=, this] { return Summary(start, end); });
+        auto form = std::make_unique<PeriodReport>(
+            store_->record(), [=, this] { return Summary(start, end); }, PeriodChartSource(*store_));
         form->Report().generationDate = QDate(2024, 5, 1);
         form->Report().ApplyOrientationSetting();
         form->Report().ApplyMarginSettings();
@@ -145,6 +145,49 @@ class PeriodReportTest : public QObject {
         QCOMPARE(form->Report().Cut(), 0);
         QCOMPARE(Texts(*Bands(engine.Pages()[0], engine.columnHeader).at(0)),
                  QStringList{FromCp932(PeriodReportColumnHeader())});
+    }
+
+    // Switched on, the chart is a band of the first page between the page header and the table: the rows
+    // move down and on, none is lost, and nothing overlaps or runs into the footer.
+    void theChartPrintsAboveTheTableOfTheFirstPageOnly() {
+        auto plain = Form({2020, 1}, {2024, 12});
+        QVERIFY(plain->Report().Engine().Generate());
+        QVERIFY(!plain->ChartBand());
+        const int plainFirstPage =
+            int(Bands(plain->Report().Engine().Pages()[0], plain->Report().Engine().detail).size());
+
+        store_->record().yearPrintGraph = true;
+        store_->record().mokuhyoTime = true;
+        for (const int orientation : {0, 1}) {
+            store_->record().yearPrintMuki = orientation;
+            auto form = Form({2020, 1}, {2024, 12});
+            ReportEngine& engine = form->Report().Engine();
+            QVERIFY(engine.Generate());
+            QVERIFY(form->ChartBand());
+            QVERIFY(form->ChartBand()->height >= 40);
+            const ReportPage& first = engine.Pages()[0];
+            const auto chart = Bands(first, *form->ChartBand());
+            QCOMPARE(chart.size(), std::size_t(1));
+            QCOMPARE(chart[0]->rect.top(), Bands(first, engine.pageHeader).at(0)->rect.bottom());
+            QCOMPARE(Bands(first, engine.columnHeader).at(0)->rect.top(), chart[0]->rect.bottom());
+            QVERIFY(chart[0]->paint);
+
+            int rows = 0;
+            for (const ReportPage& page : engine.Pages()) {
+                if (&page != &first) QVERIFY(Bands(page, *form->ChartBand()).empty());
+                rows += int(Bands(page, engine.detail).size());
+                const PlacedBand* footer = Bands(page, engine.pageFooter).at(0);
+                double bottom = 0;
+                for (const PlacedBand& band : page.bands) {
+                    if (band.band == &engine.pageFooter) continue;
+                    QVERIFY(band.rect.top() >= bottom - 0.001);
+                    bottom = band.rect.bottom();
+                }
+                QVERIFY(bottom <= footer->rect.top() + 0.001);
+            }
+            QCOMPARE(rows, 64);
+            if (orientation == 0) QVERIFY(int(Bands(first, engine.detail).size()) < plainFirstPage);
+        }
     }
 
     void thePdfHoldsThePages() {

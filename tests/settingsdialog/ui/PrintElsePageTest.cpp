@@ -221,6 +221,20 @@ class PrintElsePageTest : public QObject {
         QCOMPARE(saved.pageLeftMargin, std::string("12.3"));
     }
 
+    void periodGraphSwitchIsOffUntilCheckedAndRegistered() {
+        RunDialog([&](SettingsDialog& dialog, PrintElsePage& page) {
+            QCheckBox* box = page.PrintGraphCheckBox();
+            QCOMPARE(box->text(), U("期間集計表にｸﾞﾗﾌを印刷する"));
+            QVERIFY(!box->isChecked());
+            QVERIFY(box->isVisible());
+            QVERIFY(box->parentWidget()->rect().contains(box->geometry()));
+            box->setChecked(true);
+            QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
+        });
+        QVERIFY(store_->record().yearPrintGraph);
+        QVERIFY(Saved().yearPrintGraph);
+    }
+
     void trayPreviewShowsTheChosenImage() {
         store_->record().iconSelect = 1;
         RunDialog([&](SettingsDialog&, PrintElsePage& page) {

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QToolTip>
 #include <QtTest>
 
 #include "MainWindowFixture.h"
@@ -22,6 +23,7 @@
 #include "register/ui/WindowLinks.h"
 #include "summary/MonthFiles.h"
 #include "summary/PeriodCsv.h"
+#include "summary/ui/PeriodChartView.h"
 #include "summary/ui/PeriodSummaryWindow.h"
 
 using namespace zazeri;
@@ -119,6 +121,54 @@ class PeriodSummaryWindowTest : public QObject {
         QVERIFY(!f_.main->Month().IsModified());
     }
 
+    void chartFollowsEveryCalculationAndTellsAMonthOnHovering() {
+        PeriodChartView* chart = window_->Chart();
+        QCOMPARE(chart->Chart().months.size(), std::size_t(12));
+        // The first-run take-home target shows each month's estimate: these files hold no day rows, so
+        // the recalculated month has no overtime and takes home 80% of 235,000.
+        QCOMPARE(chart->TipAt(chart->MonthRect(1).center()),
+                 U("2023年5月\n普通   10:00\n深夜    1:00\n合計   11:00\n手取 188,000円"));
+        QCOMPARE(chart->TipAt(chart->MonthRect(0).center()), U("2023年4月\nﾃﾞｰﾀなし"));
+        // The tooltip itself, as the pointer resting on February 2024 raises it.
+        const QPoint february = chart->MonthRect(10).center();
+        QHelpEvent help(QEvent::ToolTip, february, chart->mapToGlobal(february));
+        QApplication::sendEvent(chart, &help);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), U("2024年2月\n普通   20:00\n深夜    0:00\n合計   20:00\n手取 188,000円"));
+        QToolTip::hideText();
+
+        Click("NextMonthButton");
+        QCOMPARE(chart->Chart().months.front().month, (YearMonth{2023, 5}));
+        Click("AllCalcButton");
+        QCOMPARE(chart->Chart().months.size(), std::size_t(10));
+        QVERIFY(chart->Chart().months.back().hasData);
+    }
+
+    void aClickOnABarJumpsAsADoubleClickOnItsRow() {
+        PeriodChartView* chart = window_->Chart();
+        // With typing in the main window the unsaved-changes question comes first; cancelled, nothing moves.
+        f_.main->Model()->setData(f_.main->Model()->index(0, kColMemo), QString("typed"), Qt::EditRole);
+        int asked = 0;
+        f_.main->Services().askSave = [&] {
+            ++asked;
+            return QMessageBox::Cancel;
+        };
+        QTest::mouseClick(chart, Qt::LeftButton, {}, chart->MonthRect(10).center());
+        QCOMPARE(asked, 1);
+        QVERIFY(window_->isVisible());
+        QCOMPARE(f_.main->Month().month, 3);
+        // A month without data has no bar to click.
+        QTest::mouseClick(chart, Qt::LeftButton, {}, chart->MonthRect(0).center());
+        QCOMPARE(asked, 1);
+
+        f_.main->Services().askSave = [] { return QMessageBox::No; };
+        QTest::mouseClick(chart, Qt::LeftButton, {}, chart->MonthRect(10).center());
+        QVERIFY(!window_->isVisible());
+        QCOMPARE(f_.main->Month().year, 2024);
+        QCOMPARE(f_.main->Month().month, 2);
+        QCOMPARE(window_->Grid()->currentRow(), 10);
+    }
+
     void csvExportWritesTheEngineLinesAndRemembersTheFolder() {
         const QString path = f_.dataDir->filePath("out/period.csv");
         QDir().mkpath(f_.dataDir->filePath("out"));
@@ -158,6 +208,11 @@ class PeriodSummaryWindowTest : public QObject {
         QCOMPARE(window_->minimumWidth(), window_->maximumWidth());
         QCOMPARE(window_->maximumHeight() - window_->minimumHeight(), (12 + 4 - 5) * rowHeight);
         QVERIFY(window_->height() <= window_->maximumHeight());
+        // At its smallest the chart keeps its height and the table its five rows.
+        window_->resize(window_->width(), window_->minimumHeight());
+        QTRY_COMPARE(window_->height(), window_->minimumHeight());
+        QVERIFY(window_->Grid()->height() >= window_->Grid()->minimumHeight());
+        QCOMPARE(window_->Chart()->height(), window_->Chart()->minimumHeight());
         // Maximised where it fits, it keeps its place; near the work area's far corner it is moved back
         // inside.
         const QRect area = WorkArea(window_);

@@ -1,0 +1,155 @@
+#include "register/PeriodChart.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "core/Cp932.h"
+#include "core/SettingsRecord.h"
+#include "register/MonthStore.h"
+#include "register/SettingsRules.h"
+#include "rules/RecalculateMonth.h"
+#include "rules/WorkRules.h"
+
+namespace zazeri {
+namespace {
+
+// Label intervals in months; each divides a year, so January is labelled at every interval.
+constexpr int kLabelIntervals[] = {1, 2, 3, 6, 12};
+// Beyond any time or amount a register holds; keeps the search for a step finite.
+constexpr std::int64_t kLargestStep = 1'000'000'000'000;
+
+std::string TimeLine(const char* caption, MinuteCount minutes) {
+    return Cp932Literal(caption) + FormatTimeText(minutes, 4, true);
+}
+
+std::int64_t FloorTo(std::int64_t value, std::int64_t step) {
+    return value >= 0 ? value / step * step : -((-value + step - 1) / step * step);
+}
+
+std::int64_t CeilTo(std::int64_t value, std::int64_t step) {
+    return -FloorTo(-value, step);
+}
+
+}  // namespace
+
+PeriodChart BuildPeriodChart(const PeriodSummary& summary, const PaySettings& pay,
+                             const TakeHomeOf& takeHome) {
+    PeriodChart chart;
+    const MinuteCount targetTime = ParseTimeText(pay.targetTime);
+    if (pay.targetIsTime && targetTime > 0) chart.targetOvertime = targetTime;
+    if (!pay.targetIsTime && pay.Kin(6) > 0) chart.targetTakeHome = pay.Kin(6);
+
+    for (int i = 0; i < summary.monthCount; ++i) {
+        const PeriodRow& row = summary.rows[i];
+        PeriodChartMonth month;
+        month.month = AddMonths(summary.period.start, i);
+        month.hasData = row.hasData;
+        if (row.hasData) {
+            // The times as the table shows them, so the bars and the rows tell the same.
+            month.overtime = ParseTimeText(row.cells[kPeriodOvertime]);
+            month.lateNight = ParseTimeText(row.cells[kPeriodLateNight]);
+            if (chart.ShowsTakeHome() && takeHome) month.takeHome = takeHome(month.month);
+        }
+        chart.months.push_back(month);
+    }
+    return chart;
+}
+
+TakeHomeOf MonthTakeHome(const PeriodSource& source, const SettingsRecord& settings) {
+    MonthContext context;
+    context.dataFolder = source.dataFolder;
+    context.cutOffDay = settings.simeDay;
+    const WorkRules rules = WorkRulesOf(settings);
+    const PaySettings pay = PaySettingsOf(settings);
+    return [context, rules, pay](YearMonth month) -> std::optional<std::int64_t> {
+        // Only a month file is recalculated: a month without one would be built anew, which needs the
+        // holiday table and has no pay to estimate anyway.
+        std::error_code ignored;
+        if (!std::filesystem::exists(MonthFilePath(context, month.year, month.month), ignored))
+            return std::nullopt;
+        MonthRecord record;
+        std::string error;
+        if (!LoadMonth(record, month.year, month.month, context, &error)) return std::nullopt;
+        return RecalculateMonth(record, rules, pay).pay.takeHome;
+    };
+}
+
+PeriodChart PeriodChartOf(const PeriodSource& source, const SettingsRecord& settings,
+                          const PeriodSummary& summary) {
+    return BuildPeriodChart(summary, PaySettingsOf(settings), MonthTakeHome(source, settings));
+}
+
+std::string ChartMonthLabel(YearMonth month) {
+    return std::to_string(month.month) + Cp932Literal("月");
+}
+
+std::string ChartYearLabel(YearMonth month) {
+    return std::to_string(month.year) + Cp932Literal("年");
+}
+
+std::string ChartHoursLabel(MinuteCount minutes) {
+    return TrimBlanks(FormatTimeText(minutes, 4, true));
+}
+
+std::string ChartYenLabel(std::int64_t yen) {
+    return GroupDigits(yen);
+}
+
+std::string ChartTargetLabel(const PeriodChart& chart) {
+    if (chart.targetOvertime) return Cp932Literal("目標 ") + ChartHoursLabel(*chart.targetOvertime);
+    if (chart.targetTakeHome)
+        return Cp932Literal("目標手取 ") + ChartYenLabel(*chart.targetTakeHome) + Cp932Literal("円");
+    return "";
+}
+
+std::string ChartMonthTip(const PeriodChart& chart, int index) {
+    if (index < 0 || index >= static_cast<int>(chart.months.size())) return "";
+    const PeriodChartMonth& m = chart.months[index];
+    std::string tip = ChartYearLabel(m.month) + ChartMonthLabel(m.month);
+    if (!m.hasData) return tip + "\n" + Cp932Literal("ﾃﾞｰﾀなし");
+    tip += "\n" + TimeLine("普通 ", m.overtime);
+    tip += "\n" + TimeLine("深夜 ", m.lateNight);
+    tip += "\n" + TimeLine("合計 ", m.OvertimeSum());
+    if (m.takeHome) tip += "\n" + Cp932Literal("手取 ") + ChartYenLabel(*m.takeHome) + Cp932Literal("円");
+    return tip;
+}
+
+std::string ChartOvertimeCaption() {
+    return Cp932Literal("普通");
+}
+
+std::string ChartLateNightCaption() {
+    return Cp932Literal("深夜");
+}
+
+std::string ChartTakeHomeCaption() {
+    return Cp932Literal("手取（円・右目盛）");
+}
+
+ChartScale RoundChartScale(std::int64_t low, std::int64_t high, int maxSteps, std::int64_t unit) {
+    if (high < low) std::swap(low, high);
+    maxSteps = std::max(maxSteps, 1);
+    // The smallest round step that covers low … high in maxSteps steps.
+    std::int64_t step = std::max<std::int64_t>(unit, 1);
+    for (std::int64_t power = step; power < kLargestStep; power *= 10) {
+        for (const std::int64_t factor : {1, 2, 5}) {
+            step = power * factor;
+            const std::int64_t first = FloorTo(low, step);
+            const std::int64_t last = std::max(CeilTo(high, step), first + step);
+            if ((last - first) / step <= maxSteps) return {first, last, step};
+        }
+    }
+    return {FloorTo(low, step), std::max(CeilTo(high, step), FloorTo(low, step) + step), step};
+}
+
+int ChartLabelInterval(double slotWidth, double labelWidth) {
+    for (const int interval : kLabelIntervals)
+        if (slotWidth * interval >= labelWidth) return interval;
+    return kLabelIntervals[std::size(kLabelIntervals) - 1];
+}
+
+bool ChartMonthLabelled(YearMonth month, int interval) {
+    return interval > 0 && (month.month - 1) % interval == 0;
+}
+
+}  // namespace zazeri
