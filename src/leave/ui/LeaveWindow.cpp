@@ -10,13 +10,13 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "core/SettingsStore.h"
 #include "core/UserRoot.h"
+#include "core/ui/CornerTextDelegate.h"
 #include "core/ui/DesktopServices.h"
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
@@ -99,15 +99,15 @@ class LeaveTable : public QTableWidget {
 
 // The leave-year line along the bottom edge of a row; cell editors that leave the right button to the
 // window's menus and take the input method only in the memo column (IMEAutoMode).
-class LeaveGridDelegate : public QStyledItemDelegate {
+class LeaveGridDelegate : public CornerTextDelegate {
   public:
     LeaveGridDelegate(const LeaveLedger* ledger, const int* yukyuMonth, const bool* imeAutoMode,
                       QObject* parent)
-        : QStyledItemDelegate(parent), ledger_(ledger), yukyuMonth_(yukyuMonth), imeAutoMode_(imeAutoMode) {}
+        : CornerTextDelegate(parent), ledger_(ledger), yukyuMonth_(yukyuMonth), imeAutoMode_(imeAutoMode) {}
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                           const QModelIndex& index) const override {
-        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        QWidget* editor = CornerTextDelegate::createEditor(parent, option, index);
         if (auto* line = qobject_cast<QLineEdit*>(editor))
             PrepareCellEditor(line, index.column() == kLeaveColMemo, *imeAutoMode_);
         return editor;
@@ -115,7 +115,7 @@ class LeaveGridDelegate : public QStyledItemDelegate {
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        QStyledItemDelegate::paint(painter, option, index);
+        CornerTextDelegate::paint(painter, option, index);
         const int row = index.row() + 1;
         if (row >= kRows ||
             !LeaveYearLineBelow(ledger_->Slot(row).date, ledger_->Slot(row + 1).date, *yukyuMonth_))

@@ -11,11 +11,11 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
 #include "core/SettingsStore.h"
+#include "core/ui/CornerTextDelegate.h"
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
 #include "core/ui/WindowParts.h"
@@ -30,14 +30,14 @@ namespace {
 
 // The black lines of the table: under the header-like rows and every twelfth month, right of the day
 // and overtime columns.
-class PeriodGridDelegate : public QStyledItemDelegate {
+class PeriodGridDelegate : public CornerTextDelegate {
   public:
     PeriodGridDelegate(const PeriodSummary* summary, QObject* parent)
-        : QStyledItemDelegate(parent), summary_(summary) {}
+        : CornerTextDelegate(parent), summary_(summary) {}
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
-        QStyledItemDelegate::paint(painter, option, index);
+        CornerTextDelegate::paint(painter, option, index);
         painter->save();
         painter->setPen(Qt::black);
         const QRect r = option.rect;
