@@ -11,6 +11,8 @@
 #include "core/SettingsStore.h"
 #include "core/UserRoot.h"
 #include "mainwindow/ui/MainWindow.h"
+#include "register/MonthStore.h"
+#include "register/SettingsRules.h"
 
 namespace zazeri::testing {
 
@@ -30,6 +32,16 @@ struct MainWindowFixture {
         main->show();
         return QTest::qWaitForWindowExposed(main.get());
     }
+    // A register month as its file holds it now (a new month when there is none).
+    MonthRecord StoredMonth(int year, int month) const {
+        MonthContext context;
+        std::string error;
+        MonthRecord record;
+        if (!MonthContextOf(*store, &context, &error) || !LoadMonth(record, year, month, context, &error))
+            qWarning() << QString::fromStdString(error);
+        return record;
+    }
+
     void Close() {
         main.reset();
         store.reset();

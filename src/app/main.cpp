@@ -1,5 +1,6 @@
 // zazeri: the month register window.
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QSessionManager>
 #include <string>
@@ -36,6 +37,18 @@ const char kUsage[] =
     "Settings: ~/.config/Mirevo/Zazeri/   Data: ~/.local/share/Mirevo/Zazeri/\n"
     "See also: zazeri-cli(1), nappo(1).\n";
 
+// Ends the loops of the boxes open now, innermost first.
+void CloseModalBoxes() {
+    while (QWidget* box = QApplication::activeModalWidget()) {
+        if (auto* dialog = qobject_cast<QDialog*>(box)) {
+            dialog->reject();
+        } else {
+            box->close();
+        }
+        if (QApplication::activeModalWidget() == box) break;
+    }
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -55,6 +68,15 @@ int main(int argc, char* argv[]) {
     QApplication::setQuitOnLastWindowClosed(false);
     // Before the guard answers, so that whoever finds this program running can also end it properly.
     zazeri::ShutdownSignals shutdownSignals;
+    // Until the window takes the session's end as its own, it ends the start wherever the start is: a box
+    // waiting for an answer is closed (nobody answers at a session's end) and the start goes no further.
+    bool endedEarly = false;
+    const QMetaObject::Connection beforeStart =
+        QObject::connect(&shutdownSignals, &zazeri::ShutdownSignals::Requested, &app, [&endedEarly] {
+            endedEarly = true;
+            CloseModalBoxes();
+            QCoreApplication::exit(0);
+        });
 
     std::vector<std::string> arguments;
     for (const QString& argument : QApplication::arguments().mid(1))
@@ -87,16 +109,16 @@ int main(int argc, char* argv[]) {
         line.down && QGuiApplication::platformName() == QStringLiteral("offscreen");
     if (!window.AttachStore(&store, &error))
         QMessageBox::critical(nullptr, "Zazeri", zazeri::FromCp932(error));
+    if (endedEarly) return 0;
     window.RestorePlacement();
 
     // Handed back by nappo, or told to skip it, the program starts without the start-up password. Until the
     // password is given the session's end simply ends the program: nobody has started working.
     const zazeri::SettingsRecord& settings = store.record();
     const bool handBack = line.disp || line.down;
-    const QMetaObject::Connection beforeStart = QObject::connect(
-        &shutdownSignals, &zazeri::ShutdownSignals::Requested, &app, &QCoreApplication::quit);
     if (!handBack && !settings.startPassSkip && !settings.pass.empty() && !window.StartupGate(settings.pass))
         return 0;
+    if (endedEarly) return 0;
     QObject::disconnect(beforeStart);
 
     QObject::connect(&shutdownSignals, &zazeri::ShutdownSignals::Requested, &window,

@@ -6,8 +6,7 @@ namespace zazeri::cli {
 
 int LoadUserLedger(const CliContext& context, SettingsStore* store, LeaveLedger* ledger) {
     std::string error;
-    if (!store->Load(&error) ||
-        !ledger->Load(UserDataPath(store->paths(), store->currentUser(), "Vacation.dat"), &error))
+    if (!store->Load(&error) || !ReadLeaveLedgerOf(*store, ledger, &error))
         return context.Fail(kExitFileError, error);
     return kExitOk;
 }

@@ -59,40 +59,94 @@ std::vector<int> RowsTypedDifferently(const MonthRecord& a, const MonthRecord& b
     return rows;
 }
 
+namespace {
+
+// The fields a person types, each with the fields that go with it: a time typed by hand travels with its
+// hand mark. A hand-marked time counts as typed when either of the two changed.
+using Field = std::string DayRecord::*;
+struct TypedField {
+    const char* name;
+    Field field;
+    Field handValue;  // the time a hand mark stands for, or nullptr
+};
+constexpr TypedField kTypedFields[] = {
+    {"mark", &DayRecord::mark, nullptr},
+    {"clock-in", &DayRecord::clockIn, nullptr},
+    {"clock-out", &DayRecord::clockOut, nullptr},
+    {"memo", &DayRecord::memo, nullptr},
+    {"legal holiday", &DayRecord::legalHoliday, nullptr},
+    {"overtime", &DayRecord::overtimeHand, &DayRecord::overtime},
+    {"late-night overtime", &DayRecord::lateNightHand, &DayRecord::lateNight},
+    {"work time", &DayRecord::workTimeHand, &DayRecord::workTime},
+};
+
+// The field as typing sees it: a hand-marked time is its mark and its value, an unmarked one nothing.
+std::string TypedValue(const DayRecord& row, const TypedField& typed) {
+    const std::string value = TrimBlanks(row.*typed.field);
+    if (!typed.handValue) return value;
+    return value.empty() ? std::string() : value + " " + TrimBlanks(row.*typed.handValue);
+}
+
+std::string ColourText(std::int32_t colour) {
+    return colour == 0 ? std::string() : std::to_string(colour);
+}
+
+// Calls visit(row index, name, mine, before, file) for every typed field of every row, the memo colour
+// last; the values are as TypedValue gives them.
+template <typename Visit>
+void ForEachTypedField(const MonthRecord& record, const MonthRecord& file, Visit visit) {
+    for (int r = 0; r < RowCount(record); ++r) {
+        const DayRecord& mine = record.rows[r];
+        const DayRecord& before = record.snapshot[r];
+        const DayRecord& theirs = file.rows[r];
+        for (const TypedField& typed : kTypedFields)
+            visit(r, typed, TypedValue(mine, typed), TypedValue(before, typed), TypedValue(theirs, typed));
+        visit(r, TypedField{"memo colour", nullptr, nullptr}, ColourText(mine.memoColour),
+              ColourText(before.memoColour), ColourText(theirs.memoColour));
+    }
+}
+
+}  // namespace
+
+std::vector<TypingConflict> TypingConflicts(const MonthRecord& record, const MonthRecord& file) {
+    std::vector<TypingConflict> conflicts;
+    if (file.dayCount != record.dayCount) return conflicts;
+    ForEachTypedField(record, file,
+                      [&](int r, const TypedField& typed, const std::string& mine, const std::string& before,
+                          const std::string& theirs) {
+                          if (mine != before && theirs != before && theirs != mine)
+                              conflicts.push_back({r + 1, typed.name, mine, theirs});
+                      });
+    return conflicts;
+}
+
 void LayTypingOver(MonthRecord& record, const MonthRecord& file) {
     // A file of another length (its cut-off day changed) has other dates: nothing can be laid row on row,
     // and the month shown stays whole.
     if (file.dayCount != record.dayCount) return;
     // Field by field, so that a memo typed here and a clock-out written there on the same day both stay.
-    // A time typed by hand goes with its hand mark.
-    using Field = std::string DayRecord::*;
-    static constexpr Field kSingle[] = {&DayRecord::mark, &DayRecord::clockIn, &DayRecord::clockOut,
-                                        &DayRecord::memo, &DayRecord::legalHoliday};
-    static constexpr std::pair<Field, Field> kByHand[] = {{&DayRecord::overtimeHand, &DayRecord::overtime},
-                                                          {&DayRecord::lateNightHand, &DayRecord::lateNight},
-                                                          {&DayRecord::workTimeHand, &DayRecord::workTime}};
     MonthRecord merged = file;
     merged.year = record.year;
     merged.month = record.month;
     merged.TakeSnapshot();
-    for (int r = 0; r < RowCount(record); ++r) {
-        const DayRecord& mine = record.rows[r];
-        const DayRecord& before = record.snapshot[r];
-        DayRecord& out = merged.rows[r];
-        const auto typedHere = [&](Field field) {
-            return TrimBlanks(mine.*field) != TrimBlanks(before.*field);
-        };
-        for (Field field : kSingle) {
-            if (typedHere(field)) out.*field = mine.*field;
-        }
-        for (const auto& [hand, value] : kByHand) {
-            if (typedHere(hand) || (!TrimBlanks(mine.*hand).empty() && typedHere(value))) {
-                out.*hand = mine.*hand;
-                out.*value = mine.*value;
-            }
-        }
-        if (mine.memoColour != before.memoColour) out.memoColour = mine.memoColour;
-    }
+    ForEachTypedField(record, file,
+                      [&](int r, const TypedField& typed, const std::string& mine, const std::string& before,
+                          const std::string&) {
+                          if (mine == before) return;
+                          // The typed value goes over the file's; the snapshot keeps the value it was typed
+                          // over, so that the save still sees this field as changed here (the leave ledger
+                          // follows a mark changed here, whatever the file held meanwhile).
+                          const auto take = [&](DayRecord& out, const DayRecord& from) {
+                              if (!typed.field) {
+                                  out.memoColour = from.memoColour;
+                                  return;
+                              }
+                              out.*typed.field = from.*typed.field;
+                              if (typed.handValue) out.*typed.handValue = from.*typed.handValue;
+                          };
+                          take(merged.rows[r], record.rows[r]);
+                          take(merged.snapshot[r], record.snapshot[r]);
+                      });
     record = merged;
 }
 

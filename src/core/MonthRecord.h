@@ -49,6 +49,19 @@ bool SameTyping(const DayRecord& a, const DayRecord& b);
 // The row numbers (1 …) where two copies of one month differ in their typing.
 std::vector<int> RowsTypedDifferently(const MonthRecord& a, const MonthRecord& b);
 
+// A field typed here since the snapshot that the file changed too, to another value: laying the typing over
+// the file keeps what was typed here and drops the file's value.
+struct TypingConflict {
+    int row = 0;             // 1 …
+    const char* field = "";  // "clock-out", "memo", … (for messages)
+    std::string mine;        // trimmed
+    std::string file;        // trimmed
+};
+
+// The fields where laying record's typing over file would replace a change the file holds; empty when the
+// file's month has another number of days (nothing is laid over it then).
+std::vector<TypingConflict> TypingConflicts(const MonthRecord& record, const MonthRecord& file);
+
 // Another program wrote the month's file after it was loaded: what was typed here since the snapshot is
 // laid over the file's rows field by field, everything else is taken from the file, and the file's rows
 // become the snapshot, so that what is unsaved is exactly what was typed here. A file whose month has

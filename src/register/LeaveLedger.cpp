@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <bit>
 #include <cstdio>
+#include <iterator>
 #include <span>
+#include <tuple>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -309,22 +311,25 @@ bool LeaveLedger::IsOlderThanOldest(std::string_view date) const {
     return date < Slot(1).date;
 }
 
+void LeaveLedger::Insert(const LeaveEntry& entry) {
+    if (!Slot(kSlotCount).date.empty()) DeleteOldest(1);
+    Slot(kSlotCount) = entry;
+    Recalculate();
+}
+
 void LeaveLedger::AddDayEntry(std::string_view date, std::string_view mark, std::int32_t memoColour,
                               std::string_view memo) {
     if (IsOlderThanOldest(date)) return;
     LeaveKind kind;
     if (!LeaveKindOfMark(mark, kind)) return;
-    if (!Slot(kSlotCount).date.empty()) DeleteOldest(1);
-
-    LeaveEntry& entry = Slot(kSlotCount);
+    LeaveEntry entry;
     entry.date = NormaliseLeaveDate(date);
     entry.weekday = LeaveWeekday(entry.date);
     entry.kind = LeaveKindText(kind);
     entry.days = DayCountField(KindDayValue(kind));
-    entry.remaining.clear();
     entry.memo = std::string(memo);
     entry.memoColour = memoColour;
-    Recalculate();
+    Insert(entry);
 }
 
 void LeaveLedger::RemoveDayEntry(std::string_view date, std::string_view mark) {
@@ -396,10 +401,77 @@ bool LeaveLedger::Load(const std::string& path, std::string* error) {
     return ok;
 }
 
+namespace {
+
+// What tells one entry from another; the weekday and the running balance follow from the rest.
+auto EntryKey(const LeaveEntry& e) {
+    return std::tie(e.date, e.kind, e.days, e.memo, e.memoColour);
+}
+
+// The used slots' entries, in key order, for the difference of two copies.
+std::vector<LeaveEntry> SortedEntries(const std::array<LeaveEntry, LeaveLedger::kSlotCount>& slots) {
+    std::vector<LeaveEntry> entries;
+    for (const LeaveEntry& e : slots) {
+        if (!e.date.empty()) entries.push_back(e);
+    }
+    std::sort(entries.begin(), entries.end(),
+              [](const LeaveEntry& a, const LeaveEntry& b) { return EntryKey(a) < EntryKey(b); });
+    return entries;
+}
+
+// The entries of from that to has not (as many times as from has them more often).
+std::vector<LeaveEntry> Missing(const std::vector<LeaveEntry>& from, const std::vector<LeaveEntry>& to) {
+    std::vector<LeaveEntry> missing;
+    std::set_difference(from.begin(), from.end(), to.begin(), to.end(), std::back_inserter(missing),
+                        [](const LeaveEntry& a, const LeaveEntry& b) { return EntryKey(a) < EntryKey(b); });
+    return missing;
+}
+
+}  // namespace
+
+void LeaveLedger::LayEditsOver(LeaveLedger& other) const {
+    // Both copies are recalculated: their dates and day counts are in the stored form.
+    const std::vector<LeaveEntry> before = SortedEntries(snapshot_);
+    const std::vector<LeaveEntry> now = SortedEntries(slots_);
+    for (const LeaveEntry& gone : Missing(before, now)) {
+        const auto found = std::find_if(other.slots_.begin(), other.slots_.end(), [&](const LeaveEntry& e) {
+            return !e.date.empty() && EntryKey(e) == EntryKey(gone);
+        });
+        if (found != other.slots_.end()) found->date.clear();
+    }
+    other.Recalculate();
+    for (const LeaveEntry& added : Missing(now, before)) other.Insert(added);
+    if (carried_ != snapshotCarried_) other.carried_ = carried_;
+    other.Recalculate();
+}
+
 bool LeaveLedger::Save(const std::string& path, std::string* error) {
     Recalculate();
-    if (!UpdateDataFile(path, error, [this](SectionedFile& file) { WriteTo(file); })) return false;
-    TakeSnapshot();
+    LeaveLedger written;
+    if (!UpdateLeaveLedger(
+            path, morningDays_, afternoonDays_, [this](LeaveLedger& file) { LayEditsOver(file); }, error,
+            &written))
+        return false;
+    *this = written;
+    return true;
+}
+
+bool UpdateLeaveLedger(const std::string& path, float morningDays, float afternoonDays,
+                       const std::function<void(LeaveLedger&)>& update, std::string* error,
+                       LeaveLedger* written) {
+    LeaveLedger ledger;
+    ledger.SetHalfDayValues(morningDays, afternoonDays);
+    const bool ok = UpdateDataFile(path, error, [&](SectionedFile& file) {
+        ledger.ReadFrom(file);
+        ledger.Recalculate();
+        ledger.TakeSnapshot();
+        update(ledger);
+        ledger.Recalculate();
+        ledger.WriteTo(file);
+    });
+    if (!ok) return false;
+    ledger.TakeSnapshot();
+    if (written) *written = std::move(ledger);
     return true;
 }
 

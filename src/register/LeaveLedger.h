@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -97,9 +98,14 @@ class LeaveLedger {
     // Replaces the ledger with the file's content (an empty ledger when the file does not exist),
     // recalculates and takes the snapshot. false and a message (CP932) when the file cannot be read.
     bool Load(const std::string& path, std::string* error);
-    // Recalculates, writes the file and takes the snapshot. false and a message (CP932) on failure; the
-    // old file then stays as it was.
+    // Writes what changed here since the last load or save over the file as it is now: the entries added,
+    // changed and deleted here and a carried balance typed here; whatever another program wrote meanwhile
+    // stays. The ledger then holds what was written, snapshot taken. false and a message (CP932) on failure;
+    // the old file then stays as it was and the ledger as it is.
     bool Save(const std::string& path, std::string* error);
+    // The edits since the snapshot, laid over other (another copy of the ledger, recalculated). An entry is
+    // known by its date, kind, days, memo and memo colour.
+    void LayEditsOver(LeaveLedger& other) const;
 
     void ReadFrom(const SectionedFile& file);
     void WriteTo(SectionedFile& file) const;
@@ -113,6 +119,8 @@ class LeaveLedger {
     void Clear();
     bool IsOlderThanOldest(std::string_view date) const;
     void FoldIntoCarried(int slot, float& carried);
+    // Puts entry into a free slot, a full ledger first dropping its oldest entry into the carried balance.
+    void Insert(const LeaveEntry& entry);
 
     std::array<LeaveEntry, kSlotCount> slots_;
     std::array<LeaveEntry, kSlotCount> snapshot_;
@@ -123,5 +131,13 @@ class LeaveLedger {
     float morningDays_ = -0.5f;
     float afternoonDays_ = -0.5f;
 };
+
+// The one way the ledger file is written: under the data folder's lock the file is read as it is now
+// (recalculated, snapshot taken, the given half-day values set), update changes that copy, and the copy is
+// written. *written (when given) receives the copy as written, its snapshot taken. false and a message
+// (CP932) when the file cannot be read or written; the old file then stays.
+bool UpdateLeaveLedger(const std::string& path, float morningDays, float afternoonDays,
+                       const std::function<void(LeaveLedger&)>& update, std::string* error,
+                       LeaveLedger* written = nullptr);
 
 }  // namespace zazeri

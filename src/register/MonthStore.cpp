@@ -51,10 +51,13 @@ bool LoadMonth(MonthRecord& record, int year, int month, const MonthContext& con
 }
 
 namespace {
-// A row the ledger must follow: a new mark or memo colour, or a new memo on a leave day.
+// A row the ledger must follow: a leave day that is new or no longer one, or whose memo or memo colour
+// changed. Marks of other kinds, and their changes, are nothing to the ledger.
 bool LeaveDayChanged(const DayRecord& now, const DayRecord& before) {
+    const bool leaveNow = IsLeaveKind(DayKindOfMark(now.mark));
+    if (!leaveNow && !IsLeaveKind(DayKindOfMark(before.mark))) return false;
     return now.mark != before.mark || now.memoColour != before.memoColour ||
-           (now.memo != before.memo && IsLeaveKind(DayKindOfMark(now.mark)));
+           (leaveNow && now.memo != before.memo);
 }
 }  // namespace
 
@@ -97,24 +100,38 @@ bool FollowLeaveDays(MonthRecord& record, LeaveLedger& ledger) {
 }
 
 bool SaveMonth(MonthRecord& record, const MonthContext& context, const WorkRules& rules,
-               const PaySettings& pay, std::string* error, MonthRecalculation* recalculation) {
-    MonthRecalculation result = RecalculateMonth(record, rules, pay);
-    if (recalculation) *recalculation = result;
+               const PaySettings& pay, std::string* error, MonthSaveReport* report) {
+    MonthSaveReport made;
+    MonthSaveReport& result = report ? *report : made;
+    result = {};
 
     // The month file and the ledger change together; nobody else writes in between.
     const FolderLock lock = FolderLock::Take(context.dataFolder, error);
-    if (!lock.held() || !UpdateDataFile(MonthFilePath(context, record.year, record.month), error,
-                                        [&](SectionedFile& file) { WriteMonthFile(record, file); }))
-        return false;
+    if (!lock.held()) return false;
+    const std::string path = MonthFilePath(context, record.year, record.month);
+    SectionedFile file;
+    bool present = false;
+    // A file that exists but cannot be read is not replaced.
+    if (!LoadDataFile(path, file, &present, error)) return false;
+    if (present) {
+        MonthRecord onDisk;
+        ReadMonthFile(file, onDisk);
+        result.conflicts = TypingConflicts(record, onDisk);
+        LayTypingOver(record, onDisk);
+    }
+    result.recalculation = RecalculateMonth(record, rules, pay);
+    WriteMonthFile(record, file);
+    if (!SaveDataFile(file, path, error)) return false;
+    result.monthWritten = true;
 
     // A save that changes no leave day leaves the ledger's file alone, unread.
     if (HasLeaveDayChanges(record)) {
-        LeaveLedger ledger;
         // The month is saved; a ledger file that cannot be read is left as it is rather than overwritten.
-        if (!ledger.Load(LeaveFilePath(context), error)) return false;
-        ledger.SetHalfDayValues(context.morningLeaveDays, context.afternoonLeaveDays);
         // On failure the snapshot stays, so the next save passes the same days to the ledger again.
-        if (FollowLeaveDays(record, ledger) && !ledger.Save(LeaveFilePath(context), error)) return false;
+        const auto follow = [&record](LeaveLedger& ledger) { FollowLeaveDays(record, ledger); };
+        if (!UpdateLeaveLedger(LeaveFilePath(context), context.morningLeaveDays, context.afternoonLeaveDays,
+                               follow, error))
+            return false;
     }
     record.TakeSnapshot();
     return true;

@@ -3,6 +3,7 @@
 // following the month's leave days on every save.
 
 #include <string>
+#include <vector>
 
 #include "core/MonthRecord.h"
 #include "register/LeaveLedger.h"
@@ -31,11 +32,23 @@ void CreateNewMonth(MonthRecord& record, int year, int month, const MonthContext
 // false and a message (CP932) when the file exists but cannot be read (the month is then new and empty).
 bool LoadMonth(MonthRecord& record, int year, int month, const MonthContext& context, std::string* error);
 
-// Recalculates, writes the month file atomically (other content of an existing file is kept), then passes
-// every changed leave day to the leave ledger and saves it. On failure nothing of the ledger is touched,
-// the old file stays, and error holds the message to show.
+// What a save found and did besides writing.
+struct MonthSaveReport {
+    MonthRecalculation recalculation;
+    // Fields typed here that another program had changed in the file too: the typing was written.
+    std::vector<TypingConflict> conflicts;
+    // The month file was written (a failure may still come from the ledger).
+    bool monthWritten = false;
+};
+
+// The one way a month is written. Under the data folder's lock the month file is read as it is now, what
+// was typed into record since its snapshot is laid over it field by field (record then holds the result),
+// the month is recalculated and written (other content of the file is kept), and every leave day changed
+// here is passed to the leave ledger, which is opened only then. On failure error holds the message to
+// show: nothing was written when the month file could not be read or written; when only the ledger failed,
+// the month is written and record stays marked as changed, so that the next save passes the days on again.
 bool SaveMonth(MonthRecord& record, const MonthContext& context, const WorkRules& rules,
-               const PaySettings& pay, std::string* error, MonthRecalculation* recalculation = nullptr);
+               const PaySettings& pay, std::string* error, MonthSaveReport* report = nullptr);
 
 // True when a row's mark or memo colour differs from the snapshot, or the memo of a leave day: only then
 // has the ledger anything to follow.

@@ -25,17 +25,26 @@ bool RegisterSession::Shows(int year, int month) const {
 }
 
 bool RegisterSession::Load(int year, int month, std::string* error) {
-    if (pendingRebuild_ && pendingRebuild_->year == year && pendingRebuild_->month == month) {
-        // Built anew from the current cut-off day.
-        std::error_code ignored;
-        std::filesystem::remove(MonthFilePath(context_, year, month), ignored);
-        pendingRebuild_.reset();
-    }
     // Noted before the file is read: a write in between makes the next check read it again, never miss it.
     shownFile_ = FileIdentityOf(MonthFilePath(context_, year, month));
     const bool ok = LoadMonth(month_, year, month, context_, error);
     loaded_ = true;
     return ok;
+}
+
+bool RegisterSession::RebuildMonth(YearMonth month, std::string* error) {
+    const FolderLock lock = FolderLock::Take(context_.dataFolder, error);
+    if (!lock.held()) return false;
+    const std::string path = MonthFilePath(context_, month.year, month.month);
+    std::error_code failed;
+    std::filesystem::remove(path, failed);
+    if (failed) {
+        *error = Utf8ToCp932(path + ": " + failed.message());
+        return false;
+    }
+    // The month shown is no longer what its file holds.
+    if (Shows(month.year, month.month)) loaded_ = false;
+    return true;
 }
 
 RegisterSession::LeaveStep RegisterSession::LeavingMonth(bool autoSave, bool shiftHeld) const {
@@ -72,9 +81,11 @@ std::optional<RegisterSession::ChangedFile> RegisterSession::ReadChangedFile(con
     std::string error;
     if (!LoadMonth(changed.file, month_.year, month_.month, context_, &error)) return std::nullopt;
     if (month_.IsTypedSinceSnapshot()) {
-        changed.step = RowsTypedDifferently(month_, changed.file).empty() || unattended
-                           ? ChangedFileStep::KeepTyping
-                           : ChangedFileStep::Ask;
+        changed.conflicts = TypingConflicts(month_, changed.file);
+        // A file of another length cannot take the typing row by row: only the user can choose then.
+        const bool layable = changed.file.dayCount == month_.dayCount;
+        changed.step = (changed.conflicts.empty() && layable) || unattended ? ChangedFileStep::KeepTyping
+                                                                            : ChangedFileStep::Ask;
     }
     return changed;
 }
@@ -92,11 +103,13 @@ void RegisterSession::KeepTypingOver(const ChangedFile& changed) {
 }
 
 bool RegisterSession::Write(const SettingsRecord& settings, std::string* error) {
-    MonthRecalculation recalculation;
+    MonthSaveReport report;
     const bool ok =
-        SaveMonth(month_, context_, WorkRulesOf(settings), PaySettingsOf(settings), error, &recalculation);
-    if (ok) shownFile_ = FileIdentityOf(ShownFilePath());
-    lastRecalculation_ = recalculation;
+        SaveMonth(month_, context_, WorkRulesOf(settings), PaySettingsOf(settings), error, &report);
+    // The month file is written even when only the ledger failed.
+    if (report.monthWritten) shownFile_ = FileIdentityOf(ShownFilePath());
+    lastRecalculation_ = report.recalculation;
+    lastConflicts_ = std::move(report.conflicts);
     return ok;
 }
 

@@ -34,13 +34,13 @@ class RegisterSession {
     bool Loaded() const { return loaded_; }
     // The record holds year/month as loaded: a further load is not needed.
     bool Shows(int year, int month) const;
-    // Reads year/month (a new month when it has no file); the month marked for rebuilding is built anew.
+    // Reads year/month (a new month when it has no file).
     // False and a message (CP932) when the file cannot be read; the record then holds a new month.
     bool Load(int year, int month, std::string* error);
-    // Today's register month is built anew at its next load (the cut-off day changed).
-    void MarkForRebuild(YearMonth month) { pendingRebuild_ = month; }
-    // Another user's data folder: no month of it waits for a rebuild.
-    void ForgetRebuild() { pendingRebuild_.reset(); }
+    // The month's file is removed under the data folder's lock, so that its next load builds it anew from
+    // the current cut-off day; done at once, so that no restart can leave the month on its old range beside
+    // a next month already on the new one. False and a message (CP932) when it cannot be removed.
+    bool RebuildMonth(YearMonth month, std::string* error);
 
     // What leaving the month shown takes: nothing, a save, or the user's answer.
     enum class LeaveStep { GoOn, Save, Ask };
@@ -54,6 +54,8 @@ class RegisterSession {
 
     const MonthRecalculation& Recalculate(const SettingsRecord& settings);
     const std::optional<MonthRecalculation>& LastRecalculation() const { return lastRecalculation_; }
+    // The fields of the last save where the typing replaced another program's change to the file.
+    const std::vector<TypingConflict>& LastConflicts() const { return lastConflicts_; }
 
     std::string ShownFilePath() const;
     // The month file's identity now, when it is no longer the one loaded or saved here.
@@ -64,10 +66,13 @@ class RegisterSession {
         FileIdentity identity;
         MonthRecord file;
         ChangedFileStep step = ChangedFileStep::TakeFile;
+        // The fields changed here and there, each to its own value.
+        std::vector<TypingConflict> conflicts;
     };
-    // Reads the changed file: nothing typed takes it, typing that agrees with it (or nobody at the screen)
-    // keeps the typing over it, otherwise the user is asked. Empty when it cannot be read: that is left to
-    // the save, which neither replaces it nor keeps quiet about it.
+    // Reads the changed file: nothing typed takes it; typing that no change of the file meets field by field
+    // (or with nobody to answer: at a session's end, without a display) keeps the typing over it, the typing
+    // winning where both changed one field; otherwise the user is asked. Empty when it cannot be read: that
+    // is left to the save, which neither replaces it nor keeps quiet about it.
     std::optional<ChangedFile> ReadChangedFile(const FileIdentity& identity, bool unattended) const;
     void TakeChangedFile(ChangedFile changed);
     // What was typed here, laid over the file's other rows.
@@ -102,8 +107,8 @@ class RegisterSession {
     // question about it.
     FileIdentity shownFile_;
     FileIdentity declinedFile_;
-    std::optional<YearMonth> pendingRebuild_;
     std::optional<MonthRecalculation> lastRecalculation_;
+    std::vector<TypingConflict> lastConflicts_;
     bool periodActive_ = false;
     YearMonth shownBeforePeriod_;
 };

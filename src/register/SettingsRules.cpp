@@ -52,4 +52,14 @@ bool MonthContextOf(const SettingsStore& store, MonthContext* context, std::stri
     return context->holidays.Load(holidayFile, error);
 }
 
+std::string LeaveFilePathOf(const SettingsStore& store) {
+    return UserDataPath(store.paths(), store.currentUser(), "Vacation.dat");
+}
+
+bool ReadLeaveLedgerOf(const SettingsStore& store, LeaveLedger* ledger, std::string* error) {
+    const SettingsRecord& r = store.record();
+    ledger->SetHalfDayValues(ParseDecimalDef(r.hanDayAM, 1, 0), ParseDecimalDef(r.hanDayPM, 1, 0));
+    return ledger->Load(LeaveFilePathOf(store), error);
+}
+
 }  // namespace zazeri

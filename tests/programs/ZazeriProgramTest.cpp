@@ -214,6 +214,40 @@ class ZazeriProgramTest : public QObject {
         QVERIFY(OnlyTodaysClockOut(""));
     }
 
+    // A SIGTERM ends the program while a box of its start waits for an answer (a user name that cannot be
+    // one, a settings file that cannot be read, the start-up password): nobody answers at a session's end,
+    // and the session manager must not have to kill it.
+    void ASigtermEndsTheStartAtItsBoxes_data() {
+        QTest::addColumn<QString>("box");
+        QTest::newRow("a bad user name") << "user";
+        QTest::newRow("unreadable settings") << "settings";
+        QTest::newRow("the start-up password") << "password";
+    }
+    void ASigtermEndsTheStartAtItsBoxes() {
+        QFETCH(QString, box);
+        QStringList arguments;
+        if (box == "user") {
+            arguments << "/U:a/b";
+        } else if (box == "settings") {
+            // A folder where the settings file belongs cannot be read as one.
+            const QString configDir = QString::fromStdString(StorePathsFromEnvironment("").configDir);
+            QVERIFY(QDir().mkpath(configDir + "/Zazeri.conf/x"));
+        } else {
+            QVERIFY(ChangeSettings("", [](SettingsRecord& r) { r.pass = HashPassword("secret"); }));
+        }
+        QProcess zazeri;
+        zazeri.start(ZAZERI_PROGRAM, arguments);
+        QVERIFY(zazeri.waitForStarted());
+        // Time for the start to reach its box, which then waits for an answer that does not come.
+        QTest::qWait(3000);
+        QCOMPARE(zazeri.state(), QProcess::Running);
+        ::kill(static_cast<pid_t>(zazeri.processId()), SIGTERM);
+        const bool ended = zazeri.waitForFinished(kProgramEnd);
+        if (!ended) zazeri.kill();
+        QVERIFY(ended);
+        QCOMPARE(zazeri.exitStatus(), QProcess::NormalExit);
+    }
+
     // nappo's end of session starts the real zazeri /Down 0 /U:user1 from its folder, which must not find
     // nappo still running, and records user1's clock-out.
     void NappoHandsBackAndUser1sClockOutIsRecorded() {

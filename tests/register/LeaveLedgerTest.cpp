@@ -375,6 +375,43 @@ TEST(LeaveFileTest, AMissingFileIsAnEmptyLedger) {
     EXPECT_FALSE(std::filesystem::exists(folder.File("Vacation.dat")));
 }
 
+TEST(LeaveFileTest, ASaveLaysItsEditsOverTheFileAsItIsNow) {
+    testing::TempFolder folder;
+    const std::string path = folder.File("Vacation.dat");
+    std::string error;
+    LeaveLedger first = LedgerWith("10.0", {{"2024/04/01", "有給", "-1.0", "a"},
+                                            {"2024/04/10", "増加", "20.0", "b"},
+                                            {"2024/04/20", "有給", "-1.0", "c"}});
+    ASSERT_TRUE(first.Save(path, &error)) << error;  // every entry is new to the file
+
+    LeaveLedger window;
+    ASSERT_TRUE(window.Load(path, &error)) << error;
+    // Meanwhile a month save adds a leave day, and something else deletes entry c.
+    LeaveLedger other;
+    ASSERT_TRUE(other.Load(path, &error)) << error;
+    other.AddDayEntry("2024/05/07", J("有"), 0, "");
+    other.Slot(3).date.clear();
+    ASSERT_TRUE(other.Save(path, &error)) << error;
+
+    // Here: a is deleted, b's memo changed, d added, the carried balance typed.
+    window.Slot(1).date.clear();
+    window.Slot(2).memo = "b2";
+    LeaveEntry& added = window.Slot(4);
+    added = {"2024/06/01", "", J("ｿﾉ他"), "2.0", "", "d", 0};
+    window.SetCarriedBalance("5.0");
+    ASSERT_TRUE(window.Save(path, &error)) << error;
+
+    LeaveLedger back;
+    ASSERT_TRUE(back.Load(path, &error)) << error;
+    for (const LeaveLedger* ledger : {&back, &window}) {
+        EXPECT_EQ(Column(*ledger, &LeaveEntry::date), (Texts{"2024/04/10", "2024/05/07", "2024/06/01"}));
+        EXPECT_EQ(Column(*ledger, &LeaveEntry::memo), (Texts{"b2", "", "d"}));
+        EXPECT_EQ(ledger->CarriedBalance(), "5.0");
+        EXPECT_EQ(ledger->CurrentBalance(), "26.0");
+        EXPECT_FALSE(ledger->IsModified());
+    }
+}
+
 TEST(LeaveFileTest, AFailedSaveKeepsTheChangesPending) {
     testing::TempFolder folder;
     const std::string path = folder.File("Vacation.dat");

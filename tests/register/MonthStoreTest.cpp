@@ -185,6 +185,55 @@ TEST_F(MonthStoreTest, ASaveWithoutLeaveChangesLeavesTheLedgerAlone) {
     EXPECT_FALSE(m.IsModified());
 }
 
+TEST_F(MonthStoreTest, TheFirstSaveOfANewMonthLeavesAnUnreadableLedgerAlone) {
+    // Holidays, weekends and plain days of a new month, each saved for the first time with only a time
+    // typed: the ledger is neither read nor written, and the save succeeds.
+    std::filesystem::create_directories(LeaveFilePath(context) + "/unreadable");
+    for (const int month : {1, 5, 11}) {
+        MonthRecord m;
+        std::string error;
+        ASSERT_TRUE(LoadMonth(m, 2024, month, context, &error)) << error;
+        m.rows[2].clockIn = "9:00";
+        EXPECT_FALSE(HasLeaveDayChanges(m)) << month;
+        EXPECT_TRUE(SaveMonth(m, context, rules, pay, &error)) << month << ": " << error;
+    }
+}
+
+TEST_F(MonthStoreTest, ASaveLaysItsTypingOverTheFileAsItIsNow) {
+    std::string error;
+    MonthRecord mine;
+    ASSERT_TRUE(LoadMonth(mine, 2024, 5, context, &error)) << error;
+
+    // Another program writes the month after it was loaded here.
+    MonthRecord other;
+    ASSERT_TRUE(LoadMonth(other, 2024, 5, context, &error)) << error;
+    other.rows[9].clockOut = "18:30";
+    other.rows[6].clockIn = "8:00";
+    ASSERT_TRUE(SaveMonth(other, context, rules, pay, &error)) << error;
+
+    mine.rows[4].memo = J("外出");  // a row the other did not touch
+    mine.rows[9].clockIn = "9:00";  // the other's row, another field
+    mine.rows[6].clockIn = "9:15";  // the other's field: the typing wins, and the save names it
+    MonthSaveReport report;
+    ASSERT_TRUE(SaveMonth(mine, context, rules, pay, &error, &report)) << error;
+    ASSERT_EQ(report.conflicts.size(), 1u);
+    EXPECT_EQ(report.conflicts[0].row, 7);
+    EXPECT_STREQ(report.conflicts[0].field, "clock-in");
+    EXPECT_EQ(report.conflicts[0].mine, "9:15");
+    EXPECT_EQ(report.conflicts[0].file, "8:00");
+    EXPECT_TRUE(report.monthWritten);
+    EXPECT_FALSE(mine.IsModified());
+
+    MonthRecord back;
+    ASSERT_TRUE(LoadMonth(back, 2024, 5, context, &error)) << error;
+    EXPECT_EQ(TrimBlanks(back.rows[4].memo), J("外出"));
+    EXPECT_EQ(TrimBlanks(back.rows[9].clockIn), "9:00");
+    EXPECT_EQ(TrimBlanks(back.rows[9].clockOut), "18:30");
+    EXPECT_EQ(TrimBlanks(back.rows[6].clockIn), "9:15");
+    EXPECT_EQ(TrimBlanks(back.rows[9].workTime), "8:30");  // recalculated from both
+    for (int i = 0; i < back.dayCount; ++i) EXPECT_EQ(back.rows[i], mine.rows[i]) << i;
+}
+
 TEST_F(MonthStoreTest, AFailedSaveIsReportedAndKeepsTheChanges) {
     MonthRecord m;
     std::string error;

@@ -98,17 +98,32 @@ TEST_F(RegisterSessionTest, AFileChangedByAnotherProgramIsTakenKeptOrAskedAbout)
     ASSERT_TRUE(changed);
     EXPECT_EQ(changed->step, FileStep::KeepTyping);
 
-    // Typed differently: the user is asked, unless nobody is there to answer.
+    // Typed in one row, written in another: laid over without a question, both kept.
+    session.Month().rows[3].memo = "typed";
+    OtherWriter(4, " 8:30");
+    changed = session.ReadChangedFile(*session.ShownFileChange(), false);
+    EXPECT_EQ(changed->step, FileStep::KeepTyping);
+    EXPECT_TRUE(changed->conflicts.empty());
+    session.KeepTypingOver(*changed);
+    EXPECT_EQ(session.Month().rows[3].memo, "typed");
+    EXPECT_EQ(session.Month().rows[3].clockIn, " 8:30");
+
+    // One field changed here and there to different values: the user is asked, unless nobody is there to
+    // answer; then the typing wins and the conflict is named.
     session.Month().rows[4].clockIn = " 8:50";
-    OtherWriter(6, " 8:40");
+    OtherWriter(5, " 8:40");
     identity = session.ShownFileChange();
     ASSERT_TRUE(identity);
     EXPECT_EQ(session.ReadChangedFile(*identity, false)->step, FileStep::Ask);
     changed = session.ReadChangedFile(*identity, true);
     EXPECT_EQ(changed->step, FileStep::KeepTyping);
+    ASSERT_EQ(changed->conflicts.size(), 1u);
+    EXPECT_EQ(changed->conflicts[0].row, 5);
+    EXPECT_STREQ(changed->conflicts[0].field, "clock-in");
+    EXPECT_EQ(changed->conflicts[0].mine, "8:50");
+    EXPECT_EQ(changed->conflicts[0].file, "8:40");
     session.KeepTypingOver(*changed);
     EXPECT_EQ(session.Month().rows[4].clockIn, " 8:50");  // mine
-    EXPECT_EQ(session.Month().rows[5].clockIn, " 8:40");  // the file's
     EXPECT_TRUE(session.Month().IsModified());
     EXPECT_FALSE(session.ShownFileChange());
 
@@ -157,25 +172,24 @@ TEST_F(RegisterSessionTest, SaveMeetsChangesAndGivesUpOnAFileThatKeepsChanging) 
     EXPECT_EQ(stored.rows[9].clockIn, session.Month().rows[9].clockIn);
 }
 
-TEST_F(RegisterSessionTest, AMonthMarkedForRebuildingIsBuiltAnewAtItsNextLoad) {
+TEST_F(RegisterSessionTest, ARebuiltMonthIsBuiltAnewFromItsFirstLoadOn) {
     ASSERT_TRUE(session.Load(2024, 1, &error)) << error;
     session.Month().rows[1].clockIn = " 9:00";
     ASSERT_TRUE(session.Write(settings, &error)) << error;
 
-    session.MarkForRebuild({2024, 1});
-    ASSERT_TRUE(session.Load(2024, 2, &error)) << error;  // another month: untouched
-    EXPECT_TRUE(std::filesystem::exists(MonthFilePath(session.Context(), 2024, 1)));
-    ASSERT_TRUE(session.Load(2024, 1, &error)) << error;
-    EXPECT_EQ(session.Month().rows[1].clockIn, "");
-    EXPECT_FALSE(std::filesystem::exists(session.ShownFilePath()));
+    // At once and on disk, so that a restart before the next load cannot keep the old range.
+    ASSERT_TRUE(session.RebuildMonth({2024, 1}, &error)) << error;
+    EXPECT_FALSE(std::filesystem::exists(MonthFilePath(session.Context(), 2024, 1)));
+    EXPECT_FALSE(session.Shows(2024, 1));
+    RegisterSession restarted;
+    ASSERT_TRUE(restarted.ReadContext(store, &error)) << error;
+    ASSERT_TRUE(restarted.Load(2024, 1, &error)) << error;
+    EXPECT_EQ(restarted.Month().rows[1].clockIn, "");
 
-    // A switch of user forgets the mark.
-    session.Month().rows[1].clockIn = " 9:00";
-    ASSERT_TRUE(session.Write(settings, &error)) << error;
-    session.MarkForRebuild({2024, 1});
-    session.ForgetRebuild();
-    ASSERT_TRUE(session.Load(2024, 1, &error)) << error;
-    EXPECT_EQ(session.Month().rows[1].clockIn, " 9:00");
+    // A month file that cannot be removed is said, not passed over.
+    std::filesystem::create_directories(MonthFilePath(session.Context(), 2024, 2) + "/blocked");
+    EXPECT_FALSE(session.RebuildMonth({2024, 2}, &error));
+    EXPECT_NE(error.find("202402.dat"), std::string::npos) << error;
 }
 
 TEST_F(RegisterSessionTest, PeriodViewsInARowGoBackToTheMonthBeforeTheFirst) {

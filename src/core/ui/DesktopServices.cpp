@@ -47,6 +47,12 @@ DesktopServices::DesktopServices(QWidget* owner) {
         QMessageBox box(icon, caption, text, QMessageBox::Ok, ShownOwner(owner));
         box.exec();
     };
+    notice = [owner](QMessageBox::Icon icon, const QString& caption, const QString& text) {
+        auto* box = new QMessageBox(icon, caption, text, QMessageBox::Ok, ShownOwner(owner));
+        box->setAttribute(Qt::WA_DeleteOnClose);
+        box->setWindowModality(Qt::NonModal);
+        box->show();
+    };
     startProcess = [](const QString& program, const QStringList& arguments) {
         return QProcess::startDetached(program, arguments);
     };

@@ -37,6 +37,9 @@ struct DesktopServices {
     // The CSV file name to write (UTF-8 path, empty when cancelled).
     std::function<QString(const QString& proposedPath)> askCsvPath;
     std::function<void(QMessageBox::Icon icon, const QString& caption, const QString& text)> message;
+    // A message that waits for nobody (at a session's end nobody may be left to close it): shown, and the
+    // caller goes on at once.
+    std::function<void(QMessageBox::Icon icon, const QString& caption, const QString& text)> notice;
     // Starts a program with an argument list, detached, never through a shell.
     std::function<bool(const QString& program, const QStringList& arguments)> startProcess;
     std::function<bool(const QUrl& url)> openUrl;

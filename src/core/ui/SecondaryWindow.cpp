@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScopedValueRollback>
+#include <cstdio>
 
 #include "core/ui/QtText.h"
 #include "core/ui/WindowParts.h"
@@ -39,6 +41,19 @@ void SecondaryWindow::AddFileItems(QMenu* file, std::function<void()> print,
     connect(printItem, &QAction::triggered, this, std::move(print));
     connect(csvItem, &QAction::triggered, this, std::move(exportCsv));
     connect(closeItem, &QAction::triggered, this, &QDialog::close);
+}
+
+bool SecondaryWindow::CloseChecked(bool nobodyToAsk) {
+    QScopedValueRollback<bool> unasked(nobodyToAsk_, nobodyToAsk);
+    return close();
+}
+
+void SecondaryWindow::ShowError(const QString& text) {
+    if (NobodyToAsk()) {
+        std::fprintf(stderr, "zazeri: %s\n", text.toUtf8().constData());
+        return;
+    }
+    services_.message(QMessageBox::Critical, windowTitle(), text);
 }
 
 void SecondaryWindow::keyPressEvent(QKeyEvent* event) {

@@ -24,6 +24,11 @@ class SecondaryWindow : public QDialog {
     // The questions, the clock and the keyboard state the window reads; tests replace them.
     DesktopServices& Services() { return services_; }
 
+    // Closes the window as the program minimises or ends: its own close check runs (with nobodyToAsk, as
+    // at a session's end, without any question: what was changed is saved, and a failure is said on the
+    // standard error). False when the window stays open: the user cancelled, or the save failed.
+    bool CloseChecked(bool nobodyToAsk);
+
   protected:
     // formName is the window's object name and its Position key; withSize keeps the size as well as the
     // position. The store must outlive the window.
@@ -38,12 +43,18 @@ class SecondaryWindow : public QDialog {
 
     void keyPressEvent(QKeyEvent* event) override;
 
+    // Whether the close check may ask: not while the program ends without anyone to answer.
+    bool NobodyToAsk() const { return nobodyToAsk_ || services_.unattended; }
+    // An error of this window: in a box, or on the standard error when nobody can close a box.
+    void ShowError(const QString& text);
+
     SettingsStore* store_;
     DesktopServices services_;
 
   private:
     const char* formName_;
     bool withSize_;
+    bool nobodyToAsk_ = false;
 };
 
 }  // namespace zazeri

@@ -303,10 +303,6 @@ void LeaveWindow::BuildMenus(QMenu* file, QMenu* edit, QMenu* view) {
     AddEditorItems(selPopup2Menu_, [this] { return Table(grid_)->Editor(); });
 }
 
-std::string LeaveWindow::LedgerPath() const {
-    return UserDataPath(store_->paths(), store_->currentUser(), "Vacation.dat");
-}
-
 void LeaveWindow::ShowRow(int row) {
     const bool wasFilling = filling_;
     filling_ = true;
@@ -367,8 +363,8 @@ bool LeaveWindow::SaveClick() {
     Table(grid_)->CommitEditor();
     CarriedEdited();
     std::string error;
-    const bool ok = ledger_.Save(LedgerPath(), &error);
-    if (!ok) QMessageBox::critical(this, windowTitle(), FromCp932(error));
+    const bool ok = ledger_.Save(LeaveFilePathOf(*store_), &error);
+    if (!ok) ShowError(FromCp932(error));
     ShowLedger();
     return ok;
 }
@@ -450,9 +446,8 @@ void LeaveWindow::showEvent(QShowEvent* event) {
         cellRules_.cellColorCheck[i] = r.cellColorCheck[i];
         cellRules_.cellColor[i] = r.cellColor[i];
     }
-    ledger_.SetHalfDayValues(ParseDecimalDef(r.hanDayAM, 1, 0), ParseDecimalDef(r.hanDayPM, 1, 0));
     std::string error;
-    if (!ledger_.Load(LedgerPath(), &error)) QMessageBox::critical(this, windowTitle(), FromCp932(error));
+    if (!ReadLeaveLedgerOf(*store_, &ledger_, &error)) ShowError(FromCp932(error));
     ShowLedger();
     ScrollToFreeRow();
     cancelButton_->setFocus();
@@ -461,8 +456,12 @@ void LeaveWindow::showEvent(QShowEvent* event) {
 void LeaveWindow::closeEvent(QCloseEvent* event) {
     Table(grid_)->CommitEditor();
     if (ledger_.IsModified()) {
-        if (store_->record().autoSave && !services_.shiftHeld()) {
-            SaveClick();
+        // A save that fails keeps the window and its edits, with the message.
+        if (NobodyToAsk() || (store_->record().autoSave && !services_.shiftHeld())) {
+            if (!SaveClick()) {
+                event->ignore();
+                return;
+            }
         } else {
             const QMessageBox::StandardButton answer = services_.askSave();
             if (answer == QMessageBox::Cancel || (answer == QMessageBox::Yes && !SaveClick())) {

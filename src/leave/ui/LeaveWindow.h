@@ -59,7 +59,6 @@ class LeaveWindow : public SecondaryWindow {
     void BuildLayout();
     void ApplySizeLimits();
     void BuildMenus(QMenu* file, QMenu* edit, QMenu* view);
-    std::string LedgerPath() const;
     // The table and the balances from the ledger (the edits of the table go straight into the ledger).
     void ShowLedger();
     void ShowRow(int row);

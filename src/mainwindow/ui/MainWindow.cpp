@@ -34,6 +34,7 @@
 #include "core/WindowPlacement.h"
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
+#include "core/ui/SecondaryWindow.h"
 #include "core/ui/WindowParts.h"
 #include "mainwindow/BarFigures.h"
 #include "mainwindow/LeaveIndicator.h"
@@ -117,10 +118,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
         session_, services_, [this] { return TimeAdjust(); }, *tray_,
         StartupShutdown::Window{
             [this] { return store_; },
-            [this](YearMonth month) {
+            [this](YearMonth month, std::string* error) {
                 ui_.yearMemo->setText(QString::number(month.year));
                 ui_.monthMemo->setText(QString::number(month.month));
-                LoadMonthShown(month.year, month.month, true);
+                return LoadMonthShown(month.year, month.month, true, error);
             },
             [this] { return ExecTimeAdjust(); },
             [this](int row, ClockMode kind, const std::string& time) {
@@ -128,6 +129,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
                 commands_->RowEdited(row);
             },
             [this] { return SaveMonthShown(); },
+            [this](const std::string& error) { ShowError(error); },
             [this](bool ok, const std::string& error) {
                 ShowWrittenMonth();
                 if (!ok) ShowError(error);
@@ -313,7 +315,6 @@ void MainWindow::SwitchUser(int item) {
         CheckCurrentUserItem();
         return;
     }
-    session_.ForgetRebuild();  // the other user's data folder
     CheckCurrentUserItem();
     std::string error;
     if (!store_->Load(&error)) ShowError(error);
@@ -405,11 +406,9 @@ void MainWindow::SetBarFigures(std::optional<int> percent, const QString& parTex
 
 void MainWindow::ShowLeaveIndicator() {
     if (!store_ || !store_->record().yukyuMokuZanDisp) return;
-    const MonthContext& context = session_.Context();
     LeaveLedger ledger;
-    ledger.SetHalfDayValues(context.morningLeaveDays, context.afternoonLeaveDays);
     std::string error;
-    if (!ledger.Load(LeaveFilePath(context), &error)) {
+    if (!ReadLeaveLedgerOf(*store_, &ledger, &error)) {
         ui_.yukyuPanel->clear();  // an unreadable account shows no figure rather than a wrong one
         return;
     }
@@ -492,9 +491,14 @@ void MainWindow::SettingsRegistered() {
 
 void MainWindow::RecreateTodaysMonth() {
     const YearMonth ym = TodaysRegisterMonth();
-    // Today's month is rebuilt for the new cut-off day. Another month shown with unsaved typing keeps it
-    // when the user cancels (or its save fails): the rebuild then waits for the next visit of today's month.
-    session_.MarkForRebuild(ym);
+    // Today's month is rebuilt for the new cut-off day at once, whatever happens next. Another month shown
+    // with unsaved typing keeps it when the user cancels (or its save fails); today's month then shows the
+    // rebuild at its next visit.
+    std::string error;
+    if (!session_.RebuildMonth(ym, &error)) {
+        ShowError(error);
+        return;
+    }
     const MonthRecord& shown = session_.Month();
     if ((ym.year != shown.year || ym.month != shown.month) && !UnsavedChangesCheck(false)) return;
     ui_.yearMemo->setText(QString::number(ym.year));
@@ -502,14 +506,18 @@ void MainWindow::RecreateTodaysMonth() {
     LoadMonthShown(ym.year, ym.month, true);
 }
 
-bool MainWindow::LoadMonthShown(int year, int month, bool force) {
+bool MainWindow::LoadMonthShown(int year, int month, bool force, std::string* error) {
     if (!store_) return false;
     if (!force && session_.Shows(year, month)) return true;
     ui_.grid->CommitEditor();
-    std::string error;
-    const bool ok = session_.Load(year, month, &error);
+    std::string loadError;
+    const bool ok = session_.Load(year, month, &loadError);
     ShowLoadedMonth();
-    if (!ok) ShowError(error);
+    if (error) {
+        *error = loadError;
+    } else if (!ok) {
+        ShowError(loadError);
+    }
     return ok;
 }
 
@@ -600,13 +608,12 @@ bool MainWindow::MeetChangedFile() {
     if (!identity) return true;
     QScopedValueRollback<bool> busy(meetingFile_, true);
     ui_.grid->CommitEditor();
-    std::optional<RegisterSession::ChangedFile> changed =
-        session_.ReadChangedFile(*identity, services_.unattended);
+    std::optional<RegisterSession::ChangedFile> changed = session_.ReadChangedFile(*identity, NobodyToAsk());
     if (!changed) return true;
     FileChoice choice = changed->step == RegisterSession::ChangedFileStep::TakeFile ? FileChoice::TakeFile
                         : changed->step == RegisterSession::ChangedFileStep::KeepTyping
                             ? FileChoice::KeepMine
-                            : AskFileChanged(changed->file);
+                            : AskFileChanged(*changed);
     if (choice == FileChoice::Cancel) return false;
     if (choice == FileChoice::KeepMine) {
         session_.KeepTypingOver(*changed);
@@ -617,7 +624,7 @@ bool MainWindow::MeetChangedFile() {
     return true;
 }
 
-MainWindow::FileChoice MainWindow::AskFileChanged(const MonthRecord& file) {
+MainWindow::FileChoice MainWindow::AskFileChanged(const RegisterSession::ChangedFile& changed) {
     const auto rowText = [](const DayRecord& row) {
         QStringList parts;
         const QString in = FromCp932(TrimBlanks(row.clockIn)), out = FromCp932(TrimBlanks(row.clockOut));
@@ -628,7 +635,13 @@ MainWindow::FileChoice MainWindow::AskFileChanged(const MonthRecord& file) {
     };
     constexpr int kRowsNamed = 6;
     const MonthRecord& shown = session_.Month();
-    const std::vector<int> rows = RowsTypedDifferently(shown, file);
+    const MonthRecord& file = changed.file;
+    // The rows where a field was changed both here and there; a file of another length differs everywhere.
+    std::vector<int> rows;
+    for (const TypingConflict& conflict : changed.conflicts) {
+        if (rows.empty() || rows.back() != conflict.row) rows.push_back(conflict.row);
+    }
+    if (rows.empty()) rows = RowsTypedDifferently(shown, file);
     QString text = U("この月のファイルは、表示した後にほかのプログラムが書き換えました。\n違う行:\n");
     for (std::size_t i = 0; i < rows.size() && i < kRowsNamed; ++i) {
         const DayRecord& mine = shown.rows[rows[i] - 1];
@@ -659,6 +672,15 @@ bool MainWindow::SaveMonthShown() {
         store_->record(), [this] { return MeetChangedFile(); }, &error);
     using Outcome = RegisterSession::SaveOutcome;
     if (outcome == Outcome::Written || outcome == Outcome::WriteFailed) ShowWrittenMonth();
+    // Where the typing replaced another program's change to the same field, the change it replaced is
+    // named where a session's end can be read afterwards.
+    for (const TypingConflict& conflict : session_.LastConflicts()) {
+        const QString date = FromCp932(TrimBlanks(session_.Month().rows[conflict.row - 1].date));
+        std::fprintf(stderr, "zazeri: %s %s: kept %s typed here over %s written by another program\n",
+                     date.toUtf8().constData(), conflict.field,
+                     FromCp932(conflict.mine.empty() ? "(empty)" : conflict.mine).toUtf8().constData(),
+                     FromCp932(conflict.file.empty() ? "(empty)" : conflict.file).toUtf8().constData());
+    }
     // Shown only now that the lock is let go: a message box waits for the user, nobody else for the lock.
     if (outcome == Outcome::NotWritten || outcome == Outcome::WriteFailed) ShowError(error);
     return outcome == Outcome::Written;
@@ -782,7 +804,13 @@ void MainWindow::EscAction() {
     // minimise waits for their loops to return, so that nothing (the hand-off's close) runs under them.
     bool cancelled = false;
     while (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-        dialog->reject();
+        // A secondary window holds work of its own: it runs its close check, and when it stays (the user
+        // cancelled, or its save failed) nothing is minimised.
+        if (auto* secondary = qobject_cast<SecondaryWindow*>(dialog)) {
+            if (!secondary->CloseChecked(false)) return;
+        } else {
+            dialog->reject();
+        }
         cancelled = true;
         if (QApplication::activeModalWidget() == dialog) break;
     }
@@ -915,7 +943,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     // After the hand-off nobody is left to answer a question, and at shutdown nobody can: save.
     if (tray_->HandOffLaunched()) session_.SaveFromNowOn();
     // The shutdown path has saved already; a failed save stops the closing before the clock-out reloads.
-    if (!shutdownClosing_ && !UnsavedChangesCheck(services_.shiftHeld())) {
+    if (!shutdownClosing_ && (!CloseSecondaryWindows() || !UnsavedChangesCheck(services_.shiftHeld()))) {
         event->ignore();
         return;
     }
@@ -1013,14 +1041,28 @@ bool MainWindow::AmountGate() {
 }
 
 bool MainWindow::ShutdownRequested() {
-    return sequence_->ShutdownRequested();
+    // Until the end is refused nobody is asked anything: the session manager does not wait for answers.
+    sessionEnding_ = true;
+    const bool ended = sequence_->ShutdownRequested();
+    sessionEnding_ = ended;
+    return ended;
 }
 
 void MainWindow::CommitDataRequest(QSessionManager& manager) {
+    sessionEnding_ = true;
     sequence_->CommitDataRequest(manager);
+    sessionEnding_ = closed_;
+}
+
+bool MainWindow::CloseSecondaryWindows() {
+    for (SecondaryWindow* window : findChildren<SecondaryWindow*>()) {
+        if (window->isVisible() && !window->CloseChecked(NobodyToAsk())) return false;
+    }
+    return true;
 }
 
 bool MainWindow::SaveTypingUnasked() {
+    if (!CloseSecondaryWindows()) return false;
     // What was typed into a period view is not kept, and its rows must not be saved as a month.
     if (session_.PeriodActive()) LeavePeriod();
     ui_.grid->CommitEditor();
@@ -1028,9 +1070,11 @@ bool MainWindow::SaveTypingUnasked() {
 }
 
 void MainWindow::ShowMessage(QMessageBox::Icon icon, const QString& caption, const QString& text) {
-    // Without a display nobody could close a message box, and the session's end would wait for it.
-    if (services_.unattended) {
+    // Without a display nobody could close a message box, and the session's end would wait for it: it goes
+    // to the standard error, and at a session's end the box is shown without waiting for it.
+    if (NobodyToAsk()) {
         std::fprintf(stderr, "zazeri: %s\n", text.toUtf8().constData());
+        if (!services_.unattended) services_.notice(icon, caption, text);
         return;
     }
     services_.message(icon, caption, text);

@@ -93,7 +93,8 @@ class MainWindow : public QMainWindow {
     bool SavePlacement(std::string* error);
     // Loads year/month into the grid unless it is the month shown (or force); recalculates while the pay
     // window shows.
-    bool LoadMonthShown(int year, int month, bool force);
+    // With error given, a file that cannot be read is reported there instead of in a box.
+    bool LoadMonthShown(int year, int month, bool force, std::string* error = nullptr);
 
     // Commands of the buttons and menus.
     void PreviousMonth(bool wholeYear);
@@ -245,6 +246,12 @@ class MainWindow : public QMainWindow {
     int ExecTimeAdjust();
     // Leaves a period view and saves the typing without a question; false when the save failed.
     bool SaveTypingUnasked();
+    // Runs the close check of every open secondary window (the leave window, the period summary) and
+    // closes it; false when one stays open (the user cancelled, or its save failed).
+    bool CloseSecondaryWindows();
+    // Nobody answers a question: the display is gone, or the session is ending and the session manager
+    // will not wait for an answer.
+    bool NobodyToAsk() const { return services_.unattended || sessionEnding_; }
     void ShowMessage(QMessageBox::Icon icon, const QString& caption, const QString& text);
     void Recalculated(const MonthRecalculation& recalculation);
     void ShowError(const std::string& cp932Message);
@@ -252,7 +259,7 @@ class MainWindow : public QMainWindow {
     void ShowWrittenMonth();
     // The month just read (from its file, or laid over it): grid, panel, bar, leave indicator, pay window.
     void ShowLoadedMonth();
-    FileChoice AskFileChanged(const MonthRecord& file);
+    FileChoice AskFileChanged(const RegisterSession::ChangedFile& changed);
     // Whether leaving the month saves without asking (AutoSave; Shift held skips it).
     bool AutoSaveOn() const;
     // The window came to the front: the shown month's file may have changed behind it.
@@ -290,6 +297,7 @@ class MainWindow : public QMainWindow {
     bool firstShowQueued_ = false;
     bool firstShown_ = false;
     bool shutdownClosing_ = false;
+    bool sessionEnding_ = false;
     bool closed_ = false;
     QTimer minimizeTimer_;
     std::unique_ptr<StartupShutdown> sequence_;

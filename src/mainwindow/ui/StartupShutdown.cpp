@@ -34,8 +34,14 @@ void StartupShutdown::AutoEntry(ClockMode kind, int mode) {
     // by the save.
     std::string lockError;
     FolderLock lock = FolderLock::Take(session_.Context().dataFolder, &lockError);
-    // Whatever the shown month held unsaved is dropped (the shutdown path saves it first).
-    window_.showMonthFromFile(target.registerMonth);
+    // Whatever the shown month held unsaved is dropped (the shutdown path saves it first). A month that
+    // cannot be read is said only once the lock is let go: nobody waits for it while the message is read.
+    std::string loadError;
+    if (!window_.showMonthFromFile(target.registerMonth, &loadError)) {
+        lock.Release();
+        window_.showError(loadError);
+        return;
+    }
     const AutoEntryDecision decision =
         DecideAutoEntry(kind, mode, settings.endOverWrite, target, session_.Month());
     std::string time;

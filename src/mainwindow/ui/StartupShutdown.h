@@ -24,14 +24,17 @@ class StartupShutdown {
     // What the sequence asks of the month window.
     struct Window {
         std::function<SettingsStore*()> store;
-        // Shows the register month read from its file, whatever was typed into the month shown.
-        std::function<void(YearMonth month)> showMonthFromFile;
+        // Shows the register month read from its file, whatever was typed into the month shown; false and
+        // the message in error (not shown) when the file cannot be read.
+        std::function<bool(YearMonth month, std::string* error)> showMonthFromFile;
         // The clock time dialog, modal; QDialog::Accepted when the user took a time.
         std::function<int()> execClockDialog;
         // A clock cell of a day row typed as the user would type it.
         std::function<void(int row, ClockMode kind, const std::string& time)> typeClockTime;
         // The month shown saved as 保存 saves it; false (and said) when it could not be written.
         std::function<bool()> saveMonth;
+        // A message for the user (CP932).
+        std::function<void(const std::string& error)> showError;
         // After the sequence wrote the month itself: shown, and error said when ok is false.
         std::function<void(bool ok, const std::string& error)> monthWritten;
         // What was typed, saved without a question; false when it could not be written.

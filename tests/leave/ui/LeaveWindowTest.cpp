@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -90,6 +91,53 @@ class LeaveWindowTest : public QObject {
         std::string error;
         QVERIFY(saved.Load(LedgerPath(), &error));
         QCOMPARE(FromCp932(saved.Slot(1).memo), U("通院"));
+    }
+
+    // A save that fails keeps the window and its edits, with the message. Esc that minimises the program
+    // runs the window's close check first: a cancelled question keeps the window and the program shown.
+    void aFailedSaveOrACancelledQuestionKeepsTheWindow() {
+        f_.store->record().autoSave = true;
+        LeaveWindow* window = Open();
+        QStringList messages;
+        window->Services().message = [&](QMessageBox::Icon, const QString&, const QString& text) {
+            messages << text;
+        };
+        window->Ledger().Slot(1) = {"2024/06/03", "", Cp932Literal("有給"), "-1.0", "", "kept", 0};
+        const QString blocked = QString::fromStdString(LedgerPath()) + "/blocked";
+        QVERIFY(QDir().mkpath(blocked));  // the ledger cannot be read, so it is not written either
+        window->close();
+        QVERIFY(window->isVisible());
+        QCOMPARE(messages.size(), 1);
+        QVERIFY2(messages[0].contains("Vacation.dat"), qPrintable(messages[0]));
+        QVERIFY(window->Ledger().IsModified());
+        QCOMPARE(window->Ledger().Slot(1).memo, std::string("kept"));
+        QVERIFY(QDir(QString::fromStdString(LedgerPath())).removeRecursively());
+
+        std::string error;
+        f_.store->record().autoSave = false;
+        f_.store->record().escKeyMin = true;
+        QVERIFY(f_.store->Save(&error));
+        int minimised = 0;
+        f_.main->escMinimise = [&] { ++minimised; };
+        QMessageBox::StandardButton answer = QMessageBox::Cancel;
+        int asked = 0;
+        window->Services().askSave = [&] {
+            ++asked;
+            return answer;
+        };
+        QTest::keyClick(window->Grid(), Qt::Key_Escape);
+        QCOMPARE(asked, 1);
+        QVERIFY(window->isVisible());
+        QTest::qWait(50);
+        QCOMPARE(minimised, 0);
+        answer = QMessageBox::Yes;
+        QTest::keyClick(window->Grid(), Qt::Key_Escape);
+        QCOMPARE(asked, 2);
+        QVERIFY(!window->isVisible());
+        QTRY_COMPARE(minimised, 1);
+        LeaveLedger saved;
+        QVERIFY(saved.Load(LedgerPath(), &error));
+        QCOMPARE(saved.Slot(1).memo, std::string("kept"));
     }
 
     void csvExportWritesTheEngineLines() {

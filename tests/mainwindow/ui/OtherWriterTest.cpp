@@ -49,14 +49,7 @@ class OtherWriterTest : public QObject {
         return WrittenTime(cli);
     }
     // April 2004 as its file holds it.
-    MonthRecord FileMonth() {
-        MonthContext context;
-        std::string error;
-        MonthRecord month;
-        if (!MonthContextOf(*fixture_.store, &context, &error) || !LoadMonth(month, 2004, 4, context, &error))
-            qWarning() << error.c_str();
-        return month;
-    }
+    MonthRecord FileMonth() { return fixture_.StoredMonth(2004, 4); }
     static QString Text(const std::string& cp932) {
         return QString::fromStdString(Cp932ToUtf8(TrimBlanks(cp932)));
     }
@@ -93,7 +86,24 @@ class OtherWriterTest : public QObject {
         QVERIFY(questions_.isEmpty());
     }
 
-    // Typing here and a clock-out there: the question names both rows; each answer does what it says.
+    // Typing here and a clock-out there in other fields, the same day's memo among them: laid over the file
+    // without a question, and both kept.
+    void typingInOtherFieldsIsLaidOverUnasked() {
+        SetCell(*window_, 5, kColMemo, "typed");
+        SetCell(*window_, 10, kColMemo, "same day");
+        QVERIFY(!ClockOut(10, "18:30").isEmpty());
+        QVERIFY(window_->SaveMonthShown());
+        QVERIFY(questions_.isEmpty());
+        const MonthRecord file = FileMonth();
+        QCOMPARE(Text(file.rows[4].memo), QString("typed"));
+        QCOMPARE(Text(file.rows[9].memo), QString("same day"));
+        QCOMPARE(Text(file.rows[9].clockOut), QString("18:30"));
+        QCOMPARE(window_->Month().rows[9].clockOut, file.rows[9].clockOut);
+        QVERIFY(!window_->Month().IsModified());
+    }
+
+    // The same field typed here and written there: the question names that row; each answer does what it
+    // says, and the rows changed on one side only are kept whatever the answer.
     void typingMeetsTheFile_data() {
         QTest::addColumn<int>("choice");
         QTest::newRow("keep mine") << int(FileChoice::KeepMine);
@@ -104,19 +114,23 @@ class OtherWriterTest : public QObject {
         QFETCH(int, choice);
         choice_ = FileChoice(choice);
         SetCell(*window_, 5, kColMemo, "typed");
+        SetCell(*window_, 10, kColClockOut, "21:00");
         QVERIFY(!ClockOut(10, "18:30").isEmpty());
+        QVERIFY(!ClockOut(12, "19:00").isEmpty());
         QCOMPARE(window_->SaveMonthShown(), choice_ != FileChoice::Cancel);
         QCOMPARE(questions_.size(), 1);
-        QVERIFY2(questions_[0].contains("4/10") && questions_[0].contains("typed"),
+        QVERIFY2(questions_[0].contains("4/10") && questions_[0].contains("21:00") &&
+                     questions_[0].contains("18:30") && !questions_[0].contains("4/12"),
                  qPrintable(questions_[0]));
 
         const MonthRecord file = FileMonth();
-        QVERIFY(!Text(file.rows[9].clockOut).isEmpty());  // the other program's clock-out stays in every case
+        QCOMPARE(Text(file.rows[11].clockOut), QString("19:00"));  // the other program's other row stays
+        QCOMPARE(Text(file.rows[9].clockOut),
+                 choice_ == FileChoice::KeepMine ? QString("21:00") : QString("18:30"));
         QCOMPARE(Text(file.rows[4].memo), choice_ == FileChoice::KeepMine ? QString("typed") : QString());
-        QCOMPARE(Text(window_->Month().rows[4].memo),
-                 choice_ == FileChoice::TakeFile ? QString() : QString("typed"));
+        QCOMPARE(Text(window_->Month().rows[9].clockOut),
+                 choice_ == FileChoice::TakeFile ? QString("18:30") : QString("21:00"));
         QCOMPARE(window_->Month().IsModified(), choice_ == FileChoice::Cancel);
-        if (choice_ != FileChoice::Cancel) QCOMPARE(window_->Month().rows[9].clockOut, file.rows[9].clockOut);
     }
 
     // The window's saves and zazeri-cli's clock-outs at the same moment, round after round: every memo typed

@@ -4,8 +4,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProcess>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -94,6 +96,7 @@ class StartupTest : public QObject {
         window_->Services().message = [this](QMessageBox::Icon, const QString& caption, const QString& text) {
             messages_ << caption + "|" + text;
         };
+        window_->Services().notice = window_->Services().message;
         window_->Services().askSave = [this] {
             ++saveQuestions_;
             return QMessageBox::Cancel;
@@ -217,6 +220,32 @@ class StartupTest : public QObject {
         QCOMPARE(window_->Grid()->CursorRow(), kToday);
         QCOMPARE(window_->Grid()->CursorCol(), int(kColClockIn));
         QVERIFY(!window_->MinimizeTimer()->isActive());
+    }
+
+    // A month that cannot be read at the automatic clock entry is said with the data folder free, so that a
+    // zazeri-cli started meanwhile does not wait for the box; nothing is written over the file.
+    void anUnreadableMonthIsSaidWithTheFolderFree() {
+        Open([](SettingsRecord& r) { r.startAutoIn = kAutoEntryFull; });
+        MonthContext context;
+        std::string error;
+        QVERIFY(MonthContextOf(*store_, &context, &error));
+        const QString monthFile = QString::fromStdString(MonthFilePath(context, 2004, 3));
+        QVERIFY(QDir().mkpath(monthFile + "/blocked"));
+        QList<bool> folderFree;
+        window_->Services().message = [&](QMessageBox::Icon, const QString&, const QString& text) {
+            messages_ << text;
+            QProcess other;
+            other.start("flock",
+                        {"--nonblock", QString::fromStdString(context.dataFolder + "/.lock"), "true"});
+            folderFree << (other.waitForFinished(60000) && other.exitCode() == 0);
+        };
+        window_->SetStartup({});
+        window_->show();
+        QTRY_VERIFY(window_->FirstShown());
+        QTRY_VERIFY(!messages_.isEmpty());
+        QVERIFY2(messages_[0].contains("200403.dat"), qPrintable(messages_[0]));
+        QVERIFY(!folderFree.contains(false));
+        QVERIFY(QFileInfo(monthFile).isDir());
     }
 
     void firstShowInWindowModeAsks() {

@@ -407,6 +407,15 @@ class SettingsDialogTest : public QObject {
         QCOMPARE(window.Month().month, 5);
         QCOMPARE(window.Month().rows[0].memo, std::string("typed"));
         QVERIFY(window.Month().IsModified());
+        // A restart before today's month is shown again finds it rebuilt: no day is in two month files.
+        {
+            MainWindow restarted;
+            new ProgramWindows(&restarted);
+            QVERIFY(restarted.AttachStore(store.get(), &error));
+            QVERIFY(restarted.LoadMonthShown(2004, 3, true));
+            QCOMPARE(restarted.Month().rows[0].date, std::string(" 2/21"));
+            QVERIFY(restarted.Month().rows[4].clockIn.empty());
+        }
         // Today's month is rebuilt for the new cut-off day when it is shown next.
         window.Services().askSave = [] { return QMessageBox::No; };
         window.CurrentMonth();

@@ -70,6 +70,23 @@ class PeriodSummaryWindowTest : public QObject {
         QCOMPARE(grid->item(13, kPeriodOvertime)->text(), QString("   15:00"));  // the average row
     }
 
+    // Esc that minimises the program closes the window as its close button does: its start month and
+    // place are kept.
+    void escMinimisingKeepsTheStartMonth() {
+        std::string error;
+        f_.store->record().escKeyMin = true;
+        QVERIFY(f_.store->Save(&error));
+        int minimised = 0;
+        f_.main->escMinimise = [&] { ++minimised; };
+        SetField("StartMonthMemo", "7");
+        QTest::keyClick(window_->Grid(), Qt::Key_Escape);
+        QVERIFY(!window_->isVisible());
+        QTRY_COMPARE(minimised, 1);
+        SettingsStore stored(f_.store->paths(), "");
+        QVERIFY(stored.Load(&error));
+        QCOMPARE(stored.record().syukeiMonth, 7);
+    }
+
     void navigationMovesTheStartAndTheEndFollows() {
         Click("NextMonthButton");
         QCOMPARE(Period(), QString("2023/5-2024/4"));
