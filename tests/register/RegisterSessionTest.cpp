@@ -53,6 +53,8 @@ class RegisterSessionTest : public ::testing::Test {
 TEST_F(RegisterSessionTest, LeavingTheMonthGoesOnSavesOrAsks) {
     ASSERT_TRUE(session.Load(2024, 1, &error)) << error;
     EXPECT_TRUE(session.Shows(2024, 1));
+    EXPECT_FALSE(session.Shows(2025, 1));  // the same month of another year
+    EXPECT_FALSE(session.Shows(2024, 2));
     EXPECT_EQ(session.LeavingMonth(false, false), Step::GoOn);
     session.Month().rows[1].clockIn = " 9:00";
     const struct {
@@ -163,7 +165,9 @@ TEST_F(RegisterSessionTest, AMonthMarkedForRebuildingIsBuiltAnewAtItsNextLoad) {
     ASSERT_TRUE(session.Write(settings, &error)) << error;
 
     session.MarkForRebuild({2024, 1});
-    ASSERT_TRUE(session.Load(2024, 2, &error)) << error;  // another month: untouched
+    // Other months, the same month of the next year among them, leave the mark in place.
+    for (const YearMonth other : {YearMonth{2024, 2}, YearMonth{2025, 1}})
+        ASSERT_TRUE(session.Load(other.year, other.month, &error)) << error;
     EXPECT_TRUE(std::filesystem::exists(MonthFilePath(session.Context(), 2024, 1)));
     ASSERT_TRUE(session.Load(2024, 1, &error)) << error;
     EXPECT_EQ(session.Month().rows[1].clockIn, "");
