@@ -255,12 +255,15 @@ class LineModel {
 TEST(SectionedFile, RewritesGiveTheBytesOfDeletingAndWritingKeyByKey) {
     // Files as this program writes them, and the ways a hand or another program can make them differ.
     const char* const files[] = {
-        "[A]\r\n1=x\r\n2=y\r\n\r\n[B]\r\n",       // as written
-        "[A]\r\n1=x\r\n;note\r\n2=y\r\n[B]\r\n",  // a comment between the entries
-        "[A]\r\n1=x\r\n[B]\r\n[A]\r\n2=y\r\n",    // the section twice
-        "[A]\r\n2=y\r\n1=x\r\n",                  // the entries in another order
-        "[A]\r\n1=x\r\n1=z\r\n2=y\r\n",           // a key twice
-        "[A]\r\n1=x\r\n2=y\r\nk=v\r\n",           // a key of another kind
+        "[A]\r\n1=x\r\n2=y\r\n\r\n[B]\r\n",              // as written
+        "[A]\r\n1=x\r\n;note\r\n2=y\r\n[B]\r\n",         // a comment between the entries
+        "[A]\r\n1=x\r\n[B]\r\n[A]\r\n2=y\r\n",           // the section twice
+        "[A]\r\n2=y\r\n1=x\r\n",                         // the entries in another order
+        "[A]\r\n1=x\r\n1=z\r\n2=y\r\n",                  // a key twice
+        "[A]\r\n1=x\r\n2=y\r\nk=v\r\n",                  // a key of another kind
+        "[A]\r\n1=x\r\n\r\n2=y\r\n",                     // a blank line between the entries
+        "[A]\r\n1=x\r\n2=y\r\n[B]\r\n[a]\r\n1=z\r\n",    // a key again in the later occurrence
+        "[A]\r\n1=x\r\n2=y\r\n[ a ]\r\n2=z\r\n3=w\r\n",  // the later one straight after the first
     };
     const std::vector<std::pair<std::string, std::string>> writes[] = {
         {{"1", "new1"}, {"2", "new2"}}, {{"1", "new1"}}, {{"2", "new2"}}, {}};
@@ -276,6 +279,40 @@ TEST(SectionedFile, RewritesGiveTheBytesOfDeletingAndWritingKeyByKey) {
     }
 }
 
+// A table as this program writes it (section "A", its keys in the order they are written), changed the
+// ways a hand-edited or old file can be: two entries swapped, a blank or comment line between entries, the
+// section again further down with keys of its own or repeated from the first, another section before it.
+std::string ShapedTable(std::mt19937& random, const std::vector<std::string>& tableKeys) {
+    std::vector<std::string> lines;
+    if (random() % 3 == 0) lines.insert(lines.end(), {"[b]", "k=other"});
+    lines.emplace_back("[A]");
+    const std::size_t header = lines.size() - 1;
+    std::vector<std::string> later;
+    for (const std::string& key : tableKeys) {
+        // In the first occurrence, the later one, both or neither.
+        const unsigned where = random() % 8;
+        if (where < 5) lines.push_back(key + "=" + key);
+        if (where >= 3 && where < 7) later.push_back(key + "=again");
+    }
+    const std::size_t entries = lines.size() - header - 1;
+    if (entries >= 2 && random() % 3 == 0) {
+        const std::size_t at = header + 1 + random() % (entries - 1);
+        std::swap(lines[at], lines[at + 1]);
+    }
+    if (random() % 3 == 0) {
+        const auto at = static_cast<std::ptrdiff_t>(header + 1 + random() % (entries + 1));
+        lines.insert(lines.begin() + at, random() % 2 == 0 ? "" : "; note");
+    }
+    if (!later.empty()) {
+        if (random() % 2 == 0) lines.emplace_back("[b]");
+        lines.emplace_back("[ a ]");
+        lines.insert(lines.end(), later.begin(), later.end());
+    }
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    return bytes;
+}
+
 TEST(SectionedFile, ChangesGiveTheBytesOfAFileScannedLineByLine) {
     // Few names in several spellings, sections that occur twice, entries before any section, comments,
     // blank lines and keys that read back as something else.
@@ -283,11 +320,17 @@ TEST(SectionedFile, ChangesGiveTheBytesOfAFileScannedLineByLine) {
     const std::vector<std::string> keys = {"1", " 1", "k", "K ", "2", "x=y", "[s", ";c", ""};
     const std::vector<std::string> lines = {"[A]",      "[b]", "[ a ]",  "1=one", "K=v",
                                             "2 = two ", "",    "; note", "junk",  "x=y=z"};
+    // The keys of a table as the program names them, in the order it writes them.
+    const std::vector<std::string> tableKeys = {"1", "k", "2"};
     std::mt19937 random(20241217);
     const auto pick = [&](const std::vector<std::string>& from) { return from[random() % from.size()]; };
     for (int round = 0; round < 400; ++round) {
         std::string bytes;
-        for (int n = static_cast<int>(random() % 12); n > 0; --n) bytes += pick(lines) + "\r\n";
+        if (round % 2 == 0) {
+            bytes = ShapedTable(random, tableKeys);
+        } else {
+            for (int n = static_cast<int>(random() % 12); n > 0; --n) bytes += pick(lines) + "\r\n";
+        }
         SectionedFile file = SectionedFile::FromBytes(bytes);
         LineModel model(bytes);
         std::string done;
@@ -295,7 +338,9 @@ TEST(SectionedFile, ChangesGiveTheBytesOfAFileScannedLineByLine) {
             const std::string section = pick(sections);
             const std::string key = pick(keys);
             const std::string value = "v" + std::to_string(step);
-            switch (random() % 8) {
+            // A shaped table meets a rewrite first, before other changes take its shape away.
+            const bool shaped = round % 2 == 0;
+            switch (shaped && step == 0 ? 5 : random() % 8) {
                 case 0:
                 case 1:
                     file.Write(section, key, value);
@@ -325,7 +370,7 @@ TEST(SectionedFile, ChangesGiveTheBytesOfAFileScannedLineByLine) {
                     // which finds the file as the first rewrite left it.
                     std::vector<std::string> removed;
                     std::vector<std::pair<std::string, std::string>> entries;
-                    for (const std::string& k : keys) {
+                    for (const std::string& k : random() % 2 == 0 ? tableKeys : keys) {
                         if (random() % 4 == 0) continue;
                         removed.push_back(k);
                         if (random() % 3 != 0) entries.emplace_back(k, value);

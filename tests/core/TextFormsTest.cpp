@@ -13,16 +13,31 @@ std::string J(std::string_view utf8) {
     return Cp932Literal(utf8);
 }
 
+// Each range is written whole, first and last member included, so that a range cut one short shows; the
+// unassigned codes just outside the digit and letter ranges stay as they are.
 TEST(NormaliseWidth, FullWidthSignsDigitsAndLettersBecomeSingleBytes) {
-    EXPECT_EQ(NormaliseWidth(J("８：００")), "8:00");
-    EXPECT_EQ(NormaliseWidth(J("ａｂｃＸＹＺ")), "ABCXYZ");
-    EXPECT_EQ(NormaliseWidth("abc-1"), "ABC-1");
-    EXPECT_EQ(NormaliseWidth(J("　，．（）［］｛｝＋－＝＜＞％＃＆＊＠＄")), " ,.()[]{}+-=<>%#&*@$");
-    EXPECT_EQ(NormaliseWidth(J("￥")), "\\");
-    EXPECT_EQ(NormaliseWidth(J("〒")), J("〒"));  // 0x81A7 is not in the table
-    EXPECT_EQ(NormaliseWidth("\x81\xAC"), "=");   // the geta mark's code maps to "="
-    EXPECT_EQ(NormaliseWidth(J("有給ａ")), J("有給") + "A");
-    EXPECT_EQ(NormaliseWidth("8\x81"), "8\x81");  // a lone lead byte at the end is kept
+    struct Case {
+        std::string text;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {J("０１２３４５６７８９"), "0123456789"},
+        {J("ＡＢＣＤＥＦＧＨＩＪＫＬＭＮＯＰＱＲＳＴＵＶＷＸＹＺ"), "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+        {J("ａｂｃｄｅｆｇｈｉｊｋｌｍｎｏｐｑｒｓｔｕｖｗｘｙｚ"), "ABCDEFGHIJKLMNOPQRSTUVWXYZ"},
+        {"abcdefghijklmnopqrstuvwxyz-1", "ABCDEFGHIJKLMNOPQRSTUVWXYZ-1"},
+        {J("　，．：；？！＾／～｜‘’“”（）［］｛｝＋－＝＜＞′″＄％＃＆＊＠"),
+         " ,.:;?!^/~|''\"\"()[]{}+-=<>'\"$%#&*@"},
+        {J("８：００"), "8:00"},
+        {J("￥"), "\\"},
+        {J("〓"), "="},      // the geta mark
+        {J("〒"), J("〒")},  // 0x81A7 is not in the table
+        {J("∥"), J("∥")},    // 0x8161, between ～ and ｜
+        {"\x82\x4E\x82\x59\x82\x5F\x82\x7A\x82\x80\x82\x9B",
+         "\x82\x4E\x82\x59\x82\x5F\x82\x7A\x82\x80\x82\x9B"},
+        {J("有給ａ"), J("有給") + "A"},
+        {"8\x81", "8\x81"},  // a lone lead byte at the end is kept
+    };
+    for (const Case& c : cases) EXPECT_EQ(NormaliseWidth(c.text), c.expected) << Cp932ToUtf8(c.text);
 }
 
 TEST(ParseIntDef, ReadsWholeNumbersOrGivesTheDefault) {
@@ -35,8 +50,14 @@ TEST(ParseIntDef, ReadsWholeNumbersOrGivesTheDefault) {
         {" -3 ", -3},
         {"+7", 7},
         {J("１２"), 12},
+        {J("１２３４５６７８９０"), 1234567890},  // every full-width digit, as typed
+        {J("－０９"), -9},
         {"$FF", 255},
         {"$ff", 255},
+        {"$AbCdEf", 11259375},       // every hexadecimal letter in either case
+        {"$90aBcDeF", -1867788817},  // stored as 32 bits
+        {"$G", -1},
+        {"$g", -1},
         {"$80000005", -2147483643},
         {"", -1},
         {"1.5", -1},
@@ -59,11 +80,36 @@ TEST(ParseTimeText, TypedFormsGiveMinutes) {
         MinuteCount expected;
     };
     const Case cases[] = {
-        {"8:00", 480},   {"800", 480},       {"8.00", 480},          {J("８：００"), 480}, {"8", 480},
-        {"0800", 480},   {"1230", 750},      {"12345", 7425},        {"8.5", 485},         {"8:", 480},
-        {":30", 30},     {"-1:30", -90},     {J("－１：３０"), -90}, {"8-30", -510},       {"", 0},
-        {"ab", 0},       {"24:00", 1440},    {"30", 1800},           {"7:75", 495},        {" 8:00 ", 480},
-        {"25:30", 1530}, {"99999999999", 0}, {"-0:45", -45},
+        {"8:00", 480},
+        {"800", 480},
+        {"8.00", 480},
+        {J("８：００"), 480},
+        {"8", 480},
+        {"0800", 480},
+        {"1230", 750},
+        {"12345", 7425},
+        {"8.5", 485},
+        {"8:", 480},
+        {":30", 30},
+        {"-1:30", -90},
+        {J("－１：３０"), -90},
+        {"8-30", -510},
+        {"", 0},
+        {"ab", 0},
+        {"24:00", 1440},
+        {"30", 1800},
+        {"7:75", 495},
+        {" 8:00 ", 480},
+        {"25:30", 1530},
+        {"99999999999", 0},
+        {"-0:45", -45},
+        // A clock time typed in full-width digits keeps its value, whichever digits it holds.
+        {J("０：０９"), 9},
+        {J("１２３４"), 754},
+        {J("５６．７８"), 3438},
+        {J("９：５９"), 599},
+        {J("２３：４５"), 1425},
+        {J("８９"), 5340},
     };
     for (const Case& c : cases) EXPECT_EQ(ParseTimeText(c.text), c.expected) << c.text;
 }

@@ -57,6 +57,8 @@ TEST(UserMenuTest, NamesSortIgnoringCase) {
         {{"b", "A", "c"}, {"A", "b", "c"}},
         {{"Night", "day", "DAWN"}, {"DAWN", "day", "Night"}},
         {{"a", "A"}, {"A", "a"}},
+        // The first and last letters fold; "@" and "[" around the capitals are no letters.
+        {{"Zb", "za", "[", "Ab", "aa", "@"}, {"@", "[", "aa", "Ab", "za", "Zb"}},
         // "ソ" (0x83 0x5C) and "ア" (0x83 0x41): a trail byte in the letter range is not folded.
         {{Cp932Literal("ソ"), Cp932Literal("ア"), "z"}, {"z", Cp932Literal("ア"), Cp932Literal("ソ")}},
     };

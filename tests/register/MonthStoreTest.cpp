@@ -92,6 +92,10 @@ TEST_F(MonthStoreTest, ANewMonthHasTheHolidaysAndIsWrittenOnlyBySave) {
     EXPECT_EQ(m.dayCount, 31);
     EXPECT_EQ(m.rows[0].mark, J("○"));  // 元日, from the calendar alone
     EXPECT_EQ(m.rows[0].memo, J("元日"));
+    // Days whose holidays differ from those of 2023 (振替休日 on 1/2, 成人の日 on 1/9): the month's own year.
+    EXPECT_EQ(m.rows[1].memo, "");
+    EXPECT_EQ(m.rows[7].memo, J("成人の日"));
+    EXPECT_EQ(m.rows[8].memo, "");
     EXPECT_FALSE(m.IsModified());
     EXPECT_FALSE(std::filesystem::exists(MonthFilePath(context, 2024, 1)));
 

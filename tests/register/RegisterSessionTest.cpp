@@ -53,6 +53,8 @@ class RegisterSessionTest : public ::testing::Test {
 TEST_F(RegisterSessionTest, LeavingTheMonthGoesOnSavesOrAsks) {
     ASSERT_TRUE(session.Load(2024, 1, &error)) << error;
     EXPECT_TRUE(session.Shows(2024, 1));
+    EXPECT_FALSE(session.Shows(2025, 1));  // the same month of another year
+    EXPECT_FALSE(session.Shows(2024, 2));
     EXPECT_EQ(session.LeavingMonth(false, false), Step::GoOn);
     session.Month().rows[1].clockIn = " 9:00";
     const struct {
@@ -177,19 +179,30 @@ TEST_F(RegisterSessionTest, ARebuiltMonthIsBuiltAnewFromItsFirstLoadOn) {
     session.Month().rows[1].clockIn = " 9:00";
     ASSERT_TRUE(session.Write(settings, &error)) << error;
 
+    // Other months, the same month of the next year among them, are written too and left alone.
+    for (const YearMonth other : {YearMonth{2024, 2}, YearMonth{2025, 1}}) {
+        ASSERT_TRUE(session.Load(other.year, other.month, &error)) << error;
+        session.Month().rows[1].clockIn = " 9:00";
+        ASSERT_TRUE(session.Write(settings, &error)) << error;
+    }
+
     // At once and on disk, so that a restart before the next load cannot keep the old range.
     ASSERT_TRUE(session.RebuildMonth({2024, 1}, &error)) << error;
     EXPECT_FALSE(std::filesystem::exists(MonthFilePath(session.Context(), 2024, 1)));
-    EXPECT_FALSE(session.Shows(2024, 1));
+    EXPECT_TRUE(std::filesystem::exists(MonthFilePath(session.Context(), 2024, 2)));
+    EXPECT_TRUE(std::filesystem::exists(MonthFilePath(session.Context(), 2025, 1)));
+    EXPECT_TRUE(session.Shows(2025, 1));
     RegisterSession restarted;
     ASSERT_TRUE(restarted.ReadContext(store, &error)) << error;
     ASSERT_TRUE(restarted.Load(2024, 1, &error)) << error;
     EXPECT_EQ(restarted.Month().rows[1].clockIn, "");
+    ASSERT_TRUE(session.RebuildMonth({2025, 1}, &error)) << error;
+    EXPECT_FALSE(session.Shows(2025, 1));
 
     // A month file that cannot be removed is said, not passed over.
-    std::filesystem::create_directories(MonthFilePath(session.Context(), 2024, 2) + "/blocked");
-    EXPECT_FALSE(session.RebuildMonth({2024, 2}, &error));
-    EXPECT_NE(error.find("202402.dat"), std::string::npos) << error;
+    std::filesystem::create_directories(MonthFilePath(session.Context(), 2024, 3) + "/blocked");
+    EXPECT_FALSE(session.RebuildMonth({2024, 3}, &error));
+    EXPECT_NE(error.find("202403.dat"), std::string::npos) << error;
 }
 
 TEST_F(RegisterSessionTest, PeriodViewsInARowGoBackToTheMonthBeforeTheFirst) {

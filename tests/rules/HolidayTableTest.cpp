@@ -203,15 +203,46 @@ TEST(MarkMonthHolidaysTest, ReloadingFillsOnlyBlankMarksAndMemos) {
 }
 
 TEST(MarkMonthHolidaysTest, JanuaryWithCutOffTwentyLooksUpDecemberInTheYearBefore) {
-    // Register month 2003/01 with cut-off day 20: 21 December 2002 … 20 January 2003.
-    auto rows = RegisterRows({2002, 12, 21}, 31);
-    MarkMonthHolidays(rows, 2003, 1, CompanyTable(), HolidaySettings{}, false);
-    EXPECT_EQ(RowOf(rows, 12, 23).memo, J("天皇誕生日"));
-    EXPECT_EQ(RowOf(rows, 12, 31).memo, J("大晦日"));
-    EXPECT_EQ(RowOf(rows, 1, 1).memo, J("元日"));
-    EXPECT_EQ(RowOf(rows, 1, 13).memo, J("成人の日"));
-    EXPECT_EQ(RowOf(rows, 1, 13).mark, J("○"));
-    EXPECT_EQ(RowOf(rows, 1, 14).memo, "");  // 成人の日 of 2002, not of 2003
+    // Register month January with cut-off day 20: 21 December of the year before … 20 January. The years
+    // are chosen so that the holidays of the days looked up differ between the two candidate years.
+    struct Day {
+        int month, day;
+        const char* memo;
+        const char* mark;
+    };
+    struct Case {
+        int year;
+        std::vector<Day> days;
+    };
+    const Case cases[] = {
+        {2003,
+         {
+             {12, 23, "天皇誕生日", "○"},
+             {12, 31, "大晦日", ""},
+             {1, 1, "元日", "○"},
+             {1, 13, "成人の日", "○"},
+             {1, 14, "", ""},  // 成人の日 of 2002, not of 2003
+         }},
+        // 23 December 2018 was a Sunday with its substitute on the 24th; 2019 has no holiday in December.
+        // 成人の日 fell on 8 January in 2018 and on the 14th in 2019.
+        {2019,
+         {
+             {12, 23, "天皇誕生日", "○"},
+             {12, 24, "振替休日", "○"},
+             {1, 8, "", ""},
+             {1, 14, "成人の日", "○"},
+         }},
+    };
+    for (const Case& c : cases) {
+        auto rows = RegisterRows({c.year - 1, 12, 21}, 31);
+        MarkMonthHolidays(rows, c.year, 1, CompanyTable(), HolidaySettings{}, false);
+        for (const Day& d : c.days) {
+            EXPECT_EQ(RowOf(rows, d.month, d.day).memo, J(d.memo))
+                << c.year << " " << d.month << "/" << d.day;
+            EXPECT_EQ(RowOf(rows, d.month, d.day).mark, J(d.mark))
+                << c.year << " " << d.month << "/" << d.day;
+        }
+    }
 }
 
 TEST(MarkMonthHolidaysTest, AprilWithCutOffTwentyStartsOnTheSpringEquinox) {

@@ -24,9 +24,11 @@ TEST(CalendarPageRules, DayCountKeepsItsSign) {
 }
 
 TEST(CalendarPageRules, LeaveStartMonthIsLimitedToTwelveMonths) {
-    const TextCase cases[] = {{"15", "12"}, {"-3", "0"}, {"12", "12"}, {"0", "0"},
-                              {"4", "4"},   {"", ""},    {"x", "x"}};
-    for (const auto& c : cases) EXPECT_EQ(LeaveStartMonthText(c.typed), c.shown) << c.typed;
+    const TextCase cases[] = {{"15", "12"}, {"-3", "0"},    {"12", "12"},    {"0", "0"},
+                              {"4", "4"},   {"", ""},       {"x", "x"},      {"13", "12"},
+                              {"-1", "0"},  {"１３", "12"}, {"１２", "１２"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Cp932ToUtf8(LeaveStartMonthText(Cp932Literal(c.typed))), c.shown) << c.typed;
 }
 
 TEST(CalendarPageRules, HalfDayEntryUsesTheLastSlotAndTheWeekendFollowsIt) {

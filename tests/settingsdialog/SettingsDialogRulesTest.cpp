@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/Cp932.h"
 #include "settingsdialog/SettingsDialogRules.h"
 
 namespace zazeri {
@@ -7,31 +8,49 @@ namespace {
 
 TEST(CutOffDayOnLeave, OutOfRangeDaysBecomeTheFirstOrTheMonthEnd) {
     const std::pair<const char*, const char*> cases[] = {
-        {"0", "1"},   {"-5", "1"},  {"abc", "1"}, {"", "1"},    {"1", "1"},
-        {"20", "20"}, {"27", "27"}, {"28", "31"}, {"29", "31"}, {"99", "31"},
+        {"0", "1"},
+        {"-5", "1"},
+        {"abc", "1"},
+        {"", "1"},
+        {"1", "1"},
+        {"20", "20"},
+        {"27", "27"},
+        {"28", "31"},
+        {"29", "31"},
+        {"99", "31"},
+        // Typed in full-width digits, the day is read as typed in ASCII.
+        {"０", "1"},
+        {"２９", "31"},
+        {"１９", "１９"},
     };
-    for (const auto& [typed, shown] : cases) EXPECT_EQ(CutOffDayOnLeave(typed), shown) << typed;
+    for (const auto& [typed, shown] : cases)
+        EXPECT_EQ(Cp932ToUtf8(CutOffDayOnLeave(Cp932Literal(typed))), shown) << typed;
 }
 
 TEST(CutOffDayValue, NoNumberMeansTheMonthEnd) {
     EXPECT_EQ(CutOffDayValue("20"), 20);
+    EXPECT_EQ(CutOffDayValue(Cp932Literal("２７")), 27);
     EXPECT_EQ(CutOffDayValue("x"), 31);
     EXPECT_EQ(CutOffDayValue(""), 31);
 }
 
 TEST(LateNightEndValue, EndsPastTheNextMidnightAreTakenBackByWholeDays) {
     const std::pair<const char*, const char*> cases[] = {
-        {"29:30", " 5:30"}, {"48:00", "24:00"}, {"24:00", "24:00"}, {"24:01", " 0:01"},
-        {"50:00", " 2:00"}, {" 5:00", " 5:00"}, {"", ""},
+        {"29:30", " 5:30"}, {"48:00", "24:00"},      {"24:00", "24:00"},
+        {"24:01", " 0:01"}, {"50:00", " 2:00"},      {" 5:00", " 5:00"},
+        {"", ""},           {"２９：５９", " 5:59"}, {"３８：００", "14:00"},
     };
-    for (const auto& [typed, stored] : cases) EXPECT_EQ(LateNightEndValue(typed), stored) << typed;
+    for (const auto& [typed, stored] : cases)
+        EXPECT_EQ(LateNightEndValue(Cp932Literal(typed)), stored) << typed;
 }
 
 TEST(DeductionTimeOnLeave, PositiveTimesTurnNegative) {
     const std::pair<const char*, const char*> cases[] = {
-        {"8:00", "-8:00"}, {"-8:00", "-8:00"}, {"0:30", "-0:30"}, {"", " 0:00"}, {"0", " 0:00"},
+        {"8:00", "-8:00"}, {"-8:00", "-8:00"},    {"0:30", "-0:30"},       {"", " 0:00"},
+        {"0", " 0:00"},    {"７：４５", "-7:45"}, {"－１：０６", "-1:06"},
     };
-    for (const auto& [typed, shown] : cases) EXPECT_EQ(DeductionTimeOnLeave(typed), shown) << typed;
+    for (const auto& [typed, shown] : cases)
+        EXPECT_EQ(DeductionTimeOnLeave(Cp932Literal(typed)), shown) << typed;
 }
 
 TEST(MoneyBoxes, BareWhileEditedGroupedWhenLeftAndAValueAtRegister) {
