@@ -104,6 +104,8 @@ bool SaveMonth(MonthRecord& record, const MonthContext& context, const WorkRules
     MonthSaveReport made;
     MonthSaveReport& result = report ? *report : made;
     result = {};
+    // Figures to show whatever happens below; recalculated again once the file's changes are in.
+    result.recalculation = RecalculateMonth(record, rules, pay);
 
     // The month file and the ledger change together; nobody else writes in between.
     const FolderLock lock = FolderLock::Take(context.dataFolder, error);
@@ -118,8 +120,8 @@ bool SaveMonth(MonthRecord& record, const MonthContext& context, const WorkRules
         ReadMonthFile(file, onDisk);
         result.conflicts = TypingConflicts(record, onDisk);
         LayTypingOver(record, onDisk);
+        result.recalculation = RecalculateMonth(record, rules, pay);
     }
-    result.recalculation = RecalculateMonth(record, rules, pay);
     WriteMonthFile(record, file);
     if (!SaveDataFile(file, path, error)) return false;
     result.monthWritten = true;
