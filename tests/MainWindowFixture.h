@@ -42,6 +42,16 @@ struct MainWindowFixture {
         return record;
     }
 
+    // Another window comes to the front, then the main window again, as when the user comes back to it.
+    bool BringBack() {
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        if (!QTest::qWaitForWindowActive(&other)) return false;
+        main->activateWindow();
+        return QTest::qWaitForWindowActive(main.get());
+    }
+
     void Close() {
         main.reset();
         store.reset();

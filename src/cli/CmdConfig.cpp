@@ -80,7 +80,7 @@ int Set(const CliContext& context, SettingsStore& store, const std::string& name
     CopyPresetTimesFromPairs(record);
     bool keyStored = false;
     bool saved = store.Save(&error, &keyStored);
-    // The two values the whole-record save leaves out are written on their own, even when only the
+    // The two values the settings save leaves out are written on their own, even when only the
     // export file failed.
     std::string oneValueError;
     bool oneValueSaved = true;

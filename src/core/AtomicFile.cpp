@@ -38,46 +38,34 @@ bool SyncFolder(const std::string& folder) {
     return ok;
 }
 
-// A temporary is "<name>.tmp-" and mkostemp's six letters and digits.
-constexpr std::string_view kTempMark = ".tmp-";
+// A temporary is ".zazeri-", the name of the file it becomes and mkostemp's six letters and digits after a
+// dot: a name that only this program makes, so that a clean-up never takes a file someone else made.
+constexpr std::string_view kTempPrefix = ".zazeri-";
 constexpr std::size_t kTempLetters = 6;
+constexpr std::size_t kNameMax = 255;
 
 bool IsTempName(std::string_view name) {
-    if (name.size() <= kTempMark.size() + kTempLetters) return false;
+    if (!name.starts_with(kTempPrefix) || name.size() < kTempPrefix.size() + 2 + kTempLetters) return false;
     const std::string_view letters = name.substr(name.size() - kTempLetters);
-    return name.substr(name.size() - kTempLetters - kTempMark.size(), kTempMark.size()) == kTempMark &&
+    return name[name.size() - kTempLetters - 1] == '.' &&
            std::all_of(letters.begin(), letters.end(), [](char c) {
                return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
            });
 }
 
-// Removes the temporaries of saves that never finished (a writer killed or crashed mid-write), which
-// would otherwise stay for good. A save in flight holds a lock on its temporary until the rename, whatever
-// folder lock it holds or not, so a temporary whose lock can be had is abandoned.
-void RemoveAbandonedTemps(const std::string& folder) {
-    DIR* dir = ::opendir(folder.c_str());
-    if (!dir) return;
-    const int dirFd = ::dirfd(dir);
-    while (const dirent* entry = ::readdir(dir)) {
-        if (!IsTempName(entry->d_name)) continue;
-        const int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) continue;
-        struct stat opened {};
-        struct stat named {};
-        // Still the file that was opened: the name may have been taken by a new save meanwhile.
-        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
-            ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
-            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
-            ::unlinkat(dirFd, entry->d_name, 0);
-        ::close(fd);  // lets the lock go
-    }
-    ::closedir(dir);
+// The mkostemp pattern of a save of path; the file's own name is cut where the whole would pass the
+// longest name a folder holds.
+std::string TempPattern(const std::string& path) {
+    const auto slash = path.rfind('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    name.resize(std::min(name.size(), kNameMax - kTempPrefix.size() - 1 - kTempLetters));
+    return FolderOfPath(path) + "/" + std::string(kTempPrefix) + name + "." + std::string(kTempLetters, 'X');
 }
 
 // Makes the temporary of a save next to path and locks it as in flight; -1 with errno on failure.
 int CreateLockedTemp(const std::string& path, std::string* temp) {
     for (;;) {
-        *temp = path + std::string(kTempMark) + std::string(kTempLetters, 'X');
+        *temp = TempPattern(path);
         const int fd = ::mkostemp(temp->data(), O_CLOEXEC);
         if (fd < 0) return -1;
         int locked;
@@ -95,7 +83,6 @@ int CreateLockedTemp(const std::string& path, std::string* temp) {
 }  // namespace
 
 bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error) {
-    RemoveAbandonedTemps(FolderOfPath(path));
     std::string temp;
     const int fd = CreateLockedTemp(path, &temp);
     if (fd < 0) {
@@ -121,6 +108,28 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::strin
         return false;
     }
     return true;
+}
+
+// A save in flight holds a lock on its temporary until the rename, whatever folder lock it holds or not, so
+// a temporary whose lock can be had is abandoned.
+void RemoveAbandonedTemps(const std::string& folder, uid_t owner) {
+    DIR* dir = ::opendir(folder.c_str());
+    if (!dir) return;
+    const int dirFd = ::dirfd(dir);
+    while (const dirent* entry = ::readdir(dir)) {
+        if (!IsTempName(entry->d_name)) continue;
+        const int fd = ::openat(dirFd, entry->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        if (fd < 0) continue;
+        struct stat opened {};
+        struct stat named {};
+        // Still the file that was opened: the name may have been taken by a new save meanwhile.
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(fd, &opened) == 0 && S_ISREG(opened.st_mode) &&
+            opened.st_uid == owner && ::fstatat(dirFd, entry->d_name, &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            named.st_dev == opened.st_dev && named.st_ino == opened.st_ino)
+            ::unlinkat(dirFd, entry->d_name, 0);
+        ::close(fd);  // lets the lock go
+    }
+    ::closedir(dir);
 }
 
 FileIdentity FileIdentityOf(const std::string& path) {

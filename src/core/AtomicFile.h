@@ -2,16 +2,25 @@
 // Whole-file reads and crash-safe whole-file writes. Every file the program writes goes through
 // WriteFileAtomic, so a crash or power loss at any moment leaves either the old or the new file.
 
+#include <sys/types.h>
+#include <unistd.h>
+
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace zazeri {
 
-// Writes bytes to a temporary file in the folder of path, flushes it to disk, renames it over path and
-// flushes the folder. On failure the old file is untouched, the temporary is removed and *error (when given)
-// holds the platform's message with the file name, ready to be shown to the user.
+// Writes bytes to a temporary file (".zazeri-<name>.XXXXXX") in the folder of path, flushes it to disk,
+// renames it over path and flushes the folder. On failure the old file is untouched, the temporary is removed
+// and *error (when given) holds the platform's message with the file name, ready to be shown to the user.
 bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error);
+
+// Removes from folder the temporaries of saves that never finished (a writer killed or crashed mid-write),
+// which would otherwise stay for good: only names this program makes (".zazeri-", a file name, a dot and
+// six letters or digits), only regular files of owner, and only when no save is writing them. For the
+// program's own folders (data and settings) only, never one a user picked for an export.
+void RemoveAbandonedTemps(const std::string& folder, uid_t owner = ::geteuid());
 
 // Reads the whole file. A missing file is success with *present false and *bytes empty.
 bool ReadFileIfPresent(const std::string& path, std::string* bytes, bool* present, std::string* error);

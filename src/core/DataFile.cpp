@@ -31,6 +31,8 @@ bool LockDataFolder(const std::string& path, FolderLock* lock, std::string* erro
 }
 
 bool SaveDataFile(const SectionedFile& file, const std::string& path, std::string* error) {
+    // The data folder is the program's own: what its killed saves left there goes with the next save.
+    RemoveAbandonedTemps(FolderOfPath(path));
     std::string reason;
     if (file.Save(path, &reason)) return true;
     // The system's reason (a full disk, no permission) tells the user what to do about it; the file name

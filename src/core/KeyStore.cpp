@@ -70,6 +70,8 @@ bool SettingsKey::Open(const std::string& path, std::string* error) {
 
 bool SettingsKey::Save(std::string* error) const {
     if (!MakeFolders(FolderOfPath(path_), error)) return false;
+    // The settings folder is the program's own: what its killed saves left there goes with the next save.
+    RemoveAbandonedTemps(FolderOfPath(path_));
     return file_.Save(path_, error);
 }
 

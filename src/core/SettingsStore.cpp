@@ -1,5 +1,6 @@
 #include "core/SettingsStore.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/AtomicFile.h"
@@ -51,40 +52,63 @@ SettingsStore::SettingsStore(StorePaths paths, std::string startupUser)
 bool SettingsStore::SetCurrentUser(std::string_view cp932Name) {
     if (!cp932Name.empty() && !IsUsableUserName(cp932Name)) return false;
     currentUser_ = std::string(cp932Name);
+    identity_.reset();  // another key: the next refresh reads it
     return true;
 }
 
-bool SettingsStore::ReadKey(SettingsKey& key, bool* firstRun, std::string* error) {
-    key = SettingsKey();
-    if (!key.Open(UserKeyFile(paths_, currentUser_), error)) return false;
+std::string SettingsStore::KeyPath() const {
+    return UserKeyFile(paths_, currentUser_);
+}
 
-    *firstRun = ReadSettingInteger(key.Get(kSystem, "SimeDay").value_or(""), -1) == -1;
-    if (*firstRun) WriteFirstRunValues(key);
-    RepairMissingPairs(key);
-
+SettingsRecord SettingsStore::RecordOf(const std::string& user, const SettingsKey& key) const {
     std::string saveInitialDir = Utf8ToCp932(paths_.currentFolder);
-    if (!currentUser_.empty()) saveInitialDir += "/" + currentUser_;
+    if (!user.empty()) saveInitialDir += "/" + user;
+    SettingsRecord record;
     for (const auto& entry : SettingKeys()) {
         const auto stored = key.Get(entry.section, entry.name);
         const std::string& def = entry.name == "SaveInitialDir" ? saveInitialDir : entry.defaultText;
-        entry.set(record_, stored ? *stored : def);
+        entry.set(record, stored ? *stored : def);
     }
-    ApplyLoadRepairs(record_);
+    ApplyLoadRepairs(record);
+    return record;
+}
+
+bool SettingsStore::ReadKey(const std::string& user, SettingsKey& key, bool* firstRun, SettingsRecord* record,
+                            std::string* error) const {
+    key = SettingsKey();
+    if (!key.Open(UserKeyFile(paths_, user), error)) return false;
+    *firstRun = ReadSettingInteger(key.Get(kSystem, "SimeDay").value_or(""), -1) == -1;
+    if (*firstRun) WriteFirstRunValues(key);
+    RepairMissingPairs(key);
+    *record = RecordOf(user, key);
     return true;
 }
 
 bool SettingsStore::Load(std::string* error) {
     SettingsKey key;
     bool firstRun = false;
-    if (!ReadKey(key, &firstRun, error)) return false;
+    SettingsRecord fresh;
+    // Noted before the file is read: a write in between makes the next refresh read it again.
+    FileIdentity identity = FileIdentityOf(KeyPath());
+    if (!ReadKey(currentUser_, key, &firstRun, &fresh, error)) return false;
+    FolderLock lock;
     if (firstRun || key.Changed()) {
         // Read again under the lock before writing: another program may have saved the key since, and this
         // copy's first-run values or repairs would drop its change.
-        const FolderLock lock = LockForWriting(error);
-        if (!lock.held() || !ReadKey(key, &firstRun, error)) return false;
-        if ((firstRun || key.Changed()) && !(firstRun ? SaveInto(key, error) : key.Save(error))) return false;
+        lock = LockForWriting(error);
+        if (!lock.held()) return false;
+        identity = FileIdentityOf(KeyPath());
+        if (!ReadKey(currentUser_, key, &firstRun, &fresh, error)) return false;
     }
+    record_ = fresh;
+    baseline_ = std::move(fresh);
+    identity_ = identity;
+    ++version_;
     if (currentUser_ == startupUser_) RefreshStartupCopies();
+    if (firstRun) return WriteKey(key, SettingsRecord(baseline_), true, error, nullptr);
+    if (!key.Changed()) return true;
+    if (!key.Save(error)) return false;
+    identity_ = FileIdentityOf(KeyPath());
     return true;
 }
 
@@ -95,39 +119,88 @@ FolderLock SettingsStore::LockForWriting(std::string* error) const {
 bool SettingsStore::Save(std::string* error, bool* keyStored) {
     if (keyStored) *keyStored = false;
     const FolderLock lock = LockForWriting(error);
+    if (!lock.held()) return false;
+    CopyPresetTimesToPairs(record_);
     SettingsKey key;
-    return lock.held() && key.Open(UserKeyFile(paths_, currentUser_), error) &&
-           SaveInto(key, error, keyStored);
+    bool firstRun = false;
+    SettingsRecord fresh;
+    // A key gone since (its file deleted) starts again from the first-run values, as at a first load, with
+    // this program's changes over them, and is written whole.
+    return ReadKey(currentUser_, key, &firstRun, &fresh, error) &&
+           WriteKey(key, fresh, firstRun, error, keyStored);
 }
 
-bool SettingsStore::SaveInto(SettingsKey& key, std::string* error, bool* keyStored) {
+bool SettingsStore::Refresh(std::string* error) {
+    const FileIdentity identity = FileIdentityOf(KeyPath());
+    if (identity_ == identity) return true;
     CopyPresetTimesToPairs(record_);
-    for (std::string* stored : {&record_.pass, &record_.kinPass}) {
-        std::string hashed = HashedPasswordValue(*stored);
-        if (hashed.empty() && !stored->empty()) {
-            if (error) *error = Cp932Literal("パスワードを保存できませんでした。");
-            return false;
-        }
-        *stored = std::move(hashed);
-    }
-
-    for (const auto& entry : SettingKeys()) {
-        if (entry.writtenBySave) key.Set(entry.section, entry.name, entry.get(record_));
-    }
-    if (!key.Save(error)) return false;
-    if (keyStored) *keyStored = true;
-
-    if (!EnsureUserDataFolder(paths_, currentUser_, error) ||
-        !WriteFileAtomic(UserDataPath(paths_, currentUser_, kExportFile), SettingsExportBytes(record_),
-                         error)) {
-        return false;
-    }
-    if (currentUser_ == startupUser_) RefreshStartupCopies();
+    SettingsKey key;
+    bool firstRun = false;
+    SettingsRecord fresh;
+    if (!ReadKey(currentUser_, key, &firstRun, &fresh, error)) return false;
+    identity_ = identity;
+    Take(std::move(fresh), false);
     return true;
 }
 
+bool SettingsStore::TakeValuesOf(const std::string& user, std::string* error) {
+    SettingsKey key;
+    bool firstRun = false;
+    return ReadKey(user, key, &firstRun, &record_, error);
+}
+
+bool SettingsStore::WriteKey(SettingsKey& key, const SettingsRecord& fresh, bool whole, std::string* error,
+                             bool* keyStored) {
+    const SettingsRecord wanted = WithChanges(fresh, false);
+    for (const auto& entry : SettingKeys()) {
+        if (!entry.writtenBySave) continue;
+        std::string text = entry.get(wanted);
+        if (entry.kind == SettingKind::kPassword) {
+            // An earlier version's form, the key's or this program's, becomes a hash here.
+            std::string hashed = HashedPasswordValue(text);
+            if (hashed.empty() && !text.empty()) {
+                if (error) *error = Cp932Literal("パスワードを保存できませんでした。");
+                return false;
+            }
+            text = std::move(hashed);
+        }
+        if (whole || text != entry.get(fresh)) key.Set(entry.section, entry.name, text);
+    }
+    if (!key.Save(error)) return false;
+    if (keyStored) *keyStored = true;
+    // The lock is held: the file is the one just written, and its values are those of key.
+    identity_ = FileIdentityOf(KeyPath());
+    Take(RecordOf(currentUser_, key), true);
+
+    return EnsureUserDataFolder(paths_, currentUser_, error) &&
+           WriteFileAtomic(UserDataPath(paths_, currentUser_, kExportFile), SettingsExportBytes(record_),
+                           error);
+}
+
+SettingsRecord SettingsStore::WithChanges(SettingsRecord fresh, bool unwrittenOnly) const {
+    for (const auto& entry : SettingKeys()) {
+        if (unwrittenOnly && entry.writtenBySave) continue;
+        const std::string mine = entry.get(record_);
+        if (mine != entry.get(baseline_)) entry.set(fresh, mine);
+    }
+    CopyPresetTimesFromPairs(fresh);
+    return fresh;
+}
+
+void SettingsStore::Take(SettingsRecord fresh, bool unwrittenOnly) {
+    SettingsRecord record = WithChanges(fresh, unwrittenOnly);
+    const bool differs =
+        std::any_of(SettingKeys().begin(), SettingKeys().end(),
+                    [&](const SettingKey& entry) { return entry.get(record) != entry.get(record_); });
+    if (differs) ++version_;
+    record_ = std::move(record);
+    baseline_ = std::move(fresh);
+    if (currentUser_ == startupUser_) RefreshStartupCopies();
+}
+
 void SettingsStore::RefreshStartupCopies() {
-    startupCopies_ = {record_.pass, record_.reOpenPassIn, record_.escKeyMin, record_.windowSize};
+    // The key's values: a change not saved yet is no password, and no switch, of the program.
+    startupCopies_ = {baseline_.pass, baseline_.reOpenPassIn, baseline_.escKeyMin, baseline_.windowSize};
 }
 
 bool SettingsStore::WriteOneValue(const std::string& user, std::string_view name, const std::string& value,
@@ -145,7 +218,9 @@ bool SettingsStore::SaveMokuhyoBasShow(bool shown, std::string* error) {
 
 bool SettingsStore::SaveSyukeiMonth(int month, std::string* error) {
     record_.syukeiMonth = month;
-    return WriteOneValue(currentUser_, "SyukeiMonth", std::to_string(month), error);
+    if (!WriteOneValue(currentUser_, "SyukeiMonth", std::to_string(month), error)) return false;
+    baseline_.syukeiMonth = month;
+    return true;
 }
 
 StoredPlacement SettingsStore::ReadPlacement(std::string_view className) const {
@@ -188,7 +263,9 @@ bool SettingsStore::SaveWindowState(std::optional<bool> barShown,
                 key.Set(kPosition, PositionName(className, part), std::to_string(**value));
         }
     }
-    return key.Save(error);
+    if (!key.Save(error)) return false;
+    if (barShown && currentUser_ == startupUser_) baseline_.mokuhyoBasShow = *barShown;
+    return true;
 }
 
 std::string ScrambleText(std::string_view text) {

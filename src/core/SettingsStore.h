@@ -1,13 +1,21 @@
 #pragma once
 // The settings store: loads the current user's key into the settings record (filling a new key with the
-// first-run values and repairing older ones), saves the whole record back with the export file, and keeps
-// the start-up user's window placements and copies.
+// first-run values and repairing older ones), saves the values changed in the record back into the key as it
+// is then, with the export file, and keeps the start-up user's window placements and copies.
+//
+// Other programs (zazeri-cli, another window) change the key while a window holds the record. The store
+// therefore keeps, beside the record, the values as last read from or written to the key: a value of the
+// record that differs from it is a change of this program's, every other value is the key's. A save writes
+// only those changes, over the key as it is at that moment; a refresh takes the key's new values and keeps
+// the changes not yet saved.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/AtomicFile.h"
 #include "core/FolderLock.h"
 #include "core/KeyStore.h"
 #include "core/SettingsRecord.h"
@@ -49,17 +57,31 @@ class SettingsStore {
     const SettingsRecord& record() const { return record_; }
     const StartupCopies& startupCopies() const { return startupCopies_; }
 
-    // Fills the record from the current user's key; a key used for the first time gets the first-run values
-    // and is saved whole. False with the platform's message when the key cannot be read or written.
+    // Fills the record from the current user's key, dropping any change not saved; a key used for the first
+    // time gets the first-run values and is saved whole. False with the platform's message when the key
+    // cannot be read or written.
     bool Load(std::string* error);
-    // Writes the whole record to the current user's key, then the export file Zazeri.SET. *keyStored (when
-    // given) tells a failure of the export file alone from one that left the key as it was.
+    // Writes the values changed in the record into the current user's key as it is now (under the lock of
+    // the settings folder, the passwords in their stored form), then the export file Zazeri.SET; the record
+    // then holds the key's values, other programs' changes included. *keyStored (when given) tells a failure
+    // of the export file alone from one that left the key as it was. On failure the changes stay in the
+    // record, to be saved again.
     bool Save(std::string* error, bool* keyStored = nullptr);
+    // Reads the current user's key again when its file changed since the last read or write: the record
+    // takes the key's values, except the changes of its own not saved yet. False with the platform's message
+    // when the key cannot be read (the record stays as it was).
+    bool Refresh(std::string* error);
+    // Changes each time the record takes other values from the key (a load, or a refresh or save that met
+    // another program's change): who shows figures made from the settings makes them again.
+    std::uint64_t version() const { return version_; }
+    // Puts the values of another user's key into the record as changes of the current user's, not saved
+    // (the settings dialog's reading of the default user's settings). Nothing is written.
+    bool TakeValuesOf(const std::string& user, std::string* error);
     // The lock every write of a key holds (the saves here take it themselves). A caller that loads, changes
     // and saves holds it across all three, so that another program's change in between is not lost.
     FolderLock LockForWriting(std::string* error) const;
 
-    // Values written outside the whole-record save: the target bar's visibility (start-up user's key, at
+    // Values written outside Save: the target bar's visibility (start-up user's key, at
     // program end) and the first month of the period summary (current user's key).
     bool SaveMokuhyoBasShow(bool shown, std::string* error);
     bool SaveSyukeiMonth(int month, std::string* error);
@@ -73,10 +95,21 @@ class SettingsStore {
                          std::string* error);
 
   private:
-    // Opens the current user's key into key and fills the record from it, with the first-run values and
-    // the repairs of old keys set in key (not written).
-    bool ReadKey(SettingsKey& key, bool* firstRun, std::string* error);
-    bool SaveInto(SettingsKey& key, std::string* error, bool* keyStored = nullptr);
+    std::string KeyPath() const;
+    // Opens user's key into key and makes *record of it, with the first-run values and the repairs of old
+    // keys set in key (not written).
+    bool ReadKey(const std::string& user, SettingsKey& key, bool* firstRun, SettingsRecord* record,
+                 std::string* error) const;
+    SettingsRecord RecordOf(const std::string& user, const SettingsKey& key) const;
+    // Sets in key, read just now under the lock as fresh, the values changed in the record (every value when
+    // whole), writes it, takes what it wrote and writes the export file.
+    bool WriteKey(SettingsKey& key, const SettingsRecord& fresh, bool whole, std::string* error,
+                  bool* keyStored);
+    // The record's changes (record_ against baseline_) laid over values read from the key; unwrittenOnly
+    // keeps only those of the values a save does not write.
+    SettingsRecord WithChanges(SettingsRecord fresh, bool unwrittenOnly) const;
+    // fresh, read from the key, becomes the baseline and, with the changes laid over it, the record.
+    void Take(SettingsRecord fresh, bool unwrittenOnly);
     void RefreshStartupCopies();
     bool WriteOneValue(const std::string& user, std::string_view name, const std::string& value,
                        std::string* error);
@@ -85,6 +118,9 @@ class SettingsStore {
     std::string startupUser_;
     std::string currentUser_;
     SettingsRecord record_;
+    SettingsRecord baseline_;               // the key's values as last read or written
+    std::optional<FileIdentity> identity_;  // the key's file at that moment
+    std::uint64_t version_ = 0;
     StartupCopies startupCopies_;
 };
 

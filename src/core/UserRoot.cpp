@@ -14,8 +14,9 @@ namespace {
 
 const char kKeyFileSuffix[] = ".conf";
 
-// The settings file "<name>.conf" is written through "<name>.conf.tmp-XXXXXX", which must still be one
-// file name (255 bytes on Linux file systems).
+// The settings file "<name>.conf" must be one file name (255 bytes on Linux file systems). The limit keeps
+// the room that earlier versions' temporaries "<name>.conf.tmp-XXXXXX" needed, so that a name accepted
+// once stays accepted; today's temporaries cut the name to fit.
 constexpr std::size_t kMaxUserNameBytes = 255 - (sizeof kKeyFileSuffix - 1) - (sizeof ".tmp-XXXXXX" - 1);
 
 // Blanks only: ASCII and ideographic (U+3000) spaces.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -169,53 +170,95 @@ struct StuckWriter {
     pid_t pid;
 };
 
-// The names of the folder's temporaries, sorted.
-std::vector<std::string> Temps(const testing::TempFolder& folder) {
+// The names in the folder, sorted.
+std::vector<std::string> Names(const std::string& folder) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
-        const std::string name = entry.path().filename().string();
-        if (name.find(".tmp-") != std::string::npos) names.push_back(name);
-    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
 }
 
-// A save removes what killed saves left behind, in that folder and whatever file they were writing, but
-// never the temporary of a save still in flight in another process.
-TEST(AtomicFile, ASaveRemovesTheTemporariesOfKilledSavesButNotOneInFlight) {
+std::vector<std::string> Without(std::vector<std::string> names, const std::string& name) {
+    names.erase(std::remove(names.begin(), names.end(), name), names.end());
+    return names;
+}
+
+// The one name in names that starts with prefix ("" when there is none or more than one).
+std::string OneStartingWith(const std::vector<std::string>& names, const std::string& prefix) {
+    std::vector<std::string> found;
+    std::copy_if(names.begin(), names.end(), std::back_inserter(found),
+                 [&](const std::string& name) { return name.starts_with(prefix); });
+    return found.size() == 1 ? found[0] : std::string();
+}
+
+// Files of other programs and people that look like temporaries, an earlier version's among them: no
+// clean-up ever takes them.
+const char* const kNotOurs[] = {
+    "thesis.odt.tmp-a1B2c3", "backup.tmp-202412",     "Holiday.dat.tmp-Ab12yZ",   ".zazeri-notes",
+    ".zazeri-notes.ab.cde",  ".zazeri-notes.abcdefg", "zazeri-200401.dat.Ab12yZ", ".zazeri-.Ab12yZ"};
+
+// The clean-up of a folder of ours removes what killed saves of ours left there, in whatever file they were
+// writing, but never the temporary of a save still in flight in another process, and nothing else.
+TEST(AtomicFile, CleaningRemovesOnlyOurOwnAbandonedTemporaries) {
     testing::TempFolder folder;
     const std::string path = folder.File("202406.dat");
     std::string error;
     ASSERT_TRUE(WriteFileAtomic(path, "old", &error)) << error;
+    for (const char* name : kNotOurs) std::ofstream(folder.File(name)) << "theirs";
 
     StuckWriter inFlight(folder.File("Zazeri.SET"));
     ASSERT_GT(inFlight.pid, 0);
     StuckWriter killed(path);
     ASSERT_GT(killed.pid, 0);
     killed.Kill();
-    // One that was never locked at all (an older program's), and files that only look alike.
-    std::ofstream(folder.File("Holiday.dat.tmp-Ab12yZ")) << "stale";
-    for (const char* name : {"notes.tmp-1", "notes.tmp-abcdefg", "notes.tmp-ab.cde"})
-        std::ofstream(folder.File(name)) << "mine";
+    const std::vector<std::string> before = Names(folder.path());
+    const std::string live = OneStartingWith(before, ".zazeri-Zazeri.SET.");
+    const std::string left = OneStartingWith(before, ".zazeri-202406.dat.");
+    ASSERT_FALSE(live.empty());
+    ASSERT_FALSE(left.empty());
 
-    const std::vector<std::string> before = Temps(folder);
-    ASSERT_EQ(before.size(), 6u) << "both writers left a temporary";
-    const auto live = std::find_if(before.begin(), before.end(), [](const std::string& name) {
-        return name.starts_with("Zazeri.SET.tmp-");
-    });
-    ASSERT_NE(live, before.end());
-    const std::vector<std::string> expected = {*live, "notes.tmp-1", "notes.tmp-ab.cde", "notes.tmp-abcdefg"};
-
+    // A save cleans nothing by itself: it may be writing to a folder a user picked.
     ASSERT_TRUE(WriteFileAtomic(path, "new", &error)) << error;
-    EXPECT_EQ(Temps(folder), expected) << "the save in flight keeps its temporary";
+    EXPECT_EQ(Names(folder.path()), before);
+
+    // Only the user's own temporaries go.
+    RemoveAbandonedTemps(folder.path(), ::geteuid() + 1);
+    EXPECT_EQ(Names(folder.path()), before);
+
+    RemoveAbandonedTemps(folder.path());
+    EXPECT_EQ(Names(folder.path()), Without(before, left)) << "the save in flight keeps its temporary";
 
     inFlight.Kill();
-    ASSERT_TRUE(WriteFileAtomic(folder.File("Vacation.dat"), "other", &error)) << error;
-    EXPECT_EQ(Temps(folder), std::vector<std::string>(expected.begin() + 1, expected.end()));
+    RemoveAbandonedTemps(folder.path());
+    EXPECT_EQ(Names(folder.path()), Without(Without(before, left), live));
     std::string bytes;
     ASSERT_TRUE(ReadWholeFile(path, &bytes, &error));
     EXPECT_EQ(bytes, "new");
     EXPECT_FALSE(std::filesystem::exists(folder.File("Zazeri.SET")));
+}
+
+// Run as root in a shared folder, another user's file of our pattern stays.
+TEST(AtomicFile, CleaningLeavesAnotherUsersTemporary) {
+    if (::geteuid() != 0) GTEST_SKIP() << "only root can give a file to another user";
+    testing::TempFolder folder;
+    for (const char* name : {".zazeri-upload.bin.Ab12yZ", "upload.bin.tmp-Ab12yZ"}) {
+        const std::string theirs = folder.File(name);
+        std::ofstream(theirs) << "theirs";
+        ASSERT_EQ(::chown(theirs.c_str(), 65534, 65534), 0);
+    }
+    RemoveAbandonedTemps(folder.path());
+    EXPECT_EQ(Names(folder.path()),
+              (std::vector<std::string>{".zazeri-upload.bin.Ab12yZ", "upload.bin.tmp-Ab12yZ"}));
+}
+
+// A temporary's name stays one name a folder can hold, however long the file's own name is.
+TEST(AtomicFile, AFileOfTheLongestNameIsWritten) {
+    testing::TempFolder folder;
+    const std::string path = folder.File(std::string(255, 'n'));
+    std::string error;
+    ASSERT_TRUE(WriteFileAtomic(path, "bytes", &error)) << error;
+    EXPECT_EQ(Names(folder.path()), std::vector<std::string>{std::string(255, 'n')});
 }
 
 }  // namespace

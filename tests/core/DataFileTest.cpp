@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <functional>
 
 #include "core/Cp932.h"
 #include "core/DataFile.h"
+#include "core/KeyStore.h"
 #include "core/NoRoomToWrite.h"
 #include "core/TempFolder.h"
 
@@ -42,6 +45,38 @@ TEST(DataFile, AFailedSaveSaysWhy) {
     SectionedFile old;
     ASSERT_TRUE(old.Load(path, &error)) << error;
     EXPECT_EQ(old.Read("System", "LastDay", ""), "30");
+}
+
+// The data and settings folders are the program's own: their saves remove what killed saves of the program
+// left there, and nothing else.
+TEST(DataFile, SavesInOurFoldersRemoveOurAbandonedTemporariesOnly) {
+    struct Case {
+        const char* file;
+        std::function<bool(const std::string& path, std::string* error)> save;
+    };
+    const Case cases[] = {
+        {"202406.dat", [](const std::string& path,
+                          std::string* error) { return SaveDataFile(SectionedFile(), path, error); }},
+        {"Zazeri.conf",
+         [](const std::string& path, std::string* error) {
+             SettingsKey key;
+             if (!key.Open(path, error)) return false;
+             key.Set("System", "SimeDay", "31");
+             return key.Save(error);
+         }},
+    };
+    for (const Case& c : cases) {
+        testing::TempFolder folder;
+        const std::string ours = folder.File(std::string(".zazeri-") + c.file + ".Ab12yZ");
+        const std::string theirs[] = {folder.File("thesis.odt.tmp-a1B2c3"), folder.File("backup.tmp-202412"),
+                                      folder.File(std::string(c.file) + ".tmp-Ab12yZ")};
+        std::ofstream(ours) << "left by a killed save";
+        for (const std::string& name : theirs) std::ofstream(name) << "theirs";
+        std::string error;
+        ASSERT_TRUE(c.save(folder.File(c.file), &error)) << error;
+        EXPECT_FALSE(std::filesystem::exists(ours)) << c.file;
+        for (const std::string& name : theirs) EXPECT_TRUE(std::filesystem::exists(name)) << name;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "core/AtomicFile.h"
 #include "core/Cp932.h"
 #include "core/KeyStore.h"
+#include "core/NoRoomToWrite.h"
 #include "core/PasswordValue.h"
 #include "core/SettingsStore.h"
 #include "core/TempFolder.h"
@@ -252,21 +253,128 @@ TEST_F(SettingsStoreTest, EachKeyIsReadIntoItsOwnMember) {
         EXPECT_EQ(r.*integers[i].second, int(i + 10)) << integers[i].first;
 }
 
-TEST_F(SettingsStoreTest, SaveWritesTheWholeRecordAndSatHandonAsZero) {
-    WriteKey("", {{"SimeDay", "15"}, {"SatHandon", "1"}});
+// A save writes what this program changed and leaves every other value of the key as the key has it.
+TEST_F(SettingsStoreTest, SaveWritesTheChangedValuesOnly) {
+    WriteKey("", {{"SimeDay", "15"}, {"SatHandon", "1"}, {"PrintMemo", "0x1A"}});
     SettingsStore store(Paths(), "");
     std::string error;
     ASSERT_TRUE(store.Load(&error)) << error;
     store.record().presetTimes[3] = "18:30";
     store.record().privateName = Cp932Literal(" 山田 ");
     ASSERT_TRUE(store.Save(&error)) << error;
-    EXPECT_EQ(Stored("", "System", "SatHandon"), "0");
-    EXPECT_EQ(Stored("", "System", "WindowSize"), "1");
     EXPECT_EQ(Stored("", "Setting", "Time19"), ",18:30");
+    EXPECT_EQ(Stored("", "System", "SatHandon"), "1");     // read as 0 all the same
+    EXPECT_EQ(Stored("", "System", "PrintMemo"), "0x1A");  // as the key has it
+    EXPECT_FALSE(Stored("", "System", "WindowSize").has_value());
     EXPECT_FALSE(Stored("", "System", "MokuhyoBasShow").has_value());
     const auto reloaded = Loaded();
     EXPECT_EQ(reloaded.privateName, Cp932Literal(" 山田 "));
     EXPECT_EQ(reloaded.presetTimes[3], "18:30");
+    EXPECT_FALSE(reloaded.satHandon);
+}
+
+// Two windows on one settings folder, each with a change of its own: a save keeps the other's change, a
+// refresh shows it while keeping what is not saved yet, and the export file follows the key.
+TEST_F(SettingsStoreTest, StoresOnOneKeyKeepEachOthersChanges) {
+    Loaded();
+    SettingsStore first(Paths(), ""), second(Paths(), "");
+    std::string error;
+    ASSERT_TRUE(first.Load(&error)) << error;
+    ASSERT_TRUE(second.Load(&error)) << error;
+    first.record().simeDay = 20;
+    first.record().kin[0] = 310000;
+    second.record().flexTime = true;
+    second.record().presetTimes[1] = "19:15";
+    second.record().kin[1] = 25000;
+    ASSERT_TRUE(first.Save(&error)) << error;
+
+    const auto version = second.version();
+    ASSERT_TRUE(second.Refresh(&error)) << error;
+    EXPECT_NE(second.version(), version);
+    EXPECT_EQ(second.record().simeDay, 20);
+    EXPECT_EQ(second.record().kin[0], 310000);
+    EXPECT_TRUE(second.record().flexTime);
+    EXPECT_EQ(second.record().presetTimes[1], "19:15");
+    EXPECT_EQ(second.record().kin[1], 25000);
+    ASSERT_TRUE(second.Refresh(&error)) << error;  // nothing new: nothing changes
+    const auto refreshed = second.version();
+
+    ASSERT_TRUE(second.Save(&error)) << error;
+    EXPECT_EQ(second.version(), refreshed);  // the save met nothing it did not have
+    const SettingsRecord both = Loaded();
+    EXPECT_EQ(both.simeDay, 20);
+    EXPECT_EQ(both.kin[0], 310000);
+    EXPECT_TRUE(both.flexTime);
+    EXPECT_EQ(both.presetTimes[1], "19:15");
+    EXPECT_EQ(both.kin[1], 25000);
+
+    // The first store saves again without a refresh: the record it is left with is the key's.
+    first.record().kin[2] = 16000;
+    ASSERT_TRUE(first.Save(&error)) << error;
+    EXPECT_TRUE(first.record().flexTime);
+    EXPECT_EQ(first.record().presetTimes[1], "19:15");
+    std::string exported;
+    ASSERT_TRUE(ReadWholeFile(UserDataPath(Paths(), "", "Zazeri.SET"), &exported, &error));
+    EXPECT_EQ(exported, SettingsExportBytes(Loaded()));
+}
+
+// A save that cannot write keeps the change for the next one; a load drops it.
+TEST_F(SettingsStoreTest, AChangeNotSavedStaysUntilALoad) {
+    SettingsStore store(Paths(), "");
+    std::string error;
+    ASSERT_TRUE(store.Load(&error)) << error;
+    store.record().simeDay = 10;
+    {
+        const testing::NoRoomToWrite full;
+        EXPECT_FALSE(store.Save(&error));
+    }
+    SettingsStore other(Paths(), "");
+    ASSERT_TRUE(other.Load(&error)) << error;
+    other.record().flexTime = true;
+    ASSERT_TRUE(other.Save(&error)) << error;
+    ASSERT_TRUE(store.Refresh(&error)) << error;
+    EXPECT_EQ(store.record().simeDay, 10);
+    EXPECT_TRUE(store.record().flexTime);
+    ASSERT_TRUE(store.Save(&error)) << error;
+    EXPECT_EQ(Loaded().simeDay, 10);
+
+    store.record().simeDay = 12;
+    ASSERT_TRUE(store.Load(&error)) << error;
+    EXPECT_EQ(store.record().simeDay, 10);
+    ASSERT_TRUE(store.Save(&error)) << error;
+    EXPECT_EQ(Loaded().simeDay, 10);
+}
+
+// A key deleted while a window holds its settings starts again from the first-run values at the next save,
+// with the window's changes over them.
+TEST_F(SettingsStoreTest, ASaveAfterTheKeyWasDeletedWritesItWhole) {
+    WriteKey("", {{"SimeDay", "15"}, {"FlexTime", "1"}});
+    SettingsStore store(Paths(), "");
+    std::string error;
+    ASSERT_TRUE(store.Load(&error)) << error;
+    store.record().privateName = "me";
+    std::filesystem::remove(UserKeyFile(Paths(), ""));
+    ASSERT_TRUE(store.Save(&error)) << error;
+    EXPECT_EQ(Stored("", "System", "SimeDay"), "31");
+    EXPECT_EQ(Stored("", "System", "PrivateName"), "me");
+    EXPECT_EQ(Stored("", "System", "WindowSize"), "1");
+    EXPECT_EQ(store.record().simeDay, 31);
+}
+
+// The settings dialog's reading of the default user's settings: they become the named user's changes.
+TEST_F(SettingsStoreTest, AnotherUsersValuesAreTakenAsChanges) {
+    WriteKey("", {{"SimeDay", "25"}, {"FlexTime", "1"}});
+    WriteKey("night", {{"SimeDay", "10"}, {"FlexTime", "0"}});
+    SettingsStore store(Paths(), "night");
+    std::string error;
+    ASSERT_TRUE(store.Load(&error)) << error;
+    ASSERT_TRUE(store.TakeValuesOf("", &error)) << error;
+    EXPECT_EQ(store.record().simeDay, 25);
+    EXPECT_EQ(Stored("night", "System", "SimeDay"), "10");
+    ASSERT_TRUE(store.Save(&error)) << error;
+    EXPECT_EQ(Stored("night", "System", "SimeDay"), "25");
+    EXPECT_EQ(Stored("night", "System", "FlexTime"), "1");
+    EXPECT_EQ(Stored("", "System", "SimeDay"), "25");
 }
 
 TEST_F(SettingsStoreTest, PasswordsAreStoredHashedAndLegacyOnesRehashed) {

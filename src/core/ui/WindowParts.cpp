@@ -141,6 +141,7 @@ CalendarDate TodayDate() {
 void ExportCsvFile(QWidget* parent, SettingsStore& store, const std::string& proposedName,
                    const std::function<QString(const QString&)>& askPath,
                    const std::function<std::string()>& text) {
+    store.Refresh(nullptr);  // the folder remembered now; an unreadable key is told by the save
     SettingsRecord& record = store.record();
     const QString proposedPath = QDir(FromCp932(record.saveInitialDir)).filePath(FromCp932(proposedName));
     const QString path = askPath ? askPath(proposedPath)

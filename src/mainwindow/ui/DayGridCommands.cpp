@@ -224,6 +224,7 @@ void DayGridCommands::InsertMemoTemplate(int n) {
 void DayGridCommands::EditPresetTimes() {
     if (!store_) return;
     PresetTimeDialog* dialog = parts_.presetTimes();
+    store_->Refresh(nullptr);  // the presets as they are now; an unreadable key is told by the save
     dialog->Prepare(store_->record().presetTimes);
     if (dialog->exec() != QDialog::Accepted) return;
     store_->record().presetTimes = dialog->Registered();
@@ -233,6 +234,7 @@ void DayGridCommands::EditPresetTimes() {
 void DayGridCommands::EditMemoTemplates() {
     if (!store_) return;
     PresetMemoDialog* dialog = parts_.memoTemplates();
+    store_->Refresh(nullptr);  // the templates as they are now; an unreadable key is told by the save
     dialog->Prepare(store_->record().useMemo);
     if (dialog->exec() != QDialog::Accepted) return;
     store_->record().useMemo = dialog->Registered();

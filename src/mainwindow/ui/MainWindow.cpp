@@ -435,6 +435,7 @@ bool MainWindow::AttachStore(SettingsStore* store, std::string* error) {
         jumpStart_ = TodaysRegisterMonth();
         if (jump_) jump_->SetMonth(jumpStart_->year, jumpStart_->month);
     }
+    settingsVersion_ = store->version();
     const bool ok = session_.ReadContext(*store, error);
     ShowLeaveIndicator();
     return ok;
@@ -477,9 +478,19 @@ void MainWindow::ShowError(const std::string& cp932Message) {
 void MainWindow::ShowSettings() {
     if (!store_ || !links_ || !AmountGate()) return;
     if (links_->RunSettingsDialog()) RecreateTodaysMonth();
+    // The dialog read the settings as they were when it opened, and its cancel reads them again.
+    FollowSettings();
+}
+
+void MainWindow::FollowSettings() {
+    if (!store_) return;
+    // A key that cannot be read now keeps what was read before; the next save of the settings says why.
+    store_->Refresh(nullptr);
+    if (store_->version() != settingsVersion_) SettingsRegistered();
 }
 
 void MainWindow::SettingsRegistered() {
+    settingsVersion_ = store_->version();
     std::string error;
     const bool ok = session_.ReadContext(*store_, &error);
     ApplySettings();
@@ -659,6 +670,7 @@ MainWindow::FileChoice MainWindow::AskFileChanged(const RegisterSession::Changed
 void MainWindow::MeetChangedFileOnActivation() {
     if (!isActiveWindow() || closed_ || tray_->RestoreGatePending() || QApplication::activeModalWidget())
         return;
+    FollowSettings();
     if (session_.ShownFileDeclined()) return;
     if (!MeetChangedFile()) session_.DeclineShownFile();
 }
@@ -731,6 +743,7 @@ void MainWindow::ShowBarFigures() {
 
 void MainWindow::ExportCsv() {
     if (!store_) return;
+    FollowSettings();
     Recalculate(true);
     const int yearBox = ParseIntDef(ToCp932(ui_.yearMemo->text()), 0);
     const int monthBox = ParseIntDef(ToCp932(ui_.monthMemo->text()), 0);

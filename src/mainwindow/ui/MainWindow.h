@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -126,6 +127,9 @@ class MainWindow : public QMainWindow {
     void ShowSettings();
     // After 登 録 of the settings dialog: the window reads the saved settings and the user's files again.
     void SettingsRegistered();
+    // The settings as they are now: when another program (or another window's save) changed them since the
+    // window last read them, it reads them again as after 登 録.
+    void FollowSettings();
     // The caption names whose register is shown (the current user, or the private name to be shown).
     void SetCaption();
     // 切り替え: switches to the user of item (0 the default user, then the listed users in the menu's order).
@@ -269,6 +273,7 @@ class MainWindow : public QMainWindow {
     RegisterSession session_;
     SettingsStore* store_ = nullptr;
     bool meetingFile_ = false;
+    std::uint64_t settingsVersion_ = 0;  // of the store's record the window's figures were made from
     CellStyleRules cellRules_;
     std::vector<int> columnUnits_{5, 2, 2, 5, 5, 5, 5, 5, 10};
 

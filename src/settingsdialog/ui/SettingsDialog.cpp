@@ -81,6 +81,9 @@ int SettingsDialog::exec() {
 }
 
 void SettingsDialog::FormShow() {
+    // The settings as they are now: another program may have changed them since they were read.
+    std::string error;
+    if (!store_->Refresh(&error)) ShowError(error);
     readCurrentButton_->setEnabled(!store_->currentUser().empty());
     rememberedCutOffDay_ = store_->record().simeDay;
     FillControls();
@@ -161,12 +164,10 @@ void SettingsDialog::reject() {
 }
 
 void SettingsDialog::ReadCurrentButtonClick() {
-    const std::string user = store_->currentUser();
-    store_->SetCurrentUser("");
+    // The default user's values become this user's, not saved: 登 録 writes them into this user's key.
     std::string error;
-    if (!store_->Load(&error)) ShowError(error);
+    if (!store_->TakeValuesOf("", &error)) ShowError(error);
     FillControls();
-    store_->SetCurrentUser(user);
 }
 
 void SettingsDialog::ShowError(const std::string& cp932Message) {

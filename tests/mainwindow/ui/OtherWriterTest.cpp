@@ -75,12 +75,7 @@ class OtherWriterTest : public QObject {
         QVERIFY(!Text(FileMonth().rows[9].clockOut).isEmpty());
 
         QVERIFY(!ClockOut(11, "19:00").isEmpty());
-        QWidget other;
-        other.show();
-        other.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&other));
-        window_->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(window_));
+        QVERIFY(fixture_.BringBack());
         QTRY_VERIFY(!Text(window_->Month().rows[10].clockOut).isEmpty());
         QVERIFY(!window_->Month().IsModified());
         QVERIFY(questions_.isEmpty());
