@@ -103,8 +103,9 @@ class LeaveWindowTest : public QObject {
             messages << text;
         };
         window->Ledger().Slot(1) = {"2024/06/03", "", Cp932Literal("有給"), "-1.0", "", "kept", 0};
-        const QString blocked = QString::fromStdString(LedgerPath()) + "/blocked";
-        QVERIFY(QDir().mkpath(blocked));  // the ledger cannot be read, so it is not written either
+        // A folder where the ledger belongs: it cannot be read, so it is not written either.
+        QFile::remove(QString::fromStdString(LedgerPath()));
+        QVERIFY(QDir().mkpath(QString::fromStdString(LedgerPath()) + "/blocked"));
         window->close();
         QVERIFY(window->isVisible());
         QCOMPARE(messages.size(), 1);

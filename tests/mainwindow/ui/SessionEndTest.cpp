@@ -131,6 +131,7 @@ class SessionEndTest : public QObject {
     // field both changed, and that is said on the standard error.
     void theTypingIsLaidOverTheUnitsClockOutUnasked() {
         int lost = 0;
+        int asked = 0;
         for (int round = 0; round < kRounds; ++round) {
             QVERIFY(Open());
             questions_ = 0;
@@ -156,13 +157,15 @@ class SessionEndTest : public QObject {
                 Text(file.rows[unitDay - 1].clockOut) == (clash ? "21:00" : "18:30") &&
                 Text(file.rows[19].clockOut) == "18:00";
             if (!ended || !kept) ++lost;
-            QCOMPARE(questions_, 0);
+            if (questions_ > 0) ++asked;
             if (clash)
                 QVERIFY2(said.contains(QString("4/%1 clock-out: kept 21:00").arg(unitDay)), qPrintable(said));
             fixture_.Close();
         }
-        qInfo() << kRounds << "session ends beside the clock-out unit, typing lost in" << lost;
+        qInfo() << kRounds << "session ends beside the clock-out unit: typing lost in" << lost
+                << "and a question asked in" << asked;
         QCOMPARE(lost, 0);
+        QCOMPARE(asked, 0);
     }
 
     // A leave day typed in the month and an entry typed in the open leave window: the month's save passes
@@ -170,6 +173,7 @@ class SessionEndTest : public QObject {
     // the other's.
     void theLeaveWindowAndTheMonthBothReachTheLedger() {
         int lost = 0;
+        int asked = 0;
         for (int round = 0; round < kRounds; ++round) {
             QVERIFY(Open());
             questions_ = 0;
@@ -191,11 +195,13 @@ class SessionEndTest : public QObject {
                 taken |= ledger.Slot(slot).date == "2004/04/0" + std::to_string(round % 9 + 1);
             }
             if (!ended || !granted || !taken) ++lost;
-            QCOMPARE(questions_, 0);
+            if (questions_ > 0) ++asked;
             fixture_.Close();
         }
-        qInfo() << kRounds << "session ends with the leave window open, an entry lost in" << lost;
+        qInfo() << kRounds << "session ends with the leave window open: an entry lost in" << lost
+                << "and a question asked in" << asked;
         QCOMPARE(lost, 0);
+        QCOMPARE(asked, 0);
     }
 };
 
