@@ -24,7 +24,7 @@ StartupShutdown::StartupShutdown(RegisterSession& session, const DesktopServices
       tray_(tray),
       window_(std::move(window)) {}
 
-void StartupShutdown::AutoEntry(ClockMode kind, int mode) {
+void StartupShutdown::AutoEntry(ClockMode kind, int mode, bool sessionEnding) {
     SettingsStore* store = window_.store();
     if (mode == kAutoEntryNone || !store) return;
     const SettingsRecord& settings = store->record();
@@ -47,7 +47,7 @@ void StartupShutdown::AutoEntry(ClockMode kind, int mode) {
     std::string time;
     if (decision.action == AutoEntryAction::kWrite) {
         time = target.time.adjusted;
-    } else if (decision.action == AutoEntryAction::kAsk && services_.unattended) {
+    } else if (decision.action == AutoEntryAction::kAsk && (services_.unattended || sessionEnding)) {
         if (!decision.existing.empty()) return;
         time = target.time.adjusted;
     } else if (decision.action == AutoEntryAction::kNotAfterClockIn) {
@@ -103,7 +103,8 @@ bool StartupShutdown::ShutdownRequested() {
         window_.close();
         return true;
     }
-    AutoEntry(ClockMode::Out, endAutoIn);
+    // The session manager does not wait for the clock time dialog: the clock-out is decided without it.
+    AutoEntry(ClockMode::Out, endAutoIn, true);
     window_.ended();
     return true;
 }

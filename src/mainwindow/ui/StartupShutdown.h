@@ -51,8 +51,9 @@ class StartupShutdown {
                     std::function<ClockTimeDialog*()> clockDialog, TrayControl& tray, Window window);
 
     // The automatic clock entry (mode: StartAutoIn / EndAutoIn value). Mode 2 confirms in the clock time
-    // dialog; without anybody to answer it an empty cell takes the proposed time and a filled one is kept.
-    void AutoEntry(ClockMode kind, int mode);
+    // dialog; without anybody to answer it (no display, or the session ending) an empty cell takes the
+    // proposed time and a filled one is kept.
+    void AutoEntry(ClockMode kind, int mode, bool sessionEnding = false);
     // The session is ending. False (refused, the window brought to the front) while the clock time dialog
     // waits for an answer or the typing cannot be saved; otherwise the clock-out is recorded and the
     // program is to end.

@@ -360,17 +360,24 @@ class StartupTest : public QObject {
     }
 
     void shutdownKeepsTheTypingAndClocksOut() {
-        // EndAutoIn 1: the typing is saved before the clock-out reloads the month. EndAutoIn 0: the window
-        // closes as usual, its question answered "save".
-        for (const int endAutoIn : {int(kAutoEntryFull), int(kAutoEntryNone)}) {
+        // EndAutoIn 1: the typing is saved before the clock-out reloads the month. EndAutoIn 2: the same,
+        // without the clock time dialog nobody would answer. EndAutoIn 0: the window closes as usual, its
+        // question answered "save".
+        for (const int endAutoIn : {int(kAutoEntryFull), int(kAutoEntryWindow), int(kAutoEntryNone)}) {
             init();
             Open([&](SettingsRecord& r) { r.endAutoIn = endAutoIn; });
             ShowMarch();
+            int dialogs = 0;
+            window_->execTimeAdjust = [&](ClockTimeDialog&) {
+                ++dialogs;
+                return int(QDialog::Rejected);
+            };
             QSignalSpy closed(window_.get(), &MainWindow::Closed);
             SetCell(3, kColMemo, "typed");
             QVERIFY(window_->Month().IsModified());
             QVERIFY(window_->ShutdownRequested());
             QCOMPARE(saveQuestions_, 0);
+            QCOMPARE(dialogs, 0);
             QCOMPARE(closed.count(), 1);
             const MonthRecord stored = Stored();
             QCOMPARE(stored.rows[2].memo, std::string("typed"));
