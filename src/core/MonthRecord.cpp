@@ -91,8 +91,8 @@ std::string ColourText(std::int32_t colour) {
     return colour == 0 ? std::string() : std::to_string(colour);
 }
 
-// Calls visit(row index, name, mine, before, file) for every typed field of every row, the memo colour
-// last; the values are as TypedValue gives them.
+// Calls visit(row index, field, mine, before, file) for every typed field of every row, the memo colour
+// last (a field without a member); the values are as TypedValue gives them.
 template <typename Visit>
 void ForEachTypedField(const MonthRecord& record, const MonthRecord& file, Visit visit) {
     for (int r = 0; r < RowCount(record); ++r) {
