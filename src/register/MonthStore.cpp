@@ -104,24 +104,23 @@ bool SaveMonth(MonthRecord& record, const MonthContext& context, const WorkRules
     MonthSaveReport made;
     MonthSaveReport& result = report ? *report : made;
     result = {};
-    // Figures to show whatever happens below; recalculated again once the file's changes are in.
-    result.recalculation = RecalculateMonth(record, rules, pay);
 
     // The month file and the ledger change together; nobody else writes in between.
     const FolderLock lock = FolderLock::Take(context.dataFolder, error);
-    if (!lock.held()) return false;
     const std::string path = MonthFilePath(context, record.year, record.month);
     SectionedFile file;
     bool present = false;
-    // A file that exists but cannot be read is not replaced.
-    if (!LoadDataFile(path, file, &present, error)) return false;
-    if (present) {
+    const bool readable = lock.held() && LoadDataFile(path, file, &present, error);
+    if (readable && present) {
         MonthRecord onDisk;
         ReadMonthFile(file, onDisk);
         result.conflicts = TypingConflicts(record, onDisk);
         LayTypingOver(record, onDisk);
-        result.recalculation = RecalculateMonth(record, rules, pay);
     }
+    // The figures are shown whatever happens next.
+    result.recalculation = RecalculateMonth(record, rules, pay);
+    // A busy folder stops the save, and a file that exists but cannot be read is not replaced.
+    if (!readable) return false;
     WriteMonthFile(record, file);
     if (!SaveDataFile(file, path, error)) return false;
     result.monthWritten = true;

@@ -8,6 +8,7 @@
 #include <QSystemTrayIcon>
 #include <QUrl>
 #include <QWidget>
+#include <cstdio>
 
 #include "core/ui/QtText.h"
 
@@ -59,6 +60,16 @@ DesktopServices::DesktopServices(QWidget* owner) {
     openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
     trayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
     shiftHeld = [] { return bool(QApplication::keyboardModifiers() & Qt::ShiftModifier); };
+}
+
+void DesktopServices::Tell(QMessageBox::Icon icon, const QString& caption, const QString& text,
+                           bool waitForNobody) const {
+    if (!waitForNobody && !unattended) {
+        message(icon, caption, text);
+        return;
+    }
+    std::fprintf(stderr, "zazeri: %s\n", text.toUtf8().constData());
+    if (!unattended) notice(icon, caption, text);
 }
 
 Clock ClockAt(const QDateTime& t) {

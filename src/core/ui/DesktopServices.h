@@ -40,6 +40,10 @@ struct DesktopServices {
     // A message that waits for nobody (at a session's end nobody may be left to close it): shown, and the
     // caller goes on at once.
     std::function<void(QMessageBox::Icon icon, const QString& caption, const QString& text)> notice;
+
+    // A message in a box, or, when nobody can wait for one (waitForNobody, or no display), on the standard
+    // error and, where there is a display, in a notice that waits for nobody.
+    void Tell(QMessageBox::Icon icon, const QString& caption, const QString& text, bool waitForNobody) const;
     // Starts a program with an argument list, detached, never through a shell.
     std::function<bool(const QString& program, const QStringList& arguments)> startProcess;
     std::function<bool(const QUrl& url)> openUrl;

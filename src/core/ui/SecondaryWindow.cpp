@@ -4,7 +4,6 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QScopedValueRollback>
-#include <cstdio>
 
 #include "core/ui/QtText.h"
 #include "core/ui/WindowParts.h"
@@ -49,11 +48,7 @@ bool SecondaryWindow::CloseChecked(bool nobodyToAsk) {
 }
 
 void SecondaryWindow::ShowError(const QString& text) {
-    if (NobodyToAsk()) {
-        std::fprintf(stderr, "zazeri: %s\n", text.toUtf8().constData());
-        return;
-    }
-    services_.message(QMessageBox::Critical, windowTitle(), text);
+    services_.Tell(QMessageBox::Critical, windowTitle(), text, nobodyToAsk_);
 }
 
 void SecondaryWindow::keyPressEvent(QKeyEvent* event) {

@@ -45,7 +45,8 @@ class SecondaryWindow : public QDialog {
 
     // Whether the close check may ask: not while the program ends without anyone to answer.
     bool NobodyToAsk() const { return nobodyToAsk_ || services_.unattended; }
-    // An error of this window: in a box, or on the standard error when nobody can close a box.
+    // An error of this window: in a box, or, when nobody can close one, on the standard error and in a
+    // notice that waits for nobody.
     void ShowError(const QString& text);
 
     SettingsStore* store_;

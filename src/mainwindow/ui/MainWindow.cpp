@@ -1083,14 +1083,8 @@ bool MainWindow::SaveTypingUnasked() {
 }
 
 void MainWindow::ShowMessage(QMessageBox::Icon icon, const QString& caption, const QString& text) {
-    // Without a display nobody could close a message box, and the session's end would wait for it: it goes
-    // to the standard error, and at a session's end the box is shown without waiting for it.
-    if (NobodyToAsk()) {
-        std::fprintf(stderr, "zazeri: %s\n", text.toUtf8().constData());
-        if (!services_.unattended) services_.notice(icon, caption, text);
-        return;
-    }
-    services_.message(icon, caption, text);
+    // Without a display nobody could close a message box, and the session's end would wait for it.
+    services_.Tell(icon, caption, text, sessionEnding_);
 }
 
 bool MainWindow::eventFilter(QObject* object, QEvent* event) {
