@@ -10,11 +10,14 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/Cp932.h"
+
 namespace zazeri {
 namespace {
 
+// Paths and the system's words are UTF-8; the message is in the engine's encoding like every text it shows.
 void SetError(std::string* error, const std::string& path, int err) {
-    if (error) *error = path + ": " + std::strerror(err);
+    if (error) *error = Utf8ToCp932(path + ": " + std::strerror(err));
 }
 
 bool WriteAll(int fd, std::string_view bytes) {

@@ -13,7 +13,8 @@ namespace zazeri {
 
 // Writes bytes to a temporary file (".zazeri-<name>.XXXXXX") in the folder of path, flushes it to disk,
 // renames it over path and flushes the folder. On failure the old file is untouched, the temporary is removed
-// and *error (when given) holds the platform's message with the file name, ready to be shown to the user.
+// and *error (when given) holds the platform's message with the file name, in CP932 like every engine text,
+// ready to be shown to the user. Every function here reports its errors that way.
 bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error);
 
 // Removes from folder the temporaries of saves that never finished (a writer killed or crashed mid-write),

@@ -9,12 +9,10 @@ namespace zazeri {
 
 bool LoadDataFile(const std::string& path, SectionedFile& file, bool* present, std::string* error) {
     std::string bytes;
-    std::string reason;
     bool exists = false;
-    if (!ReadFileIfPresent(path, &bytes, &exists, &reason)) {
+    if (!ReadFileIfPresent(path, &bytes, &exists, error)) {
         file = SectionedFile();
         if (present) *present = true;
-        if (error) *error = Utf8ToCp932(reason);
         return false;
     }
     file = SectionedFile::FromBytes(bytes);
@@ -37,10 +35,10 @@ bool SaveDataFile(const SectionedFile& file, const std::string& path, std::strin
     if (file.Save(path, &reason)) return true;
     // The system's reason (a full disk, no permission) tells the user what to do about it; the file name
     // is not said twice.
-    const std::string named = path + ": ";
+    const std::string shownPath = Utf8ToCp932(path);
+    const std::string named = shownPath + ": ";
     if (reason.starts_with(named)) reason.erase(0, named.size());
-    if (error)
-        *error = Utf8ToCp932(path) + Cp932Literal(" に書き込めません") + " (" + Utf8ToCp932(reason) + ")";
+    if (error) *error = shownPath + Cp932Literal(" に書き込めません") + " (" + reason + ")";
     return false;
 }
 

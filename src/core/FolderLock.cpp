@@ -46,14 +46,16 @@ void SetError(std::string* error, const std::string& utf8) {
 
 FolderLock FolderLock::Take(const std::string& folder, std::string* error, std::chrono::milliseconds wait) {
     FolderLock lock;
-    std::string reason;
-    if (!MakeFolders(folder, &reason)) {
-        SetError(error, reason);
-        return lock;
-    }
+    if (!MakeFolders(folder, error)) return lock;
     const std::string path = (folder.empty() || folder.back() == '/' ? folder : folder + "/") + ".lock";
     int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 && (errno == EACCES || errno == EROFS)) {
+        // A lock file someone else made (or one on a read-only disk) is still good for reading; when there is
+        // none, the reason is that it could not be made, not that it is missing.
+        const int createError = errno;
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0 && errno == ENOENT) errno = createError;
+    }
     if (fd < 0) {
         SetError(error, path + ": " + std::strerror(errno));
         return lock;

@@ -7,11 +7,14 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSocketNotifier>
+#include <QStandardPaths>
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 namespace zazeri {
@@ -26,18 +29,40 @@ constexpr size_t kMaxCallers = 8;
 constexpr int kKnockTries = 50;
 constexpr useconds_t kKnockPauseUs = 20000;
 
-// $XDG_RUNTIME_DIR; without it a folder of our own under the temporary folder, which nobody else may enter.
-QByteArray RuntimeFolder() {
+// $XDG_RUNTIME_DIR; without it a folder of our own in the user's cache folder. A shared place such as the
+// temporary folder will not do: another user could make the folder there first and so switch the guard off.
+// Empty, with *problem saying why, when neither can be had.
+QByteArray RuntimeFolder(QByteArray* problem = nullptr) {
     const QByteArray session = qgetenv("XDG_RUNTIME_DIR");
     if (!session.isEmpty()) return session;
-    const QByteArray folder =
-        QFile::encodeName(QDir::tempPath()) + "/runtime-" + QByteArray::number(geteuid());
-    if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST) return {};
-    struct stat status {};
-    if (::lstat(folder.constData(), &status) != 0 || !S_ISDIR(status.st_mode) || status.st_uid != geteuid())
+    const QByteArray cache =
+        QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation));
+    const QByteArray folder = cache + "/zazeri-runtime";
+    const auto fail = [&](const QByteArray& path) {
+        if (problem) *problem = path + ": " + std::strerror(errno);
+        return QByteArray();
+    };
+    if (cache.isEmpty()) {
+        if (problem) *problem = "no cache folder (HOME unset)";
         return {};
-    if ((status.st_mode & 077) != 0 && ::chmod(folder.constData(), 0700) != 0) return {};
+    }
+    if (!QDir().mkpath(QFile::decodeName(cache))) return fail(cache);
+    if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST) return fail(folder);
+    struct stat status {};
+    if (::lstat(folder.constData(), &status) != 0) return fail(folder);
+    if (!S_ISDIR(status.st_mode) || status.st_uid != geteuid()) {
+        if (problem) *problem = folder + ": not a folder of this user";
+        return {};
+    }
+    if ((status.st_mode & 077) != 0 && ::chmod(folder.constData(), 0700) != 0) return fail(folder);
     return folder;
+}
+
+// Running unguarded is better than not running, but a second start that nothing notices should not be a
+// mystery: the reason goes to stderr.
+void TellUnguarded(const QByteArray& problem) {
+    std::fprintf(stderr, "%s: %s; a second start will not find this one\n",
+                 QFile::encodeName(QCoreApplication::applicationName()).constData(), problem.constData());
 }
 
 bool Address(const QByteArray& path, sockaddr_un* address) {
@@ -112,10 +137,18 @@ bool TSingleHalt::Runs(const QString& name) {
 
 bool TSingleHalt::Claim() {
     if (lockFd_ >= 0) return true;
-    const QByteArray path = QFile::encodeName(SocketPath(name_));
-    if (path.isEmpty()) return true;
+    QByteArray problem;
+    const QByteArray folder = RuntimeFolder(&problem);
+    if (folder.isEmpty()) {
+        TellUnguarded(problem);
+        return true;
+    }
+    const QByteArray path = folder + "/" + QFile::encodeName(name_);
     const int fd = ::open((path + ".lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) return true;
+    if (fd < 0) {
+        TellUnguarded(path + ".lock: " + std::strerror(errno));
+        return true;
+    }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const bool held = errno == EWOULDBLOCK;
         ::close(fd);

@@ -25,8 +25,8 @@ class TSingleHalt : public QObject {
 
     // True when this process is the first and now holds the name. False when another instance holds it;
     // that one has been asked to come to the front, and the caller ends without a word. A socket left
-    // behind by a crashed instance does not count. A name that cannot be taken is not reported: the
-    // program then runs unguarded.
+    // behind by a crashed instance does not count. When the name cannot be taken the program runs
+    // unguarded, and says so on stderr.
     bool Claim();
     bool Holds() const { return listenFd_ >= 0; }
     // Gives the name up, so that a program started next does not find this one still running.
@@ -37,7 +37,7 @@ class TSingleHalt : public QObject {
 
     // True when a program holding name answers (nothing is asked of it).
     static bool Runs(const QString& name);
-    // The socket's path: the runtime folder ($XDG_RUNTIME_DIR, else a per-user folder under the temporary
+    // The socket's path: the runtime folder ($XDG_RUNTIME_DIR, else "zazeri-runtime" in the user's cache
     // folder, readable by the user alone) + name. Empty when no runtime folder can be had.
     static QString SocketPath(const QString& name);
 

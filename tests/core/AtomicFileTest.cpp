@@ -1,3 +1,4 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -6,13 +7,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <random>
 #include <vector>
 
 #include "core/AtomicFile.h"
+#include "core/Cp932.h"
 #include "core/SectionedFile.h"
 #include "core/TempFolder.h"
 
@@ -41,6 +46,31 @@ TEST(AtomicFile, AMissingFileIsReportedAsMissing) {
     EXPECT_TRUE(bytes.empty());
     EXPECT_FALSE(ReadWholeFile(folder.File("none"), &bytes, &error));
     EXPECT_NE(error.find("none"), std::string::npos);
+}
+
+// Paths are UTF-8 on disk, but a message is shown as an engine text: every error names the path in CP932,
+// so that a Japanese file name reads as itself and not as mojibake.
+TEST(AtomicFile, ErrorsNameTheirPathInTheEngineEncoding) {
+    testing::TempFolder folder;
+    ASSERT_EQ(::close(::open(folder.File("ファイル").c_str(), O_WRONLY | O_CREAT, 0600)), 0);
+    const std::string missing = folder.File("無い所/2026年12月.csv");
+    const std::string underAFile = folder.File("ファイル/太郎");
+    std::string bytes, error;
+    const struct {
+        const char* what;
+        std::function<bool()> fails;
+        std::string path;
+        int err;
+    } cases[] = {
+        {"write", [&] { return !WriteFileAtomic(missing, "x", &error); }, missing, ENOENT},
+        {"read", [&] { return !ReadWholeFile(missing, &bytes, &error); }, missing, ENOENT},
+        {"folders", [&] { return !MakeFolders(underAFile, &error); }, underAFile, ENOTDIR},
+    };
+    for (const auto& c : cases) {
+        error.clear();
+        EXPECT_TRUE(c.fails()) << c.what;
+        EXPECT_EQ(Cp932ToUtf8(error), c.path + ": " + std::strerror(c.err)) << c.what;
+    }
 }
 
 TEST(AtomicFile, AFailedWriteLeavesTheOldFile) {

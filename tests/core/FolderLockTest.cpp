@@ -2,8 +2,14 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <string>
 
 #include "core/Cp932.h"
 #include "core/FolderLock.h"
@@ -92,6 +98,38 @@ TEST(FolderLock, AFolderThatCannotBeMadeIsAnError) {
     std::string error;
     EXPECT_FALSE(FolderLock::Take(folder.File("plain/sub"), &error).held());
     EXPECT_NE(error.find("plain"), std::string::npos);
+}
+
+// In a folder this user may read but not write, and that has no lock file yet, the lock cannot be had; the
+// reason is that the file could not be made, not that it is missing. Root may write anywhere, so as root the
+// attempt runs in a child that has become nobody.
+TEST(FolderLock, AFolderWithoutLockThatCannotBeWrittenSaysTheLockCouldNotBeMade) {
+    testing::TempFolder folder;
+    const std::string readOnly = folder.File("ro");
+    ASSERT_EQ(::mkdir(readOnly.c_str(), 0555), 0);
+    ASSERT_EQ(::chmod(folder.path().c_str(), 0755), 0);
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        if (::geteuid() == 0 && ::setuid(65534) != 0) ::_exit(2);
+        std::string error;
+        const bool held = FolderLock::Take(readOnly, &error, std::chrono::milliseconds(0)).held();
+        [[maybe_unused]] const ssize_t written = ::write(pipeEnds[1], error.data(), error.size());
+        ::_exit(held ? 1 : 0);
+    }
+    ::close(pipeEnds[1]);
+    std::string error;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        error.append(buffer, std::size_t(n));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the lock was taken, or the child could not become nobody";
+    EXPECT_EQ(error, readOnly + "/.lock: " + std::strerror(EACCES));
 }
 
 }  // namespace

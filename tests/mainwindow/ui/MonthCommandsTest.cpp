@@ -548,6 +548,18 @@ class MonthCommandsTest : public QObject {
         QCOMPARE(store_->record().saveInitialDir, ToCp932(dataDir_->path()));
     }
 
+    // The default name is Japanese and the folder may be too: a failed export names them as they are.
+    void aFailedCsvExportNamesTheFileReadably() {
+        const QString path = dataDir_->filePath(QString::fromUtf8("無い所/2004年3月.csv"));
+        window_->Services().askCsvPath = [&](const QString&) { return path; };
+        QString shown;
+        window_->Services().message = [&](QMessageBox::Icon, const QString&, const QString& text) {
+            shown = text;
+        };
+        window_->ExportCsv();
+        QVERIFY2(shown.startsWith(path + ": "), qPrintable(shown));
+    }
+
     void printShowsTheRecalculatedMonthInThePreview() {
         window_->Month().rows[0].clockIn = " 9:00";
         window_->Month().rows[0].clockOut = "20:00";

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <QtTest>
 #include <algorithm>
@@ -144,6 +145,44 @@ class SingleHaltTest : public QObject {
         for (int fd : silent) ::close(fd);
         ::close(garbage);
         ::close(wrongWord);
+    }
+
+    // Without $XDG_RUNTIME_DIR the guard lives in the user's own cache folder, never in a shared one where
+    // another user could make the folder first; a folder there that is not a folder runs unguarded.
+    void WithoutASessionFolderTheUsersCacheHoldsTheGuard() {
+        const QByteArray savedRuntime = qgetenv("XDG_RUNTIME_DIR");
+        const QByteArray savedCache = qgetenv("XDG_CACHE_HOME");
+        QTemporaryDir cache;
+        qunsetenv("XDG_RUNTIME_DIR");
+        qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
+        const QString path = TSingleHalt::SocketPath("TZazeriMain");
+        const QFileInfo folder(cache.path() + "/zazeri-runtime");
+        const bool folderPrivate =
+            folder.isDir() && (folder.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup |
+                                                       QFile::ExeOther)) == 0;
+        bool guarded = false;
+        {
+            TSingleHalt first("TZazeriMain");
+            guarded = first.Claim() && first.Holds() && TSingleHalt::Runs("TZazeriMain");
+        }
+        QDir(folder.filePath()).removeRecursively();
+        QFile blocker(folder.filePath());
+        const bool blocked = blocker.open(QIODevice::WriteOnly);
+        blocker.close();
+        TSingleHalt unguarded("TZazeriMain");
+        const bool runsAnyway = unguarded.Claim();
+        const bool holds = unguarded.Holds();
+        qputenv("XDG_RUNTIME_DIR", savedRuntime);
+        if (savedCache.isNull())
+            qunsetenv("XDG_CACHE_HOME");
+        else
+            qputenv("XDG_CACHE_HOME", savedCache);
+        QCOMPARE(path, folder.filePath() + "/TZazeriMain");
+        QVERIFY(folderPrivate);
+        QVERIFY(guarded);
+        QVERIFY(blocked);
+        QVERIFY(runsAnyway);
+        QVERIFY(!holds);
     }
 
     // Without a runtime folder to hold the lock and socket the program runs unguarded.
