@@ -10,10 +10,14 @@
 
 namespace zazeri::cli {
 
-// Exit status: success, a file that cannot be read or written, bad arguments.
+// Exit status: success, a file that cannot be read or written, bad arguments; and of a clock entry that
+// wrote nothing: the day keeps the time it has (filled before, or the clock-out not after the clock-in), or
+// the register month has no row for the day.
 constexpr int kExitOk = 0;
 constexpr int kExitFileError = 1;
 constexpr int kExitBadArguments = 2;
+constexpr int kExitTimeKept = 3;
+constexpr int kExitNoDayRow = 4;
 
 struct CliContext {
     StorePaths paths;

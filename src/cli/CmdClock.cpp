@@ -1,12 +1,16 @@
 // zazeri-cli clock-in | clock-out [--at 'YYYY-MM-DD HH:MM']
 // The fully automatic clock entry of the main program's start and end, for login and shutdown hooks.
 // Nobody can answer a question here, so where the window would ask before overwriting a clock-out the
-// stored time is kept.
+// stored time is kept. An entry that writes nothing says why on stderr and exits with its own status:
+// kExitTimeKept when the day keeps the time it has (a second login of the day), kExitNoDayRow when the
+// register month has no row for the day, which needs the user.
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
 #include "cli/MonthCommand.h"
+#include "cli/PeriodArgs.h"
 #include "core/Clock.h"
 #include "core/Cp932.h"
 #include "core/DayGridLayout.h"
@@ -41,6 +45,14 @@ std::string DateText(CalendarDate date) {
     return text;
 }
 
+// The days a register month file holds, for a day it lacks: a file laid out under another cut-off day.
+std::string RowsText(const MonthRecord& month, int cutOffDay) {
+    if (month.dayCount < 1) return "";
+    const auto date = [&](int row) { return Cp932ToUtf8(TrimBlanks(month.rows[row - 1].date)); };
+    return "; its rows run " + date(1) + " … " + date(std::min(month.dayCount, kMaxMonthDays)) +
+           ", laid out under another cut-off day than SimeDay " + std::to_string(cutOffDay);
+}
+
 int ClockEntry(const CliContext& context, const Args& args, ClockMode kind) {
     const char* name = kind == ClockMode::In ? "clock-in" : "clock-out";
     Clock clock;
@@ -73,7 +85,10 @@ int ClockEntry(const CliContext& context, const Args& args, ClockMode kind) {
     const std::string path = MonthFilePath(shown.context, ym.year, ym.month);
     const std::string day = DateText(target.day);
     const std::string time = TrimBlanks(target.time.adjusted);
-    std::string line;
+    const std::string nothing = " (nothing written to " + path + ")";
+    const std::string existing = Cp932ToUtf8(decision.existing);
+    std::string why;
+    int status = kExitTimeKept;
     switch (decision.action) {
         case AutoEntryAction::kWrite: {
             CellText(shown.month.rows[decision.row - 1], kind == ClockMode::In ? kColClockIn : kColClockOut) =
@@ -82,30 +97,31 @@ int ClockEntry(const CliContext& context, const Args& args, ClockMode kind) {
             if (!SaveMonth(shown.month, shown.context, WorkRulesOf(settings), PaySettingsOf(settings),
                            &error))
                 return context.Fail(kExitFileError, error);
-            line = std::string(name) + " " + day + " " + time + " written to " + path;
-            break;
+            *context.out << name << " " << day << " " << time << " written to " << path << "\n";
+            return kExitOk;
         }
         case AutoEntryAction::kAsk:  // EndOverWrite 1 would ask in the window
-            line = std::string(name) + " " + day + " kept " + Cp932ToUtf8(decision.existing) +
-                   " (EndOverWrite asks before overwriting; nothing written to " + path + ")";
+            why = " kept " + existing + ": EndOverWrite 1 asks before overwriting, and nobody answers here";
             break;
         case AutoEntryAction::kKept:
-            line = std::string(name) + " " + day + " kept " + Cp932ToUtf8(decision.existing) +
-                   " (nothing written to " + path + ")";
+            why = " kept " + existing +
+                  (kind == ClockMode::In ? ": a clock-in is never overwritten"
+                                         : ": EndOverWrite 2 never overwrites a clock-out");
             break;
         case AutoEntryAction::kNotAfterClockIn:
-            line = std::string(name) + " " + day + " " + time + " is not after the clock-in " +
-                   Cp932ToUtf8(TrimBlanks(shown.month.rows[decision.row - 1].clockIn)) +
-                   " (nothing written to " + path + "; the next clock-out fills the day)";
+            why = " " + time + " is not after the clock-in " +
+                  Cp932ToUtf8(TrimBlanks(shown.month.rows[decision.row - 1].clockIn)) +
+                  "; the next clock-out fills the day";
             break;
         case AutoEntryAction::kNoRow:
         case AutoEntryAction::kNothing:
-            line = std::string(name) + " " + day +
-                   ": the register month has no row for this day (nothing written to " + path + ")";
+            why = ": the register month has no row for this day" + RowsText(shown.month, settings.simeDay);
+            status = kExitNoDayRow;
             break;
     }
-    *context.out << line << "\n";
-    return kExitOk;
+    // The path goes out as the file system has it.
+    *context.err << "zazeri-cli: " << name << " " << day << why << nothing << "\n";
+    return status;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // zazeri-cli config get KEY | config set KEY VALUE | config list
-// Settings values go in and out as UTF-8. The passwords are neither shown nor set here: a value typed on a
-// command line lands in the shell's history.
+// Settings values go in and out as UTF-8. A value is stored only when the settings dialog would store it,
+// in the form the dialog stores it; anything else is refused with the range the dialog keeps it in. The
+// passwords are neither shown nor set here: a value typed on a command line lands in the shell's history.
 
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "core/Cp932.h"
 #include "core/FolderLock.h"
 #include "core/SettingsStore.h"
+#include "register/SettingRanges.h"
 
 namespace zazeri::cli {
 namespace {
@@ -19,10 +21,6 @@ std::string ShownValue(const SettingKey& key, const SettingsRecord& record) {
     const std::string stored = key.get(record);
     if (key.kind == SettingKind::kPassword) return stored.empty() ? "" : "(set)";
     return Cp932ToUtf8(stored);
-}
-
-bool IsNumber(std::string_view text) {
-    return ReadSettingInteger(text, 0) == ReadSettingInteger(text, 1);
 }
 
 int Fail(const CliContext& context, int status, const std::string& utf8Message) {
@@ -66,9 +64,10 @@ int Set(const CliContext& context, SettingsStore& store, const std::string& name
                         " is not set from the command line (it would stay in the shell history); "
                         "use the settings dialog of zazeri.");
     }
-    const std::string value = Utf8ToCp932(utf8Value);
-    const bool numeric = key->kind == SettingKind::kInteger || key->kind == SettingKind::kFlag;
-    if (numeric && !IsNumber(value)) return Fail(context, kExitBadArguments, key->name + " takes a number");
+    std::string value;
+    std::string problem;
+    if (!CheckSettingValue(*key, Utf8ToCp932(utf8Value), &value, &problem))
+        return Fail(context, kExitBadArguments, problem);
 
     // Held from the load to the save, so that a key another program sets meanwhile is not lost.
     std::string error;
@@ -76,7 +75,9 @@ int Set(const CliContext& context, SettingsStore& store, const std::string& name
     if (!lock.held()) return context.Fail(kExitFileError, error);
     if (const int status = LoadOrFail(context, store)) return status;
     SettingsRecord& record = store.record();
-    key->set(record, value);
+    problem = SettingValueConflict(*key, value, record);
+    if (!problem.empty()) return Fail(context, kExitBadArguments, problem);
+    const std::string alsoChanged = SetCheckedValue(*key, value, record);
     CopyPresetTimesFromPairs(record);
     bool keyStored = false;
     bool saved = store.Save(&error, &keyStored);
@@ -89,6 +90,9 @@ int Set(const CliContext& context, SettingsStore& store, const std::string& name
     if (keyStored && key->name == "SyukeiMonth")
         oneValueSaved = store.SaveSyukeiMonth(record.syukeiMonth, &oneValueError);
     if (!oneValueSaved) return context.Fail(kExitFileError, oneValueError);
+    if (saved && !alsoChanged.empty())
+        *context.err << "zazeri-cli: " << key->name << " " << utf8Value << " also turned off " << alsoChanged
+                     << ", as the settings dialog does\n";
     if (saved) return kExitOk;
     if (!keyStored) return context.Fail(kExitFileError, error);
     return Fail(context, kExitFileError,

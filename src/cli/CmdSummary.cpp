@@ -1,7 +1,8 @@
 // zazeri-cli summary START END | summary --all
-// The period summary as the period window's CSV export writes it. START and END are YYYY/MM, brought
-// into 1990/01 … 2090/12 as the window's fields are. --all takes the first and the last month with data;
-// without any, the twelve months from SyukeiMonth that contain today, as the window opens with.
+// The period summary as the period window's CSV export writes it. START and END are YYYY/MM within
+// 1990/01 … 2090/12; a month out of range is refused, not brought into range. --all takes the first and the
+// last month with data; without any, the twelve months from SyukeiMonth that contain today, as the window
+// opens with.
 
 #include <ctime>
 

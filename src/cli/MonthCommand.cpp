@@ -1,19 +1,8 @@
 #include "cli/MonthCommand.h"
 
-#include "core/Cp932.h"
-#include "core/TextForms.h"
 #include "register/SettingsRules.h"
 
 namespace zazeri::cli {
-
-bool ReadYearMonth(const CliContext& context, const std::string& year, const std::string& month, int* y,
-                   int* m) {
-    *y = ParseIntDef(year, 0);
-    *m = ParseIntDef(month, 0);
-    if (*y >= kFirstYear && *y <= kLastYear && *m >= 1 && *m <= 12) return true;
-    context.Fail(kExitBadArguments, Utf8ToCp932("YEAR must be 1990 … 2090 and MONTH 1 … 12"));
-    return false;
-}
 
 int LoadShownSettings(const CliContext& context, ShownMonth* shown) {
     std::string error;

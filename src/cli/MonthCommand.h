@@ -1,19 +1,16 @@
 #pragma once
-// What the month commands share: reading "YEAR MONTH", and the user's settings with the register month
-// loaded as the main window shows it.
+// What the month commands share: the user's settings with the register month loaded as the main window
+// shows it ("YEAR MONTH" are read by PeriodArgs.h).
 
 #include <string>
 
 #include "cli/CliContext.h"
+#include "cli/PeriodArgs.h"
 #include "core/FolderLock.h"
 #include "core/SettingsStore.h"
 #include "register/MonthStore.h"
 
 namespace zazeri::cli {
-
-// The years of a register month, as the window's year box takes them.
-constexpr int kFirstYear = 1990;
-constexpr int kLastYear = 2090;
 
 struct ShownMonth {
     explicit ShownMonth(const CliContext& context) : store(context.paths, context.user) {}
@@ -25,10 +22,6 @@ struct ShownMonth {
     // a change another program saved in between would otherwise be overwritten by this one's older copy.
     FolderLock writeLock;
 };
-
-// YEAR (1990 … 2090) and MONTH (1 … 12) from two arguments; false after a message otherwise.
-bool ReadYearMonth(const CliContext& context, const std::string& year, const std::string& month, int* y,
-                   int* m);
 
 // Loads the user's settings (a first use writes the first-run values) and the holiday table. Returns the
 // exit status: kExitOk, or kExitFileError after the message.

@@ -7,31 +7,57 @@
 namespace zazeri::cli {
 namespace {
 
-// "2024/4" → the year and month texts; nothing when the argument is not digits "/" digits.
-std::optional<std::pair<std::string, std::string>> SplitYearMonth(const std::string& text) {
-    const size_t slash = text.find('/');
-    if (slash == std::string::npos || slash == 0 || slash + 1 == text.size()) return std::nullopt;
-    std::string year = text.substr(0, slash);
-    std::string month = text.substr(slash + 1);
-    for (const std::string* part : {&year, &month})
-        if (part->size() > 4 || part->find_first_not_of("0123456789") != std::string::npos)
-            return std::nullopt;
-    return std::make_pair(year, month);
+// Digits only, four at most: no sign, blank or other form a number could take elsewhere.
+std::optional<int> ReadDigits(const std::string& text) {
+    if (text.empty() || text.size() > 4 || text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    return std::stoi(text);
+}
+
+// The one reading of a year and a month; "" or the problem (UTF-8).
+std::string ParseYearMonth(const std::string& year, const std::string& month, YearMonth* ym) {
+    const std::optional<int> y = ReadDigits(year);
+    if (!y || *y < kFirstYear || *y > kLastYear)
+        return "YEAR must be " + std::to_string(kFirstYear) + " … " + std::to_string(kLastYear) + ", not \"" +
+               year + "\"";
+    const std::optional<int> m = ReadDigits(month);
+    if (!m || *m < 1 || *m > 12) return "MONTH must be 1 … 12, not \"" + month + "\"";
+    *ym = {*y, *m};
+    return "";
+}
+
+// "2024/4" → 2024/4; "" or the problem.
+std::string ParseMonthArgument(const std::string& text, YearMonth* ym) {
+    const std::size_t slash = text.find('/');
+    if (slash == std::string::npos) return "START and END are YYYY/MM, not \"" + text + "\"";
+    const std::string problem = ParseYearMonth(text.substr(0, slash), text.substr(slash + 1), ym);
+    return problem.empty() ? "" : text + ": " + problem;
+}
+
+bool Refuse(const CliContext& context, const std::string& utf8Problem) {
+    context.Fail(kExitBadArguments, Utf8ToCp932(utf8Problem));
+    return false;
 }
 
 }  // namespace
 
+bool ReadYearMonth(const CliContext& context, const std::string& year, const std::string& month, int* y,
+                   int* m) {
+    YearMonth ym;
+    if (const std::string problem = ParseYearMonth(year, month, &ym); !problem.empty())
+        return Refuse(context, problem);
+    *y = ym.year;
+    *m = ym.month;
+    return true;
+}
+
 bool ReadPeriod(const CliContext& context, const std::string& start, const std::string& end, Period* period) {
-    const auto s = SplitYearMonth(start);
-    const auto e = SplitYearMonth(end);
-    if (!s || !e) {
-        context.Fail(kExitBadArguments, "START and END are YYYY/MM");
-        return false;
+    for (const auto& [text, month] : {std::pair{&start, &period->start}, std::pair{&end, &period->end}}) {
+        if (const std::string problem = ParseMonthArgument(*text, month); !problem.empty())
+            return Refuse(context, problem);
     }
-    *period = PeriodFromFields(s->first, s->second, e->first, e->second);
     if (IsPeriodInOrder(*period)) return true;
-    context.Fail(kExitBadArguments, Cp932Literal("集計期間の設定が異常です。"));
-    return false;
+    return Refuse(context, "集計期間の設定が異常です。");
 }
 
 }  // namespace zazeri::cli

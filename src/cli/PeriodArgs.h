@@ -1,5 +1,8 @@
 #pragma once
-// Reading "START END" (YYYY/MM each) of the period commands.
+// Reading the months of a command line: "YEAR MONTH" of the month commands and "START END" (YYYY/MM each)
+// of the period commands, through one reading of a year and a month. A year is one of the register's
+// (1990 … 2090, as the windows' year boxes take them) and a month 1 … 12; anything else is refused with a
+// message, never brought into range.
 
 #include <string>
 
@@ -8,8 +11,15 @@
 
 namespace zazeri::cli {
 
-// The period of two YYYY/MM arguments, brought into 1990/01 … 2090/12 as the period window's fields are;
-// false after a message when an argument is not YYYY/MM or the end lies before the start.
+constexpr int kFirstYear = kFirstPeriodMonth.year;
+constexpr int kLastYear = kLastPeriodMonth.year;
+
+// YEAR and MONTH from two arguments; false after a message otherwise.
+bool ReadYearMonth(const CliContext& context, const std::string& year, const std::string& month, int* y,
+                   int* m);
+
+// The period of two YYYY/MM arguments; false after a message when an argument is not YYYY/MM, names a year
+// or month out of range, or the end lies before the start.
 bool ReadPeriod(const CliContext& context, const std::string& start, const std::string& end, Period* period);
 
 }  // namespace zazeri::cli

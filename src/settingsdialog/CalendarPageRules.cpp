@@ -4,13 +4,13 @@
 #include <array>
 
 #include "core/TextForms.h"
+#include "register/SettingRanges.h"
 #include "rules/HolidayTable.h"
 
 namespace zazeri {
 
 std::string HalfDayDeductionText(std::string_view text) {
-    const float days = ParseDecimalDef(text, 1, 0);
-    return FormatDecimal(0, 1, days > 0 ? -days : days);
+    return FormatDecimal(0, 1, AsHalfDayDeduction(ParseDecimalDef(text, 1, 0)));
 }
 
 std::string DayCountText(std::string_view text) {
@@ -19,8 +19,8 @@ std::string DayCountText(std::string_view text) {
 
 std::string LeaveStartMonthText(std::string_view text) {
     const int month = ParseIntDef(text, 0);
-    if (month < 0) return "0";
-    if (month > 12) return "12";
+    if (month < kLeaveStartMonthRange.low) return std::to_string(kLeaveStartMonthRange.low);
+    if (month > kLeaveStartMonthRange.high) return std::to_string(kLeaveStartMonthRange.high);
     return std::string(text);
 }
 

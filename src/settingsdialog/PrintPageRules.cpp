@@ -1,7 +1,5 @@
 #include "settingsdialog/PrintPageRules.h"
 
-#include <cmath>
-
 #include "core/TextForms.h"
 
 namespace zazeri {
@@ -16,7 +14,7 @@ int StoredMemoWidth(std::string_view text) {
 }
 
 std::string MarginOnExit(std::string_view text) {
-    return FormatDecimal(0, 1, std::fabs(ParseDecimalDef(text, 1, 0)));
+    return FormatDecimal(0, 1, AsMargin(ParseDecimalDef(text, 1, 0)));
 }
 
 }  // namespace zazeri

@@ -4,12 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "register/SettingRanges.h"
+
 namespace zazeri {
 
-// The narrowest memo the reports print, in full-width characters.
-constexpr int kMinPrintMemo = 10;
-
-// The memo width box on leaving: a width below the narrowest becomes "10"; anything else stays as typed.
+// The memo width box on leaving: a width below the narrowest (kMinPrintMemo) becomes "10"; anything else
+// stays as typed.
 std::string MemoWidthOnExit(std::string_view text);
 // The memo width as 登 録 stores it (10 when unreadable).
 int StoredMemoWidth(std::string_view text);

@@ -8,8 +8,6 @@
 namespace zazeri {
 namespace {
 
-constexpr MinuteCount kDayMinutes = 1440;
-
 bool InTable(int row) {
     return row >= 1 && row <= kBreakCount;
 }
@@ -18,8 +16,8 @@ bool InTable(int row) {
 
 std::string CutOffDayOnLeave(std::string_view text) {
     const int day = ParseIntDef(text, 0);
-    if (day <= 0) return "1";
-    if (day >= 28) return "31";
+    if (day < kCutOffDayRange.low) return std::to_string(kCutOffDayRange.low);
+    if (day >= kCutOffMonthEnd) return std::to_string(kCutOffDayRange.high);
     return std::string(text);
 }
 
@@ -27,16 +25,8 @@ int CutOffDayValue(std::string_view text) {
     return ParseIntDef(text, 31);
 }
 
-std::string LateNightEndValue(std::string_view text) {
-    MinuteCount minutes = ParseTimeText(text);
-    if (minutes <= kDayMinutes) return std::string(text);
-    while (minutes > kDayMinutes) minutes -= kDayMinutes;
-    return FormatTimeText(minutes, 2, true);
-}
-
 std::string DeductionTimeOnLeave(std::string_view text) {
-    const MinuteCount minutes = ParseTimeText(text);
-    return FormatTimeText(minutes > 0 ? -minutes : minutes, 2, true);
+    return FormatTimeText(AsDeduction(ParseTimeText(text)), 2, true);
 }
 
 std::string MoneyForEditing(std::string_view text) {
@@ -56,14 +46,7 @@ int TakeHomeRateValue(std::string_view text) {
 }
 
 void NormaliseTimePairs(std::array<TimePairText, kTimePairCount>& pairs) {
-    for (TimePairText& pair : pairs) {
-        // Held at the field's width, as the working rules read them.
-        const MinuteCount a = ClampToTimeField(ParseTimeText(pair.first), 2);
-        const MinuteCount b = ClampToTimeField(ParseTimeText(pair.second), 2);
-        const bool set = a != 0 || b != 0;
-        pair.first = FormatTimeText(a, 2, set);
-        pair.second = FormatTimeText(b, 2, set);
-    }
+    for (TimePairText& pair : pairs) pair = NormalTimePair(pair);
 }
 
 int MoveBreakRowUp(BreakRows& rows, int row) {

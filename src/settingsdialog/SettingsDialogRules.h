@@ -6,19 +6,18 @@
 #include <string>
 #include <string_view>
 
+#include "register/SettingRanges.h"
 #include "rules/WorkRules.h"
 
 namespace zazeri {
 
-// SimeDayMemo when left: 0 or less (or no number) shows "1", 28 or more "31" (both mean what the month
-// calculation does with them); anything else stays as typed.
+// SimeDayMemo when left: below the range (or no number) shows its first day "1", from the month end on
+// "31" (both mean what the month calculation does with them); anything else stays as typed.
 std::string CutOffDayOnLeave(std::string_view text);
 // SimeDayMemo at 登 録.
 int CutOffDayValue(std::string_view text);
 
-// The late-night end at 登 録: an end past the next midnight is taken back by whole days (29:30 → " 5:30",
-// 48:00 → "24:00"); an end within the day keeps its text.
-std::string LateNightEndValue(std::string_view text);
+// The late-night end at 登 録 is LateNightEndValue (SettingRanges.h).
 
 // DaikyuMemo when left: the time as a deduction, so a positive time turns negative (8:00 → "-8:00"); zero
 // shows " 0:00".
@@ -31,8 +30,7 @@ int MoneyValue(std::string_view text);
 // KakeMemo at 登 録: the take-home rate in percent, 100 when it is no number (commas are not removed).
 int TakeHomeRateValue(std::string_view text);
 
-// Every stored time pair in its normal form: a pair that is zero or empty on both sides becomes two empty
-// texts; otherwise both sides are written at width 2 and a zero side shows " 0:00".
+// Every stored time pair in its normal form (NormalTimePair).
 void NormaliseTimePairs(std::array<TimePairText, kTimePairCount>& pairs);
 
 // The break table's rows 1 … 10 (Time01 … Time10). The commands take the current row and return the row

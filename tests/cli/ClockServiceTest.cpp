@@ -42,9 +42,19 @@ TEST(ClockService, StartRecordsTheClockInAndStopTheClockOut) {
     CliResult r = cli.Run(start);
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("clock-in "), std::string::npos);
+    // A second start the same day (another login) keeps the clock-in and exits 3, which the unit counts as
+    // success: it stays active, so that its stop still records the clock-out.
+    EXPECT_NE(unit.find("\nSuccessExitStatus=3\n"), std::string::npos);
+    r = cli.Run(start);
+    EXPECT_EQ(r.status, 3) << r.err;
+    EXPECT_NE(r.err.find("a clock-in is never overwritten"), std::string::npos) << r.err;
+    // Within the minute of the clock-in the clock-out is not after it and waits for the next one.
     r = cli.Run(stop);
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("clock-out "), std::string::npos);
+    if (r.status == 3)
+        EXPECT_NE(r.err.find("is not after the clock-in"), std::string::npos) << r.err;
+    else
+        EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE((r.out + r.err).find("clock-out "), std::string::npos);
     // Both entries landed in a month file of the default user.
     const std::string folder = cli.DataHome() + "/Mirevo/Zazeri";
     int monthFiles = 0;

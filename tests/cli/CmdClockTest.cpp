@@ -22,6 +22,12 @@ class ClockCommandTest : public ::testing::Test {
         return bytes.substr(at + 1, bytes.find('\r', at) - at - 1);
     }
     std::string folder() const { return cli.DataHome() + "/Mirevo/Zazeri"; }
+    // An entry that wrote nothing: its status, no line on stdout, and why on stderr.
+    static void ExpectNothingWritten(const CliResult& r, int status, const std::string& why) {
+        EXPECT_EQ(r.status, status) << why;
+        EXPECT_EQ(r.out, "");
+        EXPECT_EQ(r.err, "zazeri-cli: " + why + "\n");
+    }
 
     CliRun cli;
 };
@@ -34,9 +40,12 @@ TEST_F(ClockCommandTest, ClockInRoundsSavesAndNeverOverwrites) {
     EXPECT_EQ(r.out, "clock-in 2026-06-03 9:00 written to " + folder() + "/202606.dat\n");
     EXPECT_EQ(Row("202606.dat", "3").substr(0, 18), "3=6/ 3,\x90\x85,  , 9:00");
 
+    // A second login of the day writes nothing and says so.
     r = cli.Run({"clock-in", "--at", "2026-06-03 10:02"});
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "clock-in 2026-06-03 kept 9:00 (nothing written to " + folder() + "/202606.dat)\n");
+    ExpectNothingWritten(
+        r, 3,
+        "clock-in 2026-06-03 kept 9:00: a clock-in is never overwritten (nothing written to " + folder() +
+            "/202606.dat)");
     EXPECT_EQ(Row("202606.dat", "3").substr(0, 18), "3=6/ 3,\x90\x85,  , 9:00");
 }
 
@@ -62,9 +71,11 @@ TEST_F(ClockCommandTest, AClockOutNotAfterTheClockInWritesNothing) {
     const std::string file = folder() + "/202404.dat";
     const std::string stored = FileBytes(file);
     CliResult r = cli.Run({"clock-out", "--at", "2024-04-03 09:10"});
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "clock-out 2024-04-03 9:10 is not after the clock-in 9:10 (nothing written to " + file +
-                         "; the next clock-out fills the day)\n");
+    ExpectNothingWritten(
+        r, 3,
+        "clock-out 2024-04-03 9:10 is not after the clock-in 9:10; the next clock-out fills the "
+        "day (nothing written to " +
+            file + ")");
     EXPECT_EQ(FileBytes(file), stored);
 
     r = cli.Run({"clock-out", "--at", "2024-04-03 18:02"});
@@ -85,24 +96,52 @@ TEST_F(ClockCommandTest, EndOverWriteDecidesAboutAFilledClockOut) {
     };
     const Case cases[] = {
         {"0", nullptr},
-        {"1", "kept 18:00 (EndOverWrite asks before overwriting; nothing written to "},
-        {"2", "kept 18:00 (nothing written to "},
+        {"1",
+         "kept 18:00: EndOverWrite 1 asks before overwriting, and nobody answers here (nothing written to "},
+        {"2", "kept 18:00: EndOverWrite 2 never overwrites a clock-out (nothing written to "},
     };
     for (const Case& c : cases) {
         std::filesystem::remove_all(folder() + "/202606.dat");
         Set("EndOverWrite", c.overWrite);
         ASSERT_EQ(cli.Run({"clock-out", "--at", "2026-06-03 18:00"}).status, 0);
         const CliResult r = cli.Run({"clock-out", "--at", "2026-06-03 19:10"});
-        ASSERT_EQ(r.status, 0) << r.err;
         const std::string row = Row("202606.dat", "3");
         if (c.kept) {
-            EXPECT_EQ(r.out, "clock-out 2026-06-03 " + std::string(c.kept) + folder() + "/202606.dat)\n");
+            ExpectNothingWritten(r, 3,
+                                 "clock-out 2026-06-03 " + std::string(c.kept) + folder() + "/202606.dat)");
             EXPECT_NE(row.find(",18:00,"), std::string::npos) << row;
         } else {
+            ASSERT_EQ(r.status, 0) << r.err;
             EXPECT_EQ(r.out, "clock-out 2026-06-03 19:10 written to " + folder() + "/202606.dat\n");
             EXPECT_NE(row.find(",19:10,"), std::string::npos) << row;
         }
     }
+}
+
+// A month file laid out under another cut-off day has no row for a day the present one puts in it: the
+// entry writes nothing, exits 4 and names the days the file holds.
+TEST_F(ClockCommandTest, ADayTheRegisterMonthLacksIsNamedAndExitsFour) {
+    Set("SimeDay", "20");
+    CliResult r = cli.Run({"clock-in", "--at", "2024-07-25 09:00"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "clock-in 2024-07-25 9:00 written to " + folder() + "/202408.dat\n");
+    const std::string file = folder() + "/202408.dat";
+    const std::string stored = FileBytes(file);
+
+    Set("SimeDay", "31");
+    for (const char* command : {"clock-in", "clock-out"}) {
+        r = cli.Run({command, "--at", "2024-08-25 18:00"});
+        ExpectNothingWritten(
+            r, 4,
+            std::string(command) +
+                " 2024-08-25: the register month has no row for this day; its rows run 7/21 … "
+                "8/20, laid out under another cut-off day than SimeDay 31 (nothing written to " +
+                file + ")");
+    }
+    EXPECT_EQ(FileBytes(file), stored);
+    // A day the file holds is written as before.
+    r = cli.Run({"clock-out", "--at", "2024-08-20 18:00"});
+    ASSERT_EQ(r.status, 0) << r.err;
 }
 
 TEST_F(ClockCommandTest, NamedUserAndBadArguments) {

@@ -9,6 +9,7 @@
 namespace zazeri {
 namespace {
 
+using testing::CliResult;
 using testing::CliRun;
 
 std::string ConfigDir(const CliRun& cli) {
@@ -30,7 +31,9 @@ TEST(CliConfig, ListCreatesANewUserWithTheFirstRunValues) {
     EXPECT_TRUE(std::filesystem::exists(cli.DataHome() + "/Mirevo/Zazeri/night/Zazeri.SET"));
 }
 
-TEST(CliConfig, ASetValueSurvivesAReload) {
+// What the settings dialog would store is stored in its form (the boundaries of each range are inside),
+// and survives a reload.
+TEST(CliConfig, ASetValueSurvivesAReloadInTheFormThePagesStore) {
     CliRun cli;
     struct Case {
         const char* key;
@@ -38,6 +41,42 @@ TEST(CliConfig, ASetValueSurvivesAReload) {
         const char* shown;
     };
     const Case cases[] = {
+        {"SimeDay", "1", "1\n"},
+        {"SimeDay", "31", "31\n"},
+        {"SimeDay", " 15 ", "15\n"},
+        {"EndOverWrite", "0", "0\n"},
+        {"EndOverWrite", "2", "2\n"},
+        {"StartTime2", "6", "6\n"},
+        {"ClickAutoSelect", "1", "1\n"},
+        {"GridLineSelect", "0", "0\n"},
+        {"YukyuMonth", "0", "0\n"},
+        {"YukyuMonth", "12", "12\n"},
+        {"PrintMemo", "10", "10\n"},
+        {"SyukeiMonth", "12", "12\n"},
+        {"TitleFontSize", "6", "6\n"},
+        {"DateFontSize", "72", "72\n"},
+        {"ListFontStyle", "15", "15\n"},
+        {"FlexTime", "0", "0\n"},
+        {"Kin02", "25,000", "25000\n"},
+        {"Kin10", "-3000", "-3000\n"},
+        {"Kin07", "0", "0\n"},
+        {"CellColor3", "16777215", "16777215\n"},
+        {"CellColor3", "0x80000005", "-2147483643\n"},
+        {"HanDayAM", "-0.5", "-0.5\n"},
+        {"HanDayPM", "0", "0.0\n"},
+        {"YukyuMokuZan", "-3", "-3.0\n"},
+        {"PageLeftMargin", "12.5", "12.5\n"},
+        // Time pairs in the form 登 録 stores them: a zero side of a set pair shows " 0:00", both empty ",".
+        {"Time11", "9:00,18:00", " 9:00,18:00\n"},
+        {"Time11", "830,1730", " 8:30,17:30\n"},
+        {"Time16", "25:00,", "25:00, 0:00\n"},
+        {"Time01", ",", ",\n"},
+        {"Time01", "0:00,0:00", ",\n"},
+        {"Time02", "-99:59,99:59", "-99:59,99:59\n"},
+        {"Time17", "-8:00,", "-8:00, 0:00\n"},
+        {"Time17", "0:00,", ",\n"},
+        // The late-night end past the next midnight is taken back into its day.
+        {"Time12", "22:00,29:30", "22:00, 5:30\n"},
         {"SimeDay", "20", "20\n"},
         {"flextime", "1", "1\n"},
         {"Time11", " 9:00,18:00", " 9:00,18:00\n"},
@@ -49,15 +88,138 @@ TEST(CliConfig, ASetValueSurvivesAReload) {
     };
     for (const auto& c : cases) {
         const auto set = cli.Run({"config", "set", c.key, c.value});
-        ASSERT_EQ(set.status, 0) << c.key << ": " << set.err;
+        ASSERT_EQ(set.status, 0) << c.key << " " << c.value << ": " << set.err;
         const auto get = cli.Run({"config", "get", c.key});
         EXPECT_EQ(get.status, 0);
-        EXPECT_EQ(get.out, c.shown) << c.key;
+        EXPECT_EQ(get.out, c.shown) << c.key << " " << c.value;
     }
     // Every earlier change is still there after the last save.
     const auto list = cli.Run({"config", "list"});
     EXPECT_NE(list.out.find("SimeDay=20\n"), std::string::npos);
+    EXPECT_NE(list.out.find("Kin02=25000\n"), std::string::npos);
+    EXPECT_NE(list.out.find("Time12=22:00, 5:30\n"), std::string::npos);
     EXPECT_NE(list.out.find("Kin01=200000\n"), std::string::npos);
+}
+
+// What a page of the settings dialog would not store (it brings the value into range, turns it round or
+// drops it) is refused: exit 2, a message naming the range, and the stored value stays.
+TEST(CliConfig, ValuesThePagesWouldNotKeepAreRefusedWithTheirRange) {
+    CliRun cli;
+    ASSERT_EQ(cli.Run({"config", "list"}).status, 0);
+    const std::string before = cli.Run({"config", "list"}).out;
+    struct Case {
+        const char* key;
+        const char* value;
+        const char* range;  // what the message must say
+    };
+    const Case cases[] = {
+        {"SimeDay", "0", "SimeDay takes 1 … 31 (残業締日); not \"0\""},
+        {"SimeDay", "-5", "1 … 31"},
+        {"SimeDay", "32", "1 … 31"},
+        {"SimeDay", "2147483647", "1 … 31"},
+        {"SimeDay", "99999999999", "1 … 31"},
+        {"SimeDay", "twenty", "1 … 31"},
+        {"SimeDay", "", "1 … 31"},
+        {"EndOverWrite", "7", "0 … 2"},
+        {"EndOverWrite", "-1", "2 退社時刻を上書きしない"},
+        {"StartAdjustSelect", "4", "0 … 3"},
+        {"StartTime2", "7", "0 … 6"},
+        {"StartAutoIn", "3", "1 完全自動"},
+        {"StartTeijiIn", "3", "0 … 2"},
+        {"ClickAutoSelect", "2", "0 … 1"},
+        {"GridLineSelect", "3", "0 … 2"},
+        {"PrintForm", "2", "0 … 1"},
+        {"IconSelect", "2", "0 … 1"},
+        {"YearPrintMuki", "2", "0 縦, 1 横"},
+        {"PagePosition", "3", "0 左寄せ, 1 中央, 2 右寄せ"},
+        {"StartTime", "5", "0 … 4"},
+        {"YukyuMonth", "13", "0 … 12 (有給開始月)"},
+        {"YukyuMonth", "-1", "0 … 12"},
+        {"PrintMemo", "9", "10 or more"},
+        {"SyukeiMonth", "0", "1 … 12"},
+        {"TitleFontSize", "5", "6 … 72"},
+        {"TitleFontSize", "73", "6 … 72"},
+        {"NameFontStyle", "16", "0 … 15"},
+        {"FlexTime", "7", "0 or 1"},
+        {"SeijinDay", "-1", "0 or 1"},
+        {"Kin01", "12x", "a whole amount of yen"},
+        {"Kin01", "99999999999", "a whole amount of yen"},
+        {"CellColor0", "16777216", "a colour 0 … 16777215"},
+        {"CellColor0", "-1", "a colour 0 … 16777215"},
+        {"HanDayAM", "0.5", "0.0 or less (午前半休)"},
+        {"HanDayAM", "-0.25", "one decimal at most"},
+        {"HanDayPM", "half", "0.0 or less"},
+        {"YukyuMokuZan", "1e3", "one decimal at most"},
+        {"PageTopMargin", "-12.3", "0.0 or more"},
+        {"Time11", "99:99,17:00", "within -99:59 … 99:59; not \"99:99,17:00\""},
+        {"Time11", "abc", "FIRST,SECOND"},
+        {"Time11", "9:00", "FIRST,SECOND"},
+        {"Time11", "9:00,abc", "[-]H:MM"},
+        {"Time11", "8:5,17:00", "[-]H:MM"},
+        {"Time11", "100:00,", "-99:59 … 99:59"},
+        {"Time11", "9:00,17:00,18:00", "[-]H:MM"},
+        {"Time17", "8:00,", "-99:59 … 0:00"},
+        {"ZazeriTitle", "two\nlines", "one line of text"},
+        {"UseMemo02", "tab\there", "one line of text"},
+    };
+    for (const Case& c : cases) {
+        const CliResult r = cli.Run({"config", "set", c.key, c.value});
+        EXPECT_EQ(r.status, 2) << c.key << " " << c.value;
+        EXPECT_NE(r.err.find(c.range), std::string::npos) << c.key << " " << c.value << ": " << r.err;
+        EXPECT_TRUE(r.err.starts_with("zazeri-cli: " + std::string(c.key) + " ")) << r.err;
+    }
+    EXPECT_EQ(cli.Run({"config", "list"}).out, before);
+    // A refused value of a first use writes nothing at all.
+    CliRun fresh;
+    EXPECT_EQ(fresh.Run({"config", "set", "SimeDay", "0"}).status, 2);
+    EXPECT_FALSE(std::filesystem::exists(fresh.ConfigHome()));
+    EXPECT_FALSE(std::filesystem::exists(fresh.DataHome()));
+}
+
+// The dialog offers the password skip and the minimising only with an automatic clock-in, and its print
+// layout dialog never puts two texts of a header or footer line at one place.
+TEST(CliConfig, WhatAnotherSettingForbidsIsRefusedToo) {
+    CliRun cli;
+    const auto set = [&](const char* key, const char* value) {
+        return cli.Run({"config", "set", key, value});
+    };
+    CliResult r = set("StartPassSkip", "1");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("StartPassSkip can be 1 only while StartAutoIn is 1 (完全自動) or 2"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(set("StartAutoMinimize", "1").status, 2);
+    ASSERT_EQ(set("StartAutoIn", "1").status, 0);
+    ASSERT_EQ(set("StartPassSkip", "1").status, 0);
+    ASSERT_EQ(set("StartAutoMinimize", "1").status, 0);
+    // Back to しない, the page turns both off.
+    r = set("StartAutoIn", "0");
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("also turned off StartPassSkip StartAutoMinimize"), std::string::npos) << r.err;
+    EXPECT_EQ(cli.Run({"config", "get", "StartPassSkip"}).out, "0\n");
+    EXPECT_EQ(cli.Run({"config", "get", "StartAutoMinimize"}).out, "0\n");
+
+    // Name 0 and month 2 by default; page 1, date 2.
+    ASSERT_EQ(set("PrintName", "1").status, 0);
+    r = set("NamePosition", "2");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("[所属と氏名]と[一覧表年月]の印刷位置を同じ設定にする事はできません。"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(set("MonthPosition", "0").status, 2);
+    ASSERT_EQ(set("PrintName", "0").status, 0);
+    EXPECT_EQ(set("NamePosition", "2").status, 0);  // a name that is not printed takes no place
+    // The page number and the date clash only while both are printed.
+    EXPECT_EQ(set("PagePosition", "2").status, 0);
+    ASSERT_EQ(set("PagePosition", "1").status, 0);
+    ASSERT_EQ(set("PrintPage", "1").status, 0);
+    ASSERT_EQ(set("PrintDate", "1").status, 0);
+    r = set("DatePosition", "1");
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("[ﾍﾟｰｼﾞ数]と[印刷日付]の印刷位置を同じ設定にする事はできません。"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(cli.Run({"config", "get", "DatePosition"}).out, "2\n");
 }
 
 TEST(CliConfig, DataDirOverridesTheDataRoot) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "cli/CliRun.h"
 #include "core/Cp932.h"
@@ -117,18 +118,32 @@ TEST_P(SummaryArgumentsTest, AreRefused) {
     EXPECT_EQ(r.out, "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SummaryArgumentsTest,
-                         ::testing::Values(BadSummaryCase{{"2024/4", "2024/3"}, "集計期間の設定が異常です。"},
-                                           BadSummaryCase{{"2024/4"}, "usage"},
-                                           BadSummaryCase{{"2024-4", "2024/6"}, "YYYY/MM"},
-                                           BadSummaryCase{{"2024/4", "abc"}, "YYYY/MM"},
-                                           BadSummaryCase{{"--all", "x"}, "YYYY/MM"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SummaryArgumentsTest,
+    ::testing::Values(BadSummaryCase{{"2024/4", "2024/3"}, "集計期間の設定が異常です。"},
+                      BadSummaryCase{{"2024/4"}, "usage"}, BadSummaryCase{{"2024-4", "2024/6"}, "YYYY/MM"},
+                      BadSummaryCase{{"2024/4", "abc"}, "YYYY/MM"}, BadSummaryCase{{"--all", "x"}, "YYYY/MM"},
+                      // A month or year out of range is refused, not brought into it.
+                      BadSummaryCase{{"2024/13", "2024/12"}, "2024/13: MONTH must be 1 … 12, not \"13\""},
+                      BadSummaryCase{{"2024/00", "2024/12"}, "2024/00: MONTH must be 1 … 12"},
+                      BadSummaryCase{{"2024/01", "2024/13"}, "2024/13: MONTH must be 1 … 12"},
+                      BadSummaryCase{{"2024/4", "2024/"}, "MONTH must be 1 … 12"},
+                      BadSummaryCase{{"2024/4", "2024/+5"}, "MONTH must be 1 … 12"},
+                      BadSummaryCase{{"1989/12", "2024/12"},
+                                     "1989/12: YEAR must be 1990 … 2090, not \"1989\""},
+                      BadSummaryCase{{"2024/1", "2091/1"}, "YEAR must be 1990 … 2090"},
+                      BadSummaryCase{{"/4", "2024/5"}, "YEAR must be 1990 … 2090"}));
 
-TEST_F(LeaveSummaryCommandTest, SummaryBringsMonthsIntoRange) {
-    const CliResult r = cli.Run({"summary", "2024/13", "2024/12"});
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.out.find("\r\n2024/12,,"), std::string::npos);
-    EXPECT_EQ(r.out.find("2024/13"), std::string::npos);
+// The first and the last month of the register are inside.
+TEST_F(LeaveSummaryCommandTest, SummaryTakesTheRegistersFirstAndLastMonths) {
+    for (const auto& [start, end, first, last] :
+         {std::tuple{"1990/01", "1990/3", "\r\n1990/1,,", "\r\n1990/3,,"},
+          std::tuple{"2090/10", "2090/12", "\r\n2090/10,,", "\r\n2090/12,,"}}) {
+        const CliResult r = cli.Run({"summary", start, end});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find(first), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find(last), std::string::npos) << r.out;
+    }
 }
 
 }  // namespace

@@ -73,12 +73,20 @@ TEST_F(MonthCommandTest, BadArgumentsAndUnwritableFolders) {
          std::vector<std::vector<std::string>>{{"month", "2024"},
                                                {"month", "1989", "4"},
                                                {"month", "2024", "13"},
+                                               {"month", "2024", "0"},
+                                               {"month", "2024", "+4"},
+                                               {"month", "2024", " 4"},
                                                {"month", "2024", "4", "--x"},
-                                               {"pay", "abc", "4"}}) {
+                                               {"pay", "abc", "4"},
+                                               {"pay", "2024", "13"},
+                                               {"pay", "2091", "1"}}) {
         const CliResult r = cli.Run(args);
         EXPECT_EQ(r.status, 2) << args[1];
         EXPECT_FALSE(r.err.empty());
+        EXPECT_EQ(r.out, "");
     }
+    const CliResult r13 = cli.Run({"pay", "2024", "13"});
+    EXPECT_EQ(r13.err, "zazeri-cli: MONTH must be 1 … 12, not \"13\"\n");
     std::filesystem::remove(folder + "/Holiday.dat");
     std::filesystem::create_directories(folder + "/Holiday.dat");  // a holiday table that cannot be read
     const CliResult r = cli.Run({"month", "2024", "4"});

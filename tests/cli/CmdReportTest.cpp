@@ -195,7 +195,27 @@ TEST_F(ReportCommandTest, PeriodReportPrintsTheChartOnItsFirstPageOnlyWhenSwitch
 
 TEST_F(ReportCommandTest, BadArgumentsAndUnwritableFile) {
     EXPECT_EQ(cli.Run({"report", "monthly", "2024", "4"}).status, 2);
-    EXPECT_EQ(cli.Run({"report", "monthly", "2024", "13", "--pdf", pdf}).status, 2);
+    // A month or year out of range is refused, never brought into range.
+    struct Case {
+        std::vector<std::string> months;
+        const char* message;
+    };
+    const Case cases[] = {
+        {{"monthly", "2024", "13"}, "MONTH must be 1 … 12"},
+        {{"monthly", "2024", "0"}, "MONTH must be 1 … 12"},
+        {{"monthly", "2091", "1"}, "YEAR must be 1990 … 2090"},
+        {{"period", "2024/01", "2024/13"}, "2024/13: MONTH must be 1 … 12"},
+        {{"period", "2024/00", "2024/04"}, "2024/00: MONTH must be 1 … 12"},
+        {{"period", "1989/12", "2024/04"}, "1989/12: YEAR must be 1990 … 2090"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{"report"};
+        args.insert(args.end(), c.months.begin(), c.months.end());
+        args.insert(args.end(), {"--pdf", pdf});
+        const CliResult r = cli.Run(args);
+        EXPECT_EQ(r.status, 2) << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+    }
     EXPECT_EQ(cli.Run({"report", "weekly", "--pdf", pdf}).status, 2);
     EXPECT_EQ(cli.Run({"report", "leave", "x", "--pdf", pdf}).status, 2);
     EXPECT_EQ(cli.Run({"report", "leave", "--pdf", cli.File("missing/report.pdf")}).status, 1);

@@ -110,14 +110,18 @@ TEST_F(ConcurrentWritersTest, NeverOverwriteLetsExactlyOneOfTwoClockOutsWrite) {
     for (int round = 0; round < kRounds; ++round) {
         const auto [a, b] = cli.RunTogether({"clock-out", "--at", At(round, "10 19:00")},
                                             {"clock-out", "--at", At(round, "10 19:30")});
-        ASSERT_EQ(a.status, 0) << a.err;
-        ASSERT_EQ(b.status, 0) << b.err;
-        const bool aWrote = a.out.starts_with("clock-out " + At(round, "10 19:00 written to "));
-        const bool bWrote = b.out.starts_with("clock-out " + At(round, "10 19:30 written to "));
+        // The one that wrote exits 0, the one that kept the other's time 3.
+        const bool aWrote =
+            a.status == 0 && a.out.starts_with("clock-out " + At(round, "10 19:00 written to "));
+        const bool bWrote =
+            b.status == 0 && b.out.starts_with("clock-out " + At(round, "10 19:30 written to "));
         const std::string stored = Field(FileBytes(MonthFile(round)), 10, 4);
-        const bool right = aWrote != bWrote &&
-                           (aWrote ? stored == "19:00" && b.out.find(" kept 19:00 ") != std::string::npos
-                                   : stored == "19:30" && a.out.find(" kept 19:30 ") != std::string::npos);
+        const auto kept = [](const CliResult& r, const char* time) {
+            return r.status == 3 && r.out.empty() &&
+                   r.err.find(std::string(" kept ") + time + ":") != std::string::npos;
+        };
+        const bool right = aWrote != bWrote && (aWrote ? stored == "19:00" && kept(b, "19:00")
+                                                       : stored == "19:30" && kept(a, "19:30"));
         if (!right) ++wrong;
     }
     EXPECT_EQ(wrong, 0) << "rounds where both or neither wrote, of " << kRounds;

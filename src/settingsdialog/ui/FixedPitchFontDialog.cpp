@@ -11,6 +11,7 @@
 
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
+#include "register/SettingRanges.h"
 
 namespace zazeri {
 namespace {
@@ -25,8 +26,6 @@ bool LettersShareOneWidth(const QString& family) {
         if (qAbs(metrics.horizontalAdvance(c) - blank) > 0.01) return false;
     return true;
 }
-
-const int kSizes[] = {6, 7, 8, 9, 10, 11, 12, 14, 16, 18, 20, 22, 24, 26, 28, 36, 48, 72};
 
 // Bold and italic, in the order of the style list.
 const char* const kStyleNames[] = {"標準", "斜体", "太字", "太字 斜体"};
@@ -59,7 +58,7 @@ FixedPitchFontDialog::FixedPitchFontDialog(QWidget* parent) : QDialog(parent) {
     for (const char* name : kStyleNames) styles_->addItem(U(name));
     sizes_ = new QListWidget(this);
     sizes_->setObjectName("SizeList");
-    for (int size : kSizes) sizes_->addItem(QString::number(size));
+    for (int size : kFontSizeItems) sizes_->addItem(QString::number(size));
     sample_ = new QLabel(U("AaBbYyZz 0123 あア亜"), this);
     sample_->setObjectName("SampleLabel");
     sample_->setMinimumHeight(60);

@@ -112,8 +112,8 @@ void HolidayPage::BuildWeekGroup() {
         palette.setColor(QPalette::ButtonText, colour);
         check->setPalette(palette);
     }
-    gridLineSelectComboBox_ = SettingChoice(group, "GridLineSelectComboBox", {"なし", "日曜日", "月曜日"},
-                                            "一覧表の区切り線を選択します。");
+    gridLineSelectComboBox_ =
+        SettingChoice(group, "GridLineSelectComboBox", kGridLineItems, "一覧表の区切り線を選択します。");
     grid->addWidget(gridLineSelectComboBox_, 3, 1);
 }
 

@@ -100,9 +100,8 @@ QGroupBox* PrintElsePage::BuildPrinterGroup() {
     group->setObjectName("PrinterGroupBox");
     group->setFixedHeight(180);
 
-    printForm_ = SettingChoice(group, "PrintFormComboBox",
-                               {"中間色を使用したﾌｫｰﾑで印刷", "ｼﾝﾌﾟﾙな罫線のみのﾌｫｰﾑで印刷"},
-                               "印刷するﾌｫｰﾑの種類を選択してください。");
+    printForm_ =
+        SettingChoice(group, "PrintFormComboBox", kPrintFormItems, "印刷するﾌｫｰﾑの種類を選択してください。");
     printForm_->setGeometry(10, 20, 205, 22);
     Caption(group, "ﾒﾓの印刷文字数", 12, 51);
     printMemoLen_ = SettingBox(group, "PrintMemoLenMemo",
@@ -200,9 +199,8 @@ QGroupBox* PrintElsePage::BuildElseGroup() {
         212, 44, 172);
     chikokuRedDisp_ = SwitchBox(group, "遅刻・早退を赤色表示する", "ChikokuRedDispCheckBox",
                                 "遅刻と早退を赤色で表示します。", 212, 66, 172);
-    iconSelect_ =
-        SettingChoice(group, "IconSelectComboBox", {"残業ｱｲｺﾝ（従来版）", "ﾊﾟｿｺﾝｱｲｺﾝ（目立たない）"},
-                      "最小化したときにﾄﾚｲに表示されるｱｲｺﾝを選択してください。");
+    iconSelect_ = SettingChoice(group, "IconSelectComboBox", kTrayIconItems,
+                                "最小化したときにﾄﾚｲに表示されるｱｲｺﾝを選択してください。");
     iconSelect_->setGeometry(210, 86, 160, 22);
     iconImage_ = new QLabel(group);
     iconImage_->setObjectName("IconImage");

@@ -12,6 +12,7 @@
 
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
+#include "register/SettingRanges.h"
 #include "settingsdialog/ui/FixedPitchFontDialog.h"
 
 namespace zazeri {
@@ -47,10 +48,10 @@ const FontRowText kFontRows[kReportFontCount] = {
     {"Date", "印刷日付", "印刷日付の印刷位置を設定します。"},
 };
 
-QComboBox* ListBox(QWidget* parent, const QString& name, const QStringList& items, const char* hint) {
+QComboBox* ListBox(QWidget* parent, const QString& name, ChoiceList items, const char* hint) {
     auto* box = new QComboBox(parent);
     box->setObjectName(name);
-    box->addItems(items);
+    for (const char* item : items) box->addItem(U(item));
     box->setToolTip(U(hint));
     return box;
 }
@@ -83,8 +84,6 @@ PrintSetupDialog::PrintSetupDialog(SettingsRecord* record, bool printName, bool 
 }
 
 void PrintSetupDialog::BuildLayout() {
-    const QStringList muki = {U("縦"), U("横")};
-    const QStringList positions = {U("左寄せ"), U("中央"), U("右寄せ")};
     const char* mukiHint = "印刷する用紙の向きを設定します。";
 
     auto* headerGroup = new QGroupBox(U("ﾍｯﾀﾞ文字列設定"), this);
@@ -96,7 +95,7 @@ void PrintSetupDialog::BuildLayout() {
         titleEdits_[i]->setObjectName(row.name);
         titleEdits_[i]->setToolTip(U(row.hint));
         SelectAllOnEntry(titleEdits_[i]);
-        mukiBoxes_[i] = ListBox(headerGroup, row.mukiName, muki, mukiHint);
+        mukiBoxes_[i] = ListBox(headerGroup, row.mukiName, kPaperOrientationItems, mukiHint);
         header->addWidget(new QLabel(U(row.label), headerGroup), i, 0);
         header->addWidget(titleEdits_[i], i, 1);
         header->addWidget(mukiBoxes_[i], i, 2);
@@ -134,7 +133,7 @@ void PrintSetupDialog::BuildLayout() {
         fonts->addWidget(fontButtons_[row], row, 2);
         if (text.positionHint) {
             positionBoxes_[row] =
-                ListBox(fontGroup, prefix + "PositionComboBox", positions, text.positionHint);
+                ListBox(fontGroup, prefix + "PositionComboBox", kPrintPositionItems, text.positionHint);
             fonts->addWidget(positionBoxes_[row], row, 3);
         }
     }
@@ -204,21 +203,15 @@ void PrintSetupDialog::FontButtonClick(int tag) {
 }
 
 bool PrintSetupDialog::OkButtonClick() {
-    const auto conflict = [this](int a, int b) {
-        QComboBox* first = positionBoxes_[a];
-        QComboBox* second = positionBoxes_[b];
-        return first->isEnabled() && second->isEnabled() && first->currentIndex() == second->currentIndex();
-    };
-    QString message;
-    if (conflict(kPageRow, kDateRow)) {
-        positionBoxes_[kPageRow]->setFocus(Qt::OtherFocusReason);
-        message = U("[ﾍﾟｰｼﾞ数]と[印刷日付]の印刷位置を同じ設定にする事はできません。");
-    }
-    // When both pairs clash, this message is the one shown.
-    if (conflict(kNameRow, kMonthRow)) {
-        positionBoxes_[kNameRow]->setFocus(Qt::OtherFocusReason);
-        message = U("[所属と氏名]と[一覧表年月]の印刷位置を同じ設定にする事はできません。");
-    }
+    // A box that is off (its text is not printed) takes no place.
+    const auto place = [this](int row) { return positionBoxes_[row]->currentIndex(); };
+    const auto shown = [this](int row) { return positionBoxes_[row]->isEnabled(); };
+    const PlaceClash clash =
+        PrintPlaceClash({place(kNameRow), place(kMonthRow), place(kPageRow), place(kDateRow),
+                         shown(kNameRow) && shown(kMonthRow), shown(kPageRow), shown(kDateRow)});
+    const QString message = U(PlaceClashMessage(clash));
+    if (clash != PlaceClash::kNone)
+        positionBoxes_[clash == PlaceClash::kNameMonth ? kNameRow : kPageRow]->setFocus(Qt::OtherFocusReason);
     if (!message.isEmpty()) {
         if (showWarning)
             showWarning(message, U("設定エラー"));

@@ -59,6 +59,10 @@ QLineEdit* SettingBox(QWidget* parent, const char* name, const char* hint) {
 
 QComboBox* SettingChoice(QWidget* parent, const char* name, std::initializer_list<const char*> items,
                          const char* hint) {
+    return SettingChoice(parent, name, ChoiceList(items.begin(), items.size()), hint);
+}
+
+QComboBox* SettingChoice(QWidget* parent, const char* name, ChoiceList items, const char* hint) {
     auto* choice = new QComboBox(parent);
     choice->setObjectName(QString::fromLatin1(name));
     for (const char* item : items) choice->addItem(QString::fromUtf8(item));

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "core/SettingsRecord.h"
+#include "register/SettingRanges.h"
 
 class QCheckBox;
 class QGroupBox;
@@ -36,6 +37,7 @@ class SettingPage : public QWidget {
 // entering it selects its whole text.
 QLineEdit* SettingBox(QWidget* parent, const char* name, const char* hint);
 // A drop-down list of a settings page (no typing, up to 10 entries shown) with the items (UTF-8) and hint.
+QComboBox* SettingChoice(QWidget* parent, const char* name, ChoiceList items, const char* hint);
 QComboBox* SettingChoice(QWidget* parent, const char* name, std::initializer_list<const char*> items,
                          const char* hint);
 // A titled group of a settings page at its place in the page.

@@ -31,8 +31,8 @@ QGroupBox* Group(QWidget* parent, const char* name, const char* title, QRect geo
 
 // A titled group of radio buttons laid out in columns, added to the owner's layout when it has one; the id
 // of each button is its index, which is the stored value. The group box is the button group's parent.
-QButtonGroup* RadioGroup(QWidget* owner, const char* name, const char* title,
-                         std::initializer_list<const char*> items, int columns, const char* hint) {
+QButtonGroup* RadioGroup(QWidget* owner, const char* name, const char* title, ChoiceList items, int columns,
+                         const char* hint) {
     auto* box = new QGroupBox(QString::fromUtf8(title), owner);
     box->setObjectName(QString::fromLatin1(name));
     box->setToolTip(QString::fromUtf8(hint));
@@ -59,11 +59,7 @@ QComboBox* IntervalChoice(QGroupBox* owner, const char* name, const char* hint) 
     auto* frame = new QGroupBox(QString::fromUtf8("時刻調整"), owner);
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(6, 0, 6, 4);
-    QComboBox* choice = SettingChoice(
-        frame, name,
-        {"5分間隔で調整する。", "6分間隔で調整する。", "10分間隔で調整する。", "15分間隔で調整する。",
-         "20分間隔で調整する。", "30分間隔で調整する。", "60分間隔で調整する。"},
-        hint);
+    QComboBox* choice = SettingChoice(frame, name, kRoundingUnitItems, hint);
     layout->addWidget(choice);
     owner->layout()->addWidget(frame);
     return choice;
@@ -80,15 +76,12 @@ void SetChoice(QButtonGroup* group, int id) {
     group->setExclusive(true);
 }
 
-constexpr const char* kAdjustMethods[] = {"しない", "切り捨て", "四捨五入", "切り上げ"};
-
 QButtonGroup* AdjustMethodGroup(QGroupBox* owner, const char* name, const char* hint) {
-    return RadioGroup(owner, name, "調整方法",
-                      {kAdjustMethods[0], kAdjustMethods[1], kAdjustMethods[2], kAdjustMethods[3]}, 2, hint);
+    return RadioGroup(owner, name, "調整方法", kRoundingModeItems, 2, hint);
 }
 
 QButtonGroup* AutoInGroup(QGroupBox* owner, const char* name, const char* title, const char* hint) {
-    return RadioGroup(owner, name, title, {"しない", "完全自動", "ｳｨﾝﾄﾞｳ入力"}, 2, hint);
+    return RadioGroup(owner, name, title, kAutoEntryItems, 2, hint);
 }
 
 }  // namespace
@@ -122,8 +115,7 @@ void TimeAdjustPage::BuildStartGroup() {
     startAutoInRadioGroup_ =
         AutoInGroup(group, "StartAutoInRadioGroup", "起動時の自動入力", "起動時の自動入力機能を選択します。");
     startTeijiInComboBox_ =
-        SettingChoice(group, "StartTeijiInComboBox",
-                      {"定時入力を行わない", "定時より早い場合定時を入力", "常に定時を入力する"},
+        SettingChoice(group, "StartTeijiInComboBox", kStandardStartEntryItems,
                       "[起動時の自動入力]が「しない」以外の時、\n定時の自動入力を行うかを選択します。");
     group->layout()->addWidget(startTeijiInComboBox_);
 }
@@ -138,8 +130,7 @@ void TimeAdjustPage::BuildEndGroup() {
     endAutoInRadioGroup_ =
         AutoInGroup(group, "EndAutoInRadioGroup", "終了時の自動入力", "終了時の自動入力機能を選択します。");
     endOverWriteComboBox_ = SettingChoice(
-        group, "EndOverWriteComboBox",
-        {"退社時刻を上書きする", "退社時刻の上書き確認をする", "退社時刻を上書きしない"},
+        group, "EndOverWriteComboBox", kEndOverWriteItems,
         "[終了時の自動入力]が「完全自動」で、すでに退社時刻が\n入力されている時の処理を選択します。");
     group->layout()->addWidget(endOverWriteComboBox_);
 }
@@ -176,8 +167,7 @@ void TimeAdjustPage::BuildOvertimeGroup() {
 }
 
 void TimeAdjustPage::BuildClickGroup() {
-    clickAutoRadioGroup_ = RadioGroup(this, "ClickAutoRadioGroup", "表のﾀﾞﾌﾞﾙｸﾘｯｸ動作",
-                                      {"定時時刻 / +Shiftで現在時刻", "現在時刻 / +Shiftで定時時刻"}, 1,
+    clickAutoRadioGroup_ = RadioGroup(this, "ClickAutoRadioGroup", "表のﾀﾞﾌﾞﾙｸﾘｯｸ動作", kDoubleClickItems, 1,
                                       "残業時間一覧表のをﾀﾞﾌﾞﾙｸﾘｯｸした時の動作を設定します。");
     static_cast<QWidget*>(clickAutoRadioGroup_->parent())->setGeometry(8, 326, 195, 51);
 }

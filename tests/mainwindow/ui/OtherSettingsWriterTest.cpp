@@ -130,7 +130,10 @@ class OtherSettingsWriterTest : public QObject {
         for (int round = 0; round < kRounds; ++round) {
             const WindowSave save = kWindowSaves[round % 4];
             const QString key = kOtherKeys[round / 4 % 4];
-            const QString value = key == "Kin05" ? QString::number(1000 + round) : QString("v%1").arg(round);
+            // Each in a form zazeri-cli stores it: an amount, a half-day deduction, a text.
+            const QString value = key == "Kin05"      ? QString::number(1000 + round)
+                                  : key == "HanDayAM" ? QString("-%1.5").arg(round)
+                                                      : QString("v%1").arg(round);
             SaveFromWindow(save, key, value, round);
             if (QTest::currentTestFailed()) return;
             if (Stored(key) != value) lost << QString("%1 after the %2").arg(key, kSaveNames[round % 4]);

@@ -1,0 +1,395 @@
+#include "register/SettingRanges.h"
+
+#include <cmath>
+#include <optional>
+#include <vector>
+
+#include "core/Cp932.h"
+#include "register/AutoClockEntry.h"
+
+namespace zazeri {
+namespace {
+
+constexpr MinuteCount kDayMinutes = 1440;
+constexpr int kLateNightPair = 11;  // Time12: its second value is the late-night end
+constexpr int kDeductionPair = 16;  // Time17: its first value is the compensatory day off's deduction
+
+// How a key's value is read and what it may be.
+enum class Form { kWhole, kList, kFontSize, kMoney, kColour, kFlag, kDays, kTimes, kLine };
+enum class Sign { kAny, kNotPositive, kNotNegative };
+
+struct ValueRule {
+    Form form = Form::kLine;
+    const char* label = "";  // the page's caption (UTF-8), "" when the list's items say enough
+    IntRange range{INT_MIN, INT_MAX};
+    ChoiceList items{};
+    Sign sign = Sign::kAny;
+};
+
+ValueRule Whole(const char* label, IntRange range) {
+    return {Form::kWhole, label, range};
+}
+
+ValueRule List(const char* label, ChoiceList items) {
+    return {Form::kList, label, {0, static_cast<int>(items.size()) - 1}, items};
+}
+
+ValueRule Days(const char* label, Sign sign) {
+    return {Form::kDays, label, {}, {}, sign};
+}
+
+struct NamedRule {
+    std::string name;
+    ValueRule rule;
+};
+
+// The keys whose values the pages hold in more than what their kind says.
+const std::vector<NamedRule>& NamedRules() {
+    static const std::vector<NamedRule> rules = [] {
+        std::vector<NamedRule> r = {
+            {"SimeDay", Whole("残業締日", kCutOffDayRange)},
+            {"ClickAutoSelect", List("表のﾀﾞﾌﾞﾙｸﾘｯｸ動作", kDoubleClickItems)},
+            {"StartAdjustSelect", List("出社時刻調整 調整方法", kRoundingModeItems)},
+            {"EndAdjustSelect", List("退社時刻調整 調整方法", kRoundingModeItems)},
+            {"ZazeriAdjustSelect", List("残業時間調整 調整方法", kRoundingModeItems)},
+            {"StartTime2", List("出社時刻調整 時刻調整", kRoundingUnitItems)},
+            {"EndTime2", List("退社時刻調整 時刻調整", kRoundingUnitItems)},
+            {"ZazeriTime2", List("残業時間調整 時刻調整", kRoundingUnitItems)},
+            {"StartTime", Whole("the older unit index", kOlderUnitRange)},
+            {"EndTime", Whole("the older unit index", kOlderUnitRange)},
+            {"ZazeriTime", Whole("the older unit index", kOlderUnitRange)},
+            {"StartAutoIn", List("起動時の自動入力", kAutoEntryItems)},
+            {"EndAutoIn", List("終了時の自動入力", kAutoEntryItems)},
+            {"StartTeijiIn", List("", kStandardStartEntryItems)},
+            {"EndOverWrite", List("", kEndOverWriteItems)},
+            {"PrintForm", List("", kPrintFormItems)},
+            {"PrintMemo", Whole("ﾒﾓの印刷文字数", kPrintMemoRange)},
+            {"GridLineSelect", List("区切り線", kGridLineItems)},
+            {"YukyuMonth", Whole("有給開始月", kLeaveStartMonthRange)},
+            {"IconSelect", List("", kTrayIconItems)},
+            {"SyukeiMonth", Whole("the first month of 期間集計", kMonthRange)},
+            {"Kin07", Whole("手取り掛け率", {INT_MIN, INT_MAX})},
+            {"HanDayAM", Days("午前半休", Sign::kNotPositive)},
+            {"HanDayPM", Days("午後半休", Sign::kNotPositive)},
+            {"YukyuMokuZan", Days("目標残日数", Sign::kAny)},
+            {"PageTopMargin", Days("ﾏｰｼﾞﾝ 上", Sign::kNotNegative)},
+            {"PageBottomMargin", Days("ﾏｰｼﾞﾝ 下", Sign::kNotNegative)},
+            {"PageLeftMargin", Days("ﾏｰｼﾞﾝ 左", Sign::kNotNegative)},
+            {"PageRightMargin", Days("ﾏｰｼﾞﾝ 右", Sign::kNotNegative)},
+        };
+        for (const char* report : {"Zazeri", "Year", "Yukyu"})
+            r.push_back({std::string(report) + "PrintMuki", List("用紙の向き", kPaperOrientationItems)});
+        for (const char* text : {"Title", "Name", "Month", "Page", "Date"})
+            r.push_back({std::string(text) + "Position", List("印刷位置", kPrintPositionItems)});
+        for (const char* font : {"Title", "Name", "Month", "List", "Page", "Date"}) {
+            r.push_back({std::string(font) + "FontSize", {Form::kFontSize, "ｻｲｽﾞ"}});
+            r.push_back({std::string(font) + "FontStyle",
+                         Whole("bold 1, italic 2, underline 4, strike-out 8", kFontStyleRange)});
+        }
+        for (int i = 1; i <= 12; ++i)
+            if (i != 7) r.push_back({"Kin" + PadNumber(i, 2, '0'), {Form::kMoney}});
+        for (int i = 0; i < 9; ++i) r.push_back({"CellColor" + std::to_string(i), {Form::kColour, "背景色"}});
+        return r;
+    }();
+    return rules;
+}
+
+ValueRule RuleOf(const SettingKey& key) {
+    for (const NamedRule& named : NamedRules())
+        if (named.name == key.name) return named.rule;
+    switch (key.kind) {
+        case SettingKind::kFlag:
+            return {Form::kFlag, "", {0, 1}};
+        case SettingKind::kInteger:
+            return {Form::kWhole};
+        case SettingKind::kTimePair:
+            return {Form::kTimes};
+        default:
+            return {Form::kLine};
+    }
+}
+
+// A stored integer: decimal, or hexadecimal after "0x"; nothing when unreadable.
+std::optional<int> ReadInteger(std::string_view text) {
+    const int value = ReadSettingInteger(text, 0);
+    if (value != ReadSettingInteger(text, 1)) return std::nullopt;
+    return value;
+}
+
+// A day count or a margin: a sign, digits and at most one decimal.
+std::optional<float> ReadOneDecimal(std::string_view typed) {
+    const std::string text = TrimBlanks(NormaliseWidth(typed));
+    std::string_view rest(text);
+    if (!rest.empty() && (rest.front() == '-' || rest.front() == '+')) rest.remove_prefix(1);
+    const std::size_t point = rest.find('.');
+    const std::string_view whole = rest.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? "" : rest.substr(point + 1);
+    if (point != std::string_view::npos && fraction.size() != 1) return std::nullopt;
+    if (whole.empty() && fraction.empty()) return std::nullopt;
+    for (const std::string_view part : {whole, fraction})
+        if (part.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    const float value = ParseDecimalDef(text, 1, 0);
+    if (FormatDecimal(0, 1, value).empty()) return std::nullopt;
+    return value;
+}
+
+// A half of a time pair as the boxes take it: empty, or [-]H:MM (also H.MM, or the digits HMM, or hours
+// alone) with minutes 00 … 59, within what the field shows (±99:59); nothing otherwise.
+std::optional<MinuteCount> ReadTimeHalf(std::string_view typed) {
+    const std::string text = TrimBlanks(NormaliseWidth(typed));
+    if (text.empty()) return 0;
+    std::string_view rest(text);
+    const bool negative = rest.front() == '-';
+    if (negative) rest.remove_prefix(1);
+    std::string_view hours = rest;
+    std::string_view minutes;
+    if (const std::size_t mark = rest.find_first_of(":."); mark != std::string_view::npos) {
+        hours = rest.substr(0, mark);
+        minutes = rest.substr(mark + 1);
+        if (minutes.size() != 2) return std::nullopt;
+    } else if (rest.size() >= 3) {
+        hours = rest.substr(0, rest.size() - 2);
+        minutes = rest.substr(rest.size() - 2);
+    }
+    if (rest.empty() || hours.size() > 4) return std::nullopt;
+    for (const std::string_view part : {hours, minutes})
+        if (part.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
+    const int m = minutes.empty() ? 0 : std::stoi(std::string(minutes));
+    const int total = (hours.empty() ? 0 : std::stoi(std::string(hours))) * 60 + m;
+    if (m > 59 || total > TimeFieldLimit(2)) return std::nullopt;
+    return negative ? -total : total;
+}
+
+// The most a time field of the settings shows, "99:59".
+std::string FieldLimitText() {
+    return TrimBlanks(FormatTimeText(TimeFieldLimit(2), 2, true));
+}
+
+std::string Quoted(std::string_view cp932) {
+    return "\"" + Cp932ToUtf8(cp932) + "\"";
+}
+
+std::string Captioned(const ValueRule& rule) {
+    return *rule.label ? std::string(" (") + rule.label + ")" : std::string();
+}
+
+std::string RangeText(IntRange range) {
+    if (range.low == INT_MIN && range.high == INT_MAX) return "a whole number";
+    if (range.high == INT_MAX) return std::to_string(range.low) + " or more";
+    return std::to_string(range.low) + " … " + std::to_string(range.high);
+}
+
+std::string ItemsText(ChoiceList items) {
+    std::string text;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        text += (i ? ", " : "") + std::to_string(i) + " " + items[i];
+    return text;
+}
+
+std::string SizesText() {
+    std::string text;
+    for (const int size : kFontSizeItems) text += (text.empty() ? "" : ", ") + std::to_string(size);
+    return text;
+}
+
+// What the key takes, as the refusal says it.
+std::string TakesText(const ValueRule& rule) {
+    switch (rule.form) {
+        case Form::kWhole:
+            return RangeText(rule.range) + Captioned(rule);
+        case Form::kList:
+            return RangeText(rule.range) + Captioned(rule) + ": " + ItemsText(rule.items);
+        case Form::kFontSize:
+            return "a size in points " + std::to_string(kFontSizeItems.front()) + " … " +
+                   std::to_string(kFontSizeItems.back()) + Captioned(rule) + ", as the font dialog offers " +
+                   SizesText();
+        case Form::kMoney:
+            return "a whole amount of yen (commas allowed), -2147483648 … 2147483647";
+        case Form::kColour:
+            return "a colour 0 … 16777215 (0x00BBGGRR) or a system colour 0x80000000 … 0x800000FF" +
+                   Captioned(rule);
+        case Form::kFlag:
+            return "0 or 1 (a check box)";
+        case Form::kDays: {
+            const char* sign = rule.sign == Sign::kNotPositive   ? "0.0 or less"
+                               : rule.sign == Sign::kNotNegative ? "0.0 or more"
+                                                                 : "any sign";
+            return std::string("a number with one decimal at most, ") + sign + Captioned(rule);
+        }
+        case Form::kTimes:
+            return "two times FIRST,SECOND, each empty or [-]H:MM within -" + FieldLimitText() + " … " +
+                   FieldLimitText();
+        case Form::kLine:
+            break;
+    }
+    return "one line of text";
+}
+
+bool IsStoredColour(int colour) {
+    return (colour >= 0 && colour <= 0xFFFFFF) || (colour < 0 && (unsigned(colour) & 0x7FFFFF00u) == 0);
+}
+
+bool HasControlCharacter(std::string_view text) {
+    for (const char c : text)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return true;
+    return false;
+}
+
+bool FontSizeOffered(int size) {
+    return size >= kFontSizeItems.front() && size <= kFontSizeItems.back();
+}
+
+// The checked value of an integer form in decimal, or nothing when the page would not keep it.
+std::optional<std::string> CheckedInteger(const ValueRule& rule, std::string_view value) {
+    // The money boxes take the number with its commas, as they show it.
+    const std::string text = rule.form == Form::kMoney ? RemoveCommas(value) : std::string(value);
+    const std::optional<int> number = ReadInteger(text);
+    if (!number) return std::nullopt;
+    if (rule.form == Form::kColour && !IsStoredColour(*number)) return std::nullopt;
+    if (rule.form == Form::kFontSize && !FontSizeOffered(*number)) return std::nullopt;
+    if (!rule.range.Holds(*number)) return std::nullopt;
+    return std::to_string(*number);
+}
+
+std::optional<std::string> CheckedDays(const ValueRule& rule, std::string_view value) {
+    const std::optional<float> days = ReadOneDecimal(value);
+    if (!days) return std::nullopt;
+    if (rule.sign == Sign::kNotPositive && AsHalfDayDeduction(*days) != *days) return std::nullopt;
+    if (rule.sign == Sign::kNotNegative && AsMargin(*days) != *days) return std::nullopt;
+    return FormatDecimal(0, 1, *days);
+}
+
+// A time pair in its normal form; the late-night end taken back into its day, the deduction not positive.
+std::optional<std::string> CheckedTimes(int pairIndex, std::string_view value, std::string* problem) {
+    if (value.find(',') == std::string_view::npos) return std::nullopt;
+    TimePairText pair = SplitTimePair(value);
+    const std::optional<MinuteCount> first = ReadTimeHalf(pair.first);
+    if (!first || !ReadTimeHalf(pair.second)) return std::nullopt;
+    if (pairIndex == kDeductionPair && AsDeduction(*first) != *first) {
+        *problem =
+            "its first time is the overtime a compensatory day off deducts (代休減算残業時間): "
+            "-99:59 … 0:00";
+        return std::nullopt;
+    }
+    if (pairIndex == kLateNightPair) pair.second = LateNightEndValue(pair.second);
+    return JoinTimePair(NormalTimePair(pair));
+}
+
+int TimePairIndex(const SettingKey& key) {
+    return ReadSettingInteger(std::string_view(key.name).substr(4), 0) - 1;  // "Time12" → 11
+}
+
+bool IsOn(const std::string& stored) {
+    return stored != "0";
+}
+
+}  // namespace
+
+PlaceClash PrintPlaceClash(const PrintPlaces& p) {
+    if (p.nameShown && p.name == p.month) return PlaceClash::kNameMonth;
+    if (p.pageShown && p.dateShown && p.page == p.date) return PlaceClash::kPageDate;
+    return PlaceClash::kNone;
+}
+
+const char* PlaceClashMessage(PlaceClash clash) {
+    switch (clash) {
+        case PlaceClash::kNameMonth:
+            return "[所属と氏名]と[一覧表年月]の印刷位置を同じ設定にする事はできません。";
+        case PlaceClash::kPageDate:
+            return "[ﾍﾟｰｼﾞ数]と[印刷日付]の印刷位置を同じ設定にする事はできません。";
+        case PlaceClash::kNone:
+            break;
+    }
+    return "";
+}
+
+MinuteCount AsDeduction(MinuteCount minutes) {
+    return minutes > 0 ? -minutes : minutes;
+}
+
+float AsHalfDayDeduction(float days) {
+    return days > 0 ? -days : days;
+}
+
+float AsMargin(float millimetres) {
+    return std::fabs(millimetres);
+}
+
+std::string LateNightEndValue(std::string_view text) {
+    MinuteCount minutes = ParseTimeText(text);
+    if (minutes <= kDayMinutes) return std::string(text);
+    while (minutes > kDayMinutes) minutes -= kDayMinutes;
+    return FormatTimeText(minutes, 2, true);
+}
+
+TimePairText NormalTimePair(const TimePairText& pair) {
+    // Held at the field's width, as the working rules read them.
+    const MinuteCount a = ClampToTimeField(ParseTimeText(pair.first), 2);
+    const MinuteCount b = ClampToTimeField(ParseTimeText(pair.second), 2);
+    const bool set = a != 0 || b != 0;
+    return {FormatTimeText(a, 2, set), FormatTimeText(b, 2, set)};
+}
+
+bool CheckSettingValue(const SettingKey& key, std::string_view value, std::string* stored,
+                       std::string* problem) {
+    const ValueRule rule = RuleOf(key);
+    std::string why;
+    std::optional<std::string> checked;
+    switch (rule.form) {
+        case Form::kDays:
+            checked = CheckedDays(rule, value);
+            break;
+        case Form::kTimes:
+            checked = CheckedTimes(TimePairIndex(key), value, &why);
+            break;
+        case Form::kLine:
+            if (!HasControlCharacter(value)) checked = std::string(value);
+            break;
+        default:
+            checked = CheckedInteger(rule, value);
+            break;
+    }
+    if (checked) {
+        *stored = *checked;
+        return true;
+    }
+    *problem =
+        key.name + " takes " + TakesText(rule) + (why.empty() ? "" : "; " + why) + "; not " + Quoted(value);
+    return false;
+}
+
+std::string SettingValueConflict(const SettingKey& key, const std::string& stored,
+                                 const SettingsRecord& record) {
+    if ((key.name == "StartPassSkip" || key.name == "StartAutoMinimize") && IsOn(stored) &&
+        record.startAutoIn == kAutoEntryNone) {
+        return key.name +
+               " can be 1 only while StartAutoIn is 1 (完全自動) or 2 (ｳｨﾝﾄﾞｳ入力): with 起動時の自動入力 "
+               "しない the page turns it off";
+    }
+    if (!key.name.ends_with("Position")) return "";
+    SettingsRecord changed = record;
+    key.set(changed, stored);
+    const PrintPlaces places{changed.namePosition, changed.monthPosition, changed.pagePosition,
+                             changed.datePosition, changed.printName,     changed.printPage,
+                             changed.printDate};
+    const PlaceClash clash = PrintPlaceClash(places);
+    if (clash == PlaceClash::kNone) return "";
+    const std::string pair = clash == PlaceClash::kNameMonth
+                                 ? "NamePosition and MonthPosition while PrintName is 1"
+                                 : "PagePosition and DatePosition while PrintPage and PrintDate are 1";
+    return std::string(PlaceClashMessage(clash)) + " (" + pair + ")";
+}
+
+std::string SetCheckedValue(const SettingKey& key, const std::string& stored, SettingsRecord& record) {
+    key.set(record, stored);
+    std::string others;
+    if (key.name == "StartAutoIn" && record.startAutoIn == kAutoEntryNone) {
+        if (record.startPassSkip) others += "StartPassSkip";
+        if (record.startAutoMinimize) others += std::string(others.empty() ? "" : " ") + "StartAutoMinimize";
+        record.startPassSkip = false;
+        record.startAutoMinimize = false;
+    }
+    return others;
+}
+
+}  // namespace zazeri

@@ -1,0 +1,125 @@
+#pragma once
+// What the settings dialog lets each setting be: the range of a number, the items of a list (an item's
+// index is the value stored), the sign of a deduction or a margin, the form of a time pair. The settings
+// pages build their lists and their checks on leaving a box from these, and the command line holds a value
+// typed for a key against the same, since it has no box that would bring the value into range.
+
+#include <array>
+#include <climits>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/SettingsRecord.h"
+#include "core/TextForms.h"
+#include "core/TimePair.h"
+
+namespace zazeri {
+
+struct IntRange {
+    int low;
+    int high;
+
+    constexpr bool Holds(int value) const { return value >= low && value <= high; }
+};
+
+// SimeDay (残業締日): from 28 on the register month is the calendar month, and the box shows such a day as
+// 31.
+constexpr IntRange kCutOffDayRange{1, 31};
+constexpr int kCutOffMonthEnd = 28;
+// YukyuMonth (有給開始月): the month the leave window draws its separator line above; 0 draws none.
+constexpr IntRange kLeaveStartMonthRange{0, 12};
+// PrintMemo (ﾒﾓの印刷文字数): the narrowest memo the reports print, in full-width characters.
+constexpr int kMinPrintMemo = 10;
+constexpr IntRange kPrintMemoRange{kMinPrintMemo, INT_MAX};
+// StartTime, EndTime, ZazeriTime: the older five-step unit index, read only to derive its successor.
+constexpr IntRange kOlderUnitRange{0, 4};
+// SyukeiMonth: the first month of the period summary's year.
+constexpr IntRange kMonthRange{1, 12};
+// The font style bits: bold 1, italic 2, underline 4, strike-out 8.
+constexpr IntRange kFontStyleRange{0, 15};
+
+// A list of a settings page (UTF-8 items); the index of the item chosen is the value stored.
+using ChoiceList = std::span<const char* const>;
+
+// 調整方法 of clock-in, clock-out and overtime (StartAdjustSelect, EndAdjustSelect, ZazeriAdjustSelect).
+inline constexpr std::array<const char*, 4> kRoundingModeItems = {"しない", "切り捨て", "四捨五入",
+                                                                  "切り上げ"};
+// 時刻調整 (StartTime2, EndTime2, ZazeriTime2).
+inline constexpr std::array<const char*, 7> kRoundingUnitItems = {
+    "5分間隔で調整する。",  "6分間隔で調整する。",  "10分間隔で調整する。", "15分間隔で調整する。",
+    "20分間隔で調整する。", "30分間隔で調整する。", "60分間隔で調整する。"};
+// 起動時の自動入力 and 終了時の自動入力 (StartAutoIn, EndAutoIn).
+inline constexpr std::array<const char*, 3> kAutoEntryItems = {"しない", "完全自動", "ｳｨﾝﾄﾞｳ入力"};
+// StartTeijiIn.
+inline constexpr std::array<const char*, 3> kStandardStartEntryItems = {
+    "定時入力を行わない", "定時より早い場合定時を入力", "常に定時を入力する"};
+// EndOverWrite.
+inline constexpr std::array<const char*, 3> kEndOverWriteItems = {
+    "退社時刻を上書きする", "退社時刻の上書き確認をする", "退社時刻を上書きしない"};
+// 表のﾀﾞﾌﾞﾙｸﾘｯｸ動作 (ClickAutoSelect).
+inline constexpr std::array<const char*, 2> kDoubleClickItems = {"定時時刻 / +Shiftで現在時刻",
+                                                                 "現在時刻 / +Shiftで定時時刻"};
+// GridLineSelect.
+inline constexpr std::array<const char*, 3> kGridLineItems = {"なし", "日曜日", "月曜日"};
+// PrintForm.
+inline constexpr std::array<const char*, 2> kPrintFormItems = {"中間色を使用したﾌｫｰﾑで印刷",
+                                                               "ｼﾝﾌﾟﾙな罫線のみのﾌｫｰﾑで印刷"};
+// IconSelect.
+inline constexpr std::array<const char*, 2> kTrayIconItems = {"残業ｱｲｺﾝ（従来版）",
+                                                              "ﾊﾟｿｺﾝｱｲｺﾝ（目立たない）"};
+// The paper orientation of each report (ZazeriPrintMuki, YearPrintMuki, YukyuPrintMuki).
+inline constexpr std::array<const char*, 2> kPaperOrientationItems = {"縦", "横"};
+// The place of a header or footer text (TitlePosition … DatePosition).
+inline constexpr std::array<const char*, 3> kPrintPositionItems = {"左寄せ", "中央", "右寄せ"};
+// The point sizes the font dialog offers (…FontSize); a stored size it lacks joins the list when shown.
+inline constexpr std::array<int, 18> kFontSizeItems = {6,  7,  8,  9,  10, 11, 12, 14, 16,
+                                                       18, 20, 22, 24, 26, 28, 36, 48, 72};
+
+// The print layout dialog refuses two texts of the same header or footer line at one place: the name with
+// the year-month, the page number with the print date, each pair only while both are printed.
+struct PrintPlaces {
+    int name = 0;
+    int month = 0;
+    int page = 0;
+    int date = 0;
+    bool nameShown = true;
+    bool pageShown = true;
+    bool dateShown = true;
+};
+enum class PlaceClash { kNone, kPageDate, kNameMonth };
+// When both pairs clash, the name and year-month pair is the one told.
+PlaceClash PrintPlaceClash(const PrintPlaces& places);
+// The dialog's message of a clash (UTF-8).
+const char* PlaceClashMessage(PlaceClash clash);
+
+// The sign a box gives its value when it is left.
+// DaikyuMemo (Time17 first): the overtime a compensatory day off deducts, so a positive time turns negative.
+MinuteCount AsDeduction(MinuteCount minutes);
+// HanDayAM, HanDayPM: the leave days a half-day leave takes, so a positive count turns negative.
+float AsHalfDayDeduction(float days);
+// The page margins: millimetres, a negative value turned positive.
+float AsMargin(float millimetres);
+
+// The late-night end at 登 録: an end past the next midnight is taken back by whole days (29:30 → " 5:30",
+// 48:00 → "24:00"); an end within the day keeps its text.
+std::string LateNightEndValue(std::string_view text);
+// A stored time pair in its normal form: a pair that is zero or empty on both sides becomes two empty texts;
+// otherwise both sides are written at width 2 (held within ±99:59) and a zero side shows " 0:00".
+TimePairText NormalTimePair(const TimePairText& pair);
+
+// A value typed for key (CP932) against what the settings pages would store: true with the stored text in
+// the pages' form (a number in decimal, a day count with one decimal, a time pair in its normal form), false
+// with a message (UTF-8) that names the range the page keeps the value in.
+bool CheckSettingValue(const SettingKey& key, std::string_view value, std::string* stored,
+                       std::string* problem);
+// What another setting of record says against a checked value: the message (UTF-8), or "" when nothing.
+// StartPassSkip and StartAutoMinimize are on only with an automatic clock-in; two texts of a header or
+// footer line never share a place.
+std::string SettingValueConflict(const SettingKey& key, const std::string& stored,
+                                 const SettingsRecord& record);
+// Sets the checked value, and what the page changes with it (StartAutoIn 0 turns StartPassSkip and
+// StartAutoMinimize off); returns the names of the other keys it changed, separated by blanks.
+std::string SetCheckedValue(const SettingKey& key, const std::string& stored, SettingsRecord& record);
+
+}  // namespace zazeri
