@@ -17,6 +17,10 @@ namespace {
 constexpr int kLabelIntervals[] = {1, 2, 3, 6, 12};
 // Beyond any time or amount a register holds; keeps the search for a step finite.
 constexpr std::int64_t kLargestStep = 1'000'000'000'000;
+// Widening a scale for its mark's room takes a step or two; this bounds it beyond doubt.
+constexpr int kMostWidenings = 16;
+constexpr std::int64_t kHourUnit = 60;   // hours scale steps are whole hours
+constexpr std::int64_t kYenUnit = 1000;  // yen scale steps are whole thousands
 
 std::string TimeLine(const char* caption, MinuteCount minutes) {
     return Cp932Literal(caption) + FormatTimeText(minutes, 4, true);
@@ -31,6 +35,10 @@ std::int64_t CeilTo(std::int64_t value, std::int64_t step) {
 }
 
 }  // namespace
+
+bool PeriodChart::HasData() const {
+    return std::any_of(months.begin(), months.end(), [](const PeriodChartMonth& m) { return m.hasData; });
+}
 
 PeriodChart BuildPeriodChart(const PeriodSummary& summary, const PaySettings& pay,
                              const TakeHomeOf& takeHome) {
@@ -106,12 +114,16 @@ std::string ChartMonthTip(const PeriodChart& chart, int index) {
     if (index < 0 || index >= static_cast<int>(chart.months.size())) return "";
     const PeriodChartMonth& m = chart.months[index];
     std::string tip = ChartYearLabel(m.month) + ChartMonthLabel(m.month);
-    if (!m.hasData) return tip + "\n" + Cp932Literal("ﾃﾞｰﾀなし");
+    if (!m.hasData) return tip + "\n" + ChartNoDataCaption();
     tip += "\n" + TimeLine("普通 ", m.overtime);
     tip += "\n" + TimeLine("深夜 ", m.lateNight);
     tip += "\n" + TimeLine("合計 ", m.OvertimeSum());
     if (m.takeHome) tip += "\n" + Cp932Literal("手取 ") + ChartYenLabel(*m.takeHome) + Cp932Literal("円");
     return tip;
+}
+
+std::string ChartNoDataCaption() {
+    return Cp932Literal("ﾃﾞｰﾀなし");
 }
 
 std::string ChartOvertimeCaption() {
@@ -140,6 +152,55 @@ ChartScale RoundChartScale(std::int64_t low, std::int64_t high, int maxSteps, st
         }
     }
     return {FloorTo(low, step), std::max(CeilTo(high, step), FloorTo(low, step) + step), step};
+}
+
+ChartScale RoundChartScaleAround(std::int64_t low, std::int64_t high, std::int64_t mark, bool roomBelow,
+                                 int maxSteps, std::int64_t unit) {
+    low = std::min(low, mark);
+    high = std::max(high, mark);
+    // A mark inside with room on both sides needs two steps at the least.
+    if (roomBelow) maxSteps = std::max(maxSteps, 2);
+    ChartScale scale = RoundChartScale(low, high, maxSteps, unit);
+    // Each widening moves an end by a whole step, so the mark soon lies inside; a coarser step that the
+    // wider range may need is checked again.
+    for (int i = 0; i < kMostWidenings; ++i) {
+        const bool lowTooClose = roomBelow && 2 * (mark - scale.first) < scale.step;
+        const bool highTooClose = 2 * (scale.last - mark) < scale.step;
+        if (!lowTooClose && !highTooClose) break;
+        if (lowTooClose) low = scale.first - scale.step;
+        if (highTooClose) high = scale.last + scale.step;
+        scale = RoundChartScale(low, high, maxSteps, unit);
+    }
+    return scale;
+}
+
+std::optional<ChartScale> ChartHoursScale(const PeriodChart& chart, int maxSteps) {
+    if (!chart.HasData()) return std::nullopt;
+    std::int64_t low = 0;
+    std::int64_t high = kHourUnit;
+    for (const PeriodChartMonth& m : chart.months) {
+        if (!m.hasData) continue;
+        low = std::min<std::int64_t>({low, m.overtime, m.lateNight});
+        high = std::max<std::int64_t>(
+            {high, std::max(m.overtime, 0) + std::max(m.lateNight, 0), m.overtime, m.lateNight});
+    }
+    // The hours keep their foot at zero or below, where the bars stand.
+    if (chart.targetOvertime)
+        return RoundChartScaleAround(low, high, *chart.targetOvertime, false, maxSteps, kHourUnit);
+    return RoundChartScale(low, high, maxSteps, kHourUnit);
+}
+
+std::optional<ChartScale> ChartYenScale(const PeriodChart& chart, int maxSteps) {
+    if (!chart.HasData() || !chart.targetTakeHome) return std::nullopt;
+    const std::int64_t target = *chart.targetTakeHome;
+    std::int64_t low = target;
+    std::int64_t high = target;
+    for (const PeriodChartMonth& m : chart.months) {
+        if (!m.takeHome) continue;
+        low = std::min(low, *m.takeHome);
+        high = std::max(high, *m.takeHome);
+    }
+    return RoundChartScaleAround(low, high, target, true, maxSteps, kYenUnit);
 }
 
 int ChartLabelInterval(double slotWidth, double labelWidth) {

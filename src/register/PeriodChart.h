@@ -32,6 +32,8 @@ struct PeriodChart {
     std::optional<std::int64_t> targetTakeHome;  // a take-home target above 0
 
     bool ShowsTakeHome() const { return targetTakeHome.has_value(); }
+    // Whether any month of the period has data: without, the chart has nothing to scale.
+    bool HasData() const;
 };
 
 // A month's take-home estimate, or nothing when it cannot be had.
@@ -57,6 +59,7 @@ std::string ChartYearLabel(YearMonth month);             // "2024年"
 std::string ChartHoursLabel(MinuteCount minutes);        // "20:00" (scale and target)
 std::string ChartYenLabel(std::int64_t yen);             // "230,000"
 std::string ChartTargetLabel(const PeriodChart& chart);  // "目標 20:00", "目標手取 230,000円", or ""
+std::string ChartNoDataCaption();                        // "ﾃﾞｰﾀなし"
 // The lines a month's tooltip shows: year and month, 普通, 深夜, 合計 and, when shown, 手取.
 std::string ChartMonthTip(const PeriodChart& chart, int index);
 
@@ -73,6 +76,18 @@ struct ChartScale {
     std::int64_t step = 1;
 };
 ChartScale RoundChartScale(std::int64_t low, std::int64_t high, int maxSteps, std::int64_t unit);
+
+// The same with mark at least half a step below the scale's top and, with roomBelow, half a step above its
+// foot, so that a line drawn at mark never lies on an end of the scale nor on the axis there. With room on
+// both sides the scale takes two steps even where maxSteps allows one.
+ChartScale RoundChartScaleAround(std::int64_t low, std::int64_t high, std::int64_t mark, bool roomBelow,
+                                 int maxSteps, std::int64_t unit);
+
+// The scales of a chart with room for maxSteps steps, and none without data. The hours scale holds
+// every bar, zero and the overtime target; the yen scale, with a take-home target, holds the estimates and
+// the target, which keeps room on both sides.
+std::optional<ChartScale> ChartHoursScale(const PeriodChart& chart, int maxSteps);
+std::optional<ChartScale> ChartYenScale(const PeriodChart& chart, int maxSteps);
 
 // Every how many months a month label is written so that labels of labelWidth fit into slots of slotWidth
 // (1, 2, 3, 6 or 12), and whether a month gets one with that interval (January always does).

@@ -153,6 +153,80 @@ INSTANTIATE_TEST_SUITE_P(
                       ScaleCase{199100, 230000, 4, 1000, {190000, 230000, 10000}},
                       ScaleCase{230000, 230000, 4, 1000, {230000, 231000, 1000}}));
 
+// A chart of twelve months with data, each with the given take-home estimate (none where nullopt).
+PeriodChart TakeHomeChart(std::int64_t target, const std::vector<std::optional<std::int64_t>>& estimates) {
+    PeriodChart chart;
+    chart.targetTakeHome = target;
+    for (size_t i = 0; i < estimates.size(); ++i) {
+        PeriodChartMonth m;
+        m.month = AddMonths({2023, 4}, static_cast<int>(i));
+        m.hasData = true;
+        m.overtime = 600;
+        m.takeHome = estimates[i];
+        chart.months.push_back(m);
+    }
+    return chart;
+}
+
+struct YenRoomCase {
+    const char* name;
+    std::int64_t target;
+    std::vector<std::optional<std::int64_t>> estimates;
+};
+
+class ChartYenRoomTest : public ::testing::TestWithParam<YenRoomCase> {};
+
+// However few steps the height allows (two at the least), the yen scale holds every estimate and keeps the
+// target at least half a step from both its ends, so the dashed line never lies on the axis at the foot or
+// the top.
+TEST_P(ChartYenRoomTest, TargetLiesInsideTheScale) {
+    const YenRoomCase& c = GetParam();
+    const PeriodChart chart = TakeHomeChart(c.target, c.estimates);
+    for (int steps = 1; steps <= 12; ++steps) {
+        const std::optional<ChartScale> s = ChartYenScale(chart, steps);
+        ASSERT_TRUE(s.has_value());
+        EXPECT_LE((s->last - s->first) / s->step, std::max(steps, 2)) << steps;
+        EXPECT_GE(2 * (c.target - s->first), s->step) << steps << ": " << s->first;
+        EXPECT_GE(2 * (s->last - c.target), s->step) << steps << ": " << s->last;
+        for (const auto& e : c.estimates) {
+            if (!e) continue;
+            EXPECT_LE(s->first, *e) << steps;
+            EXPECT_GE(s->last, *e) << steps;
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ChartYenRoomTest,
+                         ::testing::Values(YenRoomCase{"AllAtTheTarget", 188000, {188000, 188000, 188000}},
+                                           YenRoomCase{
+                                               "AtAndAboveTheTarget", 230000, {230000, 240000, 251000}},
+                                           YenRoomCase{"FarAboveTheTarget", 200000, {400000, 350000}},
+                                           YenRoomCase{"BelowTheTarget", 230000, {188000, 199100}},
+                                           YenRoomCase{"NoEstimates", 230000, {std::nullopt, std::nullopt}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The hours keep their foot at zero and the overtime target gets room above; with no month of data there
+// is nothing to scale, whatever the targets.
+TEST(ChartScales, HoursFootAndNoData) {
+    PeriodChart chart = TakeHomeChart(230000, {std::nullopt, std::nullopt});
+    chart.targetTakeHome.reset();
+    chart.targetOvertime = 1200;  // above bars of 10:00
+    for (int steps = 1; steps <= 12; ++steps) {
+        const std::optional<ChartScale> s = ChartHoursScale(chart, steps);
+        ASSERT_TRUE(s.has_value());
+        EXPECT_EQ(s->first, 0) << steps;
+        EXPECT_GE(2 * (s->last - 1200), s->step) << steps;
+        EXPECT_FALSE(ChartYenScale(chart, steps).has_value());
+    }
+
+    for (PeriodChartMonth& m : chart.months) m.hasData = false;
+    chart.targetTakeHome = 230000;
+    EXPECT_FALSE(chart.HasData());
+    EXPECT_FALSE(ChartHoursScale(chart, 4).has_value());
+    EXPECT_FALSE(ChartYenScale(chart, 4).has_value());
+    EXPECT_FALSE(ChartHoursScale(PeriodChart{}, 4).has_value());
+}
+
 TEST(ChartLabels, TextsAndThinning) {
     EXPECT_EQ(ChartMonthLabel({2024, 4}), J("4月"));
     EXPECT_EQ(ChartYearLabel({2024, 4}), J("2024年"));

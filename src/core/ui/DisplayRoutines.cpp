@@ -101,7 +101,45 @@ int ColumnsTotal(const QTableView* grid, int count) {
     return total;
 }
 
+// Spreads a grid's columns again each time its viewport changes size.
+class ColumnSpreader : public QObject {
+  public:
+    ColumnSpreader(QTableView* grid, std::vector<int> widths)
+        : QObject(grid->viewport()), grid_(grid), widths_(std::move(widths)) {
+        grid->viewport()->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize) SpreadGridColumns(grid_, widths_);
+        return QObject::eventFilter(watched, event);
+    }
+
+  private:
+    QTableView* grid_;
+    std::vector<int> widths_;
+};
+
 }  // namespace
+
+void SpreadGridColumns(QTableView* grid, const std::vector<int>& widths) {
+    ApplyWidths(grid, widths);
+    const int count = int(widths.size());
+    const int characters = std::accumulate(widths.begin(), widths.end(), 0);
+    const int slack = grid->viewport()->width() - (ColumnsTotal(grid, count) - 4);
+    if (slack <= 0 || characters <= 0) return;
+    int given = 0;
+    for (int i = 0; i < count; ++i) {
+        // The last column takes what the rounding leaves, so the columns end at the edge.
+        const int extra = i == count - 1 ? slack - given : slack * widths[i] / characters;
+        grid->setColumnWidth(i, grid->columnWidth(i) + extra);
+        given += extra;
+    }
+}
+
+void KeepGridColumnsSpread(QTableView* grid, const std::vector<int>& widths) {
+    new ColumnSpreader(grid, widths);
+    SpreadGridColumns(grid, widths);
+}
 
 QSize SizeGridToColumns(QTableView* grid, int visibleRows, const std::vector<int>& widths,
                         bool withScrollBar) {

@@ -24,6 +24,12 @@ QFont GridFont();
 // The font of the dialogs: the face "ＭＳ Ｐゴシック" is shown with, 12 px.
 QFont DialogFont();
 
+// The column widths of SizeGridToColumns, each widened in proportion to its characters so that together
+// they fill the grid's visible width (inside a scroll bar when one shows); and the same again whenever that
+// width changes, as when the grid is resized or its scroll bar shows or hides.
+void SpreadGridColumns(QTableView* grid, const std::vector<int>& widths);
+void KeepGridColumnsSpread(QTableView* grid, const std::vector<int>& widths);
+
 // Column widths from character counts (blank width × characters + 4) and the default row height
 // (font height + 2). Returns the grid's total size for the given visible rows.
 QSize SizeGridToColumns(QTableView* grid, int visibleRows, const std::vector<int>& widths,

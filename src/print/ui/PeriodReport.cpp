@@ -44,11 +44,14 @@ PeriodReport::PeriodReport(const SettingsRecord& settings, std::function<PeriodS
     }
 }
 
+QRectF PeriodReport::ChartArea(const QRectF& rect) const {
+    const double dotsPerMm = chartBand_ ? rect.height() / chartBand_->height : 1;
+    return rect.adjusted(kTableLabelLeft * dotsPerMm, kChartTopSpace * dotsPerMm,
+                         -kTableLabelLeft * dotsPerMm, -kChartBottomSpace * dotsPerMm);
+}
+
 void PeriodReport::PaintChart(QPainter& painter, const QRectF& rect) const {
-    const double dotsPerMm = rect.height() / chartBand_->height;
-    const QRectF chart = rect.adjusted(kTableLabelLeft * dotsPerMm, kChartTopSpace * dotsPerMm,
-                                       -kTableLabelLeft * dotsPerMm, -kChartBottomSpace * dotsPerMm);
-    PaintPeriodChart(painter, chart, chart_, report_.ListFont());
+    PaintPeriodChart(painter, ChartArea(rect), chart_, report_.ListFont());
 }
 
 void PeriodReport::Prepare() {

@@ -30,8 +30,11 @@ class PeriodReport {
 
     ListReport& Report() { return report_; }
     const PeriodSummary& Summary() const { return summary_; }
-    // The chart's band on the first page, or nullptr when the report prints none.
+    // The chart's band on the first page, or nullptr when the report prints none; the chart of the last
+    // generation, and where it goes in the band's rectangle on the paint device.
     const ReportBand* ChartBand() const { return chartBand_; }
+    const PeriodChart& Chart() const { return chart_; }
+    QRectF ChartArea(const QRectF& bandDeviceRect) const;
 
   private:
     void Prepare();

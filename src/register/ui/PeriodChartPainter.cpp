@@ -20,12 +20,14 @@ const QColor kLateNightColour(230, 159, 0);
 const QColor kTargetColour(213, 94, 0);
 const QColor kTakeHomeColour(0, 0, 0);
 const QColor kGridColour(210, 210, 210);
+const QColor kSelectedColour(0, 114, 178, 40);  // a tint of the overtime blue behind the picked month
+const QColor kLabelGround(255, 255, 255, 210);  // behind the target's name, over the bars it crosses
 
 constexpr double kBarShare = 0.6;         // of a month's column
 constexpr double kStepSpacing = 1.8;      // scale steps at least this many lines apart
 constexpr int kThinLinesPerLine = 12;     // a thin line is this fraction of a text line
-constexpr std::int64_t kYenUnit = 1000;   // yen scale steps are whole thousands
 constexpr double kTargetLabelRoom = 1.5;  // lines kept free of scale labels around the target's value
+constexpr double kMarkerLines = 0.22;     // a take-home marker's radius in lines, where the slots allow
 
 // The widest label of a scale.
 template <typename Label>
@@ -40,6 +42,12 @@ std::string HoursTick(std::int64_t minutes) {
     return ChartHoursLabel(static_cast<MinuteCount>(minutes));
 }
 
+double ScaleY(const QRectF& plot, const std::optional<ChartScale>& scale, double value) {
+    if (!scale) return plot.bottom();
+    const double span = static_cast<double>(scale->last - scale->first);
+    return plot.bottom() - (value - static_cast<double>(scale->first)) / span * plot.height();
+}
+
 }  // namespace
 
 PeriodChartLayout::PeriodChartLayout(const PeriodChart& chart, const QRectF& rect, const QFont& font,
@@ -48,41 +56,26 @@ PeriodChartLayout::PeriodChartLayout(const PeriodChart& chart, const QRectF& rec
     const QFontMetricsF metrics(font, device);
     const double line = metrics.height();
     const double gap = line / 2;
+    thin_ = std::max(1.0, line / kThinLinesPerLine);
 
     legend_ = QRectF(rect.left(), rect.top(), rect.width(), line * 1.4);
     const double top = legend_.bottom() + gap;
     const double bottom = rect.bottom() - 2 * line - gap;  // month and year lines
     const int steps = std::max(1, static_cast<int>((bottom - top) / (line * kStepSpacing)));
 
-    std::int64_t low = 0;
-    std::int64_t high = 60;
-    for (const PeriodChartMonth& m : chart.months) {
-        if (!m.hasData) continue;
-        low = std::min<std::int64_t>({low, m.overtime, m.lateNight});
-        high = std::max<std::int64_t>(
-            {high, std::max(m.overtime, 0) + std::max(m.lateNight, 0), m.overtime, m.lateNight});
-    }
-    if (chart.targetOvertime) high = std::max<std::int64_t>(high, *chart.targetOvertime);
-    hours_ = RoundChartScale(low, high, steps, 60);
-
-    double right = rect.right() - gap;
-    if (chart.ShowsTakeHome()) {
-        std::int64_t yenLow = *chart.targetTakeHome;
-        std::int64_t yenHigh = *chart.targetTakeHome;
-        for (const PeriodChartMonth& m : chart.months) {
-            if (!m.takeHome) continue;
-            yenLow = std::min(yenLow, *m.takeHome);
-            yenHigh = std::max(yenHigh, *m.takeHome);
-        }
-        yen_ = RoundChartScale(yenLow, yenHigh, steps, kYenUnit);
-        right = rect.right() - WidestLabel(metrics, yen_, ChartYenLabel) - gap;
-    }
-    const double left = rect.left() + WidestLabel(metrics, hours_, HoursTick) + gap;
+    hours_ = ChartHoursScale(chart, steps);
+    yen_ = ChartYenScale(chart, steps);
+    const double right = rect.right() - gap - (yen_ ? WidestLabel(metrics, *yen_, ChartYenLabel) : 0);
+    const double left = rect.left() + gap + (hours_ ? WidestLabel(metrics, *hours_, HoursTick) : 0);
     plot_ = QRectF(QPointF(left, top), QPointF(std::max(left + 1, right), std::max(top + 1, bottom)));
 
     const double slot = chart.months.empty() ? plot_.width() : plot_.width() / chart.months.size();
     labelInterval_ =
         ChartLabelInterval(slot, metrics.horizontalAdvance(FromCp932(ChartMonthLabel({2000, 12}))) + gap);
+    // Round, outline included, within the bar's width; too small to tell from the line, none.
+    const double fitting = (slot * kBarShare - TakeHomeLineWidth()) / 2;
+    markerRadius_ = std::min(std::max(thin_ * 2, line * kMarkerLines), fitting);
+    if (markerRadius_ < thin_) markerRadius_ = 0;
 }
 
 QRectF PeriodChartLayout::Slot(int index) const {
@@ -97,13 +90,11 @@ int PeriodChartLayout::MonthAt(const QPointF& point) const {
 }
 
 double PeriodChartLayout::HoursY(double minutes) const {
-    const double span = static_cast<double>(hours_.last - hours_.first);
-    return plot_.bottom() - (minutes - hours_.first) / span * plot_.height();
+    return ScaleY(plot_, hours_, minutes);
 }
 
 double PeriodChartLayout::YenY(double yen) const {
-    const double span = static_cast<double>(yen_.last - yen_.first);
-    return plot_.bottom() - (yen - yen_.first) / span * plot_.height();
+    return ScaleY(plot_, yen_, yen);
 }
 
 namespace {
@@ -117,15 +108,25 @@ class ChartPainting {
           chart_(chart),
           metrics_(font, painter.device()),
           layout_(chart, rect, font, painter.device()),
-          thin_(std::max(1.0, metrics_.height() / kThinLinesPerLine)) {
+          thin_(layout_.Thin()) {
         p_.setFont(font);
     }
 
-    void Paint() {
+    void Paint(int selected) {
         p_.fillRect(rect_, Qt::white);
+        if (selected >= 0 && selected < static_cast<int>(chart_.months.size()))
+            p_.fillRect(layout_.Slot(selected), kSelectedColour);
+        if (!layout_.HoursScale()) {
+            // Nothing to scale: no scale is made up, the period's months stand on their axis.
+            Axes();
+            MonthLabels();
+            TextAt(FromCp932(ChartNoDataCaption()), layout_.Plot().center().x(), layout_.Plot().center().y(),
+                   Qt::AlignHCenter);
+            return;
+        }
         HoursScaleLines();
         Bars();
-        if (chart_.ShowsTakeHome()) TakeHome();
+        if (layout_.YenScale()) TakeHome();
         TargetLine();
         Axes();
         MonthLabels();
@@ -151,7 +152,7 @@ class ChartPainting {
     }
 
     void HoursScaleLines() {
-        const ChartScale& s = layout_.HoursScale();
+        const ChartScale& s = *layout_.HoursScale();
         const QRectF& plot = layout_.Plot();
         for (std::int64_t v = s.first; v <= s.last; v += s.step) {
             const double y = layout_.HoursY(static_cast<double>(v));
@@ -185,7 +186,13 @@ class ChartPainting {
         p_.fillRect(QRectF(QPointF(left, std::min(y1, y2)), QPointF(left + width, std::max(y1, y2))), colour);
     }
 
-    double Marker() const { return std::max(thin_ * 2, metrics_.height() * 0.22); }
+    void Marker(const QPointF& centre, double radius) {
+        if (radius <= 0) return;
+        p_.setPen(Pen(kTakeHomeColour, layout_.TakeHomeLineWidth()));
+        p_.setBrush(Qt::white);
+        p_.drawEllipse(centre, radius, radius);
+        p_.setBrush(Qt::NoBrush);
+    }
 
     void TakeHome() {
         QPainterPath line;
@@ -202,14 +209,12 @@ class ChartPainting {
             drawing = true;
             points.push_back(point);
         }
-        p_.setPen(Pen(kTakeHomeColour, thin_ * 1.5));
+        p_.setPen(Pen(kTakeHomeColour, layout_.TakeHomeLineWidth()));
         p_.setBrush(Qt::NoBrush);
         p_.drawPath(line);
-        p_.setBrush(Qt::white);
-        for (const QPointF& point : points) p_.drawEllipse(point, Marker(), Marker());
-        p_.setBrush(Qt::NoBrush);
+        for (const QPointF& point : points) Marker(point, layout_.MarkerRadius());
 
-        const ChartScale& s = layout_.YenScale();
+        const ChartScale& s = *layout_.YenScale();
         const QRectF& plot = layout_.Plot();
         for (std::int64_t v = s.first; v <= s.last; v += s.step) {
             const double y = layout_.YenY(static_cast<double>(v));
@@ -223,7 +228,8 @@ class ChartPainting {
     // Where the target line runs, when there is one.
     std::optional<double> TargetY() const {
         if (chart_.targetOvertime) return layout_.HoursY(*chart_.targetOvertime);
-        if (chart_.targetTakeHome) return layout_.YenY(static_cast<double>(*chart_.targetTakeHome));
+        if (chart_.targetTakeHome && layout_.YenScale())
+            return layout_.YenY(static_cast<double>(*chart_.targetTakeHome));
         return std::nullopt;
     }
 
@@ -233,26 +239,40 @@ class ChartPainting {
         return target && std::abs(*target - y) < metrics_.height() * kTargetLabelRoom;
     }
 
-    // The dashed line across the plot, its value written on its scale in its colour; the legend names it.
+    // The dashed line across the plot, its value written on its own scale in its colour, and its name and
+    // amount on the line at that scale's side: a take-home line crossing the hour bars is not read as
+    // hours.
     void TargetLine() {
         const std::optional<double> y = TargetY();
         if (!y) return;
         const QRectF& plot = layout_.Plot();
         p_.setPen(Pen(kTargetColour, thin_ * 2, Qt::DashLine));
         p_.drawLine(QPointF(plot.left(), *y), QPointF(plot.right(), *y));
-        if (chart_.targetOvertime)
+        const bool hours = chart_.targetOvertime.has_value();
+        if (hours)
             TextAt(FromCp932(ChartHoursLabel(*chart_.targetOvertime)), plot.left() - thin_ * 3, *y,
                    Qt::AlignRight, kTargetColour);
         else
             TextAt(FromCp932(ChartYenLabel(*chart_.targetTakeHome)), plot.right() + thin_ * 4, *y,
                    Qt::AlignLeft, kTargetColour);
+
+        // Above the line, or below it where the plot's top leaves no room.
+        const QString name = FromCp932(ChartTargetLabel(chart_));
+        const double line = metrics_.height();
+        const double nameY = *y - line / 2 - thin_ * 2 >= plot.top() + line / 2 ? *y - line / 2 - thin_ * 2
+                                                                                : *y + line / 2 + thin_ * 2;
+        const double x = hours ? plot.left() + thin_ * 4 : plot.right() - thin_ * 4;
+        const double width = metrics_.horizontalAdvance(name);
+        const double left = hours ? x : x - width;
+        p_.fillRect(QRectF(left - thin_ * 2, nameY - line / 2, width + thin_ * 4, line), kLabelGround);
+        TextAt(name, x, nameY, hours ? Qt::AlignLeft : Qt::AlignRight, kTargetColour);
     }
 
     void Axes() {
         const QRectF& plot = layout_.Plot();
         p_.setPen(Pen(Qt::black, thin_));
         p_.drawLine(plot.topLeft(), plot.bottomLeft());
-        if (chart_.ShowsTakeHome()) p_.drawLine(plot.topRight(), plot.bottomRight());
+        if (layout_.YenScale()) p_.drawLine(plot.topRight(), plot.bottomRight());
         const double zero = layout_.HoursY(0);
         p_.drawLine(QPointF(plot.left(), zero), QPointF(plot.right(), zero));
         p_.drawLine(plot.bottomLeft(), plot.bottomRight());
@@ -299,6 +319,7 @@ class ChartPainting {
         return box.right() + thin_ * 3 + metrics_.horizontalAdvance(caption) + line;
     }
 
+    // The bars and the take-home line; the target names itself on its line.
     void Legend() {
         double x = layout_.Plot().left();
         const auto fill = [this](const QColor& colour) {
@@ -306,20 +327,11 @@ class ChartPainting {
         };
         x = LegendEntry(x, FromCp932(ChartOvertimeCaption()), fill(kOvertimeColour));
         x = LegendEntry(x, FromCp932(ChartLateNightCaption()), fill(kLateNightColour));
-        if (chart_.ShowsTakeHome()) {
-            x = LegendEntry(x, FromCp932(ChartTakeHomeCaption()), [this](const QRectF& box) {
-                p_.setPen(Pen(kTakeHomeColour, thin_ * 1.5));
+        if (layout_.YenScale()) {
+            LegendEntry(x, FromCp932(ChartTakeHomeCaption()), [this](const QRectF& box) {
+                p_.setPen(Pen(kTakeHomeColour, layout_.TakeHomeLineWidth()));
                 p_.drawLine(QPointF(box.left(), box.center().y()), QPointF(box.right(), box.center().y()));
-                p_.setBrush(Qt::white);
-                p_.drawEllipse(box.center(), Marker(), Marker());
-                p_.setBrush(Qt::NoBrush);
-            });
-        }
-        const std::string target = ChartTargetLabel(chart_);
-        if (!target.empty()) {
-            LegendEntry(x, FromCp932(target), [this](const QRectF& box) {
-                p_.setPen(Pen(kTargetColour, thin_ * 2, Qt::DashLine));
-                p_.drawLine(QPointF(box.left(), box.center().y()), QPointF(box.right(), box.center().y()));
+                Marker(box.center(), std::max(thin_ * 2, metrics_.height() * kMarkerLines));
             });
         }
     }
@@ -334,11 +346,12 @@ class ChartPainting {
 
 }  // namespace
 
-void PaintPeriodChart(QPainter& painter, const QRectF& rect, const PeriodChart& chart, const QFont& font) {
+void PaintPeriodChart(QPainter& painter, const QRectF& rect, const PeriodChart& chart, const QFont& font,
+                      int selected) {
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    ChartPainting(painter, rect, chart, font).Paint();
+    ChartPainting(painter, rect, chart, font).Paint(selected);
     painter.restore();
 }
 

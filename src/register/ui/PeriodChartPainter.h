@@ -1,13 +1,15 @@
 #pragma once
 // The one painting of the period chart, for the period window and the period report alike: a legend line,
-// each month's normal and late-night overtime as a stacked bar against an hours scale on the left, the
-// overtime target as a dashed line, and with a take-home target each month's take-home estimate as a line
-// of markers against a yen scale on the right. Month labels run along the bottom, thinned out for long
-// periods, with the year under the first label and where it changes. Every size follows the font as it
-// measures on the painter's device, so the same chart reads on a screen and on paper.
+// each month's normal and late-night overtime as a stacked bar against an hours scale on the left, and
+// with a take-home target each month's take-home estimate as a line of markers against a yen scale on the
+// right. The target is a dashed line on its own scale, named with its amount on the line itself. Month
+// labels run along the bottom, thinned out for long periods, with the year under the first label and where
+// it changes. A period without data shows its axes, month labels and ﾃﾞｰﾀなし only. Every size follows
+// the font as it measures on the painter's device, so the same chart reads on a screen and on paper.
 
 #include <QFont>
 #include <QRectF>
+#include <optional>
 #include <vector>
 
 #include "register/PeriodChart.h"
@@ -29,25 +31,36 @@ class PeriodChartLayout {
     // The month whose column holds point, or -1.
     int MonthAt(const QPointF& point) const;
 
-    // Vertical positions of a time (minutes) and of an amount (yen).
+    // Vertical positions of a time (minutes) and of an amount (yen); the plot's bottom without the scale.
     double HoursY(double minutes) const;
     double YenY(double yen) const;
 
-    const ChartScale& HoursScale() const { return hours_; }
-    const ChartScale& YenScale() const { return yen_; }
+    // The scales: none without data, the yen scale only with a take-home target.
+    const std::optional<ChartScale>& HoursScale() const { return hours_; }
+    const std::optional<ChartScale>& YenScale() const { return yen_; }
     int LabelInterval() const { return labelInterval_; }
     const QRectF& Legend() const { return legend_; }
+
+    // A thin line's width; the take-home line's width; the take-home markers' radius, which keeps a marker
+    // with its outline no wider than a bar (0 where the slots are too narrow for any: the line alone).
+    double Thin() const { return thin_; }
+    double TakeHomeLineWidth() const { return thin_ * 1.5; }
+    double MarkerRadius() const { return markerRadius_; }
 
   private:
     const PeriodChart& chart_;
     QRectF plot_;
     QRectF legend_;
-    ChartScale hours_;
-    ChartScale yen_;
+    std::optional<ChartScale> hours_;
+    std::optional<ChartScale> yen_;
     int labelInterval_ = 1;
+    double thin_ = 1;
+    double markerRadius_ = 0;
 };
 
-// Paints chart into rect with texts in font (point or pixel size as the device takes it).
-void PaintPeriodChart(QPainter& painter, const QRectF& rect, const PeriodChart& chart, const QFont& font);
+// Paints chart into rect with texts in font (point or pixel size as the device takes it); the month of
+// index selected, when there is one, stands on a tinted column.
+void PaintPeriodChart(QPainter& painter, const QRectF& rect, const PeriodChart& chart, const QFont& font,
+                      int selected = -1);
 
 }  // namespace zazeri

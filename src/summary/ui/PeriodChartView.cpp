@@ -6,7 +6,6 @@
 #include <QToolTip>
 
 #include "core/ui/QtText.h"
-#include "register/ui/PeriodChartPainter.h"
 
 namespace zazeri {
 namespace {
@@ -29,16 +28,26 @@ void PeriodChartView::SetChart(PeriodChart chart) {
     update();
 }
 
+void PeriodChartView::SetSelectedMonth(int index) {
+    if (index == selected_) return;
+    selected_ = index;
+    update();
+}
+
 QRectF PeriodChartView::ChartRect() const {
     return QRectF(rect()).adjusted(1, 1, -1, -1);
 }
 
+PeriodChartLayout PeriodChartView::Layout() const {
+    return PeriodChartLayout(chart_, ChartRect(), font(), this);
+}
+
 int PeriodChartView::MonthAt(const QPoint& point) const {
-    return PeriodChartLayout(chart_, ChartRect(), font(), this).MonthAt(point);
+    return Layout().MonthAt(point);
 }
 
 QRect PeriodChartView::MonthRect(int index) const {
-    return PeriodChartLayout(chart_, ChartRect(), font(), this).Slot(index).toRect();
+    return Layout().Slot(index).toRect();
 }
 
 QString PeriodChartView::TipAt(const QPoint& point) const {
@@ -48,7 +57,7 @@ QString PeriodChartView::TipAt(const QPoint& point) const {
 
 void PeriodChartView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    PaintPeriodChart(painter, ChartRect(), chart_, font());
+    PaintPeriodChart(painter, ChartRect(), chart_, font(), selected_);
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }
@@ -66,11 +75,21 @@ bool PeriodChartView::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void PeriodChartView::mouseReleaseEvent(QMouseEvent* event) {
-    const int index = MonthAt(event->position().toPoint());
-    if (event->button() == Qt::LeftButton && index >= 0 && chart_.months[index].hasData && monthClicked)
-        monthClicked(index);
-    QWidget::mouseReleaseEvent(event);
+int PeriodChartView::LeftButtonMonth(const QMouseEvent* event) const {
+    return event->button() == Qt::LeftButton ? MonthAt(event->position().toPoint()) : -1;
+}
+
+void PeriodChartView::mousePressEvent(QMouseEvent* event) {
+    const int index = LeftButtonMonth(event);
+    if (index >= 0 && monthClicked) monthClicked(index);
+    QWidget::mousePressEvent(event);
+}
+
+void PeriodChartView::mouseDoubleClickEvent(QMouseEvent* event) {
+    const int index = LeftButtonMonth(event);
+    // Not passed on: the default would take it for a second press.
+    if (index >= 0 && monthDoubleClicked) monthDoubleClicked(index);
+    event->accept();
 }
 
 }  // namespace zazeri

@@ -72,9 +72,12 @@ QLineEdit* Field(QWidget* parent, const char* name, const char* hint) {
 PeriodSummaryWindow::PeriodSummaryWindow(SettingsStore* store, QWidget* parent)
     : SecondaryWindow(store, "TYearTotal", U("期間集計"), false, parent) {
     BuildLayout();
-    RestorePlacement();
     startMonthMemo_->setText(QString::number(store_->record().syukeiMonth));
     CurrentYearPeriod();
+    // It opens as tall as its rules allow, so that the summary rows under the months show without
+    // scrolling; the stored position then keeps that size on the screen.
+    resize(minimumWidth(), maximumHeight());
+    RestorePlacement();
 }
 
 void PeriodSummaryWindow::BuildLayout() {
@@ -138,6 +141,8 @@ void PeriodSummaryWindow::BuildLayout() {
     grid_->setItemDelegate(new PeriodGridDelegate(&summary_, grid_));
     grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid_->setMinimumSize(SizeGridToColumns(grid_, kFewestRows, kColumnWidths, true));
+    // The rows of buttons may make the window wider than the columns: the columns share the rest.
+    KeepGridColumnsSpread(grid_, kColumnWidths);
     layout->addWidget(grid_, 1);
 
     QMenu* file = bar->addMenu(U("ﾌｧｲﾙ(&F)"));
@@ -169,11 +174,13 @@ void PeriodSummaryWindow::BuildLayout() {
     connect(allItem, &QAction::triggered, this, &PeriodSummaryWindow::AllPeriod);
     connect(jump, &QPushButton::clicked, this, &PeriodSummaryWindow::Jump);
     connect(grid_, &QTableWidget::cellDoubleClicked, this, [this] { Jump(); });
-    // A click on a month's bar is a double-click on its row.
-    chart_->monthClicked = [this](int index) {
-        grid_->setCurrentCell(index, 0);
+    // A month's bar answers clicks as its row does; the row picked shows in the chart.
+    chart_->monthClicked = [this](int index) { SelectMonthRow(index); };
+    chart_->monthDoubleClicked = [this](int index) {
+        SelectMonthRow(index);
         Jump();
     };
+    connect(grid_, &QTableWidget::itemSelectionChanged, this, &PeriodSummaryWindow::ShowSelectedMonth);
     connect(cancel, &QPushButton::clicked, this, &QDialog::close);
 }
 
@@ -223,6 +230,18 @@ void PeriodSummaryWindow::ShowSummary() {
         }
     }
     chart_->SetChart(PeriodChartOf(PeriodSourceOf(*store_), store_->record(), summary_));
+    ShowSelectedMonth();
+}
+
+void PeriodSummaryWindow::SelectMonthRow(int index) {
+    grid_->setCurrentCell(index, 0);
+    grid_->scrollToItem(grid_->item(index, 0));
+}
+
+void PeriodSummaryWindow::ShowSelectedMonth() {
+    const QModelIndexList rows = grid_->selectionModel()->selectedRows();
+    const int row = rows.isEmpty() ? -1 : rows.front().row();
+    chart_->SetSelectedMonth(row < summary_.monthCount ? row : -1);
 }
 
 void PeriodSummaryWindow::ApplySizeLimits() {
@@ -234,6 +253,7 @@ void PeriodSummaryWindow::ApplySizeLimits() {
         around +
         SizeGridToColumns(grid_, std::max(grid_->rowCount(), kFewestRows), kColumnWidths, true).height();
     LimitWindowSize(this, smallest, QSize(smallest.width(), tallest));
+    SpreadGridColumns(grid_, kColumnWidths);
 }
 
 void PeriodSummaryWindow::ShiftStart(int months) {

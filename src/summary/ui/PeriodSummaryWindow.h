@@ -58,6 +58,8 @@ class PeriodSummaryWindow : public SecondaryWindow {
     void BuildLayout();
     void SetPeriod(const Period& period);
     void ShowSummary();
+    void ShowSelectedMonth();
+    void SelectMonthRow(int index);
     void ApplySizeLimits();
     CalendarDate Today() const;
 

@@ -1,6 +1,8 @@
 // The period report laid out from month files: its texts, rows, shading, pagination and orientation, and
 // the PDF.
 #include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -10,6 +12,7 @@
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
 #include "print/ui/PeriodReport.h"
+#include "register/ui/PeriodChartPainter.h"
 #include "summary/MonthFiles.h"
 
 using namespace zazeri;
@@ -188,6 +191,46 @@ class PeriodReportTest : public QObject {
             QCOMPARE(rows, 64);
             if (orientation == 0) QVERIFY(int(Bands(first, engine.detail).size()) < plainFirstPage);
         }
+    }
+
+    // On the paper the take-home target's dashed line runs inside the yen scale, clear of the axis at its
+    // foot, whether the estimates reach the target or lie above it; a period without data prints no scale.
+    void theTakeHomeTargetShowsOnThePrintedChart() {
+        store_->record().yearPrintGraph = true;
+        for (const int target : {188000, 150000}) {  // the files' estimates are 188,000 yen each
+            store_->record().kin[5] = target;
+            auto form = Form({2023, 4}, {2024, 3});
+            QVERIFY(form->Report().Engine().Generate());
+            const PeriodChart& chart = form->Chart();
+            QCOMPARE(chart.targetTakeHome, std::optional<std::int64_t>(target));
+            for (const PeriodChartMonth& m : chart.months)
+                if (m.takeHome) QVERIFY(*m.takeHome >= target);
+
+            const PlacedBand* band = Bands(form->Report().Engine().Pages()[0], *form->ChartBand()).at(0);
+            const double dotsPerMm = 600 / 25.4;
+            QImage paper(int(band->rect.width() * dotsPerMm) + 1, int(band->rect.height() * dotsPerMm) + 1,
+                         QImage::Format_RGB32);
+            paper.setDotsPerMeterX(int(dotsPerMm * 1000));
+            paper.setDotsPerMeterY(int(dotsPerMm * 1000));
+            const QRectF rect(0, 0, band->rect.width() * dotsPerMm, band->rect.height() * dotsPerMm);
+            const QFont font = form->Report().ListFont();
+            const PeriodChartLayout layout(chart, form->ChartArea(rect), font, &paper);
+            QVERIFY(layout.YenScale().has_value());
+            QVERIFY(layout.YenScale()->first < target);
+            const double line = QFontMetricsF(font, &paper).height();
+            const double y = layout.YenY(target);
+            QVERIFY(y < layout.Plot().bottom() - line);
+            QVERIFY(y > layout.Plot().top());
+        }
+
+        auto empty = Form({2030, 4}, {2031, 3});
+        QVERIFY(empty->Report().Engine().Generate());
+        QVERIFY(!empty->Chart().HasData());
+        QImage screen(10, 10, QImage::Format_RGB32);
+        const PeriodChartLayout layout(empty->Chart(), QRectF(0, 0, 600, 200), empty->Report().ListFont(),
+                                       &screen);
+        QVERIFY(!layout.HoursScale().has_value());
+        QVERIFY(!layout.YenScale().has_value());
     }
 
     void thePdfHoldsThePages() {

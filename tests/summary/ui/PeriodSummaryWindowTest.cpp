@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QToolTip>
@@ -161,29 +162,88 @@ class PeriodSummaryWindowTest : public QObject {
         QVERIFY(chart->Chart().months.back().hasData);
     }
 
-    void aClickOnABarJumpsAsADoubleClickOnItsRow() {
+    // A bar answers the mouse as its row does: a click picks the row (and the chart shows the pick), a
+    // double-click jumps after the unsaved-changes question.
+    void aClickOnABarPicksItsRowAndADoubleClickJumps() {
         PeriodChartView* chart = window_->Chart();
-        // With typing in the main window the unsaved-changes question comes first; cancelled, nothing moves.
+        QTableWidget* grid = window_->Grid();
         f_.main->Model()->setData(f_.main->Model()->index(0, kColMemo), QString("typed"), Qt::EditRole);
         int asked = 0;
         f_.main->Services().askSave = [&] {
             ++asked;
             return QMessageBox::Cancel;
         };
-        QTest::mouseClick(chart, Qt::LeftButton, {}, chart->MonthRect(10).center());
+        for (const int month : {10, 0}) {  // February 2024, and April 2023 without data
+            QTest::mouseClick(chart, Qt::LeftButton, {}, chart->MonthRect(month).center());
+            QCOMPARE(grid->currentRow(), month);
+            QCOMPARE(grid->selectionModel()->selectedRows().size(), 1);
+            QCOMPARE(grid->selectionModel()->selectedRows().front().row(), month);
+            QCOMPARE(chart->SelectedMonth(), month);
+            QVERIFY(window_->isVisible());
+        }
+        QCOMPARE(asked, 0);
+        QCOMPARE(f_.main->Month().month, 3);
+        // A pick in the table shows in the chart; a summary row is no month.
+        grid->setCurrentCell(5, 0);
+        QCOMPARE(chart->SelectedMonth(), 5);
+        grid->setCurrentCell(13, 0);
+        QCOMPARE(chart->SelectedMonth(), -1);
+
+        // Cancelled, nothing moves.
+        QTest::mouseDClick(chart, Qt::LeftButton, {}, chart->MonthRect(10).center());
         QCOMPARE(asked, 1);
         QVERIFY(window_->isVisible());
         QCOMPARE(f_.main->Month().month, 3);
-        // A month without data has no bar to click.
-        QTest::mouseClick(chart, Qt::LeftButton, {}, chart->MonthRect(0).center());
-        QCOMPARE(asked, 1);
 
         f_.main->Services().askSave = [] { return QMessageBox::No; };
-        QTest::mouseClick(chart, Qt::LeftButton, {}, chart->MonthRect(10).center());
+        QTest::mouseDClick(chart, Qt::LeftButton, {}, chart->MonthRect(10).center());
         QVERIFY(!window_->isVisible());
         QCOMPARE(f_.main->Month().year, 2024);
         QCOMPARE(f_.main->Month().month, 2);
-        QCOMPARE(window_->Grid()->currentRow(), 10);
+        QCOMPARE(grid->currentRow(), 10);
+    }
+
+    // A click on a month far down a long period brings its row into view.
+    void aPickedMonthScrollsIntoViewAndMarkersFitTheirSlots() {
+        const std::string folder = f_.store->paths().dataRoot;
+        for (int i = 0; i < 132; ++i) {
+            const YearMonth m = AddMonths({2013, 1}, i);
+            const std::string overtime = std::to_string(5 + i % 20) + ":00";
+            testing::WriteStoredMonth(folder, {m.year, m.month, "20.0", "0.0", overtime.c_str(), "1:00"});
+        }
+        SetField("StartYearMemo", "2013");
+        SetField("StartMonthMemo", "1");
+        SetField("EndYearMemo", "2023");
+        SetField("EndMonthMemo", "12");
+        Click("CalcButton");
+        PeriodChartView* chart = window_->Chart();
+        QCOMPARE(chart->Chart().months.size(), std::size_t(132));
+        QVERIFY(chart->Chart().targetTakeHome.has_value());
+
+        QTableWidget* grid = window_->Grid();
+        QTest::mouseClick(chart, Qt::LeftButton, {}, chart->MonthRect(100).center());
+        QCOMPARE(grid->currentRow(), 100);
+        QTRY_VERIFY(grid->viewport()->rect().contains(grid->visualItemRect(grid->item(100, 0))));
+
+        // A take-home marker, outline included, is no wider than a month's slot.
+        const PeriodChartLayout layout = chart->Layout();
+        QVERIFY(2 * layout.MarkerRadius() + layout.TakeHomeLineWidth() <= layout.Slot(0).width());
+        // Twelve months leave room for markers of the full size.
+        window_->CurrentYearPeriod();
+        const PeriodChartLayout year = chart->Layout();
+        QVERIFY(year.MarkerRadius() >= 2 * year.Thin());
+        QVERIFY(2 * year.MarkerRadius() + year.TakeHomeLineWidth() <= year.Slot(0).width());
+    }
+
+    // Without a month of data the chart makes up no scale.
+    void aPeriodWithoutDataHasNoScale() {
+        QVERIFY(window_->Chart()->Layout().HoursScale().has_value());
+        QVERIFY(window_->Chart()->Layout().YenScale().has_value());
+        Click("NextYearButton");
+        Click("NextYearButton");  // 2025/04 - 2026/03: no files
+        QVERIFY(!window_->Chart()->Chart().HasData());
+        QVERIFY(!window_->Chart()->Layout().HoursScale().has_value());
+        QVERIFY(!window_->Chart()->Layout().YenScale().has_value());
     }
 
     void csvExportWritesTheEngineLinesAndRemembersTheFolder() {
@@ -246,6 +306,39 @@ class PeriodSummaryWindowTest : public QObject {
             else
                 QTRY_COMPARE(window_->frameGeometry().bottomRight(), area.bottomRight());
         }
+    }
+
+    // A fresh window opens as tall as its rules let it: the summary rows show under the months without
+    // scrolling.
+    void opensTallEnoughForTheSummaryRows() {
+        window_->close();
+        delete window_;
+        f_.main->Links()->ShowPeriodSummary();
+        window_ = f_.main->findChild<PeriodSummaryWindow*>();
+        QVERIFY(window_);
+        QTableWidget* grid = window_->Grid();
+        QCOMPARE(grid->rowCount(), 16);
+        QCOMPARE(window_->height(), window_->maximumHeight());
+        QTRY_VERIFY(grid->viewport()->rect().contains(grid->visualItemRect(grid->item(15, 0))));
+        QVERIFY(!grid->verticalScrollBar()->isVisible());
+    }
+
+    // The columns fill the table's width, wider than their characters need because of the rows of
+    // buttons, and within the scroll bar when it shows.
+    void columnsFillTheTableWithOrWithoutAScrollBar() {
+        QTableWidget* grid = window_->Grid();
+        const auto filled = [grid] {
+            return grid->horizontalHeader()->length() == grid->viewport()->width();
+        };
+        QTRY_VERIFY(filled());
+        QVERIFY(!grid->verticalScrollBar()->isVisible());
+        // Shares of the slack follow the characters: 勤務 (8) stays wider than 出勤 (6).
+        QVERIFY(grid->columnWidth(9) > grid->columnWidth(1));
+        window_->resize(window_->width(), window_->minimumHeight());
+        QTRY_VERIFY(grid->verticalScrollBar()->isVisible());
+        QTRY_VERIFY(filled());
+        Click("CalcButton");  // a calculation sizes the table again
+        QTRY_VERIFY(filled());
     }
 
     void periodFieldsSelectTheirTextOnAClick() {
