@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <iterator>
@@ -283,8 +284,11 @@ void HolidayPage::BuildLeaveGroup() {
 void HolidayPage::Fill(const SettingsRecord& record) {
     for (int i = 0; i < 7; ++i) weekCheckBoxes_[i]->setChecked(record.weekCheck[i]);
     gridLineSelectComboBox_->setCurrentIndex(record.gridLineSelect);
-    for (std::size_t i = 0; i < std::size(kHolidaySwitches); ++i)
+    // The grid's grey days are made once for all the switches, below.
+    for (std::size_t i = 0; i < std::size(kHolidaySwitches); ++i) {
+        const QSignalBlocker quiet(holidayCheckBoxes_[i]);
         holidayCheckBoxes_[i]->setChecked(record.*kHolidaySwitches[i].setting);
+    }
     hanDayAMMemo_->setText(FromCp932(record.hanDayAM));
     hanDayPMMemo_->setText(FromCp932(record.hanDayPM));
     cellColors_ = record.cellColor;
@@ -297,6 +301,7 @@ void HolidayPage::Fill(const SettingsRecord& record) {
 
     CellColorComboBoxChange();
     YukyuMokuZanDispChange();
+    ShowNationalHolidays();
 }
 
 void HolidayPage::Store(SettingsRecord& record) const {

@@ -29,7 +29,8 @@ class HolidayPage : public SettingPage {
     void Store(SettingsRecord& record) const override;
 
     // The holiday grid from a holiday table, and back. Beside the user's rows the grid shows, greyed, the
-    // national holidays of the current year as the switches on the page would mark them.
+    // national holidays of the current year as the switches on the page would mark them, and a caption
+    // names that year.
     void FillHolidays(const HolidayTable& table);
     void StoreHolidays(HolidayTable& table) const;
 
