@@ -95,6 +95,21 @@ struct SettingsRecord {
     bool sportDay = false;
     bool oceanDay = false;
     bool oldManDay = false;
+    // The switches of the other national holidays, the substitute days (振替休日) and the days between two
+    // holidays (国民の休日); like the six above, each only decides whether its days are marked.
+    bool newYearDay = false;
+    bool foundationDay = false;
+    bool emperorDay = false;
+    bool showaDay = false;
+    bool constitutionDay = false;
+    bool greeneryDay = false;
+    bool childrenDay = false;
+    bool mountainDay = false;
+    bool cultureDay = false;
+    bool laborThanksDay = false;
+    bool ceremonyDay = false;  // the days of imperial ceremonies that the law made holidays once
+    bool substituteDay = false;
+    bool citizensDay = false;
     bool yukyuMokuZanDisp = false;
     std::string yukyuMokuZan;
     bool mokuhyoBasShow = false;  // written only by SettingsStore::SaveMokuhyoBasShow

@@ -19,12 +19,25 @@ PaySettings PaySettingsOf(const SettingsRecord& r) {
 
 HolidaySettings HolidaySettingsOf(const SettingsRecord& r) {
     HolidaySettings h;
+    h.newYearsDay = r.newYearDay;
     h.comingOfAgeDay = r.seijinDay;
+    h.foundationDay = r.foundationDay;
+    h.emperorsBirthday = r.emperorDay;
     h.vernalEquinoxDay = r.springDay;
+    h.showaDay = r.showaDay;
+    h.constitutionDay = r.constitutionDay;
+    h.greeneryDay = r.greeneryDay;
+    h.childrensDay = r.childrenDay;
+    h.marineDay = r.oceanDay;
+    h.mountainDay = r.mountainDay;
+    h.respectForTheAgedDay = r.oldManDay;
     h.autumnalEquinoxDay = r.autumnDay;
     h.sportsDay = r.sportDay;
-    h.marineDay = r.oceanDay;
-    h.respectForTheAgedDay = r.oldManDay;
+    h.cultureDay = r.cultureDay;
+    h.labourThanksgivingDay = r.laborThanksDay;
+    h.imperialCeremonyDay = r.ceremonyDay;
+    h.substituteHoliday = r.substituteDay;
+    h.citizensHoliday = r.citizensDay;
     h.weeklyDaysOff = r.weekCheck;
     return h;
 }

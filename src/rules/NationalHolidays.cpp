@@ -29,7 +29,7 @@ struct HolidayRule {
     Falls falls;
     int month;
     int day;
-    bool HolidaySettings::*markedBy;  // nullptr: always marked
+    bool HolidaySettings::*markedBy;
 };
 
 using S = HolidaySettings;
@@ -37,22 +37,22 @@ using S = HolidaySettings;
 // One line per holiday and period of the law. The act took effect on 20 July 1948, so its first year has
 // only the autumn holidays.
 constexpr HolidayRule kHolidayRules[] = {
-    {"元日", 1949, kOpenEnd, Falls::OnDate, 1, 1, nullptr},
+    {"元日", 1949, kOpenEnd, Falls::OnDate, 1, 1, &S::newYearsDay},
     {"成人の日", 1949, 1999, Falls::OnDate, 1, 15, &S::comingOfAgeDay},
     {"成人の日", 2000, kOpenEnd, Falls::OnMonday, 1, 2, &S::comingOfAgeDay},
-    {"建国記念の日", 1967, kOpenEnd, Falls::OnDate, 2, 11, nullptr},
-    {"昭和天皇の大喪の礼", 1989, 1989, Falls::OnDate, 2, 24, nullptr},
-    {"天皇誕生日", 2020, kOpenEnd, Falls::OnDate, 2, 23, nullptr},
+    {"建国記念の日", 1967, kOpenEnd, Falls::OnDate, 2, 11, &S::foundationDay},
+    {"昭和天皇の大喪の礼", 1989, 1989, Falls::OnDate, 2, 24, &S::imperialCeremonyDay},
+    {"天皇誕生日", 2020, kOpenEnd, Falls::OnDate, 2, 23, &S::emperorsBirthday},
     {"春分の日", 1949, kOpenEnd, Falls::OnVernal, 3, 0, &S::vernalEquinoxDay},
-    {"皇太子明仁親王の結婚の儀", 1959, 1959, Falls::OnDate, 4, 10, nullptr},
-    {"天皇誕生日", 1949, 1988, Falls::OnDate, 4, 29, nullptr},
-    {"みどりの日", 1989, 2006, Falls::OnDate, 4, 29, nullptr},
-    {"昭和の日", 2007, kOpenEnd, Falls::OnDate, 4, 29, nullptr},
-    {"天皇の即位の日", 2019, 2019, Falls::OnDate, 5, 1, nullptr},
-    {"憲法記念日", 1949, kOpenEnd, Falls::OnDate, 5, 3, nullptr},
-    {"みどりの日", 2007, kOpenEnd, Falls::OnDate, 5, 4, nullptr},
-    {"こどもの日", 1949, kOpenEnd, Falls::OnDate, 5, 5, nullptr},
-    {"皇太子徳仁親王の結婚の儀", 1993, 1993, Falls::OnDate, 6, 9, nullptr},
+    {"皇太子明仁親王の結婚の儀", 1959, 1959, Falls::OnDate, 4, 10, &S::imperialCeremonyDay},
+    {"天皇誕生日", 1949, 1988, Falls::OnDate, 4, 29, &S::emperorsBirthday},
+    {"みどりの日", 1989, 2006, Falls::OnDate, 4, 29, &S::greeneryDay},
+    {"昭和の日", 2007, kOpenEnd, Falls::OnDate, 4, 29, &S::showaDay},
+    {"天皇の即位の日", 2019, 2019, Falls::OnDate, 5, 1, &S::imperialCeremonyDay},
+    {"憲法記念日", 1949, kOpenEnd, Falls::OnDate, 5, 3, &S::constitutionDay},
+    {"みどりの日", 2007, kOpenEnd, Falls::OnDate, 5, 4, &S::greeneryDay},
+    {"こどもの日", 1949, kOpenEnd, Falls::OnDate, 5, 5, &S::childrensDay},
+    {"皇太子徳仁親王の結婚の儀", 1993, 1993, Falls::OnDate, 6, 9, &S::imperialCeremonyDay},
     {"海の日", 1996, 2002, Falls::OnDate, 7, 20, &S::marineDay},
     {"海の日", 2003, 2019, Falls::OnMonday, 7, 3, &S::marineDay},
     {"海の日", 2020, 2020, Falls::OnDate, 7, 23, &S::marineDay},
@@ -60,21 +60,21 @@ constexpr HolidayRule kHolidayRules[] = {
     {"海の日", 2022, kOpenEnd, Falls::OnMonday, 7, 3, &S::marineDay},
     {"スポーツの日", 2020, 2020, Falls::OnDate, 7, 24, &S::sportsDay},
     {"スポーツの日", 2021, 2021, Falls::OnDate, 7, 23, &S::sportsDay},
-    {"山の日", 2016, 2019, Falls::OnDate, 8, 11, nullptr},
-    {"山の日", 2020, 2020, Falls::OnDate, 8, 10, nullptr},
-    {"山の日", 2021, 2021, Falls::OnDate, 8, 8, nullptr},
-    {"山の日", 2022, kOpenEnd, Falls::OnDate, 8, 11, nullptr},
+    {"山の日", 2016, 2019, Falls::OnDate, 8, 11, &S::mountainDay},
+    {"山の日", 2020, 2020, Falls::OnDate, 8, 10, &S::mountainDay},
+    {"山の日", 2021, 2021, Falls::OnDate, 8, 8, &S::mountainDay},
+    {"山の日", 2022, kOpenEnd, Falls::OnDate, 8, 11, &S::mountainDay},
     {"敬老の日", 1966, 2002, Falls::OnDate, 9, 15, &S::respectForTheAgedDay},
     {"敬老の日", 2003, kOpenEnd, Falls::OnMonday, 9, 3, &S::respectForTheAgedDay},
     {"秋分の日", 1948, kOpenEnd, Falls::OnAutumnal, 9, 0, &S::autumnalEquinoxDay},
     {"体育の日", 1966, 1999, Falls::OnDate, 10, 10, &S::sportsDay},
     {"体育の日", 2000, 2019, Falls::OnMonday, 10, 2, &S::sportsDay},
     {"スポーツの日", 2022, kOpenEnd, Falls::OnMonday, 10, 2, &S::sportsDay},
-    {"即位礼正殿の儀の行われる日", 2019, 2019, Falls::OnDate, 10, 22, nullptr},
-    {"文化の日", 1948, kOpenEnd, Falls::OnDate, 11, 3, nullptr},
-    {"即位礼正殿の儀", 1990, 1990, Falls::OnDate, 11, 12, nullptr},
-    {"勤労感謝の日", 1948, kOpenEnd, Falls::OnDate, 11, 23, nullptr},
-    {"天皇誕生日", 1989, 2018, Falls::OnDate, 12, 23, nullptr},
+    {"即位礼正殿の儀の行われる日", 2019, 2019, Falls::OnDate, 10, 22, &S::imperialCeremonyDay},
+    {"文化の日", 1948, kOpenEnd, Falls::OnDate, 11, 3, &S::cultureDay},
+    {"即位礼正殿の儀", 1990, 1990, Falls::OnDate, 11, 12, &S::imperialCeremonyDay},
+    {"勤労感謝の日", 1948, kOpenEnd, Falls::OnDate, 11, 23, &S::labourThanksgivingDay},
+    {"天皇誕生日", 1989, 2018, Falls::OnDate, 12, 23, &S::emperorsBirthday},
 };
 constexpr std::size_t kRuleCount = std::size(kHolidayRules);
 
@@ -212,8 +212,8 @@ NationalHolidayYear::NationalHolidayYear(int year, const HolidaySettings& settin
     if (!IsValidDate(year, 1, 1)) return;
     dayCount_ = IsValidDate(year, 2, 29) ? 366 : 365;
     AddHolidays(settings);
-    AddSubstituteDays();
-    AddDaysBetweenHolidays();
+    AddSubstituteDays(settings.substituteHoliday);
+    AddDaysBetweenHolidays(settings.citizensHoliday);
 }
 
 int NationalHolidayYear::IndexOf(int month, int day) const {
@@ -245,11 +245,11 @@ void NationalHolidayYear::AddHolidays(const HolidaySettings& settings) {
         const CalendarDate date = DateByRule(rule, year_);
         const int index = IndexOf(date.month, date.day);
         if (index < 0 || days_[index].kind != Kind::None) continue;
-        days_[index] = {&RuleName(i), Kind::Holiday, !rule.markedBy || settings.*rule.markedBy};
+        days_[index] = {&RuleName(i), Kind::Holiday, settings.*rule.markedBy};
     }
 }
 
-void NationalHolidayYear::AddSubstituteDays() {
+void NationalHolidayYear::AddSubstituteDays(bool marked) {
     if (year_ < kFirstSubstituteSunday.year) return;
     const int first = year_ == kFirstSubstituteSunday.year
                           ? IndexOf(kFirstSubstituteSunday.month, kFirstSubstituteSunday.day)
@@ -261,11 +261,11 @@ void NationalHolidayYear::AddSubstituteDays() {
         int next = index + 1;
         while (toFirstOrdinaryDay && next < dayCount_ && days_[next].kind == Kind::Holiday) ++next;
         if (next < dayCount_ && days_[next].kind == Kind::None)
-            days_[next] = {&SubstituteName(), Kind::Substitute, true};
+            days_[next] = {&SubstituteName(), Kind::Substitute, marked};
     }
 }
 
-void NationalHolidayYear::AddDaysBetweenHolidays() {
+void NationalHolidayYear::AddDaysBetweenHolidays(bool marked) {
     if (year_ < kFirstYearOfDaysBetween) return;
     const bool anyDay = year_ >= kFirstYearOfAnyDayBetween;
     const auto markedHoliday = [this](int index) {
@@ -275,7 +275,7 @@ void NationalHolidayYear::AddDaysBetweenHolidays() {
         if (days_[index].kind != Kind::None || !markedHoliday(index - 1) || !markedHoliday(index + 1))
             continue;
         if (!anyDay && WeekdayOf(index) == 0) continue;
-        days_[index] = {&DayBetweenName(), Kind::Between, true};
+        days_[index] = {&DayBetweenName(), Kind::Between, marked};
     }
 }
 

@@ -12,16 +12,30 @@
 
 namespace zazeri {
 
-// The holiday switches of the settings (SeijinDay, SpringDay, AutumnDay, SportDay for 体育の日 and
-// スポーツの日, OceanDay, OldManDay), and the company's weekly days off (Week1Check for Sunday …
-// Week7Check for Saturday).
+// The holiday switches of the settings, one for each national holiday (SportDay for 体育の日 and
+// スポーツの日 alike, CeremonyDay for the days of the imperial ceremonies the law made holidays once), one
+// for the substitute days and one for the days between two holidays; and the company's weekly days off
+// (Week1Check for Sunday … Week7Check for Saturday). A switch decides only whether the day is marked.
 struct HolidaySettings {
+    bool newYearsDay = true;
     bool comingOfAgeDay = true;
+    bool foundationDay = true;
+    bool emperorsBirthday = true;
     bool vernalEquinoxDay = true;
+    bool showaDay = true;
+    bool constitutionDay = true;
+    bool greeneryDay = true;
+    bool childrensDay = true;
+    bool marineDay = true;
+    bool mountainDay = true;
+    bool respectForTheAgedDay = true;
     bool autumnalEquinoxDay = true;
     bool sportsDay = true;
-    bool marineDay = true;
-    bool respectForTheAgedDay = true;
+    bool cultureDay = true;
+    bool labourThanksgivingDay = true;
+    bool imperialCeremonyDay = true;
+    bool substituteHoliday = true;
+    bool citizensHoliday = true;
     std::array<bool, 7> weeklyDaysOff = {true, false, false, false, false, false, true};
 };
 
@@ -33,7 +47,8 @@ CalendarDate DateOfJulianDay(long long julianDay);
 CalendarDate EquinoxDate(int year, Equinox which);
 
 // The national holidays of one year. Every holiday keeps its name; whether the register marks it follows
-// the switches, and a holiday that is not marked makes no substitute day and no day between holidays.
+// the switches, and a holiday that is not marked makes no substitute day and no day between holidays. A
+// substitute day or a day between holidays that its switch leaves unmarked keeps its name as well.
 class NationalHolidayYear {
   public:
     NationalHolidayYear(int year, const HolidaySettings& settings);
@@ -53,8 +68,8 @@ class NationalHolidayYear {
     };
 
     void AddHolidays(const HolidaySettings& settings);
-    void AddSubstituteDays();
-    void AddDaysBetweenHolidays();
+    void AddSubstituteDays(bool marked);
+    void AddDaysBetweenHolidays(bool marked);
     // Index into days_ of a month and day of this year; -1 when there is no such date.
     int IndexOf(int month, int day) const;
     // 0 = Sunday … 6 = Saturday of a day by its index.

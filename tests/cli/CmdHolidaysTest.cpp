@@ -69,11 +69,18 @@ TEST(CliHolidays, TheYearOfTheAccessionAsPublished) {
 
 TEST(CliHolidays, FollowsTheUsersSwitchesAndTable) {
     CliRun cli;
-    ASSERT_EQ(cli.Run({"--user", "night", "config", "set", "OldManDay", "0"}).status, 0);
+    for (const char* off : {"OldManDay", "CultureDay", "SubstituteDay"})
+        ASSERT_EQ(cli.Run({"--user", "night", "config", "set", off, "0"}).status, 0) << off;
+    const auto list = cli.Run({"--user", "night", "config", "list"});
+    EXPECT_TRUE(Has(list.out, "\nCultureDay=0\n")) << list.out;
+    EXPECT_TRUE(Has(list.out, "\nMountainDay=1\n")) << list.out;
     auto result = cli.Run({"--user", "night", "--utf8", "holidays", "2026"});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_TRUE(Has(result.out, "2026/09/21\t\t敬老の日\n")) << result.out;
     EXPECT_FALSE(Has(result.out, "2026/09/22"));  // no day between two holidays without it
+    EXPECT_TRUE(Has(result.out, "2026/11/03\t\t文化の日\n")) << result.out;
+    EXPECT_TRUE(Has(result.out, "2026/05/06\t\t振替休日\n")) << result.out;
+    EXPECT_TRUE(Has(result.out, "2026/08/11\t○\t山の日\n")) << result.out;
     EXPECT_TRUE(std::filesystem::exists(cli.DataHome() + "/Mirevo/Zazeri/night/Holiday.dat"));
 
     result = cli.Run({"--utf8", "holidays", "2026"});  // the default user keeps the switch on

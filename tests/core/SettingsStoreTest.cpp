@@ -253,6 +253,54 @@ TEST_F(SettingsStoreTest, EachKeyIsReadIntoItsOwnMember) {
         EXPECT_EQ(r.*integers[i].second, int(i + 10)) << integers[i].first;
 }
 
+// The holiday switches, as they are stored: an older key without one leaves that holiday on, as it always
+// was; each switch stored off turns off its own member alone.
+TEST_F(SettingsStoreTest, HolidaySwitchesAreOnUnlessStoredOff) {
+    const std::pair<const char*, bool SettingsRecord::*> switches[] = {
+        {"NewYearDay", &SettingsRecord::newYearDay},
+        {"SeijinDay", &SettingsRecord::seijinDay},
+        {"FoundationDay", &SettingsRecord::foundationDay},
+        {"EmperorDay", &SettingsRecord::emperorDay},
+        {"SpringDay", &SettingsRecord::springDay},
+        {"ShowaDay", &SettingsRecord::showaDay},
+        {"ConstitutionDay", &SettingsRecord::constitutionDay},
+        {"GreeneryDay", &SettingsRecord::greeneryDay},
+        {"ChildrenDay", &SettingsRecord::childrenDay},
+        {"OceanDay", &SettingsRecord::oceanDay},
+        {"MountainDay", &SettingsRecord::mountainDay},
+        {"OldManDay", &SettingsRecord::oldManDay},
+        {"AutumnDay", &SettingsRecord::autumnDay},
+        {"SportDay", &SettingsRecord::sportDay},
+        {"CultureDay", &SettingsRecord::cultureDay},
+        {"LaborThanksDay", &SettingsRecord::laborThanksDay},
+        {"CeremonyDay", &SettingsRecord::ceremonyDay},
+        {"SubstituteDay", &SettingsRecord::substituteDay},
+        {"CitizensDay", &SettingsRecord::citizensDay},
+    };
+    // A key as the versions with only the six switches wrote it.
+    WriteKey("", {{"SimeDay", "31"},
+                  {"SeijinDay", "1"},
+                  {"SpringDay", "1"},
+                  {"AutumnDay", "1"},
+                  {"SportDay", "1"},
+                  {"OceanDay", "1"},
+                  {"OldManDay", "1"}});
+    SettingsRecord r = Loaded();
+    for (const auto& [name, member] : switches) EXPECT_TRUE(r.*member) << name;
+
+    for (std::size_t off = 0; off < std::size(switches); ++off) {
+        SettingsKey key;
+        ASSERT_TRUE(key.Open(UserKeyFile(Paths(), ""), nullptr));
+        for (std::size_t i = 0; i < std::size(switches); ++i)
+            key.Set("System", switches[i].first, i == off ? "0" : "1");
+        ASSERT_TRUE(key.Save(nullptr));
+        r = Loaded();
+        for (std::size_t i = 0; i < std::size(switches); ++i)
+            EXPECT_EQ(r.*switches[i].second, i != off)
+                << switches[off].first << " off, " << switches[i].first;
+    }
+}
+
 // A save writes what this program changed and leaves every other value of the key as the key has it.
 TEST_F(SettingsStoreTest, SaveWritesTheChangedValuesOnly) {
     WriteKey("", {{"SimeDay", "15"}, {"SatHandon", "1"}, {"PrintMemo", "0x1A"}});

@@ -3,8 +3,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "FuzzInput.h"
@@ -17,14 +17,21 @@ using namespace zazeri::fuzz;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     FuzzInput in(data, size);
     HolidaySettings settings;
+    // The holiday switches take the bits of one byte in turn.
     const std::uint8_t switches = in.Byte();
-    for (auto [on, bit] : {std::pair{&settings.comingOfAgeDay, 0},
-                           {&settings.vernalEquinoxDay, 1},
-                           {&settings.autumnalEquinoxDay, 2},
-                           {&settings.sportsDay, 3},
-                           {&settings.marineDay, 4},
-                           {&settings.respectForTheAgedDay, 5}})
-        *on = switches >> bit & 1;
+    bool HolidaySettings::*const kSwitches[] = {
+        &HolidaySettings::comingOfAgeDay,      &HolidaySettings::vernalEquinoxDay,
+        &HolidaySettings::autumnalEquinoxDay,  &HolidaySettings::sportsDay,
+        &HolidaySettings::marineDay,           &HolidaySettings::respectForTheAgedDay,
+        &HolidaySettings::newYearsDay,         &HolidaySettings::foundationDay,
+        &HolidaySettings::emperorsBirthday,    &HolidaySettings::showaDay,
+        &HolidaySettings::constitutionDay,     &HolidaySettings::greeneryDay,
+        &HolidaySettings::childrensDay,        &HolidaySettings::mountainDay,
+        &HolidaySettings::cultureDay,          &HolidaySettings::labourThanksgivingDay,
+        &HolidaySettings::imperialCeremonyDay, &HolidaySettings::substituteHoliday,
+        &HolidaySettings::citizensHoliday,
+    };
+    for (std::size_t i = 0; i < std::size(kSwitches); ++i) settings.*kSwitches[i] = switches >> (i % 8) & 1;
     const std::uint8_t weekly = in.Byte();
     for (int d = 0; d < 7; ++d) settings.weeklyDaysOff[d] = weekly >> d & 1;
     const int year = in.Between(1900, 2200);

@@ -45,6 +45,37 @@ TEST(SettingsRules, CsvOptionsTakeEachFlagAndThePersonalInformation) {
     EXPECT_EQ(MonthCsvOptionsOf(r).privateInfo, "info");
 }
 
+TEST(SettingsRules, HolidaySettingsTakeEachHolidaySwitchAndTheWeeklyDaysOff) {
+    using Flag = bool SettingsRecord::*;
+    using HolidayFlag = bool HolidaySettings::*;
+    const std::pair<Flag, HolidayFlag> flags[] = {
+        {&SettingsRecord::newYearDay, &HolidaySettings::newYearsDay},
+        {&SettingsRecord::seijinDay, &HolidaySettings::comingOfAgeDay},
+        {&SettingsRecord::foundationDay, &HolidaySettings::foundationDay},
+        {&SettingsRecord::emperorDay, &HolidaySettings::emperorsBirthday},
+        {&SettingsRecord::springDay, &HolidaySettings::vernalEquinoxDay},
+        {&SettingsRecord::showaDay, &HolidaySettings::showaDay},
+        {&SettingsRecord::constitutionDay, &HolidaySettings::constitutionDay},
+        {&SettingsRecord::greeneryDay, &HolidaySettings::greeneryDay},
+        {&SettingsRecord::childrenDay, &HolidaySettings::childrensDay},
+        {&SettingsRecord::oceanDay, &HolidaySettings::marineDay},
+        {&SettingsRecord::mountainDay, &HolidaySettings::mountainDay},
+        {&SettingsRecord::oldManDay, &HolidaySettings::respectForTheAgedDay},
+        {&SettingsRecord::autumnDay, &HolidaySettings::autumnalEquinoxDay},
+        {&SettingsRecord::sportDay, &HolidaySettings::sportsDay},
+        {&SettingsRecord::cultureDay, &HolidaySettings::cultureDay},
+        {&SettingsRecord::laborThanksDay, &HolidaySettings::labourThanksgivingDay},
+        {&SettingsRecord::ceremonyDay, &HolidaySettings::imperialCeremonyDay},
+        {&SettingsRecord::substituteDay, &HolidaySettings::substituteHoliday},
+        {&SettingsRecord::citizensDay, &HolidaySettings::citizensHoliday},
+    };
+    testing::ExpectEachFlagAlone(flags, HolidaySettingsOf);
+
+    SettingsRecord r;
+    r.weekCheck = {false, true, false, false, true, false, false};
+    EXPECT_EQ(HolidaySettingsOf(r).weeklyDaysOff, r.weekCheck);
+}
+
 TEST(SettingsRules, MonthContextTakesTheCutOffDayAndEachHalfDayValue) {
     testing::TempFolder folder;
     SettingsStore store({folder.File("config"), folder.File("data"), folder.path()}, "");

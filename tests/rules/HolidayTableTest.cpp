@@ -185,6 +185,32 @@ TEST(MarkMonthHolidaysTest, WeeklySwitchesDecideTheWeekendsOnly) {
     EXPECT_EQ(RowOf(rows, 11, 6).mark, J("○"));  // Wednesday
 }
 
+// A company that works on a national holiday switches it off: a new month names the day in the memo and
+// leaves it unmarked, for a fixed-date holiday, a substitute day and a day between two holidays alike.
+TEST(MarkMonthHolidaysTest, ASwitchedOffDayIsNamedButNotMarked) {
+    struct Case {
+        bool HolidaySettings::*off;
+        int year, month, day;
+        const char* memo;
+    } cases[] = {
+        {&HolidaySettings::cultureDay, 2026, 11, 3, "文化の日"},
+        {&HolidaySettings::mountainDay, 2026, 8, 11, "山の日"},
+        {&HolidaySettings::substituteHoliday, 2026, 5, 6, "振替休日"},
+        {&HolidaySettings::citizensHoliday, 2026, 9, 22, "国民の休日"},
+    };
+    for (const auto& c : cases) {
+        for (const bool on : {true, false}) {
+            HolidaySettings settings;
+            settings.*c.off = on;
+            auto rows = RegisterRows({c.year, c.month, 1}, DaysInMonth(c.year, c.month));
+            MarkMonthHolidays(rows, c.year, c.month, HolidayTable(), settings, true);
+            const DayRecord& row = RowOf(rows, c.month, c.day);
+            EXPECT_EQ(row.memo, J(c.memo)) << c.memo << (on ? " on" : " off");
+            EXPECT_EQ(row.mark, on ? J("○") : "") << c.memo << (on ? " on" : " off");
+        }
+    }
+}
+
 TEST(MarkMonthHolidaysTest, ReloadingFillsOnlyBlankMarksAndMemos) {
     auto rows = RegisterRows({2002, 11, 1}, 30);
     DayRecord& holiday = rows[2];  // 11/3

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/Cp932.h"
@@ -241,6 +242,112 @@ TEST(NationalHolidaysTest, ASwitchedOffHolidayKeepsItsNameButGivesNoFurtherDays)
         others.*flag = false;
         EXPECT_TRUE(NationalHolidayYear(2026, others).IsMarked(10, 12));
     }
+}
+
+using Switch = bool HolidaySettings::*;
+
+// One day of each national holiday, each under its own switch.
+struct SwitchedDay {
+    int year, month, day;
+    const char* name;
+    Switch markedBy;
+};
+constexpr SwitchedDay kSwitchedHolidays[] = {
+    {2026, 1, 1, "元日", &HolidaySettings::newYearsDay},
+    {2026, 1, 12, "成人の日", &HolidaySettings::comingOfAgeDay},
+    {2026, 2, 11, "建国記念の日", &HolidaySettings::foundationDay},
+    {2026, 2, 23, "天皇誕生日", &HolidaySettings::emperorsBirthday},
+    {2017, 12, 23, "天皇誕生日", &HolidaySettings::emperorsBirthday},
+    {1988, 4, 29, "天皇誕生日", &HolidaySettings::emperorsBirthday},
+    {2026, 3, 20, "春分の日", &HolidaySettings::vernalEquinoxDay},
+    {2026, 4, 29, "昭和の日", &HolidaySettings::showaDay},
+    {2026, 5, 3, "憲法記念日", &HolidaySettings::constitutionDay},
+    {2026, 5, 4, "みどりの日", &HolidaySettings::greeneryDay},
+    {2000, 4, 29, "みどりの日", &HolidaySettings::greeneryDay},
+    {2026, 5, 5, "こどもの日", &HolidaySettings::childrensDay},
+    {2026, 7, 20, "海の日", &HolidaySettings::marineDay},
+    {2026, 8, 11, "山の日", &HolidaySettings::mountainDay},
+    {2021, 8, 8, "山の日", &HolidaySettings::mountainDay},
+    {2026, 9, 21, "敬老の日", &HolidaySettings::respectForTheAgedDay},
+    {2026, 9, 23, "秋分の日", &HolidaySettings::autumnalEquinoxDay},
+    {2026, 10, 12, "スポーツの日", &HolidaySettings::sportsDay},
+    {2026, 11, 3, "文化の日", &HolidaySettings::cultureDay},
+    {2026, 11, 23, "勤労感謝の日", &HolidaySettings::labourThanksgivingDay},
+    {1989, 2, 24, "昭和天皇の大喪の礼", &HolidaySettings::imperialCeremonyDay},
+    {2019, 5, 1, "天皇の即位の日", &HolidaySettings::imperialCeremonyDay},
+    {2019, 10, 22, "即位礼正殿の儀の行われる日", &HolidaySettings::imperialCeremonyDay},
+};
+
+// Each switch unmarks its own holiday, under whatever name and on whatever date the law had it, and no
+// other holiday: the day keeps its name for the memo.
+TEST(NationalHolidaysTest, EachHolidayHasASwitchOfItsOwn) {
+    for (const SwitchedDay& off : kSwitchedHolidays) {
+        HolidaySettings settings;
+        settings.*off.markedBy = false;
+        for (const SwitchedDay& day : kSwitchedHolidays) {
+            const NationalHolidayYear year(day.year, settings);
+            EXPECT_EQ(Cp932ToUtf8(year.Name(day.month, day.day)), day.name)
+                << off.name << " off, " << day.year << "/" << day.month << "/" << day.day;
+            EXPECT_EQ(year.IsMarked(day.month, day.day), day.markedBy != off.markedBy)
+                << off.name << " off, " << day.year << "/" << day.month << "/" << day.day;
+        }
+    }
+}
+
+// The substitute days and the days between two holidays have switches of their own: off, such a day keeps
+// its name unmarked, and the other kind of day stays as it was.
+TEST(NationalHolidaysTest, SubstituteDaysAndDaysBetweenHolidaysAreSwitchedApart) {
+    struct Case {
+        int year, month, day;
+        const char* name;
+        Switch markedBy;
+    } cases[] = {
+        {2026, 5, 6, "振替休日", &HolidaySettings::substituteHoliday},
+        {2019, 5, 6, "振替休日", &HolidaySettings::substituteHoliday},
+        {1985, 11, 4, "振替休日", &HolidaySettings::substituteHoliday},
+        {2026, 9, 22, "国民の休日", &HolidaySettings::citizensHoliday},
+        {2019, 4, 30, "国民の休日", &HolidaySettings::citizensHoliday},
+        {1995, 5, 4, "国民の休日", &HolidaySettings::citizensHoliday},
+    };
+    for (Switch off : {&HolidaySettings::substituteHoliday, &HolidaySettings::citizensHoliday}) {
+        HolidaySettings settings;
+        settings.*off = false;
+        for (const auto& c : cases) {
+            const NationalHolidayYear year(c.year, settings);
+            EXPECT_EQ(Cp932ToUtf8(year.Name(c.month, c.day)), c.name)
+                << c.year << "/" << c.month << "/" << c.day;
+            EXPECT_EQ(year.IsMarked(c.month, c.day), c.markedBy != off)
+                << c.year << "/" << c.month << "/" << c.day;
+        }
+    }
+    // Either switch off leaves the rest of the year as the law has it.
+    const PublishedYear& published = kPublishedYears[std::size(kPublishedYears) - 1];
+    ASSERT_EQ(published.year, 2026);
+    for (auto [off, line, unmarked] :
+         {std::tuple{&HolidaySettings::substituteHoliday, "05/06 ○ 振替休日", "05/06  振替休日"},
+          std::tuple{&HolidaySettings::citizensHoliday, "09/22 ○ 国民の休日", "09/22  国民の休日"}}) {
+        HolidaySettings settings;
+        settings.*off = false;
+        std::vector<std::string> changed = published.holidays;
+        const auto at = std::find(changed.begin(), changed.end(), line);
+        ASSERT_NE(at, changed.end()) << line;
+        *at = unmarked;
+        EXPECT_EQ(YearList(2026, settings), changed);
+    }
+}
+
+// A fixed-date holiday switched off on a Sunday gives no substitute day, as the switches of the moving
+// holidays never did.
+TEST(NationalHolidaysTest, ASwitchedOffSundayHolidayGivesNoSubstitute) {
+    HolidaySettings noConstitution;
+    noConstitution.constitutionDay = false;
+    const NationalHolidayYear year(2026, noConstitution);  // 3 May 2026 is a Sunday
+    EXPECT_EQ(Cp932ToUtf8(year.Name(5, 3)), "憲法記念日");
+    EXPECT_FALSE(year.IsMarked(5, 3));
+    EXPECT_TRUE(year.IsMarked(5, 4));
+    EXPECT_TRUE(year.IsMarked(5, 5));
+    EXPECT_EQ(year.Name(5, 6), "");
+    EXPECT_FALSE(year.IsMarked(5, 6));
 }
 
 TEST(NationalHolidaysTest, NamesOfTheLawAreRecognisedOnTheDatesTheyCanFallOn) {

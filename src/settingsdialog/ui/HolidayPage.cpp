@@ -8,12 +8,16 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QScrollArea>
+#include <QSignalBlocker>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <iterator>
 
 #include "core/TextForms.h"
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
+#include "register/SettingsRules.h"
 #include "settingsdialog/CalendarPageRules.h"
 #include "settingsdialog/ui/SettingGrid.h"
 
@@ -37,6 +41,41 @@ QLineEdit* NumberBox(QWidget* parent, const char* name, const char* hint) {
     box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(7, QChar('0'))) + 8);
     return box;
 }
+
+// A switch of the holiday group: the setting, the check box's name, its caption and hint (UTF-8).
+struct HolidaySwitch {
+    bool SettingsRecord::*setting;
+    const char* name;
+    const char* caption;
+    const char* hint;
+};
+
+const HolidaySwitch kHolidaySwitches[] = {
+    {&SettingsRecord::newYearDay, "NewYearDayCheckBox", "元日", "元日を休日とします。"},
+    {&SettingsRecord::seijinDay, "SeijinDayCheckBox", "成人の日", "成人の日を休日とします。"},
+    {&SettingsRecord::foundationDay, "FoundationDayCheckBox", "建国記念の日", "建国記念の日を休日とします。"},
+    {&SettingsRecord::emperorDay, "EmperorDayCheckBox", "天皇誕生日", "天皇誕生日を休日とします。"},
+    {&SettingsRecord::springDay, "SpringDayCheckBox", "春分の日", "春分の日を休日とします。"},
+    {&SettingsRecord::showaDay, "ShowaDayCheckBox", "昭和の日", "昭和の日を休日とします。"},
+    {&SettingsRecord::constitutionDay, "ConstitutionDayCheckBox", "憲法記念日", "憲法記念日を休日とします。"},
+    {&SettingsRecord::greeneryDay, "GreeneryDayCheckBox", "みどりの日", "みどりの日を休日とします。"},
+    {&SettingsRecord::childrenDay, "ChildrenDayCheckBox", "こどもの日", "こどもの日を休日とします。"},
+    {&SettingsRecord::oceanDay, "OceanDayCheckBox", "海の日", "海の日を休日とします。"},
+    {&SettingsRecord::mountainDay, "MountainDayCheckBox", "山の日", "山の日を休日とします。"},
+    {&SettingsRecord::oldManDay, "OldManDayCheckBox", "敬老の日", "敬老の日を休日とします。"},
+    {&SettingsRecord::autumnDay, "AutumnDayCheckBox", "秋分の日", "秋分の日を休日とします。"},
+    {&SettingsRecord::sportDay, "SportDayCheckBox", "スポーツの日",
+     "スポーツの日（2019年までは体育の日）を休日とします。"},
+    {&SettingsRecord::cultureDay, "CultureDayCheckBox", "文化の日", "文化の日を休日とします。"},
+    {&SettingsRecord::laborThanksDay, "LaborThanksDayCheckBox", "勤労感謝の日",
+     "勤労感謝の日を休日とします。"},
+    {&SettingsRecord::ceremonyDay, "CeremonyDayCheckBox", "皇室の儀式の日",
+     "即位の日や大喪の礼など、その年だけの祝日を休日とします。"},
+    {&SettingsRecord::substituteDay, "SubstituteDayCheckBox", "振替休日",
+     "日曜日に当たる祝日の振替休日を休日とします。"},
+    {&SettingsRecord::citizensDay, "CitizensDayCheckBox", "国民の休日",
+     "祝日に挟まれた国民の休日を休日とします。"},
+};
 
 // The colour panel: a caption on the slot's colour that reacts to a click.
 class ColourPanel : public QLabel {
@@ -119,22 +158,29 @@ void HolidayPage::BuildWeekGroup() {
 
 void HolidayPage::BuildRuleHolidayGroup() {
     QGroupBox* group = SettingGroup(this, "KyuujituGroupBox", "以下の日を休日とする", {8, 130, 165, 89});
-    QGridLayout* grid = GroupGrid(group);
-    const std::tuple<QCheckBox**, const char*, const char*, const char*> checks[] = {
-        {&seijinDayCheckBox_, "SeijinDayCheckBox", "成人の日", "成人の日を休日とします。"},
-        {&springDayCheckBox_, "SpringDayCheckBox", "春分の日", "春分の日を休日とします。"},
-        {&autumnDayCheckBox_, "AutumnDayCheckBox", "秋分の日", "秋分の日を休日とします。"},
-        {&sportDayCheckBox_, "SportDayCheckBox", "体育の日", "体育の日を休日とします。"},
-        {&oceanDayCheckBox_, "OceanDayCheckBox", "海の日", "海の日を休日とします。"},
-        {&oldManDayCheckBox_, "OldManDayCheckBox", "敬老の日", "敬老の日を休日とします。"},
-    };
-    int i = 0;
-    for (const auto& [member, name, caption, hint] : checks) {
-        *member = SettingCheck(group, name, caption, hint);
-        grid->addWidget(*member, i % 3, i / 3);
-        connect(*member, &QCheckBox::toggled, this, [this] { ShowNationalHolidays(); });
-        ++i;
+    auto* frame = new QVBoxLayout(group);
+    frame->setContentsMargins(2, 0, 2, 2);
+    // More switches than the group has room for: they scroll in it, in the order of the calendar.
+    auto* scroll = new QScrollArea(group);
+    scroll->setObjectName("KyuujituScrollBox");
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    auto* list = new QWidget(scroll);
+    auto* column = new QVBoxLayout(list);
+    column->setContentsMargins(4, 0, 2, 0);
+    column->setSpacing(1);
+    for (const HolidaySwitch& holiday : kHolidaySwitches) {
+        QCheckBox* check = SettingCheck(list, holiday.name, holiday.caption, holiday.hint);
+        column->addWidget(check);
+        holidayCheckBoxes_.push_back(check);
+        connect(check, &QCheckBox::toggled, this, [this] { ShowNationalHolidays(); });
     }
+    scroll->setWidget(list);
+    scroll->viewport()->setAutoFillBackground(false);
+    list->setAutoFillBackground(false);
+    frame->addWidget(scroll);
 }
 
 void HolidayPage::BuildHalfDayGroup() {
@@ -164,6 +210,12 @@ void HolidayPage::BuildGridGroup() {
     // 11 visible rows, the header row among them.
     grid_->setFixedSize(SizeGridToColumns(grid_, 10, {8, 4, 12}, true));
     layout->addWidget(grid_, 0, Qt::AlignCenter);
+    // The table has no year, but the law's holidays shown greyed in it are those of one year: a caption on
+    // the title line, at its right end, says which.
+    gridYearLabel_ = new QLabel(group);
+    gridYearLabel_->setObjectName("YearHolidayYearLabel");
+    gridYearLabel_->setAutoFillBackground(true);
+    gridYearLabel_->setContentsMargins(2, 0, 2, 0);
     connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* changed) {
         if (changed->column() == kMarkColumn) ShowRowColour(grid_, changed->row() + 1);
     });
@@ -232,12 +284,11 @@ void HolidayPage::BuildLeaveGroup() {
 void HolidayPage::Fill(const SettingsRecord& record) {
     for (int i = 0; i < 7; ++i) weekCheckBoxes_[i]->setChecked(record.weekCheck[i]);
     gridLineSelectComboBox_->setCurrentIndex(record.gridLineSelect);
-    seijinDayCheckBox_->setChecked(record.seijinDay);
-    springDayCheckBox_->setChecked(record.springDay);
-    autumnDayCheckBox_->setChecked(record.autumnDay);
-    sportDayCheckBox_->setChecked(record.sportDay);
-    oceanDayCheckBox_->setChecked(record.oceanDay);
-    oldManDayCheckBox_->setChecked(record.oldManDay);
+    // The grid's grey days are made once for all the switches, below.
+    for (std::size_t i = 0; i < std::size(kHolidaySwitches); ++i) {
+        const QSignalBlocker quiet(holidayCheckBoxes_[i]);
+        holidayCheckBoxes_[i]->setChecked(record.*kHolidaySwitches[i].setting);
+    }
     hanDayAMMemo_->setText(FromCp932(record.hanDayAM));
     hanDayPMMemo_->setText(FromCp932(record.hanDayPM));
     cellColors_ = record.cellColor;
@@ -250,17 +301,13 @@ void HolidayPage::Fill(const SettingsRecord& record) {
 
     CellColorComboBoxChange();
     YukyuMokuZanDispChange();
+    ShowNationalHolidays();
 }
 
 void HolidayPage::Store(SettingsRecord& record) const {
     for (int i = 0; i < 7; ++i) record.weekCheck[i] = weekCheckBoxes_[i]->isChecked();
     record.gridLineSelect = gridLineSelectComboBox_->currentIndex();
-    record.seijinDay = seijinDayCheckBox_->isChecked();
-    record.springDay = springDayCheckBox_->isChecked();
-    record.autumnDay = autumnDayCheckBox_->isChecked();
-    record.sportDay = sportDayCheckBox_->isChecked();
-    record.oceanDay = oceanDayCheckBox_->isChecked();
-    record.oldManDay = oldManDayCheckBox_->isChecked();
+    StoreHolidaySwitches(record);
     record.hanDayAM = ToCp932(hanDayAMMemo_->text());
     record.hanDayPM = ToCp932(hanDayPMMemo_->text());
     record.cellColor = cellColors_;
@@ -270,6 +317,11 @@ void HolidayPage::Store(SettingsRecord& record) const {
     record.yukyuMokuZanDisp = yukyuMokuZanDispCheckBox_->isChecked();
     record.yukyuMokuZan = ToCp932(yukyuMokuZanMemo_->text());
     record.yukyuMonth = ParseIntDef(ToCp932(yukyuMonthMemo_->text()), 4);
+}
+
+void HolidayPage::StoreHolidaySwitches(SettingsRecord& record) const {
+    for (std::size_t i = 0; i < std::size(kHolidaySwitches); ++i)
+        record.*kHolidaySwitches[i].setting = holidayCheckBoxes_[i]->isChecked();
 }
 
 void HolidayPage::FillHolidays(const HolidayTable& table) {
@@ -282,15 +334,13 @@ void HolidayPage::FillHolidays(const HolidayTable& table) {
 
 void HolidayPage::ShowNationalHolidays() {
     if (!grid_) return;
-    HolidaySettings switches;
-    switches.comingOfAgeDay = seijinDayCheckBox_->isChecked();
-    switches.vernalEquinoxDay = springDayCheckBox_->isChecked();
-    switches.autumnalEquinoxDay = autumnDayCheckBox_->isChecked();
-    switches.sportsDay = sportDayCheckBox_->isChecked();
-    switches.marineDay = oceanDayCheckBox_->isChecked();
-    switches.respectForTheAgedDay = oldManDayCheckBox_->isChecked();
+    SettingsRecord switches;
+    StoreHolidaySwitches(switches);
     const int year = currentYear();
-    const NationalHolidayYear national(year, switches);
+    const NationalHolidayYear national(year, HolidaySettingsOf(switches));
+    gridYearLabel_->setText(U("灰色は%1年の祝日").arg(year));
+    gridYearLabel_->adjustSize();
+    gridYearLabel_->move(gridYearLabel_->parentWidget()->width() - gridYearLabel_->width() - 8, 0);
     for (int day = 1; day <= HolidayTable::kDayCount; ++day) {
         const auto [month, dayOfMonth] = HolidayTable::MonthDay(day);
         const QString name = FromCp932(national.Name(month, dayOfMonth));

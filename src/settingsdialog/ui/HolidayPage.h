@@ -1,9 +1,10 @@
 #pragma once
-// The settings page 休日・ｶﾚﾝﾀﾞｰ設定: company days off, the holiday calendar grid, the rule holidays, the
-// leave options and the grid's background colours.
+// The settings page 休日・ｶﾚﾝﾀﾞｰ設定: company days off, the holiday calendar grid, the switches of the
+// national holidays, the leave options and the grid's background colours.
 
 #include <array>
 #include <functional>
+#include <vector>
 
 #include "core/WinColour.h"
 #include "rules/HolidayTable.h"
@@ -28,7 +29,8 @@ class HolidayPage : public SettingPage {
     void Store(SettingsRecord& record) const override;
 
     // The holiday grid from a holiday table, and back. Beside the user's rows the grid shows, greyed, the
-    // national holidays of the current year as the switches on the page would mark them.
+    // national holidays of the current year as the switches on the page would mark them, and a caption
+    // names that year.
     void FillHolidays(const HolidayTable& table);
     void StoreHolidays(HolidayTable& table) const;
 
@@ -43,6 +45,8 @@ class HolidayPage : public SettingPage {
   private:
     void BuildWeekGroup();
     void BuildRuleHolidayGroup();
+    // The holiday switches of the check boxes into the record.
+    void StoreHolidaySwitches(SettingsRecord& record) const;
     void BuildGridGroup();
     void BuildHalfDayGroup();
     void BuildColourGroup();
@@ -55,13 +59,9 @@ class HolidayPage : public SettingPage {
 
     std::array<QCheckBox*, 7> weekCheckBoxes_{};
     QComboBox* gridLineSelectComboBox_ = nullptr;
-    QCheckBox* seijinDayCheckBox_ = nullptr;
-    QCheckBox* springDayCheckBox_ = nullptr;
-    QCheckBox* autumnDayCheckBox_ = nullptr;
-    QCheckBox* sportDayCheckBox_ = nullptr;
-    QCheckBox* oceanDayCheckBox_ = nullptr;
-    QCheckBox* oldManDayCheckBox_ = nullptr;
+    std::vector<QCheckBox*> holidayCheckBoxes_;  // in the order of the page's table of holiday switches
     SettingGrid* grid_ = nullptr;
+    QLabel* gridYearLabel_ = nullptr;
     QLineEdit* hanDayAMMemo_ = nullptr;
     QLineEdit* hanDayPMMemo_ = nullptr;
     QComboBox* cellColorComboBox_ = nullptr;

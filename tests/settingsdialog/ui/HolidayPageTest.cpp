@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -199,6 +200,74 @@ class HolidayPageTest : public QObject {
         QVERIFY(table.IsHoliday(summer));
         QCOMPARE(table.Name(366), Cp932Literal("大晦日"));
         QCOMPARE(Saved().oldManDay, false);
+    }
+
+    // Every national holiday has its own switch, in the order of the calendar; a switch turned off leaves the
+    // day's grey name and takes its grey mark, and 登 録 stores it alone.
+    void everyHolidayHasASwitchThatScrollsIntoView() {
+        OpenStore("", [](SettingsRecord& r) { r.mountainDay = false; });
+        const char* const names[] = {
+            "NewYearDayCheckBox",      "SeijinDayCheckBox",   "FoundationDayCheckBox",
+            "EmperorDayCheckBox",      "SpringDayCheckBox",   "ShowaDayCheckBox",
+            "ConstitutionDayCheckBox", "GreeneryDayCheckBox", "ChildrenDayCheckBox",
+            "OceanDayCheckBox",        "MountainDayCheckBox", "OldManDayCheckBox",
+            "AutumnDayCheckBox",       "SportDayCheckBox",    "CultureDayCheckBox",
+            "LaborThanksDayCheckBox",  "CeremonyDayCheckBox", "SubstituteDayCheckBox",
+            "CitizensDayCheckBox",
+        };
+        const int culture = HolidayTable::DayNumber(11, 3);
+        const int mountain = HolidayTable::DayNumber(8, 11);
+        const int substitute = HolidayTable::DayNumber(5, 6);
+        Run([&] {
+            QVERIFY(QTest::qWaitForWindowExposed(dialog_.get()));
+            auto* scroll = Control<QScrollArea>("KyuujituScrollBox");
+            for (const char* name : names) {
+                auto* check = Control<QCheckBox>(name);
+                QCOMPARE(check->isChecked(), std::string_view(name) != "MountainDayCheckBox");
+                // Each caption fits beside the scroll bar.
+                QVERIFY2(check->sizeHint().width() <= scroll->viewport()->width(), name);
+            }
+            QCOMPARE(Control<QCheckBox>("SportDayCheckBox")->text(), U("スポーツの日"));
+            QVERIFY(Control<QCheckBox>("SportDayCheckBox")->toolTip().startsWith(U("スポーツの日")));
+            QCOMPARE(Grid()->Placeholder(mountain, 2), U("山の日"));
+            QCOMPARE(Grid()->Placeholder(mountain, 1), QString());
+
+            // Tab walks the switches in turn and shows each; the last one is out of sight at first.
+            auto* last = Control<QCheckBox>("CitizensDayCheckBox");
+            const auto inSight = [&](QWidget* check) {
+                const QRect shown(check->mapTo(scroll->viewport(), QPoint(0, 0)), check->size());
+                return scroll->viewport()->rect().contains(shown);
+            };
+            QVERIFY(!inSight(last));
+            Control<QCheckBox>("NewYearDayCheckBox")->setFocus(Qt::TabFocusReason);
+            for (std::size_t i = 1; i < std::size(names); ++i) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromLatin1(names[i]));
+                QVERIFY2(inSight(QApplication::focusWidget()), names[i]);
+            }
+            QTest::keyClick(last, Qt::Key_Space);
+            QCOMPARE(Grid()->Placeholder(HolidayTable::DayNumber(9, 22), 2), U("国民の休日"));
+            QCOMPARE(Grid()->Placeholder(HolidayTable::DayNumber(9, 22), 1), QString());
+
+            Control<QCheckBox>("CultureDayCheckBox")->click();
+            QCOMPARE(Grid()->Placeholder(culture, 2), U("文化の日"));
+            QCOMPARE(Grid()->Placeholder(culture, 1), QString());
+            QCOMPARE(Grid()->item(culture - 1, 2)->toolTip(), U("2026年の祝日「文化の日」（休日にしない）"));
+            QCOMPARE(Grid()->Placeholder(substitute, 1), U(" ○ "));
+            Control<QCheckBox>("SubstituteDayCheckBox")->click();
+            QCOMPARE(Grid()->Placeholder(substitute, 2), U("振替休日"));
+            QCOMPARE(Grid()->Placeholder(substitute, 1), QString());
+            // The grey days are this year's, and the page says which year that is.
+            QVERIFY(Control<QLabel>("YearHolidayYearLabel")->text().contains(U("2026年")));
+            dialog_->OkButtonClick();
+        });
+        const SettingsRecord saved = Saved();
+        QCOMPARE(saved.cultureDay, false);
+        QCOMPARE(saved.substituteDay, false);
+        QCOMPARE(saved.citizensDay, false);
+        QCOMPARE(saved.mountainDay, false);
+        QCOMPARE(saved.laborThanksDay, true);
+        QCOMPARE(saved.oldManDay, true);
     }
 
     void doubleClickTogglesAndNamesKeepCommasAsFullStops() {
