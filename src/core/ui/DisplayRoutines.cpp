@@ -96,27 +96,35 @@ void ApplyWidths(QTableView* grid, const std::vector<int>& widths) {
 }
 
 int ColumnsTotal(const QTableView* grid, int count) {
-    int total = 4;
+    int total = 0;
     for (int i = 0; i < count; ++i) total += grid->columnWidth(i);
     return total;
 }
 
-// Spreads a grid's columns again each time its viewport changes size.
-class ColumnSpreader : public QObject {
+// Arranges a grid's columns again each time its viewport is resized, and when it is shown: a size the
+// viewport takes while its grid is being shown reaches it without a resize event.
+class ColumnKeeper : public QObject {
   public:
-    ColumnSpreader(QTableView* grid, std::vector<int> widths)
-        : QObject(grid->viewport()), grid_(grid), widths_(std::move(widths)) {
+    using Arrange = void (*)(QTableView*, const std::vector<int>&);
+
+    ColumnKeeper(QTableView* grid, std::vector<int> widths, Arrange arrange)
+        : QObject(grid), grid_(grid), widths_(std::move(widths)), arrange_(arrange) {
         grid->viewport()->installEventFilter(this);
+        arrange_(grid_, widths_);
     }
 
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize) SpreadGridColumns(grid_, widths_);
-        return QObject::eventFilter(watched, event);
+        if (watched == grid_->viewport() &&
+            (event->type() == QEvent::Resize || event->type() == QEvent::Show))
+            arrange_(grid_, widths_);
+        return false;
     }
 
   private:
     QTableView* grid_;
     std::vector<int> widths_;
+    Arrange arrange_;
 };
 
 }  // namespace
@@ -125,7 +133,7 @@ void SpreadGridColumns(QTableView* grid, const std::vector<int>& widths) {
     ApplyWidths(grid, widths);
     const int count = int(widths.size());
     const int characters = std::accumulate(widths.begin(), widths.end(), 0);
-    const int slack = grid->viewport()->width() - (ColumnsTotal(grid, count) - 4);
+    const int slack = grid->viewport()->width() - ColumnsTotal(grid, count);
     if (slack <= 0 || characters <= 0) return;
     int given = 0;
     for (int i = 0; i < count; ++i) {
@@ -137,15 +145,15 @@ void SpreadGridColumns(QTableView* grid, const std::vector<int>& widths) {
 }
 
 void KeepGridColumnsSpread(QTableView* grid, const std::vector<int>& widths) {
-    new ColumnSpreader(grid, widths);
-    SpreadGridColumns(grid, widths);
+    new ColumnKeeper(grid, widths, SpreadGridColumns);
 }
 
 QSize SizeGridToColumns(QTableView* grid, int visibleRows, const std::vector<int>& widths,
                         bool withScrollBar) {
     ApplyWidths(grid, widths);
     // QTableView's column widths include the grid line.
-    const int width = ColumnsTotal(grid, int(widths.size())) + (withScrollBar ? ScrollBarWidth(grid) : 0);
+    const int width = 2 * grid->frameWidth() + ColumnsTotal(grid, int(widths.size())) +
+                      (withScrollBar ? ScrollBarWidth(grid) : 0);
     const int rowHeight = QFontMetrics(grid->font()).height() + 2 + GridLineWidth(grid);
     grid->verticalHeader()->setDefaultSectionSize(rowHeight);
     grid->verticalHeader()->setMinimumSectionSize(rowHeight);
@@ -153,17 +161,19 @@ QSize SizeGridToColumns(QTableView* grid, int visibleRows, const std::vector<int
     const bool withHeader = !grid->horizontalHeader()->isHidden();
     const int header = withHeader ? rowHeight : 0;
     if (withHeader) grid->horizontalHeader()->setFixedHeight(rowHeight);
-    return QSize(width, 4 + header + rowHeight * visibleRows);
+    return QSize(width, 2 * grid->frameWidth() + header + rowHeight * visibleRows);
 }
 
 void FitGridColumns(QTableView* grid, const std::vector<int>& widths) {
     ApplyWidths(grid, widths);
-    const int count = int(widths.size());
-    const bool scrolling = grid->verticalScrollBar()->isVisible();
-    const int total = ColumnsTotal(grid, count) + (scrolling ? ScrollBarWidth(grid) : 0);
-    if (total < grid->width())
-        grid->setColumnWidth(count - 1, grid->columnWidth(count - 1) + grid->width() - total);
+    const int last = int(widths.size()) - 1;
+    const int slack = grid->viewport()->width() - ColumnsTotal(grid, last + 1);
+    if (slack > 0) grid->setColumnWidth(last, grid->columnWidth(last) + slack);
     grid->horizontalScrollBar()->setValue(0);
+}
+
+void KeepGridColumnsFitted(QTableView* grid, const std::vector<int>& widths) {
+    new ColumnKeeper(grid, widths, FitGridColumns);
 }
 
 void PrepareCellEditor(QLineEdit* editor, bool textColumn, bool imeAutoMode) {

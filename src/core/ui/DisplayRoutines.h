@@ -31,11 +31,17 @@ void SpreadGridColumns(QTableView* grid, const std::vector<int>& widths);
 void KeepGridColumnsSpread(QTableView* grid, const std::vector<int>& widths);
 
 // Column widths from character counts (blank width × characters + 4) and the default row height
-// (font height + 2). Returns the grid's total size for the given visible rows.
+// (font height + 2). Returns the grid's total size for the given visible rows: the columns, the frame and,
+// withScrollBar, the vertical scroll bar.
 QSize SizeGridToColumns(QTableView* grid, int visibleRows, const std::vector<int>& widths,
                         bool withScrollBar);
-// The same widths again, the slack given to the last column, and the grid scrolled back to its first column.
+// The same widths again, the last column widened to what the others leave of the grid's viewport (the grid
+// less its frame and, while it shows, its vertical scroll bar), and the grid scrolled back to its first
+// column.
 void FitGridColumns(QTableView* grid, const std::vector<int>& widths);
+// FitGridColumns now and whenever the grid's viewport changes its width: the window resized, the vertical
+// scroll bar shown or hidden as rows come and go or the grid's height changes.
+void KeepGridColumnsFitted(QTableView* grid, const std::vector<int>& widths);
 // A grid's cell editor: the right button reaches the grid, whose own menu for the cell replaces the editor's
 // (its editing items act on this editor); with imeAutoMode the input method is on only in text columns.
 void PrepareCellEditor(QLineEdit* editor, bool textColumn, bool imeAutoMode);

@@ -3,9 +3,12 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QIcon>
+#include <QLabel>
 #include <QMenu>
 #include <QProcess>
 #include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include "shared/ProgramIcon.h"
@@ -50,6 +53,12 @@ IdleTray::IdleTray(QStringList arguments, QString programFolder, Messenger messe
 
 IdleTray::~IdleTray() = default;
 
+const QString& IdleTray::NoTrayText() {
+    static const QString text =
+        QStringLiteral("ネビラを閉じている間、待機しています。「開く」でネビラに戻ります。");
+    return text;
+}
+
 const QString& IdleTray::Title() {
     static const QString title = QStringLiteral("ネビラ （ｱｲﾄﾞﾙ中）");
     return title;
@@ -91,16 +100,35 @@ void IdleTray::MinimizeTimerTimer() {
         trayIcon_->show();
         return;
     }
+    ShowNoTrayWindow(icon);
+}
+
+void IdleTray::ShowNoTrayWindow(const QIcon& icon) {
     noTrayWindow_ = std::make_unique<QWidget>();
     noTrayWindow_->setWindowTitle(Title());
     noTrayWindow_->setWindowIcon(icon);
-    auto* layout = new QHBoxLayout(noTrayWindow_.get());
+    auto* layout = new QVBoxLayout(noTrayWindow_.get());
+    // Whoever finds this window in the task bar learns what it is for and the way back.
+    auto* what = new QLabel(NoTrayText());
+    what->setObjectName("WhatLabel");
+    layout->addWidget(what);
+    auto* buttons = new QHBoxLayout;
     auto* open = new QPushButton(QStringLiteral("開く(&O)"));
     auto* exit = new QPushButton(QStringLiteral("終了(&X)"));
-    layout->addWidget(open);
-    layout->addWidget(exit);
+    buttons->addStretch();
+    buttons->addWidget(open);
+    buttons->addWidget(exit);
+    layout->addLayout(buttons);
     connect(open, &QPushButton::clicked, this, &IdleTray::Open);
     connect(exit, &QPushButton::clicked, this, &IdleTray::Exit);
+    // The window system draws the title in a font of its own, with the icon and its buttons beside it: a
+    // bold face of the window's font with room for four title-bar buttons keeps the title whole.
+    QFont titleFont = noTrayWindow_->font();
+    titleFont.setBold(true);
+    const int titleBar = noTrayWindow_->style()->pixelMetric(QStyle::PM_TitleBarHeight);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(Title()) + 4 * titleBar;
+    noTrayWindow_->setMinimumWidth(std::max(layout->sizeHint().width(), titleWidth));
+    noTrayWindow_->adjustSize();
     // Closing the window must not leave this program running unseen (zazeri will not start while it runs):
     // it does what Open does.
     noTrayWindow_->installEventFilter(this);

@@ -12,6 +12,7 @@
 
 #include "shared/SingleHalt.h"
 
+class QIcon;
 class QMenu;
 class QWidget;
 
@@ -33,6 +34,8 @@ class IdleTray : public QObject {
     ~IdleTray() override;
 
     static const QString& Title();
+    // The line of the window shown when the desktop has no tray: what the window is for, the way back.
+    static const QString& NoTrayText();
     static void BoxMessenger(const QString& caption, const QString& text, QMessageBox::Icon icon);
     static bool DetachedStarter(const QString& program, const QStringList& arguments);
 
@@ -61,6 +64,7 @@ class IdleTray : public QObject {
 
   private:
     void MinimizeTimerTimer();
+    void ShowNoTrayWindow(const QIcon& icon);
     void Restart(const QString& switchText);
 
     QStringList arguments_;

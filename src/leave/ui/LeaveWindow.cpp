@@ -214,6 +214,8 @@ void LeaveWindow::BuildLayout() {
     grid_->setHorizontalHeaderLabels(
         {"No.", U("  日  付  "), U("曜"), U("区分"), U("日 数"), U("残 数"), U("  メ  モ  ")});
     grid_->verticalHeader()->hide();
+    // The columns always fit across (the memo column takes what the others leave): only rows scroll.
+    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A double-click is a command here (today's date, the next kind), so it does not open the editor.
     grid_->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -228,6 +230,7 @@ void LeaveWindow::BuildLayout() {
     }
     const QSize size = SizeGridToColumns(grid_, 11, kColumnWidths, true);
     grid_->setMinimumSize(size);
+    KeepGridColumnsFitted(grid_, kColumnWidths);
     layout->addWidget(grid_, 1);
     resize(size.width() + 60, size.height() * 2);
     SelectAllOnEntry(kuriZanMemo_);
@@ -259,7 +262,11 @@ void LeaveWindow::BuildLayout() {
     connect(del, &QPushButton::clicked, this, [this] { vacDel_->exec(); });
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::close);
 
-    BuildMenus(bar->addMenu(U("ﾌｧｲﾙ(&F)")), bar->addMenu(U("編集(&E)")), bar->addMenu(U("表示(&V)")));
+    // One after the other: as arguments of one call their order would be the compiler's choice.
+    QMenu* file = bar->addMenu(U("ﾌｧｲﾙ(&F)"));
+    QMenu* edit = bar->addMenu(U("編集(&E)"));
+    QMenu* view = bar->addMenu(U("表示(&V)"));
+    BuildMenus(file, edit, view);
 }
 
 void LeaveWindow::ApplySizeLimits() {
@@ -472,12 +479,6 @@ void LeaveWindow::closeEvent(QCloseEvent* event) {
     }
     SavePlacement();
     QDialog::closeEvent(event);
-}
-
-void LeaveWindow::resizeEvent(QResizeEvent* event) {
-    QDialog::resizeEvent(event);
-    // The memo column takes what the others leave.
-    FitGridColumns(grid_, kColumnWidths);
 }
 
 void ShowLeaveWindow(WindowLinks& links, QWidget* owner, SettingsStore* store) {

@@ -53,7 +53,6 @@ class LeaveWindow : public SecondaryWindow {
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void BuildLayout();

@@ -101,6 +101,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     connect(ui_.grid, &DayGrid::CellDoubleClicked, commands_, &DayGridCommands::DoubleClick);
     connect(ui_.grid, &DayGrid::CellContextMenu, commands_, &DayGridCommands::ContextMenu);
     ComputeSizeLimits();
+    KeepGridColumnsFitted(ui_.grid, columnUnits_);
     // Hidden until a store says otherwise.
     ShowBar(false, false);
     ui_.barItem->setChecked(false);
@@ -945,7 +946,6 @@ void MainWindow::ApplySizeLimits() {
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
     ui_.lineBevel->setGeometry(0, 0, width(), 2);
-    FitGridColumns(ui_.grid, columnUnits_);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -974,7 +974,6 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    FitGridColumns(ui_.grid, columnUnits_);
     if (startupRun_ && !firstShowQueued_) {
         firstShowQueued_ = true;
         // Once the event loop runs, so that its dialogs (the clock time dialog) are not opened mid-show.

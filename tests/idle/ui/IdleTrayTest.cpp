@@ -1,6 +1,9 @@
 // nappo's form with its messages and its start of zazeri recorded instead of shown and run.
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -139,6 +142,32 @@ class IdleTrayTest : public QObject {
         QCOMPARE(run.starts.size(), std::size_t(1));
         QCOMPARE(run.starts[0].arguments, (QStringList{"/Disp", "0", "/M"}));
         QCOMPARE(run.finished.count(), 1);
+    }
+
+    // Without a tray the window says in one line what it is for and which of its buttons leads back, and it
+    // is wide enough for that line and for its title.
+    void TheNoTrayWindowSaysWhatItIsFor() {
+        Run run({"/Idle", "0"});
+        run.Begin();
+        QWidget* window = run.form.NoTrayWindow();
+        if (!window) QSKIP("this desktop has a system tray");
+        window->showNormal();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        auto* what = window->findChild<QLabel*>("WhatLabel");
+        QVERIFY(what && what->isVisible());
+        QVERIFY(!what->text().contains('\n') && !what->wordWrap());
+        QVERIFY2(what->width() >= what->sizeHint().width(), qPrintable(what->text()));
+        QStringList buttons;
+        for (const QPushButton* button : window->findChildren<QPushButton*>())
+            if (button->isVisible()) buttons << button->text().remove(QRegularExpression("\\(&.\\)"));
+        QStringList named;
+        for (const QRegularExpressionMatch& m : QRegularExpression("「(.+?)」").globalMatch(what->text()))
+            named << m.captured(1);
+        QVERIFY2(named.contains("開く"), qPrintable(what->text()));
+        for (const QString& name : named) QVERIFY2(buttons.contains(name), qPrintable(name));
+        QFont bold = window->font();
+        bold.setBold(true);
+        QVERIFY(window->width() > QFontMetrics(bold).horizontalAdvance(window->windowTitle()));
     }
 
     void ShutdownStartsZazeriDownOnce() {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -258,6 +259,30 @@ class LeaveWindowTest : public QObject {
         QCOMPARE(window->frameGeometry().top(), WorkArea(window).top());
     }
 
+    // The columns fill the table across at every size, the memo column taking what the others leave, so
+    // that nothing scrolls sideways: a click in the memo column keeps No. in view.
+    void columnsFillTheTableAcross() {
+        LeaveWindow* window = Open();
+        QTableWidget* grid = window->Grid();
+        const QSize first = window->size();
+        const QSize between = (window->minimumSize() + window->maximumSize()) / 2;
+        for (const QSize& size : {first, window->minimumSize(), between, window->maximumSize(), first}) {
+            window->resize(size);
+            QTRY_COMPARE(window->size(), size);
+            QTRY_COMPARE(ColumnsWidth(grid), grid->viewport()->width());
+            QVERIFY(grid->verticalScrollBar()->isVisible());
+            QCOMPARE(grid->horizontalScrollBar()->maximum(), 0);
+            QVERIFY(!grid->horizontalScrollBar()->isVisible());
+            for (int row : {0, 3}) {
+                const QModelIndex memo = grid->model()->index(row, 6);
+                QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(memo).center());
+                QCOMPARE(grid->currentIndex(), memo);
+                QCOMPARE(grid->horizontalScrollBar()->value(), 0);
+                QCOMPARE(grid->columnViewportPosition(0), 0);
+            }
+        }
+    }
+
     void saveQuestionHasJapaneseButtons() {
         WriteLedger();
         LeaveWindow* window = Open();
@@ -283,6 +308,11 @@ class LeaveWindowTest : public QObject {
             else
                 AnswerBox(answer);
         });
+    }
+    static int ColumnsWidth(const QTableWidget* grid) {
+        int width = 0;
+        for (int c = 0; c < grid->columnCount(); ++c) width += grid->columnWidth(c);
+        return width;
     }
     static QLineEdit* OpenEditor(QTableWidget* grid, int row, int column) {
         grid->setFocus();

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -19,25 +20,41 @@
 #include "mainwindow/ui/DayGridModel.h"
 #include "mainwindow/ui/HandTimeDialog.h"
 #include "mainwindow/ui/MainWindow.h"
+#include "register/ui/WindowLinks.h"
 
 using namespace zazeri;
 
 namespace {
 
-// A March 2004 register month with cut-off day 31, as a new month is laid out (1 March was a Monday).
-void FillMarch2004(MonthRecord& month) {
+// A register month of 2004 with cut-off day 31, as a new month is laid out; firstWeekday is the weekday of
+// its first day (0 Sunday).
+void FillMonth2004(MonthRecord& month, int monthNumber, int days, int firstWeekday) {
     static const char* const weekdays[] = {"日", "月", "火", "水", "木", "金", "土"};
     month.Clear();
     month.year = 2004;
-    month.month = 3;
-    month.dayCount = 31;
-    for (int d = 1; d <= 31; ++d) {
+    month.month = monthNumber;
+    month.dayCount = days;
+    for (int d = 1; d <= days; ++d) {
         DayRecord& row = month.rows[d - 1];
-        row.date = " 3/" + std::string(d < 10 ? " " : "") + std::to_string(d);
-        row.weekday = Cp932Literal(weekdays[d % 7]);
-        row.mark = (d % 7 == 0 || d % 7 == 6) ? Cp932Literal("○") : "  ";
+        const int weekday = (firstWeekday + d - 1) % 7;
+        row.date =
+            " " + std::to_string(monthNumber) + "/" + std::string(d < 10 ? " " : "") + std::to_string(d);
+        row.weekday = Cp932Literal(weekdays[weekday]);
+        row.mark = (weekday == 0 || weekday == 6) ? Cp932Literal("○") : "  ";
     }
     month.TakeSnapshot();
+}
+
+// 1 March 2004 was a Monday.
+void FillMarch2004(MonthRecord& month) {
+    FillMonth2004(month, 3, 31, 1);
+}
+
+// What the columns of a grid take across.
+int ColumnsWidth(const QTableView* grid) {
+    int width = 0;
+    for (int c = 0; c < grid->model()->columnCount(); ++c) width += grid->columnWidth(c);
+    return width;
 }
 
 QLineEdit* OpenEditor(DayGrid* grid) {
@@ -204,11 +221,83 @@ class MainWindowTest : public QObject {
         QVERIFY(!presets->actions()[1]->isEnabled());
     }
 
-    void menuBarHasEveryMenu() {
-        QStringList titles;
-        for (QAction* a : window_->menuBar()->actions()) titles << a->text();
-        QCOMPARE(titles,
-                 QStringList({"ﾌｧｲﾙ(&F)", "検索(&S)", "表示(&V)", "切り替え(&C)", "ｵﾌﾟｼｮﾝ(&O)", "ﾍﾙﾌﾟ(&H)"}));
+    // Every window with a menu bar, its menus in the order they stand on the bar. The user menu stands in
+    // its place also while it is hidden (outside multi-user mode).
+    void menuBarsReadInTheirOrder() {
+        WindowLinks* links = window_->Links();
+        const struct {
+            const char* window;
+            std::function<void()> open;
+            QStringList menus;
+        } windows[] = {
+            {"TZazeriMain",
+             [] {},
+             {"ﾌｧｲﾙ(&F)", "検索(&S)", "表示(&V)", "切り替え(&C)", "ｵﾌﾟｼｮﾝ(&O)", "ﾍﾙﾌﾟ(&H)"}},
+            {"TYuuKyu", [links] { links->ShowLeaveWindow(); }, {"ﾌｧｲﾙ(&F)", "編集(&E)", "表示(&V)"}},
+            {"TYearTotal", [links] { links->ShowPeriodSummary(); }, {"ﾌｧｲﾙ(&F)", "検索(&S)", "表示(&V)"}},
+        };
+        QStringList checked;
+        for (const auto& w : windows) {
+            w.open();
+            QWidget* window =
+                w.window == window_->objectName() ? window_.get() : window_->findChild<QWidget*>(w.window);
+            QVERIFY2(window, w.window);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            auto* bar = window->findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+            QVERIFY2(bar, w.window);
+            QStringList menus;
+            int right = -1;
+            for (QAction* menu : bar->actions()) {
+                menus << menu->text();
+                if (!menu->isVisible()) continue;
+                // As the bar lays them out, left to right.
+                const QRect at = bar->actionGeometry(menu);
+                QVERIFY2(at.left() > right, qPrintable(menu->text()));
+                right = at.right();
+            }
+            QCOMPARE(menus, w.menus);
+            checked << w.window;
+            if (window != window_.get()) QVERIFY(window->close());
+        }
+        // No window with a menu bar is left out of the table.
+        for (QWidget* widget : QApplication::allWidgets())
+            if (qobject_cast<QMenuBar*>(widget))
+                QVERIFY2(checked.contains(widget->window()->objectName()),
+                         qPrintable(widget->window()->objectName()));
+    }
+
+    // The memo column takes what the other columns leave of the grid, with the vertical scroll bar and
+    // without it: as the window is resized and as a month with fewer days is shown.
+    void memoColumnFillsTheGridAsTheScrollBarComesAndGoes() {
+        DayGrid* grid = window_->Grid();
+        const int around = window_->height() - grid->viewport()->height();
+        // 28 days fit, 31 do not.
+        const int rows29 = around + grid->horizontalHeader()->height() + 29 * grid->rowHeight(0);
+        const int shortest = window_->minimumHeight();
+        QVERIFY2(rows29 <= window_->maximumHeight(), "the screen is too small for the test");
+        const struct {
+            int days;
+            int height;
+            bool scrolls;
+        } steps[] = {{31, rows29, true},
+                     {28, rows29, false},
+                     {28, shortest, true},
+                     {28, rows29, false},
+                     {31, rows29, true}};
+        for (const auto& step : steps) {
+            const QString what = QString("%1 days, %2 px high").arg(step.days).arg(step.height);
+            if (window_->Month().dayCount != step.days) {
+                if (step.days == 31)
+                    FillMarch2004(window_->Month());
+                else
+                    FillMonth2004(window_->Month(), 2, 28, 0);  // 1 February 2004 was a Sunday
+                window_->ShowMonthRecord();
+            }
+            window_->resize(window_->width(), step.height);
+            QTRY_VERIFY2(grid->verticalScrollBar()->isVisible() == step.scrolls, qPrintable(what));
+            QTRY_COMPARE(ColumnsWidth(grid), grid->viewport()->width());
+            QCOMPARE(grid->horizontalScrollBar()->value(), 0);
+        }
     }
 
     void barToggleGrowsTheWindow() {
