@@ -37,15 +37,15 @@ QByteArray RuntimeFolder(QByteArray* problem = nullptr) {
     if (!session.isEmpty()) return session;
     const QByteArray cache =
         QFile::encodeName(QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation));
+    if (cache.isEmpty()) {
+        if (problem) *problem = "no cache folder (HOME unset)";
+        return {};
+    }
     const QByteArray folder = cache + "/zazeri-runtime";
     const auto fail = [&](const QByteArray& path) {
         if (problem) *problem = path + ": " + std::strerror(errno);
         return QByteArray();
     };
-    if (cache.isEmpty()) {
-        if (problem) *problem = "no cache folder (HOME unset)";
-        return {};
-    }
     if (!QDir().mkpath(QFile::decodeName(cache))) return fail(cache);
     if (::mkdir(folder.constData(), 0700) != 0 && errno != EEXIST) return fail(folder);
     struct stat status {};
@@ -65,10 +65,17 @@ void TellUnguarded(const QByteArray& problem) {
                  QFile::encodeName(QCoreApplication::applicationName()).constData(), problem.constData());
 }
 
+QByteArray SocketPathIn(const QByteArray& folder, const QString& name) {
+    return folder + "/" + QFile::encodeName(name);
+}
+
 bool Address(const QByteArray& path, sockaddr_un* address) {
     *address = {};
     address->sun_family = AF_UNIX;
-    if (path.isEmpty() || size_t(path.size()) >= sizeof address->sun_path) return false;
+    if (path.isEmpty() || size_t(path.size()) >= sizeof address->sun_path) {
+        errno = ENAMETOOLONG;
+        return false;
+    }
     std::memcpy(address->sun_path, path.constData(), size_t(path.size()));
     return true;
 }
@@ -128,7 +135,7 @@ TSingleHalt::~TSingleHalt() {
 
 QString TSingleHalt::SocketPath(const QString& name) {
     const QByteArray folder = RuntimeFolder();
-    return folder.isEmpty() ? QString() : QFile::decodeName(folder) + "/" + name;
+    return folder.isEmpty() ? QString() : QFile::decodeName(SocketPathIn(folder, name));
 }
 
 bool TSingleHalt::Runs(const QString& name) {
@@ -143,7 +150,7 @@ bool TSingleHalt::Claim() {
         TellUnguarded(problem);
         return true;
     }
-    const QByteArray path = folder + "/" + QFile::encodeName(name_);
+    const QByteArray path = SocketPathIn(folder, name_);
     const int fd = ::open((path + ".lock").constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0) {
         TellUnguarded(path + ".lock: " + std::strerror(errno));
@@ -157,7 +164,8 @@ bool TSingleHalt::Claim() {
         return false;
     }
     lockFd_ = fd;
-    Listen(path);
+    // A socket path too long for its address, say, leaves the lock held with nobody to answer a second start.
+    if (!Listen(path)) TellUnguarded(path + ": " + std::strerror(errno));
     return true;
 }
 

@@ -259,8 +259,8 @@ class ChartPainting {
         // Above the line, or below it where the plot's top leaves no room.
         const QString name = FromCp932(ChartTargetLabel(chart_));
         const double line = metrics_.height();
-        const double nameY = *y - line / 2 - thin_ * 2 >= plot.top() + line / 2 ? *y - line / 2 - thin_ * 2
-                                                                                : *y + line / 2 + thin_ * 2;
+        const double offset = line / 2 + thin_ * 2;
+        const double nameY = *y - offset >= plot.top() + line / 2 ? *y - offset : *y + offset;
         const double x = hours ? plot.left() + thin_ * 4 : plot.right() - thin_ * 4;
         const double width = metrics_.horizontalAdvance(name);
         const double left = hours ? x : x - width;
