@@ -4,7 +4,7 @@
 ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Packages every build needs; test.sh adds its own.
-BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev libsodium-dev googletest libgtest-dev
+BUILD_PACKAGES=(cmake ninja-build g++ lld pkg-config qt6-base-dev libsodium-dev googletest libgtest-dev
                 libbenchmark-dev fonts-ipafont-gothic qt6-translations-l10n)
 TEST_PACKAGES=(xvfb xauth poppler-utils desktop-file-utils dpkg-dev lintian appstream man-db)
 
