@@ -18,9 +18,13 @@ constexpr const char* kColumns[] = {
     "avg5",  "avg6",     "year_to_date",       "months_over", "level"};
 constexpr int kColumnCount = sizeof(kColumns) / sizeof(kColumns[0]);
 // The widths of the text table's columns (the month left-aligned, the rest right-aligned).
-constexpr int kWidths[kColumnCount] = {7, 8, 8, 8, 6, 6, 6, 6, 6, 8, 4, 0};
-constexpr const char* kTextHeads[kColumnCount] = {"month", "overtime", "holiday", "total",   "avg2", "avg3",
-                                                  "avg4",  "avg5",     "avg6",    "to date", "over", "level"};
+constexpr int kWidths[kColumnCount] = {7, 8, 9, 8, 6, 6, 6, 6, 6, 8, 4, 0};
+constexpr const char* kTextHeads[kColumnCount] = {"month", "overtime", "legal hol", "total",
+                                                  "avg2",  "avg3",     "avg4",      "avg5",
+                                                  "avg6",  "to date",  "over",      "level"};
+
+// --check: a month is over a limit.
+constexpr int kExitOverALimit = 1;
 
 struct Options {
     std::string year;
@@ -134,7 +138,7 @@ int CmdLimits(const CliContext& context, const Args& args) {
     *context.out << text;
 
     const bool over = SummariseLimits(rows, source.settings).level == LimitLevel::kOver;
-    return options.check && over ? kExitFileError : kExitOk;
+    return options.check && over ? kExitOverALimit : kExitOk;
 }
 
 }  // namespace zazeri::cli

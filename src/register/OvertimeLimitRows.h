@@ -37,7 +37,9 @@ Period AgreementYearOf(YearMonth month, const LimitSettings& settings);
 bool LimitRowsOf(const LimitSource& source, const Period& period, std::vector<LimitRow>* rows,
                  std::string* error, const MonthOvertime* shown = nullptr);
 
-// The standing of one register month: its row with every check's figure, limit and level.
+// The standing of one register month: its row with every check's figure, limit and level. A window showing
+// the month passes its live figures as shown (MonthOvertimeOf(month, recalculation.totals)), so that what is
+// typed counts before it is saved.
 bool MonthLimitStanding(const LimitSource& source, YearMonth month, LimitRow* row, std::string* error,
                         const MonthOvertime* shown = nullptr);
 
