@@ -17,21 +17,9 @@ namespace zazeri {
 namespace {
 
 // 60 month files, 2019/10 … 2024/09.
-class DataFolder {
+class DataFolder : public SavedMonthFolder {
   public:
-    DataFolder() {
-        path_ = (std::filesystem::temp_directory_path() / "zazeri-bench-period").string();
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
-        for (YearMonth m{2019, 10}; m.year * 12 + m.month <= 2024 * 12 + 9; m = AddMonths(m, 1))
-            WriteFileAtomic(path_ + "/" + MonthFileName(m.year, m.month), SavedMonthBytes(m.year, m.month),
-                            nullptr);
-    }
-    ~DataFolder() { std::filesystem::remove_all(path_); }
-    const std::string& path() const { return path_; }
-
-  private:
-    std::string path_;
+    DataFolder() : SavedMonthFolder("zazeri-bench-period", {2019, 10}, {2024, 9}) {}
 };
 
 // The scan alone: 1212 months checked.

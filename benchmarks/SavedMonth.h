@@ -2,8 +2,10 @@
 // A month file as a user's month looks after a save: 31 days, working days with overtime, weekends, a
 // leave day, memos.
 
+#include <filesystem>
 #include <string>
 
+#include "core/AtomicFile.h"
 #include "core/Cp932.h"
 #include "core/MonthFile.h"
 #include "core/RegisterMonth.h"
@@ -41,5 +43,25 @@ inline MonthRecord SavedMonth(int year, int month) {
     m.TakeSnapshot();
     return m;
 }
+
+// A folder of SavedMonthBytes files for the months first … last, removed at the end.
+class SavedMonthFolder {
+  public:
+    SavedMonthFolder(const char* name, YearMonth first, YearMonth last) {
+        path_ = (std::filesystem::temp_directory_path() / name).string();
+        std::filesystem::remove_all(path_);
+        std::filesystem::create_directories(path_);
+        for (YearMonth m = first; MonthsBetween(m, last) >= 0; m = AddMonths(m, 1))
+            WriteFileAtomic(path_ + "/" + MonthFileName(m.year, m.month), SavedMonthBytes(m.year, m.month),
+                            nullptr);
+    }
+    ~SavedMonthFolder() { std::filesystem::remove_all(path_); }
+    SavedMonthFolder(const SavedMonthFolder&) = delete;
+    SavedMonthFolder& operator=(const SavedMonthFolder&) = delete;
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string path_;
+};
 
 }  // namespace zazeri

@@ -14,15 +14,23 @@ std::optional<int> ReadDigits(const std::string& text) {
     return std::stoi(text);
 }
 
-// The one reading of a year and a month; "" or the problem (UTF-8).
-std::string ParseYearMonth(const std::string& year, const std::string& month, YearMonth* ym) {
-    const std::optional<int> y = ReadDigits(year);
-    if (!y || *y < kFirstYear || *y > kLastYear)
+// The one reading of a year; "" or the problem (UTF-8).
+std::string ParseYear(const std::string& year, int* y) {
+    const std::optional<int> digits = ReadDigits(year);
+    if (!digits || *digits < kFirstYear || *digits > kLastYear)
         return "YEAR must be " + std::to_string(kFirstYear) + " … " + std::to_string(kLastYear) + ", not \"" +
                year + "\"";
+    *y = *digits;
+    return "";
+}
+
+// The one reading of a year and a month; "" or the problem (UTF-8).
+std::string ParseYearMonth(const std::string& year, const std::string& month, YearMonth* ym) {
+    int y = 0;
+    if (std::string problem = ParseYear(year, &y); !problem.empty()) return problem;
     const std::optional<int> m = ReadDigits(month);
     if (!m || *m < 1 || *m > 12) return "MONTH must be 1 … 12, not \"" + month + "\"";
-    *ym = {*y, *m};
+    *ym = {y, *m};
     return "";
 }
 
@@ -40,6 +48,11 @@ bool Refuse(const CliContext& context, const std::string& utf8Problem) {
 }
 
 }  // namespace
+
+bool ReadYear(const CliContext& context, const std::string& year, int* y) {
+    if (const std::string problem = ParseYear(year, y); !problem.empty()) return Refuse(context, problem);
+    return true;
+}
 
 bool ReadYearMonth(const CliContext& context, const std::string& year, const std::string& month, int* y,
                    int* m) {

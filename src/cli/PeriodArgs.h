@@ -14,6 +14,8 @@ namespace zazeri::cli {
 constexpr int kFirstYear = kFirstPeriodMonth.year;
 constexpr int kLastYear = kLastPeriodMonth.year;
 
+// YEAR from an argument; false after a message otherwise.
+bool ReadYear(const CliContext& context, const std::string& year, int* y);
 // YEAR and MONTH from two arguments; false after a message otherwise.
 bool ReadYearMonth(const CliContext& context, const std::string& year, const std::string& month, int* y,
                    int* m);

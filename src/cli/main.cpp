@@ -25,7 +25,8 @@ struct Command {
 
 const Command kCommands[] = {
     {"clock-in", CmdClockIn}, {"clock-out", CmdClockOut}, {"config", CmdConfig}, {"holidays", CmdHolidays},
-    {"leave", CmdLeave},      {"month", CmdMonth},        {"pay", CmdPay},       {"summary", CmdSummary},
+    {"leave", CmdLeave},      {"limits", CmdLimits},      {"month", CmdMonth},   {"pay", CmdPay},
+    {"summary", CmdSummary},
 #ifdef ZAZERI_REPORT_PROGRAM
     {"report", CmdReport},
 #endif
@@ -39,6 +40,7 @@ const char kUsage[] =
     "  pay YEAR MONTH\n"
     "  leave\n"
     "  summary START END | summary --all   (START, END as YYYY/MM)\n"
+    "  limits [YEAR] [--tsv] [--check]\n"
     "  clock-in | clock-out [--at 'YYYY-MM-DD HH:MM']\n"
     "  report monthly YEAR MONTH --pdf F | report period START END --pdf F | report leave --pdf F\n"
     "  --help | --version\n";

@@ -62,4 +62,14 @@ void FillMonthDates(MonthRecord& record, int year, int month, int cutOffDay) {
     record.month = month;
 }
 
+YearMonth AddMonths(YearMonth month, int count) {
+    const int index = month.year * 12 + month.month - 1 + count;
+    const int year = index >= 0 ? index / 12 : (index - 11) / 12;
+    return {year, index - year * 12 + 1};
+}
+
+int MonthsBetween(YearMonth a, YearMonth b) {
+    return (b.year - a.year) * 12 + (b.month - a.month);
+}
+
 }  // namespace zazeri

@@ -13,6 +13,11 @@ struct YearMonth {
     bool operator==(const YearMonth&) const = default;
 };
 
+// month + count months (count may be negative), carried across years.
+YearMonth AddMonths(YearMonth month, int count);
+// The months from a to b: negative when b lies before a.
+int MonthsBetween(YearMonth a, YearMonth b);
+
 struct RegisterRange {
     CalendarDate first;
     int dayCount = 0;

@@ -209,6 +209,16 @@ std::vector<SettingKey> BuildKeys() {
     k.push_back(FlagKey(kSystem, "ChikokuRedDisp", true, FIELD(chikokuRedDisp)));
     k.push_back(IntegerKey(kSystem, "IconSelect", 0, FIELD(iconSelect)));
     k.push_back(FlagKey(kSystem, "SatHandon", false, FIELD(satHandon)));
+    k.push_back(FlagKey(kSystem, "KyoteiCheck", true, FIELD(kyoteiCheck)));
+    k.push_back(IntegerKey(kSystem, "KyoteiStartMonth", 4, FIELD(kyoteiStartMonth)));
+    k.push_back(TextKey(kSystem, "KyoteiMonthLimit", "45:00", FIELD(kyoteiMonthLimit)));
+    k.push_back(TextKey(kSystem, "KyoteiYearLimit", "360:00", FIELD(kyoteiYearLimit)));
+    k.push_back(FlagKey(kSystem, "KyoteiTokubetsu", true, FIELD(kyoteiTokubetsu)));
+    k.push_back(TextKey(kSystem, "KyoteiTokuMonth", "100:00", FIELD(kyoteiTokuMonth)));
+    k.push_back(TextKey(kSystem, "KyoteiTokuYear", "720:00", FIELD(kyoteiTokuYear)));
+    k.push_back(TextKey(kSystem, "KyoteiTokuAverage", "80:00", FIELD(kyoteiTokuAverage)));
+    k.push_back(IntegerKey(kSystem, "KyoteiTokuCount", 6, FIELD(kyoteiTokuCount)));
+    k.push_back(IntegerKey(kSystem, "KyoteiWarnPercent", 80, FIELD(kyoteiWarnPercent)));
     for (int i = 0; i < 10; ++i) {
         k.push_back(TextKey(kSetting, "UseMemo" + PadNumber(i + 1, 2, '0'), "", ELEMENT(useMemo, i)));
     }

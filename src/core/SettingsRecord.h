@@ -125,6 +125,17 @@ struct SettingsRecord {
     int iconSelect = 0;
     bool satHandon = false;
     int syukeiMonth = 0;  // written only by SettingsStore::SaveSyukeiMonth
+    // The limits of the overtime agreement (36協定), checked for display only: times as "H:MM".
+    bool kyoteiCheck = false;       // the checks on
+    int kyoteiStartMonth = 0;       // the agreement year's first month
+    std::string kyoteiMonthLimit;   // overtime a month
+    std::string kyoteiYearLimit;    // overtime an agreement year
+    bool kyoteiTokubetsu = false;   // the agreement has a special clause
+    std::string kyoteiTokuMonth;    // overtime plus legal-holiday work a month stays below it
+    std::string kyoteiTokuYear;     // overtime an agreement year under the special clause
+    std::string kyoteiTokuAverage;  // the 2 … 6-month averages of overtime plus legal-holiday work
+    int kyoteiTokuCount = 0;        // months over the monthly limit allowed in an agreement year
+    int kyoteiWarnPercent = 0;      // a figure at or past this percentage of its limit warns
 
     // Section Setting.
     std::array<int, 12> kin{};                           // Kin01 … Kin12

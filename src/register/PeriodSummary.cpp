@@ -77,7 +77,7 @@ std::string MonthLabel(YearMonth month) {
 }
 
 int MonthIndex(YearMonth month) {
-    return month.year * 12 + month.month - 1;
+    return MonthsBetween({0, 1}, month);
 }
 
 // The nine values of a row, in column order; the day values as numbers, the times as minutes (in 64 bits:
@@ -150,6 +150,22 @@ bool ReadMonthFigures(const PeriodSource& source, int year, int month, MonthFigu
     return true;
 }
 
+bool ReadMonthOvertime(const PeriodSource& source, YearMonth month, MonthOvertime* figures,
+                       std::string* error) {
+    SectionedFile file;
+    std::string message;
+    *figures = MonthOvertime{month};
+    if (!LoadMonthFile(source, month.year, month.month, file, &message)) {
+        figures->readable = message.empty();
+        if (error) *error = message;
+        return figures->readable;
+    }
+    MonthRecord record;
+    ReadMonthFile(file, record);
+    *figures = MonthOvertimeOf(month, std::span(record.rows.data(), record.dayCount));
+    return true;
+}
+
 bool CheckMonthData(const PeriodSource& source, int year, int month, std::string* error) {
     SectionedFile file;
     return LoadMonthFile(source, year, month, file, error) && Attendance(file) > 0;
@@ -162,12 +178,6 @@ Period PeriodFromFields(std::string_view startYear, std::string_view startMonth,
 
 bool IsPeriodInOrder(const Period& period) {
     return MonthLabel(period.end) >= MonthLabel(period.start);
-}
-
-YearMonth AddMonths(YearMonth month, int count) {
-    const int index = MonthIndex(month) + count;
-    const int year = index >= 0 ? index / 12 : (index - 11) / 12;
-    return {year, index - year * 12 + 1};
 }
 
 Period YearFrom(YearMonth start) {

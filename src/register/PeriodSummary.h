@@ -11,6 +11,7 @@
 #include "core/CalendarDate.h"
 #include "core/RegisterMonth.h"
 #include "core/TextForms.h"
+#include "rules/OvertimeLimits.h"
 
 namespace zazeri {
 
@@ -46,6 +47,11 @@ struct MonthFigures {
 // SyukinDay not above 0. A file that exists but cannot be read has no data; *error then holds the message.
 bool ReadMonthFigures(const PeriodSource& source, int year, int month, MonthFigures* figures,
                       std::string* error = nullptr);
+// The figures of year/month that the limits of the overtime agreement read: the overtime of its day rows as
+// the month file stores them, by the days' legal-holiday marks; zero when there is no file. false when the
+// file exists but cannot be read: the figures are then marked unreadable and *error holds the message.
+bool ReadMonthOvertime(const PeriodSource& source, YearMonth month, MonthOvertime* figures,
+                       std::string* error);
 // True when the month file exists and its SyukinDay, read as a one-decimal number, is above 0. A file that
 // cannot be read is without data; *error then holds the message when it is still empty.
 bool CheckMonthData(const PeriodSource& source, int year, int month, std::string* error = nullptr);
@@ -65,8 +71,6 @@ bool IsPeriodInOrder(const Period& period);
 constexpr YearMonth kFirstPeriodMonth{1990, 1};
 constexpr YearMonth kLastPeriodMonth{2090, 12};
 
-// month + count months (count may be negative), carried across years.
-YearMonth AddMonths(YearMonth month, int count);
 // The start and the eleven months after it.
 Period YearFrom(YearMonth start);
 // The twelve months from startMonth (1 … 12) that contain today's month.

@@ -6,6 +6,7 @@
 
 #include "core/Cp932.h"
 #include "register/AutoClockEntry.h"
+#include "rules/OvertimeLimits.h"
 
 namespace zazeri {
 namespace {
@@ -15,7 +16,7 @@ constexpr int kLateNightPair = 11;  // Time12: its second value is the late-nigh
 constexpr int kDeductionPair = 16;  // Time17: its first value is the compensatory day off's deduction
 
 // How a key's value is read and what it may be.
-enum class Form { kWhole, kList, kFontSize, kMoney, kColour, kFlag, kDays, kTimes, kLine };
+enum class Form { kWhole, kList, kFontSize, kMoney, kColour, kFlag, kDays, kTimes, kTime, kLine };
 enum class Sign { kAny, kNotPositive, kNotNegative };
 
 struct ValueRule {
@@ -36,6 +37,10 @@ ValueRule List(const char* label, ChoiceList items) {
 
 ValueRule Days(const char* label, Sign sign) {
     return {Form::kDays, label, {}, {}, sign};
+}
+
+ValueRule Time(const char* label, IntRange range) {
+    return {Form::kTime, label, range};
 }
 
 struct NamedRule {
@@ -76,6 +81,14 @@ const std::vector<NamedRule>& NamedRules() {
             {"PageBottomMargin", Days("ﾏｰｼﾞﾝ 下", Sign::kNotNegative)},
             {"PageLeftMargin", Days("ﾏｰｼﾞﾝ 左", Sign::kNotNegative)},
             {"PageRightMargin", Days("ﾏｰｼﾞﾝ 右", Sign::kNotNegative)},
+            {"KyoteiStartMonth", Whole("36協定 起算月", kMonthRange)},
+            {"KyoteiMonthLimit", Time("36協定 月の上限", kLimitTimeRange)},
+            {"KyoteiYearLimit", Time("36協定 年の上限", kLimitTimeRange)},
+            {"KyoteiTokuMonth", Time("特別条項 月の上限 (未満)", kLimitTimeRange)},
+            {"KyoteiTokuYear", Time("特別条項 年の上限", kLimitTimeRange)},
+            {"KyoteiTokuAverage", Time("特別条項 2～6か月平均の上限", kLimitTimeRange)},
+            {"KyoteiTokuCount", Whole("特別条項 月の上限を超える回数", kLimitCountRange)},
+            {"KyoteiWarnPercent", Whole("警告する割合 (%)", kWarnPercentRange)},
         };
         for (const char* report : {"Zazeri", "Year", "Yukyu"})
             r.push_back({std::string(report) + "PrintMuki", List("用紙の向き", kPaperOrientationItems)});
@@ -133,9 +146,9 @@ std::optional<float> ReadOneDecimal(std::string_view typed) {
     return value;
 }
 
-// A half of a time pair as the boxes take it: empty, or [-]H:MM (also H.MM, or the digits HMM, or hours
-// alone) with minutes 00 … 59, within what the field shows (±99:59); nothing otherwise.
-std::optional<MinuteCount> ReadTimeHalf(std::string_view typed) {
+// A time as the boxes take it: empty, or [-]H:MM (also H.MM, or the digits HMM, or hours alone) with
+// minutes 00 … 59, within ±most; nothing otherwise.
+std::optional<MinuteCount> ReadTimeText(std::string_view typed, MinuteCount most) {
     const std::string text = TrimBlanks(NormaliseWidth(typed));
     if (text.empty()) return 0;
     std::string_view rest(text);
@@ -156,8 +169,13 @@ std::optional<MinuteCount> ReadTimeHalf(std::string_view typed) {
         if (part.find_first_not_of("0123456789") != std::string_view::npos) return std::nullopt;
     const int m = minutes.empty() ? 0 : std::stoi(std::string(minutes));
     const int total = (hours.empty() ? 0 : std::stoi(std::string(hours))) * 60 + m;
-    if (m > 59 || total > TimeFieldLimit(2)) return std::nullopt;
+    if (m > 59 || total > most) return std::nullopt;
     return negative ? -total : total;
+}
+
+// A half of a time pair: within what the field shows (±99:59).
+std::optional<MinuteCount> ReadTimeHalf(std::string_view typed) {
+    return ReadTimeText(typed, TimeFieldLimit(2));
 }
 
 // The most a time field of the settings shows, "99:59".
@@ -171,6 +189,10 @@ std::string Quoted(std::string_view cp932) {
 
 std::string Captioned(const ValueRule& rule) {
     return *rule.label ? std::string(" (") + rule.label + ")" : std::string();
+}
+
+std::string TimeRangeText(IntRange range) {
+    return LimitTimeText(range.low) + " … " + LimitTimeText(range.high);
 }
 
 std::string RangeText(IntRange range) {
@@ -219,6 +241,8 @@ std::string TakesText(const ValueRule& rule) {
         case Form::kTimes:
             return "two times FIRST,SECOND, each empty or [-]H:MM within -" + FieldLimitText() + " … " +
                    FieldLimitText();
+        case Form::kTime:
+            return "a time H:MM, " + TimeRangeText(rule.range) + Captioned(rule);
         case Form::kLine:
             break;
     }
@@ -273,6 +297,14 @@ std::optional<std::string> CheckedTimes(int pairIndex, std::string_view value, s
     }
     if (pairIndex == kLateNightPair) pair.second = LateNightEndValue(pair.second);
     return JoinTimePair(NormalTimePair(pair));
+}
+
+// A single time in its stored form "H:MM".
+std::optional<std::string> CheckedTime(const ValueRule& rule, std::string_view value) {
+    if (TrimBlanks(value).empty()) return std::nullopt;
+    const std::optional<MinuteCount> minutes = ReadTimeText(value, rule.range.high);
+    if (!minutes || !rule.range.Holds(*minutes)) return std::nullopt;
+    return LimitTimeText(*minutes);
 }
 
 int TimePairIndex(const SettingKey& key) {
@@ -341,6 +373,9 @@ bool CheckSettingValue(const SettingKey& key, std::string_view value, std::strin
             break;
         case Form::kTimes:
             checked = CheckedTimes(TimePairIndex(key), value, &why);
+            break;
+        case Form::kTime:
+            checked = CheckedTime(rule, value);
             break;
         case Form::kLine:
             if (!HasControlCharacter(value)) checked = std::string(value);

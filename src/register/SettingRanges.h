@@ -39,6 +39,13 @@ constexpr IntRange kMonthRange{1, 12};
 // The font style bits: bold 1, italic 2, underline 4, strike-out 8.
 constexpr IntRange kFontStyleRange{0, 15};
 
+// The limits of the overtime agreement: KyoteiStartMonth is a month (kMonthRange), the four limit times
+// and the average limit are H:MM from 1:00 to what a month total shows, KyoteiTokuCount counts months of a
+// year and KyoteiWarnPercent is a share of a limit.
+constexpr IntRange kLimitTimeRange{60, 999 * 60 + 59};
+constexpr IntRange kLimitCountRange{0, 12};
+constexpr IntRange kWarnPercentRange{1, 100};
+
 // A list of a settings page (UTF-8 items); the index of the item chosen is the value stored.
 using ChoiceList = std::span<const char* const>;
 

@@ -4,6 +4,7 @@
 
 #include "core/FolderLock.h"
 #include "core/UserRoot.h"
+#include "register/SettingRanges.h"
 
 namespace zazeri {
 
@@ -15,6 +16,35 @@ PaySettings PaySettingsOf(const SettingsRecord& r) {
     p.halfDayLeaveAsHalf = r.hankyu05;
     p.flexTime = r.flexTime;
     return p;
+}
+
+namespace {
+
+// The value of a limit's key held in its range; one out of it takes the key's default.
+int InRange(const char* key, int value, IntRange range) {
+    return range.Holds(value) ? value : ReadSettingInteger(FindSettingKey(key)->defaultText, range.low);
+}
+
+MinuteCount LimitTime(const char* key, const std::string& stored) {
+    const MinuteCount minutes = ParseTimeText(stored);
+    return kLimitTimeRange.Holds(minutes) ? minutes : ParseTimeText(FindSettingKey(key)->defaultText);
+}
+
+}  // namespace
+
+LimitSettings LimitSettingsOf(const SettingsRecord& r) {
+    LimitSettings l;
+    l.enabled = r.kyoteiCheck;
+    l.yearStartMonth = InRange("KyoteiStartMonth", r.kyoteiStartMonth, kMonthRange);
+    l.monthLimit = LimitTime("KyoteiMonthLimit", r.kyoteiMonthLimit);
+    l.yearLimit = LimitTime("KyoteiYearLimit", r.kyoteiYearLimit);
+    l.specialClause = r.kyoteiTokubetsu;
+    l.specialMonthLimit = LimitTime("KyoteiTokuMonth", r.kyoteiTokuMonth);
+    l.specialYearLimit = LimitTime("KyoteiTokuYear", r.kyoteiTokuYear);
+    l.averageLimit = LimitTime("KyoteiTokuAverage", r.kyoteiTokuAverage);
+    l.monthsOverAllowed = InRange("KyoteiTokuCount", r.kyoteiTokuCount, kLimitCountRange);
+    l.warnPercent = InRange("KyoteiWarnPercent", r.kyoteiWarnPercent, kWarnPercentRange);
+    return l;
 }
 
 HolidaySettings HolidaySettingsOf(const SettingsRecord& r) {

@@ -8,6 +8,7 @@
 #include "core/SettingsRecord.h"
 #include "core/SettingsStore.h"
 #include "register/MonthStore.h"
+#include "rules/OvertimeLimits.h"
 #include "rules/PayFigures.h"
 #include "rules/WorkRules.h"
 
@@ -16,6 +17,9 @@ namespace zazeri {
 PaySettings PaySettingsOf(const SettingsRecord& record);
 HolidaySettings HolidaySettingsOf(const SettingsRecord& record);
 MonthCsvOptions MonthCsvOptionsOf(const SettingsRecord& record);
+// The limits of the overtime agreement; a stored value out of its range (a file edited by hand) counts as
+// the key's default.
+LimitSettings LimitSettingsOf(const SettingsRecord& record);
 
 // The month context of the store's current user: data folder, cut-off day, half-day values, and the
 // holiday table loaded from Holiday.dat (written from the built-in table when it does not exist).

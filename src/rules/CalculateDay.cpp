@@ -358,9 +358,7 @@ DayResult Calculate(DayRecord& day, const WorkRules& rules, const CalculationMet
     day.lateNight = FormatTimeText(result.lateNight, 2, day.lateNightHand == kHandMark);
     day.workTime = FormatTimeText(result.workTime, 2, day.workTimeHand == kHandMark);
 
-    if (kind == DayKind::Holiday) {
-        result.category = day.legalHoliday == kHandMark ? DayCategory::LegalHoliday : DayCategory::Holiday;
-    }
+    result.category = DayCategoryOf(kind, day.legalHoliday);
 
     // The statistics use the times as entered, not as rounded for the calculation.
     if (kind == DayKind::Work && result.bothTimes) {
@@ -388,6 +386,11 @@ DayResult CalculateDay(DayRecord& day, const WorkRules& rules) {
 
 DayResult CalculateDayTimeline(DayRecord& day, const WorkRules& rules) {
     return Calculate(day, rules, {CountDayMinutesTimeline, RoundMinutesAsText});
+}
+
+DayCategory DayCategoryOf(DayKind kind, std::string_view legalHolidayMark) {
+    if (kind != DayKind::Holiday) return DayCategory::Weekday;
+    return legalHolidayMark == kHandMark ? DayCategory::LegalHoliday : DayCategory::Holiday;
 }
 
 }  // namespace zazeri

@@ -3,6 +3,8 @@
 // the normal overtime, late-night overtime and work time, rewrites the day's texts in their normal form and
 // reports what the day adds to the month counters.
 
+#include <string_view>
+
 #include "core/DayRecord.h"
 #include "core/TextForms.h"
 #include "rules/DayKind.h"
@@ -62,6 +64,10 @@ struct DayResult {
 
     bool operator==(const DayResult&) const = default;
 };
+
+// The category of a day of that kind: a holiday ("○") with the legal-holiday mark "*" is a legal holiday,
+// any other holiday a holiday, every other kind a weekday.
+DayCategory DayCategoryOf(DayKind kind, std::string_view legalHolidayMark);
 
 // A clock time the register's two days hold, 0:00 … 48:00; the calculation treats any other as not entered.
 bool IsClockTime(MinuteCount minutes);

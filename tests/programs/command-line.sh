@@ -65,7 +65,8 @@ check() {
     got=$(complete_line "$1")
     [ "$got" = "$2" ] || fail "completing '$1': got '$got', wanted '$2'"
 }
-check "zazeri-cli " "clock-in clock-out config holidays leave month pay report summary "
+check "zazeri-cli " "clock-in clock-out config holidays leave limits month pay report summary "
+check "zazeri-cli limits 2024 --" "--check --tsv "
 check "zazeri-cli --u" "--user --utf8 "
 check "zazeri-cli --user " "taro 山田 "
 check "zazeri-cli --user taro co" "config "

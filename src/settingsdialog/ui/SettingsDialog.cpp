@@ -13,6 +13,7 @@
 #include "core/ui/WindowParts.h"
 #include "settingsdialog/SettingsDialogRules.h"
 #include "settingsdialog/ui/HolidayPage.h"
+#include "settingsdialog/ui/LimitsPage.h"
 #include "settingsdialog/ui/PrintElsePage.h"
 #include "settingsdialog/ui/TimeAdjustPage.h"
 #include "settingsdialog/ui/WorkPayPage.h"
@@ -50,8 +51,12 @@ SettingsDialog::SettingsDialog(SettingsStore* store, QWidget* parent) : EntryDia
     pages_->addTab(timeAdjust_, QString::fromUtf8("時刻調整設定"));
     pages_->addTab(holidays_, QString::fromUtf8("休日・ｶﾚﾝﾀﾞｰ設定"));
     pages_->addTab(printElse_, QString::fromUtf8("印刷・その他の設定"));
+    limits_ = new LimitsPage(pages_);
+    limits_->setObjectName("KyoteiTabSheet");
+    pages_->addTab(limits_, QString::fromUtf8("36協定"));
     for (SettingPage* page : {static_cast<SettingPage*>(workPay_), static_cast<SettingPage*>(timeAdjust_),
-                              static_cast<SettingPage*>(holidays_), static_cast<SettingPage*>(printElse_)})
+                              static_cast<SettingPage*>(holidays_), static_cast<SettingPage*>(printElse_),
+                              static_cast<SettingPage*>(limits_)})
         page->escAction = [this] {
             if (escAction) escAction();
         };
@@ -97,6 +102,7 @@ void SettingsDialog::FillControls() {
     timeAdjust_->Fill(record);
     holidays_->Fill(record);
     printElse_->Fill(record);
+    limits_->Fill(record);
     okButton_->setFocus();
     LoadHolidays();
 }
@@ -132,6 +138,7 @@ void SettingsDialog::OkButtonClick() {
     timeAdjust_->Store(record);
     holidays_->Store(record);
     printElse_->Store(record);
+    limits_->Store(record);
     // Every pair, those edited by other dialogs too, in the one form the calculation expects.
     NormaliseTimePairs(record.timePairs);
 

@@ -14,6 +14,7 @@ class QTabWidget;
 namespace zazeri {
 
 class HolidayPage;
+class LimitsPage;
 class PrintElsePage;
 class SettingsStore;
 class TimeAdjustPage;
@@ -45,6 +46,7 @@ class SettingsDialog : public EntryDialog {
     TimeAdjustPage* TimeAdjust() const { return timeAdjust_; }
     HolidayPage* Holidays() const { return holidays_; }
     PrintElsePage* PrintElse() const { return printElse_; }
+    LimitsPage* Limits() const { return limits_; }
     QPushButton* OkButton() const { return okButton_; }
     QPushButton* CancelButton() const { return cancelButton_; }
     QPushButton* ReadCurrentButton() const { return readCurrentButton_; }
@@ -69,6 +71,7 @@ class SettingsDialog : public EntryDialog {
     TimeAdjustPage* timeAdjust_ = nullptr;
     HolidayPage* holidays_ = nullptr;
     PrintElsePage* printElse_ = nullptr;
+    LimitsPage* limits_ = nullptr;
     QPushButton* readCurrentButton_ = nullptr;
     QPushButton* okButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;

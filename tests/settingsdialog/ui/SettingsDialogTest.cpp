@@ -22,6 +22,7 @@
 #include "mainwindow/ui/MainWindow.h"
 #include "register/DayEntry.h"
 #include "register/SettingsRules.h"
+#include "settingsdialog/ui/LimitsPage.h"
 #include "settingsdialog/ui/SettingGrid.h"
 #include "settingsdialog/ui/SettingsDialog.h"
 #include "settingsdialog/ui/WorkPayPage.h"
@@ -79,7 +80,8 @@ class SettingsDialogTest : public QObject {
     }
 
     static QLineEdit* Box(SettingsDialog& dialog, const char* name) {
-        return dialog.WorkPay()->findChild<QLineEdit*>(QLatin1String(name));
+        if (auto* box = dialog.WorkPay()->findChild<QLineEdit*>(QLatin1String(name))) return box;
+        return dialog.Limits()->findChild<QLineEdit*>(QLatin1String(name));
     }
 
     static QCheckBox* Check(SettingsDialog& dialog, const char* name) {
@@ -182,6 +184,43 @@ class SettingsDialogTest : public QObject {
         QCOMPARE(saved.kin[0], 1234567);
         QCOMPARE(saved.timePairs[16].first, std::string("-8:00"));
         QVERIFY(saved.daikyuZanCalc);
+    }
+
+    // The limits of the overtime agreement: a value the key takes is stored in its form, any other goes
+    // back to the one before; the special clause's boxes follow its switch.
+    void theLimitsPageKeepsItsValuesInRange() {
+        auto store = MakeStore();
+        SettingsDialog dialog(store.get());
+        QStringList shown;
+        bool specialEnabled = true;
+        bool monthEnabled = false;
+        Run(dialog, [&] {
+            dialog.Pages()->setCurrentWidget(dialog.Limits());
+            for (const auto& [name, text] : {std::pair{"KyoteiMonthLimitMemo", "42"},
+                                             {"KyoteiYearLimitMemo", "abc"},
+                                             {"KyoteiTokuYearMemo", "1000:00"},
+                                             {"KyoteiTokuAverageMemo", "75:30"},
+                                             {"KyoteiWarnPercentMemo", "101"},
+                                             {"KyoteiStartMonthMemo", "1"}}) {
+                Type(dialog, name, text);
+                shown << Box(dialog, name)->text();
+            }
+            dialog.Limits()->SpecialClauseBox()->setChecked(false);
+            specialEnabled = Box(dialog, "KyoteiTokuMonthMemo")->isEnabled();
+            monthEnabled = Box(dialog, "KyoteiMonthLimitMemo")->isEnabled();
+            dialog.OkButtonClick();
+        });
+        QCOMPARE(shown, (QStringList{"42:00", "360:00", "720:00", "75:30", "80", "1"}));
+        QVERIFY(!specialEnabled);
+        QVERIFY(monthEnabled);
+        const SettingsRecord saved = Saved();
+        QCOMPARE(saved.kyoteiMonthLimit, std::string("42:00"));
+        QCOMPARE(saved.kyoteiYearLimit, std::string("360:00"));
+        QCOMPARE(saved.kyoteiTokuAverage, std::string("75:30"));
+        QCOMPARE(saved.kyoteiWarnPercent, 80);
+        QCOMPARE(saved.kyoteiStartMonth, 1);
+        QVERIFY(!saved.kyoteiTokubetsu);
+        QVERIFY(saved.kyoteiCheck);
     }
 
     void registeredTimesAreReducedAndNormalised() {
