@@ -120,8 +120,10 @@ class LeaveGridDelegate : public CornerTextDelegate {
         if (row >= kRows ||
             !LeaveYearLineBelow(ledger_->Slot(row).date, ledger_->Slot(row + 1).date, *yukyuMonth_))
             return;
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
         painter->save();
-        painter->setPen(Qt::black);
+        painter->setPen(ReadableInCell(Qt::black, cell));
         painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
         painter->restore();
     }
@@ -211,6 +213,7 @@ void LeaveWindow::BuildLayout() {
     grid_ = table;
     grid_->setObjectName("VacStringGrid");
     grid_->setFont(GridFont());
+    KeepGridLinesReadable(grid_);
     grid_->setHorizontalHeaderLabels(
         {"No.", U("  日  付  "), U("曜"), U("区分"), U("日 数"), U("残 数"), U("  メ  モ  ")});
     grid_->verticalHeader()->hide();

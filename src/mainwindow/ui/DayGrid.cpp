@@ -36,6 +36,7 @@ DayGrid::DayGrid(QWidget* parent) : QTableView(parent) {
     setTabKeyNavigation(true);
     setWordWrap(false);
     setCornerButtonEnabled(false);
+    KeepGridLinesReadable(this);
 }
 
 int DayGrid::CursorRow() const {

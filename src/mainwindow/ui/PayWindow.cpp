@@ -137,9 +137,7 @@ void PayWindow::Fill(const std::vector<PayField>& fields) {
         if (!box) continue;
         box->setText(FromCp932(f.text));
         box->setEnabled(f.enabled);
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Text, f.red ? QColor(255, 0, 0) : this->palette().color(QPalette::Text));
-        box->setPalette(palette);
+        SetReadableColour(box, QPalette::Text, f.red ? QColor(255, 0, 0) : palette().color(QPalette::Text));
     }
 }
 

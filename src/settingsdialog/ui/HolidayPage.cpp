@@ -146,10 +146,8 @@ void HolidayPage::BuildWeekGroup() {
     const std::pair<QCheckBox*, QColor> coloured[] = {{weekCheckBoxes_[0], Qt::red},
                                                       {weekCheckBoxes_[6], Qt::blue}};
     for (const auto& [check, colour] : coloured) {
-        QPalette palette = check->palette();
-        palette.setColor(QPalette::WindowText, colour);
-        palette.setColor(QPalette::ButtonText, colour);
-        check->setPalette(palette);
+        SetReadableColour(check, QPalette::WindowText, colour);
+        SetReadableColour(check, QPalette::ButtonText, colour);
     }
     gridLineSelectComboBox_ =
         SettingChoice(group, "GridLineSelectComboBox", kGridLineItems, "一覧表の区切り線を選択します。");

@@ -38,8 +38,10 @@ class PeriodGridDelegate : public CornerTextDelegate {
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         CornerTextDelegate::paint(painter, option, index);
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
         painter->save();
-        painter->setPen(Qt::black);
+        painter->setPen(ReadableInCell(Qt::black, cell));
         const QRect r = option.rect;
         if (PeriodRowHasBottomLine(*summary_, index.row() + 1))
             painter->drawLine(r.bottomLeft(), r.bottomRight());
@@ -130,6 +132,7 @@ void PeriodSummaryWindow::BuildLayout() {
         U("各月の残業時間の合計一覧です。\nﾀﾞﾌﾞﾙｸﾘｯｸで、ｶｰｿﾙのある月のﾃﾞｰﾀへ移動します。\n"
           "赤色=平均以上。青色=平均計算対象外。"));
     grid_->setFont(GridFont());
+    KeepGridLinesReadable(grid_);
     grid_->setColumnCount(kPeriodColumnCount);
     QStringList headers;
     for (const std::string& text : PeriodHeaderTexts()) headers << FromCp932(text);
