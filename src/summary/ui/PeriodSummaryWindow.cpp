@@ -92,6 +92,12 @@ void PeriodSummaryWindow::BuildLayout() {
     startMonthMemo_ = Field(this, "StartMonthMemo", "集計する開始月を設定してください。");
     endYearMemo_ = Field(this, "EndYearMemo", "集計する終了年を設定してください。");
     endMonthMemo_ = Field(this, "EndMonthMemo", "集計する終了月を設定してください。");
+    // Two "年" and two "月" stand in the row; a screen reader names the boxes apart.
+    const std::pair<QLineEdit*, const char*> names[] = {{startYearMemo_, "開始年"},
+                                                        {startMonthMemo_, "開始月"},
+                                                        {endYearMemo_, "終了年"},
+                                                        {endMonthMemo_, "終了月"}};
+    for (const auto& [box, name] : names) box->setAccessibleName(U(name));
     fields->addWidget(startYearMemo_);
     fields->addWidget(new QLabel(U("年"), this));
     fields->addWidget(startMonthMemo_);
@@ -128,6 +134,7 @@ void PeriodSummaryWindow::BuildLayout() {
 
     grid_ = new QTableWidget(this);
     grid_->setObjectName("MonthStringGrid");
+    grid_->setAccessibleName(U("月別の残業時間"));
     grid_->setToolTip(
         U("各月の残業時間の合計一覧です。\nﾀﾞﾌﾞﾙｸﾘｯｸで、ｶｰｿﾙのある月のﾃﾞｰﾀへ移動します。\n"
           "赤色=平均以上。青色=平均計算対象外。"));
