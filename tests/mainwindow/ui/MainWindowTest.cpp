@@ -12,6 +12,7 @@
 
 #include "AccessibleNames.h"
 #include "app/ui/ProgramWindows.h"
+#include "core/Contrast.h"
 #include "core/Cp932.h"
 #include "core/SettingsStore.h"
 #include "core/UserRoot.h"
@@ -56,6 +57,20 @@ void FillMonth2004(MonthRecord& month, int monthNumber, int days, int firstWeekd
 // 1 March 2004 was a Monday.
 void FillMarch2004(MonthRecord& month) {
     FillMonth2004(month, 3, 31, 1);
+}
+
+// The colour in the part of an image that stands out most from the ground: a glyph's or a line's own colour
+// where it covers whole pixels.
+QColor InkIn(const QImage& image, const QRect& part, const QColor& ground) {
+    QColor ink = ground;
+    double best = 1;
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            const double ratio = ContrastRatio(FromQColor(pixel), FromQColor(ground));
+            if (ratio > best) best = ratio, ink = pixel;
+        }
+    return ink;
 }
 
 // What the columns of a grid take across.
@@ -227,6 +242,66 @@ class MainWindowTest : public QObject {
         QVERIFY(presets->actions()[0]->isEnabled());
         QCOMPARE(presets->actions()[1]->text(), QString::fromUtf8("未設定"));
         QVERIFY(!presets->actions()[1]->isEnabled());
+    }
+
+    // The blue of Saturday, the red of Sunday and of a late clock-in, and the grid's own lines: exactly as
+    // designed on a light palette, lighter until they read (4.5:1) on a dark one.
+    void fixedColoursReadOnTheGridsGround() {
+        DayGrid* grid = window_->Grid();
+        window_->Month().rows[1].mark = "  ";
+        window_->Month().rows[1].clockIn = " 9:30";  // late against the standard start
+        window_->Model()->RowChanged(2);
+        // Glyphs without soft edges, so that their pixels show the colour they are drawn in.
+        const QFont font = grid->font();
+        QFont sharp = font;
+        sharp.setStyleStrategy(QFont::NoAntialias);
+        grid->setFont(sharp);
+        const QPalette light = grid->palette();
+        QPalette dark = light;
+        for (const auto& [role, colour] : {std::pair{QPalette::Base, QColor(0x2d, 0x2d, 0x2d)},
+                                           {QPalette::Button, QColor(0x35, 0x35, 0x35)},
+                                           {QPalette::Window, QColor(0x35, 0x35, 0x35)},
+                                           {QPalette::Text, QColor(0xee, 0xee, 0xec)},
+                                           {QPalette::Light, QColor(0x45, 0x45, 0x45)},
+                                           {QPalette::Mid, QColor(0x30, 0x30, 0x30)}})
+            dark.setColor(role, colour);
+        const struct {
+            int row;
+            int column;
+            QColor designed;
+            QPalette::ColorRole ground;
+        } cells[] = {{5, kColWeekday, QColor(0, 0, 255), QPalette::Button},
+                     {6, kColWeekday, QColor(255, 0, 0), QPalette::Button},
+                     {1, kColClockIn, QColor(255, 0, 0), QPalette::Base}};
+        for (const bool isDark : {false, true}) {
+            const QPalette& palette = isDark ? dark : light;
+            grid->setPalette(palette);
+            grid->SetCursor(10, kColMemo);
+            const QImage shot = grid->viewport()->grab().toImage();
+            for (const auto& c : cells) {
+                const QRect rect = grid->visualRect(window_->Model()->index(c.row, c.column));
+                const QColor ground = palette.color(c.ground);
+                const QColor ink = InkIn(shot, rect.adjusted(1, 1, -1, -1), ground);
+                const int lead = c.designed.red() ? ink.red() : ink.blue();
+                if (!isDark) {
+                    QCOMPARE(ink, c.designed);
+                    continue;
+                }
+                QVERIFY2(ContrastRatio(FromQColor(ink), FromQColor(ground)) >= kReadableContrast,
+                         qPrintable(ink.name()));
+                // The same hue: the designed colour's channel still leads.
+                QCOMPARE(std::max({ink.red(), ink.green(), ink.blue()}), lead);
+            }
+            if (!isDark) continue;
+            // The vertical line right of an empty cell.
+            const QRect cell = grid->visualRect(window_->Model()->index(12, kColLateNight));
+            const QColor line = shot.pixelColor(cell.right() + 1, cell.center().y());
+            QVERIFY2(
+                ContrastRatio(FromQColor(line), FromQColor(dark.color(QPalette::Base))) >= kReadableContrast,
+                qPrintable(line.name()));
+        }
+        grid->setPalette(light);
+        grid->setFont(font);
     }
 
     // The Menu key and Shift+F10 open the cursor cell's menu at the cell, wherever the mouse pointer is.
