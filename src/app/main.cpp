@@ -15,6 +15,7 @@
 #include "core/ui/QtText.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "shared/BeforeWindows.h"
+#include "shared/KeyboardMenu.h"
 #include "shared/ProgramIcon.h"
 #include "shared/QtTexts.h"
 #include "shared/QuitWhenShown.h"
@@ -60,6 +61,7 @@ int main(int argc, char* argv[]) {
     zazeri::AllowDownWithoutDisplay(argc, argv);
     QApplication app(argc, argv);
     zazeri::InstallJapaneseQtTexts();
+    zazeri::OpenContextMenusWithShiftF10();
     QApplication::setWindowIcon(zazeri::ProgramIcon());
     QApplication::setDesktopFileName("zazeri");
     QApplication::setApplicationName("Zazeri");

@@ -26,6 +26,7 @@ constexpr WinColour RgbColour(int r, int g, int b) {
 constexpr WinColour kClRed = RgbColour(255, 0, 0);
 constexpr WinColour kClBlue = RgbColour(0, 0, 255);
 constexpr WinColour kClBlack = RgbColour(0, 0, 0);
+constexpr WinColour kClWhite = RgbColour(255, 255, 255);
 
 constexpr bool IsSystemColour(WinColour c) {
     return c < 0;

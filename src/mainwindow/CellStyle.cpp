@@ -115,4 +115,32 @@ std::string GridCellHint(const DayRecord& row, int column) {
     return hints[column];
 }
 
+std::string GridCellPlace(const DayRecord& row, int column) {
+    static const std::array<std::string, kGridColumnCount> columns = {
+        Cp932Literal("日付"),     Cp932Literal("曜日"),     Cp932Literal("休日区分"),
+        Cp932Literal("出社"),     Cp932Literal("退社"),     Cp932Literal("普通残業"),
+        Cp932Literal("深夜残業"), Cp932Literal("勤務時間"), Cp932Literal("メモ"),
+    };
+    const std::size_t slash = row.date.find('/');
+    std::string place = TrimBlanks(row.date);
+    if (slash != std::string::npos)
+        place = TrimBlanks(std::string_view(row.date).substr(0, slash)) + Cp932Literal("月") +
+                TrimBlanks(std::string_view(row.date).substr(slash + 1)) + Cp932Literal("日");
+    if (!row.weekday.empty()) place += "(" + row.weekday + ")";
+    if (column < 0 || column >= kGridColumnCount) return place;
+    return place + " " + columns[column];
+}
+
+std::string GridCellName(const DayRecord& row, int column) {
+    std::string shown;
+    if (column == kColKind) {
+        const DayKind kind = DayKindOfMark(row.mark);
+        if (kind != DayKind::Work) shown = DayKindTable()[int(kind)].longName;
+    } else if (column > kColKind && column < kGridColumnCount) {
+        shown = TrimBlanks(CellText(row, column));
+    }
+    const std::string place = GridCellPlace(row, column);
+    return shown.empty() ? place : place + " " + shown;
+}
+
 }  // namespace zazeri

@@ -46,4 +46,9 @@ CellStyle DecideCellStyle(const DayRecord& row, int column, CellState state, con
 // The hint shown over a day cell (CP932); empty for the date and weekday columns.
 std::string GridCellHint(const DayRecord& row, int column);
 
+// What a screen reader says for a day cell (CP932): its place, the day and the column ("3月1日(土) 出社"),
+// and GridCellName adds what the cell shows ("3月1日(土) 出社 9:00", a day kind by its long name).
+std::string GridCellPlace(const DayRecord& row, int column);
+std::string GridCellName(const DayRecord& row, int column);
+
 }  // namespace zazeri

@@ -35,6 +35,37 @@ TEST(CellStyle, WeekdayColumnColours) {
     }
 }
 
+struct SpokenCase {
+    const char* date;
+    const char* weekday;
+    const char* mark;
+    int column;
+    const char* in;
+    const char* name;
+};
+
+TEST(CellStyle, CellsAreNamedByDayColumnAndWhatTheyShow) {
+    const SpokenCase cases[] = {
+        {" 3/ 1", "土", "  ", kColClockIn, " 9:00", "3月1日(土) 出社 9:00"},
+        {"12/ 7", "月", "  ", kColClockIn, "", "12月7日(月) 出社"},
+        {"12/ 7", "月", "  ", kColDate, "", "12月7日(月) 日付"},
+        {"12/31", "日", "○", kColKind, "", "12月31日(日) 休日区分 休日"},
+        {"12/31", "日", "  ", kColKind, "", "12月31日(日) 休日区分"},
+        {" 1/ 2", "火", "有", kColMemo, "", "1月2日(火) メモ"},
+    };
+    for (const auto& c : cases) {
+        DayRecord row = Day(c.weekday, c.mark, c.in);
+        row.date = c.date;
+        EXPECT_EQ(Cp932ToUtf8(GridCellName(row, c.column)), c.name) << c.name;
+    }
+    DayRecord memo = Day("水", "  ");
+    memo.memo = Cp932Literal("通院");
+    EXPECT_EQ(Cp932ToUtf8(GridCellName(memo, kColMemo)), "3月1日(水) メモ 通院");
+    EXPECT_EQ(Cp932ToUtf8(GridCellPlace(memo, kColMemo)), "3月1日(水) メモ");
+    memo.overtime = " 1:30";
+    EXPECT_EQ(Cp932ToUtf8(GridCellName(memo, kColOvertime)), "3月1日(水) 普通残業 1:30");
+}
+
 struct LateCase {
     const char* mark;
     const char* in;

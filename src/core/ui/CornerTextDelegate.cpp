@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QStyle>
 
+#include "core/ui/DisplayRoutines.h"
+
 namespace zazeri {
 
 void CornerTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -23,7 +25,8 @@ void CornerTextDelegate::paint(QPainter* painter, const QStyleOptionViewItem& op
     painter->save();
     painter->setClipRect(cell.rect);
     painter->setFont(cell.font);
-    painter->setPen(cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setPen(ReadableInCell(
+        cell.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text), cell));
     painter->drawText(cell.rect.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
                       text);
     painter->restore();

@@ -8,11 +8,15 @@
 #include <QItemSelectionModel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyleFactory>
+#include <QStyleOptionViewItem>
 #include <QTableView>
 #include <numeric>
 
+#include "core/Contrast.h"
 #include "core/ui/QtText.h"
 
 namespace zazeri {
@@ -39,6 +43,54 @@ QColor ToQColor(WinColour colour, const QPalette& palette) {
 
 WinColour FromQColor(const QColor& colour) {
     return RgbColour(colour.red(), colour.green(), colour.blue());
+}
+
+QColor ReadableOn(const QColor& colour, const QColor& background) {
+    QColor readable = ToQColor(ReadableColour(FromQColor(colour), FromQColor(background)), {});
+    readable.setAlpha(colour.alpha());
+    return readable;
+}
+
+void SetReadableColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    const QPalette::ColorRole ground = role == QPalette::Text         ? QPalette::Base
+                                       : role == QPalette::ButtonText ? QPalette::Button
+                                                                      : QPalette::Window;
+    QPalette palette = widget->palette();
+    palette.setColor(role, ReadableOn(colour, palette.color(ground)));
+    widget->setPalette(palette);
+}
+
+QColor ReadableInCell(const QColor& colour, const QStyleOptionViewItem& cell) {
+    QColor ground = cell.palette.color(QPalette::Base);
+    if (cell.state & QStyle::State_Selected)
+        ground = cell.palette.color(QPalette::Highlight);
+    else if (cell.backgroundBrush.style() != Qt::NoBrush)
+        ground = cell.backgroundBrush.color();
+    return ReadableOn(colour, ground);
+}
+
+namespace {
+
+class ReadableGridLineStyle : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        const int value = QProxyStyle::styleHint(hint, option, widget, data);
+        if (hint != SH_Table_GridLineColor || !option) return value;
+        const QColor line = QColor::fromRgba(static_cast<QRgb>(value));
+        return static_cast<int>(ReadableOn(line, option->palette.color(QPalette::Base)).rgba());
+    }
+};
+
+}  // namespace
+
+void KeepGridLinesReadable(QTableView* grid) {
+    // The grid's own copy of the program's style; its children keep the program's style itself.
+    auto* style = new ReadableGridLineStyle(QStyleFactory::create(QApplication::style()->name()));
+    style->setParent(grid);
+    grid->setStyle(style);
 }
 
 void InstallFontSubstitutes() {

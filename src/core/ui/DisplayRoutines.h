@@ -2,7 +2,9 @@
 // Layout helpers shared by the windows: grid sizing in blank widths, right-click selection, the colour
 // choice, font captions and the usable screen extent.
 
+#include <QColor>
 #include <QFont>
+#include <QPalette>
 #include <QRect>
 #include <QSize>
 #include <QString>
@@ -14,6 +16,7 @@ class QLineEdit;
 class QTableView;
 class QWidget;
 class QMouseEvent;
+class QStyleOptionViewItem;
 
 namespace zazeri {
 
@@ -47,6 +50,19 @@ void KeepGridColumnsFitted(QTableView* grid, const std::vector<int>& widths);
 void PrepareCellEditor(QLineEdit* editor, bool textColumn, bool imeAutoMode);
 // On a right button press outside the selection, the selection moves to the pressed cell.
 void SelectClickedCell(QTableView* grid, QMouseEvent* event);
+
+// Fixed colours drawn on what a desktop theme gives (ReadableColour of the engine): colour as it reads on
+// background.
+QColor ReadableOn(const QColor& colour, const QColor& background);
+// The widget's palette role set to colour as it reads on the role's ground: Text on Base, WindowText on
+// Window, ButtonText on Button.
+void SetReadableColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour);
+// colour as it reads on the ground a grid cell is painted on: the highlight when selected, else the cell's
+// own background or the grid's base.
+QColor ReadableInCell(const QColor& colour, const QStyleOptionViewItem& cell);
+// The grid lines of a table in its style's colour, drawn lighter or darker where they would vanish into
+// the grid's base (dark themes draw them barely apart from it).
+void KeepGridLinesReadable(QTableView* grid);
 
 // With choose, a colour dialog on slot; a confirmed colour is stored. Without it the slot becomes 0.
 // Returns true when the slot changed.

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/ui/WindowParts.h"
+
 namespace zazeri {
 
 EntryDialog::EntryDialog(QWidget* parent) : QDialog(parent) {}
@@ -28,7 +30,7 @@ std::vector<QLineEdit*> EntryDialog::BuildRegisterForm(const QStringList& labels
         box->setToolTip(hint);
         box->setMinimumWidth(boxWidth);
         SelectAllOnEntry(box);
-        rows->addWidget(new QLabel(labels[i], this), i, 0);
+        rows->addWidget(FieldLabel(this, labels[i], box), i, 0);
         rows->addWidget(box, i, 1);
         boxes.push_back(box);
     }

@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -117,6 +118,16 @@ void AddEditorItems(QMenu* menu, const std::function<QLineEdit*()>& editor) {
                          [editor, edit = edit] {
                              if (QLineEdit* e = editor()) edit(e);
                          });
+}
+
+QLabel* FieldLabel(QWidget* parent, const QString& text, QWidget* field) {
+    auto* label = new QLabel(text, parent);
+    label->setBuddy(field);
+    return label;
+}
+
+QLabel* FieldLabel(QWidget* parent, const char* text, QWidget* field) {
+    return FieldLabel(parent, U(text), field);
 }
 
 QPushButton* HintButton(QWidget* parent, const char* caption, const char* name, const char* hint) {

@@ -11,12 +11,18 @@
 #include "core/SettingsStore.h"
 
 class QKeyEvent;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
 class QWidget;
 
 namespace zazeri {
+
+// A label (UTF-8 text) that names the field beside it: a screen reader names the field by it, and its
+// "&" key moves to the field.
+QLabel* FieldLabel(QWidget* parent, const char* text, QWidget* field);
+QLabel* FieldLabel(QWidget* parent, const QString& text, QWidget* field);
 
 // A push button that Enter does not press, named and with its hint (UTF-8 texts).
 QPushButton* HintButton(QWidget* parent, const char* caption, const char* name, const char* hint);

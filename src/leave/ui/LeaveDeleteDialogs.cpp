@@ -24,7 +24,7 @@ void BuildDialog(QDialog* dialog, QWidget* field, const char* label, const char*
     auto* layout = new QVBoxLayout(dialog);
     auto* row = new QHBoxLayout;
     row->addWidget(field);
-    row->addWidget(new QLabel(U(label), dialog));
+    row->addWidget(FieldLabel(dialog, label, field));
     layout->addLayout(row);
     auto* buttons = new QHBoxLayout;
     auto* del = new QPushButton(U("削 除"), dialog);
@@ -42,7 +42,6 @@ void BuildDialog(QDialog* dialog, QWidget* field, const char* label, const char*
     QObject::connect(cancel, &QPushButton::clicked, dialog, &QDialog::reject);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
-
 
 }  // namespace
 

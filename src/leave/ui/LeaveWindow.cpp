@@ -120,8 +120,10 @@ class LeaveGridDelegate : public CornerTextDelegate {
         if (row >= kRows ||
             !LeaveYearLineBelow(ledger_->Slot(row).date, ledger_->Slot(row + 1).date, *yukyuMonth_))
             return;
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
         painter->save();
-        painter->setPen(Qt::black);
+        painter->setPen(ReadableInCell(Qt::black, cell));
         painter->drawLine(option.rect.bottomLeft(), option.rect.bottomRight());
         painter->restore();
     }
@@ -195,9 +197,9 @@ void LeaveWindow::BuildLayout() {
     nowZanMemo_ = NumberField(this, "NowZanMemo", "有給休暇の現在残日数です。");
     nowZanMemo_->setReadOnly(true);
     nowZanMemo_->setFocusPolicy(Qt::NoFocus);
-    top->addWidget(new QLabel(U("繰越残日数"), this));
+    top->addWidget(FieldLabel(this, "繰越残日数", kuriZanMemo_));
     top->addWidget(kuriZanMemo_);
-    top->addWidget(new QLabel(U("現在残日数"), this));
+    top->addWidget(FieldLabel(this, "現在残日数", nowZanMemo_));
     top->addWidget(nowZanMemo_);
     top->addStretch();
     calcButton_ = HintButton(this, "再計算", "CalcButton", "日付での並べ替えと残日数の再計算を行います。");
@@ -210,7 +212,9 @@ void LeaveWindow::BuildLayout() {
     auto* table = new LeaveTable(kRows, kLeaveColumnCount, this);
     grid_ = table;
     grid_->setObjectName("VacStringGrid");
+    grid_->setAccessibleName(U("有給休暇の一覧"));
     grid_->setFont(GridFont());
+    KeepGridLinesReadable(grid_);
     grid_->setHorizontalHeaderLabels(
         {"No.", U("  日  付  "), U("曜"), U("区分"), U("日 数"), U("残 数"), U("  メ  モ  ")});
     grid_->verticalHeader()->hide();

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "core/ui/DisplayRoutines.h"
+
 namespace zazeri {
 
 BarPaintBox::BarPaintBox(QWidget* parent) : QWidget(parent) {
@@ -17,7 +19,8 @@ void BarPaintBox::SetFigures(std::optional<int> percent, int filledSegments) {
 
 void BarPaintBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.fillRect(rect(), palette().color(QPalette::Button));
+    const QColor face = palette().color(QPalette::Button);
+    painter.fillRect(rect(), face);
     const int wb = width();
     const int hb = height();
     const int s = wb / 45;
@@ -26,7 +29,7 @@ void BarPaintBox::paintEvent(QPaintEvent*) {
     const int n = (wb + s + 1) / s;
     const int filled = std::min(filled_, n);
     // Tick marks along the top edge.
-    painter.setPen(Qt::black);
+    painter.setPen(ReadableOn(Qt::black, face));
     painter.setBrush(Qt::NoBrush);
     const int tick = p >= 0 ? 3 : 9;
     const int wideTick = p >= 0 ? 15 : 45;

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/ui/QtText.h"
+#include "core/ui/WindowParts.h"
 
 namespace zazeri {
 
@@ -47,7 +48,7 @@ ClockTimeDialog::ClockTimeDialog(QWidget* parent) : QDialog(parent) {
     cancelButton_->setAutoDefault(false);
 
     auto* group = new QGridLayout(adjustGroupBox_);
-    group->addWidget(new QLabel(QString::fromUtf8("現在時刻"), adjustGroupBox_), 0, 0);
+    group->addWidget(FieldLabel(adjustGroupBox_, "現在時刻", nowMemo_), 0, 0);
     group->addWidget(nowMemo_, 0, 1);
     group->addWidget(timeMemo_, 1, 1);
     group->addWidget(minus, 1, 2);
@@ -78,6 +79,7 @@ void ClockTimeDialog::Prepare(ClockMode mode, const std::string& dayLabel, const
     const QString word = QString::fromUtf8(mode == ClockMode::In ? "出社時刻" : "退社時刻");
     setWindowTitle(word + QString::fromUtf8("自動入力"));
     adjustGroupBox_->setTitle(word);
+    timeMemo_->setAccessibleName(word);
     helpLabel_->setText(FromCp932(dayLabel) + QString::fromUtf8("の") + word +
                         QString::fromUtf8("を自動入力します。"));
     nowMemo_->setText(FromCp932(time.raw));

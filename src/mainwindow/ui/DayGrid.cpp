@@ -36,6 +36,7 @@ DayGrid::DayGrid(QWidget* parent) : QTableView(parent) {
     setTabKeyNavigation(true);
     setWordWrap(false);
     setCornerButtonEnabled(false);
+    KeepGridLinesReadable(this);
 }
 
 int DayGrid::CursorRow() const {
@@ -117,9 +118,13 @@ void DayGrid::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void DayGrid::contextMenuEvent(QContextMenuEvent* event) {
-    QModelIndex index = indexAt(viewport()->mapFromGlobal(event->globalPos()));
+    // The Menu key and Shift+F10 ask for the cursor cell's menu, wherever the mouse pointer is.
+    const bool byKey = event->reason() == QContextMenuEvent::Keyboard;
+    QModelIndex index = byKey ? currentIndex() : indexAt(viewport()->mapFromGlobal(event->globalPos()));
     if (!index.isValid()) index = currentIndex();
-    if (index.isValid()) emit CellContextMenu(index.row() + 1, index.column(), event->globalPos());
+    if (!index.isValid()) return;
+    const QPoint at = byKey ? viewport()->mapToGlobal(visualRect(index).bottomLeft()) : event->globalPos();
+    emit CellContextMenu(index.row() + 1, index.column(), at);
 }
 
 void DayGrid::currentChanged(const QModelIndex& current, const QModelIndex& previous) {

@@ -24,12 +24,13 @@ void DayGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
     const CellStyle style = StyleOf(index, option.state & QStyle::State_Selected);
     const QPalette& palette = grid_->palette();
     const QRect rect = option.rect;
+    const QColor background = ToQColor(style.background, palette);
     painter->save();
-    painter->fillRect(rect, ToQColor(style.background, palette));
+    painter->fillRect(rect, background);
     QFont font = grid_->font();
     font.setUnderline(style.underline);
     painter->setFont(font);
-    painter->setPen(ToQColor(style.text, palette));
+    painter->setPen(ReadableOn(ToQColor(style.text, palette), background));
     painter->setClipRect(rect);
     const QRect textRect = rect.adjusted(2, 1, 0, 0);
     painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter, index.data(Qt::DisplayRole).toString());
@@ -39,7 +40,7 @@ void DayGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         painter->drawLine(rect.left(), rect.top(), rect.right(), rect.top());
     }
     if (style.bottomLine) {
-        painter->setPen(Qt::black);
+        painter->setPen(ReadableOn(Qt::black, background));
         painter->drawLine(rect.left(), rect.bottom(), rect.right(), rect.bottom());
     }
     painter->restore();
@@ -71,10 +72,14 @@ void DayGridDelegate::setEditorData(QWidget* editor, const QModelIndex& index) c
     auto* line = static_cast<QLineEdit*>(editor);
     const QString text = index.data(Qt::EditRole).toString();
     if (line->text() != text) line->setText(text);
+    // The editor stands for its cell: a screen reader names it by the cell's day and column.
+    line->setAccessibleName(FromCp932(GridCellPlace(model_->Day(index.row() + 1), index.column())));
+    line->setAccessibleDescription(index.data(Qt::AccessibleDescriptionRole).toString());
     const CellStyle style = StyleOf(index, false);
+    const QColor background = ToQColor(style.background, grid_->palette());
     QPalette palette = line->palette();
-    palette.setColor(QPalette::Text, ToQColor(style.text, grid_->palette()));
-    palette.setColor(QPalette::Base, ToQColor(style.background, grid_->palette()));
+    palette.setColor(QPalette::Text, ReadableOn(ToQColor(style.text, grid_->palette()), background));
+    palette.setColor(QPalette::Base, background);
     line->setPalette(palette);
     QFont font = grid_->font();
     font.setUnderline(style.underline);

@@ -28,7 +28,11 @@ QVariant DayGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= DayCount()) return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return FromCp932(CellText(month_.rows[index.row()], index.column()));
-    if (role == Qt::ToolTipRole) return FromCp932(GridCellHint(month_.rows[index.row()], index.column()));
+    if (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole)
+        return FromCp932(GridCellHint(month_.rows[index.row()], index.column()));
+    // A screen reader names the cell by its day and column, then what it shows.
+    if (role == Qt::AccessibleTextRole)
+        return FromCp932(GridCellName(month_.rows[index.row()], index.column()));
     return {};
 }
 

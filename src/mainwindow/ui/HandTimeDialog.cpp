@@ -18,6 +18,7 @@ HandTimeDialog::HandTimeDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QString::fromUtf8("残業時間入力"));
     zanTimeLabel_ = new QLabel(this);
     zanTimeMemo_ = new QLineEdit(this);
+    zanTimeLabel_->setBuddy(zanTimeMemo_);
     zanTimeMemo_->setObjectName("ZanTimeMemo");
     zanTimeMemo_->setAlignment(Qt::AlignRight);
     zanTimeMemo_->installEventFilter(this);

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/ui/WindowParts.h"
+
 namespace zazeri {
 
 namespace {
@@ -39,9 +41,9 @@ JumpDialog::JumpDialog(QWidget* parent) : EntryDialog(parent) {
 
     auto* boxes = new QHBoxLayout;
     boxes->addWidget(yearEdit_);
-    boxes->addWidget(new QLabel(QString::fromUtf8("年"), this));
+    boxes->addWidget(FieldLabel(this, "年", yearEdit_));
     boxes->addWidget(monthEdit_);
-    boxes->addWidget(new QLabel(QString::fromUtf8("月"), this));
+    boxes->addWidget(FieldLabel(this, "月", monthEdit_));
     boxes->addStretch();
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

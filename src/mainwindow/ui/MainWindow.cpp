@@ -75,9 +75,7 @@ constexpr int kRowsAboveToday = 10;
 
 // Negative figures are shown in red, everything else in the window's normal colour for that role.
 void PaintRed(QWidget* widget, QPalette::ColorRole role, bool red, const QPalette& normal) {
-    QPalette palette = widget->palette();
-    palette.setColor(role, red ? QColor(255, 0, 0) : normal.color(role));
-    widget->setPalette(palette);
+    SetReadableColour(widget, role, red ? QColor(255, 0, 0) : normal.color(role));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
+#include "core/ui/WindowParts.h"
 #include "mainwindow/ui/BarPaintBox.h"
 #include "mainwindow/ui/DayGrid.h"
 #include "mainwindow/ui/DayGridDelegate.h"
@@ -52,8 +53,10 @@ QLineEdit* ValueBox(QWidget* parent, const char* name) {
     return box;
 }
 
-QLabel* BarLabel(QWidget* parent, const char* name) {
+// The figures of the bar say what they are; their text is the figure itself.
+QLabel* BarLabel(QWidget* parent, const char* name, const char* what) {
     auto* label = new QLabel(parent);
+    label->setAccessibleDescription(U(what));
     label->setObjectName(name);
     label->setFixedWidth(36);
     label->setFrameShape(QFrame::Panel);
@@ -98,9 +101,9 @@ MainWindowLayout BuildMainWindowLayout(QMainWindow* window, DayGridModel* model,
     ui.nextButton = Button(ui.topPanel, "次月 >>", "NextButton");
     ui.jumpButton = Button(ui.topPanel, "指定月", "JumpButton");
     top->addWidget(ui.yearMemo);
-    top->addWidget(new QLabel(U("年"), ui.topPanel));
+    top->addWidget(FieldLabel(ui.topPanel, "年", ui.yearMemo));
     top->addWidget(ui.monthMemo);
-    top->addWidget(new QLabel(U("月"), ui.topPanel));
+    top->addWidget(FieldLabel(ui.topPanel, "月", ui.monthMemo));
     top->addSpacing(8);
     for (QPushButton* b : {ui.preButton, ui.todayButton, ui.nextButton, ui.jumpButton}) {
         b->setFixedWidth(QFontMetrics(b->font()).horizontalAdvance(b->text()) + 16);
@@ -127,6 +130,7 @@ MainWindowLayout BuildMainWindowLayout(QMainWindow* window, DayGridModel* model,
     ui.grid->setModel(model);
     ui.delegate = new DayGridDelegate(ui.grid, model, rules);
     ui.grid->setItemDelegate(ui.delegate);
+    ui.grid->setAccessibleName(U("勤務表"));
     middle->addWidget(ui.grid, 1);
 
     ui.rightPanel = Panel(central, "RightPanel");
@@ -140,7 +144,7 @@ MainWindowLayout BuildMainWindowLayout(QMainWindow* window, DayGridModel* model,
         const PanelBox& box = kPanelBoxes[i];
         ui.panelBoxes[i] = ValueBox(ui.rightPanel, box.name);
         ui.panelBoxes[i]->setToolTip(U(box.hint));
-        boxes->addWidget(new QLabel(U(box.label), ui.rightPanel), i, 0);
+        boxes->addWidget(FieldLabel(ui.rightPanel, box.label, ui.panelBoxes[i]), i, 0);
         boxes->addWidget(ui.panelBoxes[i], i, 1);
     }
     right->addLayout(boxes);
@@ -166,10 +170,11 @@ MainWindowLayout BuildMainWindowLayout(QMainWindow* window, DayGridModel* model,
     auto* bar = new QHBoxLayout(ui.barPanel);
     bar->setContentsMargins(0, 0, 0, 0);
     bar->setSpacing(0);
-    ui.parPanel = BarLabel(ui.barPanel, "ParPanel");
-    ui.mokuZanPanel = BarLabel(ui.barPanel, "MokuZanPanel");
-    ui.yukyuPanel = BarLabel(ui.barPanel, "YukyuPanel");
+    ui.parPanel = BarLabel(ui.barPanel, "ParPanel", "目標達成率");
+    ui.mokuZanPanel = BarLabel(ui.barPanel, "MokuZanPanel", "目標までの1日あたりの残業時間");
+    ui.yukyuPanel = BarLabel(ui.barPanel, "YukyuPanel", "有給休暇の残日数と目標残日数の差");
     ui.barPaintBox = new BarPaintBox(ui.barPanel);
+    ui.barPaintBox->setAccessibleName(U("目標達成率"));
     for (QWidget* w :
          std::initializer_list<QWidget*>{ui.parPanel, ui.mokuZanPanel, ui.yukyuPanel, ui.barPaintBox})
         bar->addWidget(w);

@@ -12,6 +12,7 @@
 
 #include "core/PasswordValue.h"
 #include "core/ui/QtText.h"
+#include "core/ui/WindowParts.h"
 
 namespace zazeri {
 
@@ -44,7 +45,7 @@ PasswordDialog::PasswordDialog(QWidget* parent) : EntryDialog(parent) {
     QPushButton* cancel = nullptr;
     QHBoxLayout* buttons = AcceptCancelRow(QString::fromUtf8("入  力"), "OKButton", &ok, &cancel);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QString::fromUtf8("ﾊﾟｽﾜｰﾄﾞを入力してください｡"), this));
+    layout->addWidget(FieldLabel(this, "ﾊﾟｽﾜｰﾄﾞを入力してください｡", passEdit_));
     layout->addWidget(passEdit_);
     layout->addLayout(buttons);
 }

@@ -123,7 +123,7 @@ void PayWindow::Fill(const std::vector<PayField>& fields) {
             box->setFixedWidth(QFontMetrics(GridFont()).horizontalAdvance(QChar(' ')) * 11 + 8);
             if (auto hint = Hints().find(name); hint != Hints().end())
                 box->setToolTip(QString::fromUtf8(hint->second));
-            grid->addWidget(new QLabel(FromCp932(f.label), group), row, 0);
+            grid->addWidget(FieldLabel(group, FromCp932(f.label), box), row, 0);
             grid->addWidget(box, row, 1);
             if (auto unit = Units().find(name); unit != Units().end())
                 grid->addWidget(new QLabel(U(unit->second), group), row, 2);
@@ -137,9 +137,7 @@ void PayWindow::Fill(const std::vector<PayField>& fields) {
         if (!box) continue;
         box->setText(FromCp932(f.text));
         box->setEnabled(f.enabled);
-        QPalette palette = box->palette();
-        palette.setColor(QPalette::Text, f.red ? QColor(255, 0, 0) : this->palette().color(QPalette::Text));
-        box->setPalette(palette);
+        SetReadableColour(box, QPalette::Text, f.red ? QColor(255, 0, 0) : palette().color(QPalette::Text));
     }
 }
 

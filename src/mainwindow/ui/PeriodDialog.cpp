@@ -32,6 +32,9 @@ PeriodDialog::PeriodDialog(QWidget* parent) : EntryDialog(parent) {
     startDateTimePicker_ = DatePicker(group, "StartDateTimePicker", "残業一覧を表示する開始日。");
     endDateTimePicker_ = DatePicker(group, "EndDateTimePicker", "残業一覧を表示する終了日。");
     auto* dates = new QHBoxLayout;
+    // The two dates stand on either side of "～"; a screen reader names them apart.
+    startDateTimePicker_->setAccessibleName(U("開始日"));
+    endDateTimePicker_->setAccessibleName(U("終了日"));
     dates->addWidget(startDateTimePicker_);
     dates->addWidget(new QLabel(U("～"), group));
     dates->addWidget(endDateTimePicker_);

@@ -66,6 +66,7 @@ void ReportPreview::BuildLayout() {
     zoomBox_->setToolTip(U("表示のｽﾞｰﾑ(拡大/縮小)を選択します。"));
     for (const char* item : kZoomItems) zoomBox_->addItem(U(item));
     zoomBox_->setMaxVisibleItems(10);
+    zoomBox_->setAccessibleName(U("ｽﾞｰﾑ"));
     setupButton_ = Button(top, "ﾌﾟﾘﾝﾀ設定...", "SetupButton", "ﾌﾟﾘﾝﾀの設定を行います。");
     auto* cancel = Button(top, "閉じる", "CancelButton", "ｳｨﾝﾄﾞｳを閉じて、ﾒｲﾝｳｲﾝﾄﾞｳに戻ります。");
     prePageButton_ = Button(top, "前ﾍﾟｰｼﾞ", "PrePageButton", "前のページを表示します。");
@@ -74,6 +75,7 @@ void ReportPreview::BuildLayout() {
     pageNumberMemo_->setObjectName("PageNumberMemo");
     pageNumberMemo_->setToolTip(U("表示ﾍﾟｰｼﾞ数/全体ﾍﾟｰｼﾞ数"));
     pageNumberMemo_->setReadOnly(true);
+    pageNumberMemo_->setAccessibleName(U("ﾍﾟｰｼﾞ"));
     pageNumberMemo_->setAlignment(Qt::AlignCenter);
     pageNumberMemo_->setFocusPolicy(Qt::NoFocus);
     pageNumberMemo_->setFixedWidth(pageNumberMemo_->fontMetrics().horizontalAdvance("0000/0000") + 12);

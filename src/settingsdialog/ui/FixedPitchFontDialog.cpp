@@ -11,6 +11,7 @@
 
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
+#include "core/ui/WindowParts.h"
 #include "register/SettingRanges.h"
 
 namespace zazeri {
@@ -66,9 +67,13 @@ FixedPitchFontDialog::FixedPitchFontDialog(QWidget* parent) : QDialog(parent) {
     sample_->setFrameShape(QFrame::StyledPanel);
 
     auto* lists = new QGridLayout;
-    lists->addWidget(new QLabel(U("ﾌｫﾝﾄ名(&F):"), this), 0, 0);
-    lists->addWidget(new QLabel(U("ｽﾀｲﾙ(&Y):"), this), 0, 1);
-    lists->addWidget(new QLabel(U("ｻｲｽﾞ(&S):"), this), 0, 2);
+    lists->addWidget(FieldLabel(this, "ﾌｫﾝﾄ名(&F):", families_), 0, 0);
+    lists->addWidget(FieldLabel(this, "ｽﾀｲﾙ(&Y):", styles_), 0, 1);
+    lists->addWidget(FieldLabel(this, "ｻｲｽﾞ(&S):", sizes_), 0, 2);
+    // A list is named by its own name only, never by a label beside it.
+    families_->setAccessibleName(U("ﾌｫﾝﾄ名"));
+    styles_->setAccessibleName(U("ｽﾀｲﾙ"));
+    sizes_->setAccessibleName(U("ｻｲｽﾞ"));
     lists->addWidget(families_, 1, 0);
     lists->addWidget(styles_, 1, 1);
     lists->addWidget(sizes_, 1, 2);

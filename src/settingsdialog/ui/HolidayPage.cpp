@@ -17,6 +17,7 @@
 #include "core/TextForms.h"
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
+#include "core/ui/WindowParts.h"
 #include "register/SettingsRules.h"
 #include "settingsdialog/CalendarPageRules.h"
 #include "settingsdialog/ui/SettingGrid.h"
@@ -146,13 +147,12 @@ void HolidayPage::BuildWeekGroup() {
     const std::pair<QCheckBox*, QColor> coloured[] = {{weekCheckBoxes_[0], Qt::red},
                                                       {weekCheckBoxes_[6], Qt::blue}};
     for (const auto& [check, colour] : coloured) {
-        QPalette palette = check->palette();
-        palette.setColor(QPalette::WindowText, colour);
-        palette.setColor(QPalette::ButtonText, colour);
-        check->setPalette(palette);
+        SetReadableColour(check, QPalette::WindowText, colour);
+        SetReadableColour(check, QPalette::ButtonText, colour);
     }
     gridLineSelectComboBox_ =
         SettingChoice(group, "GridLineSelectComboBox", kGridLineItems, "一覧表の区切り線を選択します。");
+    gridLineSelectComboBox_->setAccessibleName(U("区切り線"));
     grid->addWidget(gridLineSelectComboBox_, 3, 1);
 }
 
@@ -190,9 +190,9 @@ void HolidayPage::BuildHalfDayGroup() {
         NumberBox(group, "HanDayAMMemo", "午前半日休暇を取った場合の有給休暇の減算日数を設定します。");
     hanDayPMMemo_ =
         NumberBox(group, "HanDayPMMemo", "午後半日休暇を取った場合の有給休暇の減算日数を設定します。");
-    grid->addWidget(new QLabel(U("午前半休"), group), 0, 0);
+    grid->addWidget(FieldLabel(group, "午前半休", hanDayAMMemo_), 0, 0);
     grid->addWidget(hanDayAMMemo_, 0, 1);
-    grid->addWidget(new QLabel(U("午後半休"), group), 1, 0);
+    grid->addWidget(FieldLabel(group, "午後半休", hanDayPMMemo_), 1, 0);
     grid->addWidget(hanDayPMMemo_, 1, 1);
     for (QLineEdit* box : {hanDayAMMemo_, hanDayPMMemo_}) RewriteOnLeaving(box, HalfDayDeductionText);
 }
@@ -203,6 +203,7 @@ void HolidayPage::BuildGridGroup() {
     layout->setContentsMargins(6, 2, 6, 6);
     grid_ = new SettingGrid(HolidayTable::kDayCount, 3, group);
     grid_->setObjectName("YearHolidayStringGrid");
+    grid_->setAccessibleName(group->title());
     grid_->setToolTip(U("年間の祝日・祭日などを設定します。"));
     grid_->setHorizontalHeaderLabels({U(" 日  付 "), U("休日"), U("   メ  モ   ")});
     for (int day = 1; day <= HolidayTable::kDayCount; ++day)
@@ -231,9 +232,13 @@ void HolidayPage::BuildColourGroup() {
         SettingChoice(group, "CellColorComboBox",
                       {"休日", "有給", "午前", "午後", "代休", "欠勤", "半ドン", "土曜", "日曜"},
                       "背景色を設定する曜日・区分を選択します。");
+    cellColorComboBox_->setAccessibleName(U("背景色を設定する曜日・区分"));
     cellColorCheckBox_ = SettingCheck(group, "CellColorCheckBox", "", "背景色を設定する場合にはﾁｪｯｸします。");
+    // The switch and the colour have no caption of their own on the page.
+    cellColorCheckBox_->setAccessibleName(U("背景色を設定する"));
     auto* panel = new ColourPanel(group);
     panel->setObjectName("CellColorPanel");
+    panel->setAccessibleName(group->title());
     panel->setToolTip(U("ｸﾘｯｸして色を選択します。"));
     panel->setAlignment(Qt::AlignCenter);
     panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -271,9 +276,9 @@ void HolidayPage::BuildLeaveGroup() {
     grid->addWidget(yuukyuKinmuCheckBox_, 0, 0);
     grid->addWidget(hankyu05CheckBox_, 1, 0);
     grid->addWidget(yukyuMokuZanDispCheckBox_, 2, 0);
-    grid->addWidget(new QLabel(U("有給開始月"), group), 0, 1);
+    grid->addWidget(FieldLabel(group, "有給開始月", yukyuMonthMemo_), 0, 1);
     grid->addWidget(yukyuMonthMemo_, 0, 2);
-    grid->addWidget(new QLabel(U("目標残日数"), group), 2, 1);
+    grid->addWidget(FieldLabel(group, "目標残日数", yukyuMokuZanMemo_), 2, 1);
     grid->addWidget(yukyuMokuZanMemo_, 2, 2);
     grid->setColumnStretch(0, 1);
     RewriteOnLeaving(yukyuMokuZanMemo_, DayCountText);

@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/ui/DisplayRoutines.h"
+#include "core/ui/WindowParts.h"
 
 namespace zazeri {
 namespace {
@@ -42,9 +43,9 @@ PasswordChangeDialog::PasswordChangeDialog(QWidget* parent) : QDialog(parent) {
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* boxes = new QGridLayout;
-    boxes->addWidget(new QLabel(QString::fromUtf8("ﾊﾟｽﾜｰﾄﾞ "), this), 0, 0);
+    boxes->addWidget(FieldLabel(this, "ﾊﾟｽﾜｰﾄﾞ ", passEdit1_), 0, 0);
     boxes->addWidget(passEdit1_, 0, 1);
-    boxes->addWidget(new QLabel(QString::fromUtf8("再入力"), this), 1, 0);
+    boxes->addWidget(FieldLabel(this, "再入力", passEdit2_), 1, 0);
     boxes->addWidget(passEdit2_, 1, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

@@ -36,7 +36,7 @@ QLineEdit* TextBox(QWidget* parent, const char* name, const char* hint) {
 void AddSwitchedBox(QGridLayout* rows, QCheckBox* check, const char* label, QLineEdit* box) {
     const int row = rows->rowCount();
     rows->addWidget(check, row, 0, 1, 2);
-    rows->addWidget(new QLabel(QString::fromUtf8(label), box->parentWidget()), row + 1, 0,
+    rows->addWidget(FieldLabel(box->parentWidget(), label, box), row + 1, 0,
                     Qt::AlignRight | Qt::AlignVCenter);
     rows->addWidget(box, row + 1, 1);
 }

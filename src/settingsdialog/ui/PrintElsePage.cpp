@@ -103,10 +103,11 @@ QGroupBox* PrintElsePage::BuildPrinterGroup() {
     printForm_ =
         SettingChoice(group, "PrintFormComboBox", kPrintFormItems, "印刷するﾌｫｰﾑの種類を選択してください。");
     printForm_->setGeometry(10, 20, 205, 22);
-    Caption(group, "ﾒﾓの印刷文字数", 12, 51);
+    printForm_->setAccessibleName(U("印刷ﾌｫｰﾑ"));
     printMemoLen_ = SettingBox(group, "PrintMemoLenMemo",
                                "ﾒﾓを印刷する文字数を設定します。\n最小値は、漢字で10文字です。\n"
                                "用紙に入りきらない場合には、切り捨てられます。");
+    Caption(group, "ﾒﾓの印刷文字数", 12, 51)->setBuddy(printMemoLen_);
     printMemoLen_->setGeometry(110, 48, 44, 21);
     Caption(group, "文字", 160, 51);
     printTime_ = SwitchBox(group, "残業時間の分を小数点表記で印刷", "PrintTimeCheckBox",
@@ -137,8 +138,8 @@ QGroupBox* PrintElsePage::BuildPrinterGroup() {
         {&rightMargin_, "右", "RightMarginMemo", "右ﾏｰｼﾞﾝをﾐﾘの単位で設定します。", 84, 46},
     };
     for (const MarginRow& row : rows) {
-        Caption(margins, row.label, row.x, row.y + 3);
         *row.box = SettingBox(margins, row.name, row.hint);
+        Caption(margins, row.label, row.x, row.y + 3)->setBuddy(*row.box);
         (*row.box)->setGeometry(row.x + 16, row.y, 52, 21);
     }
 
@@ -156,13 +157,13 @@ QGroupBox* PrintElsePage::BuildPassGroup() {
     group->setObjectName("PassGroupBox");
     group->setFixedHeight(82);
 
-    Caption(group, "起動", 12, 24);
     passEdit_ = PasswordBox(group, "PassEdit", "起動時とｱｲｺﾝから復元する時のﾊﾟｽﾜｰﾄﾞです。");
+    Caption(group, "起動", 12, 24)->setBuddy(passEdit_);
     passEdit_->setGeometry(42, 21, 96, 21);
     passChangeButton_ = PlacedButton(group, "変更...", "PassChangeButton", "起動ﾊﾟｽﾜｰﾄﾞの変更を行ないます。",
                                      QRect(142, 20, 56, 23));
-    Caption(group, "金額", 12, 52);
     kinPassEdit_ = PasswordBox(group, "KinPassEdit", "[金額表示]と[環境設定]を表示させる時のﾊﾟｽﾜｰﾄﾞです。");
+    Caption(group, "金額", 12, 52)->setBuddy(kinPassEdit_);
     kinPassEdit_->setGeometry(42, 49, 96, 21);
     kinPassChangeButton_ = PlacedButton(group, "変更...", "KinPassChangeButton",
                                         "金額ﾊﾟｽﾜｰﾄﾞの変更を行ないます。", QRect(142, 48, 56, 23));
@@ -202,6 +203,7 @@ QGroupBox* PrintElsePage::BuildElseGroup() {
     iconSelect_ = SettingChoice(group, "IconSelectComboBox", kTrayIconItems,
                                 "最小化したときにﾄﾚｲに表示されるｱｲｺﾝを選択してください。");
     iconSelect_->setGeometry(210, 86, 160, 22);
+    iconSelect_->setAccessibleName(U("ﾄﾚｲのｱｲｺﾝ"));
     iconImage_ = new QLabel(group);
     iconImage_->setObjectName("IconImage");
     iconImage_->setGeometry(366, 89, 16, 16);

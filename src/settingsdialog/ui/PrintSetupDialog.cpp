@@ -12,6 +12,7 @@
 
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
+#include "core/ui/WindowParts.h"
 #include "register/SettingRanges.h"
 #include "settingsdialog/ui/FixedPitchFontDialog.h"
 
@@ -96,7 +97,8 @@ void PrintSetupDialog::BuildLayout() {
         titleEdits_[i]->setToolTip(U(row.hint));
         SelectAllOnEntry(titleEdits_[i]);
         mukiBoxes_[i] = ListBox(headerGroup, row.mukiName, kPaperOrientationItems, mukiHint);
-        header->addWidget(new QLabel(U(row.label), headerGroup), i, 0);
+        header->addWidget(FieldLabel(headerGroup, row.label, titleEdits_[i]), i, 0);
+        mukiBoxes_[i]->setAccessibleName(U(row.label) + U("の用紙の向き"));
         header->addWidget(titleEdits_[i], i, 1);
         header->addWidget(mukiBoxes_[i], i, 2);
     }
@@ -104,7 +106,7 @@ void PrintSetupDialog::BuildLayout() {
     nameTitleEdit_->setObjectName("NameTitleEdit");
     nameTitleEdit_->setToolTip(U("所属と氏名を設定します。"));
     SelectAllOnEntry(nameTitleEdit_);
-    nameTitleLabel_ = new QLabel(U("所属と氏名"), headerGroup);
+    nameTitleLabel_ = FieldLabel(headerGroup, "所属と氏名", nameTitleEdit_);
     header->addWidget(nameTitleLabel_, 3, 0);
     header->addWidget(nameTitleEdit_, 3, 1, 1, 2);
     header->setColumnStretch(1, 1);
@@ -115,8 +117,8 @@ void PrintSetupDialog::BuildLayout() {
     for (int row = 0; row < kReportFontCount; ++row) {
         const FontRowText& text = kFontRows[row];
         const QString prefix = QString::fromLatin1(text.prefix);
-        fontLabels_[row] = new QLabel(U(text.label), fontGroup);
         fontEdits_[row] = new QLineEdit(fontGroup);
+        fontLabels_[row] = FieldLabel(fontGroup, text.label, fontEdits_[row]);
         fontEdits_[row]->setObjectName(prefix + "FontEdit");
         fontEdits_[row]->setReadOnly(true);
         fontEdits_[row]->setFocusPolicy(Qt::NoFocus);
@@ -134,6 +136,7 @@ void PrintSetupDialog::BuildLayout() {
         if (text.positionHint) {
             positionBoxes_[row] =
                 ListBox(fontGroup, prefix + "PositionComboBox", kPrintPositionItems, text.positionHint);
+            positionBoxes_[row]->setAccessibleName(U(text.label) + U("の位置"));
             fonts->addWidget(positionBoxes_[row], row, 3);
         }
     }

@@ -72,7 +72,7 @@ class SettingGridDelegate : public QStyledItemDelegate {
             text = index.data(kPlaceholderRole).toString();
             if (!selected) pen = QPalette::PlaceholderText;
         }
-        painter->setPen(cell.palette.color(QPalette::Normal, pen));
+        painter->setPen(ReadableInCell(cell.palette.color(QPalette::Normal, pen), cell));
         DrawCellText(painter, cell.rect, text);
     }
 
@@ -95,6 +95,7 @@ class SettingGridDelegate : public QStyledItemDelegate {
 
 SettingGrid::SettingGrid(int rows, int columns, QWidget* parent) : QTableWidget(rows, columns, parent) {
     setFont(GridFont());
+    KeepGridLinesReadable(this);
     setHorizontalHeader(new SettingGridHeader(Qt::Horizontal, this));
     verticalHeader()->hide();
     // Rows as high as SizeGridToColumns makes them, not the style's minimum.

@@ -47,6 +47,11 @@ void RewriteOnEntering(QLineEdit* box, std::function<std::string(std::string_vie
     box->installEventFilter(new RewriteFilter(box, QEvent::FocusIn, std::move(rule)));
 }
 
+QLineEdit* NamedAfter(QLineEdit* box, const QCheckBox* check) {
+    box->setAccessibleName(QString(check->text()).remove('&'));
+    return box;
+}
+
 QLineEdit* SettingBox(QWidget* parent, const char* name, const char* hint) {
     auto* box = new QLineEdit(parent);
     box->setObjectName(QString::fromLatin1(name));

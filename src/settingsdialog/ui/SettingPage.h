@@ -44,6 +44,8 @@ QComboBox* SettingChoice(QWidget* parent, const char* name, std::initializer_lis
 QGroupBox* SettingGroup(QWidget* parent, const char* name, const char* title, QRect geometry);
 // A check box of a settings page with its caption and hint (UTF-8).
 QCheckBox* SettingCheck(QWidget* parent, const char* name, const char* caption, const char* hint);
+// The box a check box switches on, named for a screen reader by the check box's caption.
+QLineEdit* NamedAfter(QLineEdit* box, const QCheckBox* check);
 // Leaving the box rewrites its text by rule (CP932 in and out), as the box's own check on leaving.
 void RewriteOnLeaving(QLineEdit* box, std::function<std::string(std::string_view)> rule);
 // Entering the box rewrites its text by rule before its whole text is selected.

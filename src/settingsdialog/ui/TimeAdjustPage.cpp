@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/ui/QtText.h"
+#include "core/ui/WindowParts.h"
 
 namespace zazeri {
 namespace {
@@ -60,6 +61,7 @@ QComboBox* IntervalChoice(QGroupBox* owner, const char* name, const char* hint) 
     auto* layout = new QVBoxLayout(frame);
     layout->setContentsMargins(6, 0, 6, 4);
     QComboBox* choice = SettingChoice(frame, name, kRoundingUnitItems, hint);
+    choice->setAccessibleName(owner->title() + QString::fromUtf8("の調整間隔"));
     layout->addWidget(choice);
     owner->layout()->addWidget(frame);
     return choice;
@@ -117,6 +119,7 @@ void TimeAdjustPage::BuildStartGroup() {
     startTeijiInComboBox_ =
         SettingChoice(group, "StartTeijiInComboBox", kStandardStartEntryItems,
                       "[起動時の自動入力]が「しない」以外の時、\n定時の自動入力を行うかを選択します。");
+    startTeijiInComboBox_->setAccessibleName(QString::fromUtf8("定時の自動入力"));
     group->layout()->addWidget(startTeijiInComboBox_);
 }
 
@@ -132,6 +135,7 @@ void TimeAdjustPage::BuildEndGroup() {
     endOverWriteComboBox_ = SettingChoice(
         group, "EndOverWriteComboBox", kEndOverWriteItems,
         "[終了時の自動入力]が「完全自動」で、すでに退社時刻が\n入力されている時の処理を選択します。");
+    endOverWriteComboBox_->setAccessibleName(QString::fromUtf8("入力済みの退社時刻"));
     group->layout()->addWidget(endOverWriteComboBox_);
 }
 
@@ -161,7 +165,7 @@ void TimeAdjustPage::BuildOvertimeGroup() {
         SettingBox(group, "ZanLowLimitMemo",
                    "最低残業時間を設定します。\nこの時間未満だと、残業時間は「0」となります。");
     auto* row = new QHBoxLayout;
-    row->addWidget(new QLabel(QString::fromUtf8("最低残業時間"), group));
+    row->addWidget(FieldLabel(group, "最低残業時間", zanLowLimitMemo_));
     row->addWidget(zanLowLimitMemo_);
     static_cast<QVBoxLayout*>(group->layout())->addLayout(row);
 }

@@ -128,7 +128,7 @@ void WorkPayPage::BuildWorkGroup(QWidget* group) {
     simeDayMemo_ = SizedBox(group, "SimeDayMemo", "残業を計算するための締め日を設定します。", 3);
     RewriteOnLeaving(simeDayMemo_, CutOffDayOnLeave);
     flexTimeCheckBox_ = SettingCheck(group, "FlexTimeCheckBox", "ﾌﾚｯｸｽﾀｲﾑ", "ﾌﾚｯｸｽﾀｲﾑ制の場合ﾁｪｯｸします。");
-    layout->addWidget(new QLabel(U("残業締日"), group), 0, 0);
+    layout->addWidget(FieldLabel(group, "残業締日", simeDayMemo_), 0, 0);
     layout->addWidget(simeDayMemo_, 0, 1);
     layout->addWidget(flexTimeCheckBox_, 0, 2, 1, 2);
 
@@ -141,15 +141,21 @@ void WorkPayPage::BuildWorkGroup(QWidget* group) {
                  {"深夜残業", "SinyaMemo", "SinyaEndMemo"}};
     int row = 1;
     for (const auto& pair : pairs) {
+        QLineEdit* from = TimeBoxWidget(group, pair.from);
+        QLineEdit* to = TimeBoxWidget(group, pair.to);
+        // One label for both ends: a screen reader hears which end it is in.
+        from->setAccessibleName(U(pair.label) + U(" 開始"));
+        to->setAccessibleName(U(pair.label) + U(" 終了"));
         layout->addWidget(new QLabel(U(pair.label), group), row, 0);
-        layout->addWidget(TimeBoxWidget(group, pair.from), row, 1);
+        layout->addWidget(from, row, 1);
         layout->addWidget(new QLabel(U("～"), group), row, 2);
-        layout->addWidget(TimeBoxWidget(group, pair.to), row, 3);
+        layout->addWidget(to, row, 3);
         ++row;
     }
 
     breakGrid_ = new SettingGrid(kBreakCount, kBreakColumns, group);
     breakGrid_->setObjectName("BreakStringGrid");
+    breakGrid_->setAccessibleName(U("休憩時間"));
     breakGrid_->setToolTip(U("休憩時間を設定します。"));
     breakGrid_->setHorizontalHeaderLabels({"No", U("開 始"), U("終 了")});
     for (int r = 1; r <= kBreakCount; ++r) breakGrid_->SetText(r, 0, FromCp932(PadNumber(r, 2)));
@@ -159,7 +165,7 @@ void WorkPayPage::BuildWorkGroup(QWidget* group) {
         if (escAction) escAction();
     };
     breakGrid_->leave = [this](bool forward) { Box(forward ? "KihonMemo" : "SinyaEndMemo")->setFocus(); };
-    auto* label = new QLabel(U("休憩時間"), group);
+    auto* label = FieldLabel(group, "休憩時間", breakGrid_);
     layout->addWidget(label, row, 0, Qt::AlignTop);
     layout->addWidget(breakGrid_, row, 1, 1, 3, Qt::AlignLeft);
     layout->setRowStretch(row + 1, 1);
@@ -170,12 +176,13 @@ void WorkPayPage::BuildPayGroup(QWidget* group) {
     int row = 0;
     for (const MoneyBox& money : kMoneyBoxes) {
         if (!money.label) continue;  // MokuMemo sits in the target group
-        layout->addWidget(new QLabel(U(money.label), group), row, 0);
-        layout->addWidget(MoneyBoxWidget(group, money), row, 1);
+        QLineEdit* box = MoneyBoxWidget(group, money);
+        layout->addWidget(FieldLabel(group, money.label, box), row, 0);
+        layout->addWidget(box, row, 1);
         ++row;
     }
     kakeMemo_ = SizedBox(group, "KakeMemo", "手取り金額÷支給金額の率(%)を設定します。", 4);
-    layout->addWidget(new QLabel(U("手取り掛け率"), group), row, 0);
+    layout->addWidget(FieldLabel(group, "手取り掛け率", kakeMemo_), row, 0);
     layout->addWidget(kakeMemo_, row, 1, Qt::AlignRight);
     layout->addWidget(new QLabel("%", group), row, 2);
     layout->setRowStretch(row + 1, 1);
@@ -186,12 +193,12 @@ void WorkPayPage::BuildTargetGroup(QWidget* group) {
     mokuTimeCheckBox_ =
         SettingCheck(group, "MokuTimeCheckBox", "目標残業時間", "設定した残業時間を目標時間とします。");
     layout->addWidget(mokuTimeCheckBox_, 0, 0);
-    layout->addWidget(TimeBoxWidget(group, "MokuTimeMemo"), 0, 1);
+    layout->addWidget(NamedAfter(TimeBoxWidget(group, "MokuTimeMemo"), mokuTimeCheckBox_), 0, 1);
     mokuTedoriCheckBox_ = SettingCheck(group, "MokuTedoriCheckBox", "目標手取金額",
                                        "設定した手取金額から目標時間を計算します。");
     layout->setColumnMinimumWidth(2, 16);
     layout->addWidget(mokuTedoriCheckBox_, 0, 3);
-    layout->addWidget(MoneyBoxWidget(group, kMoneyBoxes[10]), 0, 4);
+    layout->addWidget(NamedAfter(MoneyBoxWidget(group, kMoneyBoxes[10]), mokuTedoriCheckBox_), 0, 4);
     layout->setColumnStretch(5, 1);
     for (QCheckBox* check : {mokuTimeCheckBox_, mokuTedoriCheckBox_})
         connect(check, &QCheckBox::clicked, this, [this, check] { TargetClicked(check); });
@@ -206,15 +213,16 @@ void WorkPayPage::BuildHoursGroup(QWidget* group) {
     for (int i = 0; i < 4; ++i) {
         const int row = i % 3;
         const int column = i / 3 * 3;
-        layout->addWidget(new QLabel(U(standards[i].first), group), row, column);
-        layout->addWidget(TimeBoxWidget(group, standards[i].second), row, column + 1);
+        QLineEdit* box = TimeBoxWidget(group, standards[i].second);
+        layout->addWidget(FieldLabel(group, standards[i].first, box), row, column);
+        layout->addWidget(box, row, column + 1);
     }
     daikyuCheckBox_ = SettingCheck(group, "DaikyuCheckBox", "代休減算残業時間",
                                    "代休を取得した時に、設定されている時間だけ、残業時間を減算します。");
     QLineEdit* daikyu = TimeBoxWidget(group, "DaikyuMemo");
     RewriteOnLeaving(daikyu, DeductionTimeOnLeave);
     layout->addWidget(daikyuCheckBox_, 1, 3);
-    layout->addWidget(daikyu, 1, 4);
+    layout->addWidget(NamedAfter(daikyu, daikyuCheckBox_), 1, 4);
     layout->setColumnMinimumWidth(2, 16);
     layout->setColumnStretch(5, 1);
     connect(daikyuCheckBox_, &QCheckBox::toggled, this, &WorkPayPage::ApplyDaikyuRule);

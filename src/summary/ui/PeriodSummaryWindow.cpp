@@ -38,8 +38,10 @@ class PeriodGridDelegate : public CornerTextDelegate {
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
                const QModelIndex& index) const override {
         CornerTextDelegate::paint(painter, option, index);
+        QStyleOptionViewItem cell = option;
+        initStyleOption(&cell, index);
         painter->save();
-        painter->setPen(Qt::black);
+        painter->setPen(ReadableInCell(Qt::black, cell));
         const QRect r = option.rect;
         if (PeriodRowHasBottomLine(*summary_, index.row() + 1))
             painter->drawLine(r.bottomLeft(), r.bottomRight());
@@ -90,6 +92,12 @@ void PeriodSummaryWindow::BuildLayout() {
     startMonthMemo_ = Field(this, "StartMonthMemo", "集計する開始月を設定してください。");
     endYearMemo_ = Field(this, "EndYearMemo", "集計する終了年を設定してください。");
     endMonthMemo_ = Field(this, "EndMonthMemo", "集計する終了月を設定してください。");
+    // Two "年" and two "月" stand in the row; a screen reader names the boxes apart.
+    const std::pair<QLineEdit*, const char*> names[] = {{startYearMemo_, "開始年"},
+                                                        {startMonthMemo_, "開始月"},
+                                                        {endYearMemo_, "終了年"},
+                                                        {endMonthMemo_, "終了月"}};
+    for (const auto& [box, name] : names) box->setAccessibleName(U(name));
     fields->addWidget(startYearMemo_);
     fields->addWidget(new QLabel(U("年"), this));
     fields->addWidget(startMonthMemo_);
@@ -126,10 +134,12 @@ void PeriodSummaryWindow::BuildLayout() {
 
     grid_ = new QTableWidget(this);
     grid_->setObjectName("MonthStringGrid");
+    grid_->setAccessibleName(U("月別の残業時間"));
     grid_->setToolTip(
         U("各月の残業時間の合計一覧です。\nﾀﾞﾌﾞﾙｸﾘｯｸで、ｶｰｿﾙのある月のﾃﾞｰﾀへ移動します。\n"
           "赤色=平均以上。青色=平均計算対象外。"));
     grid_->setFont(GridFont());
+    KeepGridLinesReadable(grid_);
     grid_->setColumnCount(kPeriodColumnCount);
     QStringList headers;
     for (const std::string& text : PeriodHeaderTexts()) headers << FromCp932(text);

@@ -10,16 +10,25 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "AccessibleNames.h"
 #include "app/ui/ProgramWindows.h"
+#include "core/Contrast.h"
 #include "core/Cp932.h"
 #include "core/SettingsStore.h"
 #include "core/UserRoot.h"
 #include "core/ui/DisplayRoutines.h"
+#include "core/ui/QtText.h"
 #include "mainwindow/CellStyle.h"
+#include "mainwindow/ui/ClockTimeDialog.h"
 #include "mainwindow/ui/DayGrid.h"
 #include "mainwindow/ui/DayGridModel.h"
 #include "mainwindow/ui/HandTimeDialog.h"
+#include "mainwindow/ui/JumpDialog.h"
 #include "mainwindow/ui/MainWindow.h"
+#include "mainwindow/ui/PayWindow.h"
+#include "mainwindow/ui/PresetMemoDialog.h"
+#include "mainwindow/ui/PresetTimeDialog.h"
+#include "register/DayEntry.h"
 #include "register/ui/WindowLinks.h"
 
 using namespace zazeri;
@@ -48,6 +57,20 @@ void FillMonth2004(MonthRecord& month, int monthNumber, int days, int firstWeekd
 // 1 March 2004 was a Monday.
 void FillMarch2004(MonthRecord& month) {
     FillMonth2004(month, 3, 31, 1);
+}
+
+// The colour in the part of an image that stands out most from the ground: a glyph's or a line's own colour
+// where it covers whole pixels.
+QColor InkIn(const QImage& image, const QRect& part, const QColor& ground) {
+    QColor ink = ground;
+    double best = 1;
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            const double ratio = ContrastRatio(FromQColor(pixel), FromQColor(ground));
+            if (ratio > best) best = ratio, ink = pixel;
+        }
+    return ink;
 }
 
 // What the columns of a grid take across.
@@ -219,6 +242,161 @@ class MainWindowTest : public QObject {
         QVERIFY(presets->actions()[0]->isEnabled());
         QCOMPARE(presets->actions()[1]->text(), QString::fromUtf8("未設定"));
         QVERIFY(!presets->actions()[1]->isEnabled());
+    }
+
+    // The blue of Saturday, the red of Sunday and of a late clock-in, and the grid's own lines: exactly as
+    // designed on a light palette, lighter until they read (4.5:1) on a dark one.
+    void fixedColoursReadOnTheGridsGround() {
+        DayGrid* grid = window_->Grid();
+        window_->Month().rows[1].mark = "  ";
+        window_->Month().rows[1].clockIn = " 9:30";  // late against the standard start
+        window_->Model()->RowChanged(2);
+        // Glyphs without soft edges, so that their pixels show the colour they are drawn in.
+        const QFont font = grid->font();
+        QFont sharp = font;
+        sharp.setStyleStrategy(QFont::NoAntialias);
+        grid->setFont(sharp);
+        const QPalette light = grid->palette();
+        QPalette dark = light;
+        for (const auto& [role, colour] : {std::pair{QPalette::Base, QColor(0x2d, 0x2d, 0x2d)},
+                                           {QPalette::Button, QColor(0x35, 0x35, 0x35)},
+                                           {QPalette::Window, QColor(0x35, 0x35, 0x35)},
+                                           {QPalette::Text, QColor(0xee, 0xee, 0xec)},
+                                           {QPalette::Light, QColor(0x45, 0x45, 0x45)},
+                                           {QPalette::Mid, QColor(0x30, 0x30, 0x30)}})
+            dark.setColor(role, colour);
+        const struct {
+            int row;
+            int column;
+            QColor designed;
+            QPalette::ColorRole ground;
+        } cells[] = {{5, kColWeekday, QColor(0, 0, 255), QPalette::Button},
+                     {6, kColWeekday, QColor(255, 0, 0), QPalette::Button},
+                     {1, kColClockIn, QColor(255, 0, 0), QPalette::Base}};
+        for (const bool isDark : {false, true}) {
+            const QPalette& palette = isDark ? dark : light;
+            grid->setPalette(palette);
+            grid->SetCursor(10, kColMemo);
+            const QImage shot = grid->viewport()->grab().toImage();
+            for (const auto& c : cells) {
+                const QRect rect = grid->visualRect(window_->Model()->index(c.row, c.column));
+                const QColor ground = palette.color(c.ground);
+                const QColor ink = InkIn(shot, rect.adjusted(1, 1, -1, -1), ground);
+                const int lead = c.designed.red() ? ink.red() : ink.blue();
+                if (!isDark) {
+                    QCOMPARE(ink, c.designed);
+                    continue;
+                }
+                QVERIFY2(ContrastRatio(FromQColor(ink), FromQColor(ground)) >= kReadableContrast,
+                         qPrintable(ink.name()));
+                // The same hue: the designed colour's channel still leads.
+                QCOMPARE(std::max({ink.red(), ink.green(), ink.blue()}), lead);
+            }
+            if (!isDark) continue;
+            // The vertical line right of an empty cell.
+            const QRect cell = grid->visualRect(window_->Model()->index(12, kColLateNight));
+            const QColor line = shot.pixelColor(cell.right() + 1, cell.center().y());
+            QVERIFY2(
+                ContrastRatio(FromQColor(line), FromQColor(dark.color(QPalette::Base))) >= kReadableContrast,
+                qPrintable(line.name()));
+        }
+        grid->setPalette(light);
+        grid->setFont(font);
+    }
+
+    // The Menu key and Shift+F10 open the cursor cell's menu at the cell, wherever the mouse pointer is.
+    void shiftF10OpensTheMenuKeysMenu() {
+        DayGrid* grid = window_->Grid();
+        grid->setFocus();
+        const struct {
+            int column;
+            const char* menu;
+        } cases[] = {
+            {kColKind, "SelPopupMenu"}, {kColClockIn, "ZanTime1PopupMenu"}, {kColMemo, "ZanTime4PopupMenu"}};
+        for (const auto& c : cases) {
+            grid->SetCursor(5, c.column);
+            QVERIFY(OpenEditor(grid));
+            QTRY_VERIFY(QApplication::focusWidget() == grid->Editor());
+            auto* menu = window_->findChild<QMenu*>(c.menu);
+            QVERIFY(menu);
+            // What the platform sends for the Menu key: the pointer is over another row.
+            const QPoint pointer = grid->visualRect(window_->Model()->index(20, kColDate)).center();
+            QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, pointer,
+                                      grid->viewport()->mapToGlobal(pointer));
+            QApplication::sendEvent(QApplication::focusWidget(), &menuKey);
+            QTRY_VERIFY(menu->isVisible());
+            const QPoint byMenuKey = menu->pos();
+            const QRect cell = grid->visualRect(window_->Model()->index(4, c.column));
+            QCOMPARE(byMenuKey, grid->viewport()->mapToGlobal(cell.bottomLeft()));
+            menu->hide();
+            QTRY_VERIFY(QApplication::focusWidget() == grid->Editor());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10, Qt::ShiftModifier);
+            QTRY_VERIFY(menu->isVisible());
+            QCOMPARE(menu->pos(), byMenuKey);
+            menu->hide();
+        }
+        // F10 alone is no menu key.
+        QTRY_VERIFY(QApplication::focusWidget() == grid->Editor());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F10);
+        QVERIFY(!QApplication::activePopupWidget());
+    }
+
+    // A screen reader hears a cell's day and column with what it shows, and the cell's hint.
+    void gridCellsAreNamedByDayAndColumn() {
+        DayGrid* grid = window_->Grid();
+        window_->Month().rows[2].clockIn = " 9:15";
+        window_->Model()->RowChanged(3);
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(grid);
+        QVERIFY(face && face->tableInterface());
+        QCOMPARE(face->text(QAccessible::Name), U("勤務表"));
+        const struct {
+            int row;
+            int column;
+            const char* name;
+            const char* description;
+        } cases[] = {{2, kColClockIn, "3月3日(水) 出社 9:15", "出社時刻を入力してください。"},
+                     {2, kColClockOut, "3月3日(水) 退社", "退社時刻を入力してください。"},
+                     {5, kColKind, "3月6日(土) 休日区分 休日",
+                      "休日区分を選択してください。\n右ｸﾘｯｸでﾎﾟｯﾌﾟｱｯﾌﾟﾒﾆｭｰが表示されます。"},
+                     {30, kColDate, "3月31日(水) 日付", ""}};
+        for (const auto& c : cases) {
+            QAccessibleInterface* cell = face->tableInterface()->cellAt(c.row, c.column);
+            QVERIFY2(cell, c.name);
+            QCOMPARE(cell->text(QAccessible::Name), U(c.name));
+            QCOMPARE(cell->text(QAccessible::Description), U(c.description));
+        }
+        // The open editor stands for its cell.
+        grid->setFocus();
+        grid->SetCursor(3, kColMemo);
+        QLineEdit* editor = OpenEditor(grid);
+        QVERIFY(editor);
+        QCOMPARE(QAccessible::queryAccessibleInterface(editor)->text(QAccessible::Name),
+                 U("3月3日(水) メモ"));
+    }
+
+    // Every field and figure of the main window, its dialogs and the list windows has a name of its own.
+    void everyFieldIsNamedByItsLabel() {
+        // The two dialogs that take their words from the day they are opened for.
+        window_->TimeAdjust()->Prepare(ClockMode::In, Cp932Literal("3月3日"), {"9:02", " 9:00"}, 1);
+        window_->TimeSet()->Prepare(window_->Month().rows[2], kColOvertime);
+        window_->Total();
+        window_->Jump();
+        window_->UseTimeSetForm();
+        window_->UseMemoSetForm();
+        QCOMPARE(accessible_names::UnnamedFields(window_.get()).join(", "), QString());
+        QCOMPARE(accessible_names::SpokenNames(
+                     window_.get(), {"YearMemo", "MonthMemo", "SyukinMemo", "KyujituMemo", "ZanTMemo",
+                                     "SZanTMemo", "KeiTMemo", "MokuTMemo", "KinmuTMemo"}),
+                 U("年,月,出勤,休出,普通,深夜,合計,目標,勤務").split(','));
+        WindowLinks* links = window_->Links();
+        links->ShowLeaveWindow();
+        links->ShowPeriodSummary();
+        for (const char* name : {"TYuuKyu", "TYearTotal"}) {
+            auto* list = window_->findChild<QWidget*>(name);
+            QVERIFY2(list, name);
+            QCOMPARE(accessible_names::UnnamedFields(list).join(", "), QString());
+            list->close();
+        }
     }
 
     // Every window with a menu bar, its menus in the order they stand on the bar. The user menu stands in

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "AccessibleNames.h"
 #include "core/Cp932.h"
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
@@ -64,6 +65,18 @@ class PrintSetupDialogTest : public QObject {
         QCOMPARE(form->FontEdit(PrintSetupDialog::kPageRow)->text(), U("ＭＳ ゴシック  7ﾎﾟｲﾝﾄ"));
         QVERIFY(form->FontEdit(PrintSetupDialog::kListRow)->isReadOnly());
         QCOMPARE(form->FontEdit(PrintSetupDialog::kListRow)->focusPolicy(), Qt::NoFocus);
+    }
+
+    // Each title box by its row's label, each font box by its own, the lists of the font dialog by theirs.
+    void everyFieldIsNamedByItsLabel() {
+        auto form = Open(true, true, true);
+        QCOMPARE(accessible_names::UnnamedFields(form.get()).join(", "), QString());
+        QCOMPARE(accessible_names::SpokenName(form->NameTitleEdit()), U("所属と氏名"));
+        QVERIFY(accessible_names::SpokenName(form->TitleEdit(0)) !=
+                accessible_names::SpokenName(form->TitleEdit(1)));
+        FixedPitchFontDialog fonts;
+        fonts.show();
+        QCOMPARE(accessible_names::UnnamedFields(&fonts).join(", "), QString());
     }
 
     void samePageAndDatePositionIsRefusedWhileBothAreEnabled() {

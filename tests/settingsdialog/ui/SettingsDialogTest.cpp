@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "AccessibleNames.h"
 #include "app/ui/ProgramWindows.h"
 #include "core/Cp932.h"
 #include "core/SettingsStore.h"
@@ -145,6 +146,27 @@ class SettingsDialogTest : public QObject {
             QCOMPARE(Saved().kin[0], c.open ? payBefore : 1234);
             QCOMPARE(dialog.RecreateMonth(), c.recreate);
         }
+    }
+
+    // A screen reader names every box of every page and of the dialogs the pages open by its own label:
+    // the ten money boxes used to read their group's title "金額設定" all alike.
+    void everyFieldIsNamedByItsLabel() {
+        auto store = MakeStore();
+        SettingsDialog dialog(store.get());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QCOMPARE(accessible_names::UnnamedFields(&dialog).join(", "), QString());
+        const QStringList money = {"KihonMemo", "TeateMemo", "ElseMemo", "ZanMemo",   "SZanMemo",
+                                   "KZanMemo",  "KSZanMemo", "HZanMemo", "HSZanMemo", "TenbikiMemo"};
+        QCOMPARE(accessible_names::SpokenNames(&dialog, money),
+                 U("基本給額,手当金額,その他支給額,平日普通単価,平日深夜単価,休日普通単価,休日深夜単価,"
+                   "法定普通単価,法定深夜単価,給与天引き")
+                     .split(','));
+        QCOMPARE(
+            accessible_names::SpokenNames(&dialog, {"MokuMemo", "StartMemo", "EndMemo", "ZanLowLimitMemo",
+                                                    "BreakStringGrid", "GridLineSelectComboBox"}),
+            U("目標手取金額,定時時間 開始,定時時間 終了,最低残業時間,休憩時間,区切り線").split(','));
+        dialog.close();
     }
 
     void anUnchangedCutOffDayAsksNothing() {
