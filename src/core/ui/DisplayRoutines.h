@@ -35,9 +35,9 @@ void KeepGridColumnsSpread(QTableView* grid, const std::vector<int>& widths);
 // withScrollBar, the vertical scroll bar.
 QSize SizeGridToColumns(QTableView* grid, int visibleRows, const std::vector<int>& widths,
                         bool withScrollBar);
-// The same widths again, the last column widened to what the others leave of the grid's viewport (the grid
-// less its frame and, while it shows, its vertical scroll bar), and the grid scrolled back to its first
-// column.
+// The same widths again, the last column made as wide as what the others leave of the grid's viewport (the
+// grid less its frame and, while it shows, its vertical scroll bar), and the grid scrolled back to its first
+// column: the columns end at the viewport's edge, so the grid never scrolls sideways.
 void FitGridColumns(QTableView* grid, const std::vector<int>& widths);
 // FitGridColumns now and whenever the grid's viewport changes its width: the window resized, the vertical
 // scroll bar shown or hidden as rows come and go or the grid's height changes.
