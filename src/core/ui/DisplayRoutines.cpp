@@ -241,6 +241,14 @@ QRect ScreenExtent() {
     return screen ? screen->virtualGeometry() : QRect(0, 0, 1024, 768);
 }
 
+bool WindowPositionsKnown() {
+    return WindowPositionsKnown(QGuiApplication::platformName());
+}
+
+bool WindowPositionsKnown(const QString& platformName) {
+    return !platformName.startsWith(QStringLiteral("wayland"));
+}
+
 QRect WorkArea(const QWidget* widget) {
     const QScreen* screen = widget->screen() ? widget->screen() : QGuiApplication::primaryScreen();
     if (!screen) return QRect(0, 0, 1024, 768);

@@ -64,6 +64,11 @@ int FontStyleBits(const QFont& font);
 
 // The area restored windows are kept inside: the whole virtual desktop.
 QRect ScreenExtent();
+// Whether the window system tells a program where its windows are. A Wayland client is never told: what
+// it reads there is not where the window is, and storing it would misplace the window on the next start
+// under X11.
+bool WindowPositionsKnown();
+bool WindowPositionsKnown(const QString& platformName);
 // The work area of the screen the widget is on (the screen size when it cannot be read).
 QRect WorkArea(const QWidget* widget);
 
