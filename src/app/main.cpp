@@ -84,8 +84,12 @@ int main(int argc, char* argv[]) {
     for (const QString& argument : QApplication::arguments().mid(1))
         arguments.push_back(argument.toStdString());
     const zazeri::CommandLine line = zazeri::ParseCommandLine(arguments);
-    // While nappo stands in for this program, nappo is the way back.
-    if (zazeri::TSingleHalt::Runs(QStringLiteral("TNappoForm"))) return 0;
+    // While nappo stands in for this program, nappo is the way back: a start from the menu asks it to give
+    // the register back. Only a plain start asks; /Down and /Disp come from nappo itself.
+    const QString idleProgram = QStringLiteral("TNappoForm");
+    if (line.down || line.disp ? zazeri::TSingleHalt::Runs(idleProgram)
+                               : zazeri::TSingleHalt::Ask(idleProgram, zazeri::kOpenRequest))
+        return 0;
     // The program's own name "ネビラ" is the tray icon's hint. It is not made Qt's application display
     // name: on X11 and Wayland Qt appends that to every window title, and each window keeps its own caption.
     zazeri::InstallFontSubstitutes();
@@ -131,5 +135,7 @@ int main(int argc, char* argv[]) {
                      Qt::QueuedConnection);
     zazeri::QuitWhenShown::IfAsked(&window);
     window.show();
+    // Handed back from nappo's Open, the window comes to the front with the activation token nappo passed on.
+    if (line.disp) window.activateWindow();
     return app.exec();
 }

@@ -16,14 +16,17 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 namespace zazeri {
 
 namespace {
 
 constexpr char kRaise[] = "raise";
+constexpr char kTokenVariable[] = "XDG_ACTIVATION_TOKEN";
 // A request is one short line; whatever says more, or holds its connection open, is not a second start.
-constexpr qsizetype kRequestLimit = 64;
+// Room for an activation token, which compositors make of a few hundred printable characters at most.
+constexpr qsizetype kRequestLimit = 512;
 constexpr size_t kMaxCallers = 8;
 // When both start at once the holder may have its lock but not its socket yet.
 constexpr int kKnockTries = 50;
@@ -84,21 +87,46 @@ int StreamSocket() {
     return ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
 }
 
-// Connects to the holder of path without waiting. True when somebody listens there; raise is then sent
-// when the connection was taken at once (a full queue still means the holder is alive).
-bool Knock(const QByteArray& path, bool raise) {
+// A token is passed on only when it is one word of printable characters that fits in a request.
+bool UsableToken(const QByteArray& token) {
+    return !token.isEmpty() && token.size() < kRequestLimit - 16 &&
+           std::all_of(token.begin(), token.end(), [](char c) { return c > ' ' && c < 0x7f; });
+}
+
+// The request line: the word, then this process's activation token when it has a usable one.
+QByteArray RequestLine(const QByteArray& request) {
+    const QByteArray token = qgetenv(kTokenVariable);
+    return request + (UsableToken(token) ? " " + token : QByteArray()) + '\n';
+}
+
+// Connects to the holder of path without waiting. True when somebody listens there; request (when not
+// empty) is then sent when the connection was taken at once (a full queue still means the holder is alive).
+bool Knock(const QByteArray& path, const QByteArray& request) {
     sockaddr_un address;
     if (!Address(path, &address)) return false;
     const int fd = StreamSocket();
     if (fd < 0) return false;
     const int connected = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address);
     const bool answers = connected == 0 || errno == EAGAIN;
-    if (connected == 0 && raise) {
-        const QByteArray line = QByteArray(kRaise) + '\n';
+    if (connected == 0 && !request.isEmpty()) {
+        const QByteArray line = RequestLine(request);
         [[maybe_unused]] const ssize_t sent = ::send(fd, line.constData(), size_t(line.size()), MSG_NOSIGNAL);
     }
     ::close(fd);
     return answers;
+}
+
+// The word of a request line and its token (empty when none, or when it is not usable).
+std::pair<QByteArray, QByteArray> ParseRequest(const QByteArray& line) {
+    const qsizetype blank = line.indexOf(' ');
+    if (blank < 0) return {line, {}};
+    const QByteArray token = line.mid(blank + 1);
+    return {line.left(blank), UsableToken(token) ? token : QByteArray()};
+}
+
+bool IsRequestWord(const QByteArray& word) {
+    return !word.isEmpty() &&
+           std::all_of(word.begin(), word.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
 bool SameUser(int fd) {
@@ -139,7 +167,11 @@ QString TSingleHalt::SocketPath(const QString& name) {
 }
 
 bool TSingleHalt::Runs(const QString& name) {
-    return Knock(QFile::encodeName(SocketPath(name)), false);
+    return Knock(QFile::encodeName(SocketPath(name)), {});
+}
+
+bool TSingleHalt::Ask(const QString& name, const QByteArray& request) {
+    return Knock(QFile::encodeName(SocketPath(name)), request);
 }
 
 bool TSingleHalt::Claim() {
@@ -160,7 +192,7 @@ bool TSingleHalt::Claim() {
         const bool held = errno == EWOULDBLOCK;
         ::close(fd);
         if (!held) return true;
-        for (int tries = 0; tries < kKnockTries && !Knock(path, true); ++tries) ::usleep(kKnockPauseUs);
+        for (int tries = 0; tries < kKnockTries && !Knock(path, kRaise); ++tries) ::usleep(kKnockPauseUs);
         return false;
     }
     lockFd_ = fd;
@@ -214,9 +246,12 @@ void TSingleHalt::ReadCaller(Caller* caller) {
     if (count > 0) caller->received.append(buffer, count);
     const qsizetype lineEnd = caller->received.indexOf('\n');
     if (count > 0 && lineEnd < 0 && caller->received.size() < kRequestLimit) return;
-    const bool raise = lineEnd >= 0 && caller->received.left(lineEnd) == kRaise;
+    const auto [word, token] = ParseRequest(lineEnd >= 0 ? caller->received.left(lineEnd) : QByteArray());
     Hangup(caller);
-    if (raise) Answer();
+    if (!IsRequestWord(word)) return;
+    // The platform takes the token from here when this process next asks for a window to come forward.
+    if (!token.isEmpty()) qputenv(kTokenVariable, token);
+    Answer(word);
 }
 
 void TSingleHalt::Hangup(Caller* caller) {
@@ -238,8 +273,14 @@ void TSingleHalt::Release() {
     }
 }
 
-void TSingleHalt::Answer() {
-    if (window_ && window_->isVisible() && !window_->isMinimized()) {
+void TSingleHalt::Answer(const QByteArray& request) {
+    if (request != kRaise) {
+        emit Asked(request);
+        return;
+    }
+    // A minimised window is shown again: without a tray or a task bar it has no other way back.
+    if (window_ && window_->isVisible()) {
+        if (window_->isMinimized()) window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
         window_->raise();
         window_->activateWindow();
     }

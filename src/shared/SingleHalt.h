@@ -4,6 +4,10 @@
 // start finds the lock taken, connects, asks the first to raise its window when that window is visible, and
 // ends silently. "The program runs" is "its socket answers". The lock, not the socket file, tells whether
 // the holder is alive: the kernel drops it with the process, so a crash leaves nothing that counts.
+//
+// A request is one line: a word, and the activation token the caller was started with when it has one. A
+// Wayland compositor lets a window come to the front only with such a token, and it is the second start,
+// launched from the menu, that has it; the holder takes it over as its own before it raises its window.
 
 #include <QObject>
 #include <QPointer>
@@ -15,6 +19,10 @@
 class QSocketNotifier;
 
 namespace zazeri {
+
+// What zazeri, started while nappo stands in for it, asks of nappo: to give the register back, as nappo's
+// own Open does.
+inline constexpr char kOpenRequest[] = "open";
 
 class TSingleHalt : public QObject {
     Q_OBJECT
@@ -37,6 +45,9 @@ class TSingleHalt : public QObject {
 
     // True when a program holding name answers (nothing is asked of it).
     static bool Runs(const QString& name);
+    // True when a program holding name answers; it is then asked request (one lower-case word other than
+    // "raise"), with this process's activation token.
+    static bool Ask(const QString& name, const QByteArray& request);
     // The socket's path: the runtime folder ($XDG_RUNTIME_DIR, else "zazeri-runtime" in the user's cache
     // folder, readable by the user alone) + name. Empty when no runtime folder can be had.
     static QString SocketPath(const QString& name);
@@ -44,6 +55,8 @@ class TSingleHalt : public QObject {
   signals:
     // A second start asked for the window; emitted whether or not the window was visible.
     void RaiseRequested();
+    // Another program asked request of Ask; its activation token, if any, is already this process's own.
+    void Asked(const QByteArray& request);
 
   private:
     struct Caller;
@@ -52,7 +65,7 @@ class TSingleHalt : public QObject {
     void AcceptCallers();
     void ReadCaller(Caller* caller);
     void Hangup(Caller* caller);
-    void Answer();
+    void Answer(const QByteArray& request);
 
     QString name_;
     int lockFd_ = -1;

@@ -123,5 +123,69 @@ TEST(WindowPlacement, OffScreenPositionsAreCentred) {
     EXPECT_EQ(RestoredSize({500, 700}, {{}, {}, 640, std::nullopt}), (WindowExtent{640, 700}));
 }
 
+TEST(WindowPlacement, RestoredWindowsComeWhollyOntoAScreen) {
+    const std::vector<ScreenArea> one{{0, 0, 1280, 1024}};
+    // Two screens side by side, the second one lower and smaller; and one left of and above the primary.
+    const std::vector<ScreenArea> two{{0, 0, 1920, 1080}, {1920, 200, 1024, 768}};
+    const std::vector<ScreenArea> leftAbove{{0, 0, 1920, 1080}, {-1280, -1024, 1280, 1024}};
+    const std::vector<ScreenArea> none;
+    const WindowExtent window{600, 800};
+    struct Case {
+        const char* what;
+        const std::vector<ScreenArea>& screens;
+        WindowExtent window;
+        WindowPosition at, expected;
+    };
+    const Case cases[] = {
+        {"inside stays", one, window, {100, 200}, {100, 200}},
+        {"at the corner stays", one, window, {424, 480}, {424, 480}},
+        {"negative top and left", one, window, {-30, -3}, {0, 0}},
+        {"far negative", one, window, {-5000, -5000}, {0, 0}},
+        {"off the right", one, window, {100, 1000}, {100, 480}},
+        {"off the bottom", one, window, {900, 100}, {424, 100}},
+        {"off both", one, window, {1000, 1200}, {424, 480}},
+        {"taller than the screen", one, {1100, 800}, {50, 100}, {0, 100}},
+        {"wider than the screen", one, {600, 1400}, {50, 100}, {50, 0}},
+        {"larger both ways", one, {1100, 1400}, {-20, 300}, {0, 0}},
+        {"on the second screen stays", two, window, {300, 2000}, {300, 2000}},
+        {"mostly on the second", two, window, {100, 2100}, {200, 2100}},
+        {"mostly on the first", two, window, {500, 1500}, {480, 1120}},
+        {"beyond both: the nearest", two, window, {2000, 2500}, {368, 2144}},
+        {"on a screen at negative coordinates stays", leftAbove, window, {-900, -1000}, {-900, -1000}},
+        {"above that screen", leftAbove, window, {-1200, -1000}, {-1024, -1000}},
+        {"no screens: unchanged", none, window, {-30, -3}, {-30, -3}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(OntoScreen(c.screens, c.window, c.at), c.expected) << c.what;
+    }
+}
+
+TEST(WindowPlacement, AnUntoldPositionLeavesTheStoredOne) {
+    const StoredPlacement stored{10, 20, 300, 400};
+    struct Case {
+        const char* what;
+        std::optional<WindowPosition> position;
+        std::optional<WindowExtent> size;
+        StoredPlacement expected;
+    };
+    const Case cases[] = {
+        {"position and size", WindowPosition{-30, -3}, WindowExtent{500, 600}, {-30, -3, 500, 600}},
+        {"position only", WindowPosition{40, 50}, std::nullopt, {40, 50, 300, 400}},
+        {"not told where (Wayland)", std::nullopt, WindowExtent{500, 600}, {10, 20, 500, 600}},
+        {"neither", std::nullopt, std::nullopt, {10, 20, 300, 400}},
+    };
+    for (const auto& c : cases) {
+        const StoredPlacement result = PlacementToStore(stored, c.position, c.size);
+        EXPECT_EQ(result.top, c.expected.top) << c.what;
+        EXPECT_EQ(result.left, c.expected.left) << c.what;
+        EXPECT_EQ(result.height, c.expected.height) << c.what;
+        EXPECT_EQ(result.width, c.expected.width) << c.what;
+    }
+    // Nothing stored and nothing told: nothing to store, so the store keeps what it has.
+    const StoredPlacement empty = PlacementToStore({}, std::nullopt, WindowExtent{1, 2});
+    EXPECT_FALSE(empty.top.has_value());
+    EXPECT_FALSE(empty.left.has_value());
+}
+
 }  // namespace
 }  // namespace zazeri

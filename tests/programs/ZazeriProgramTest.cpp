@@ -1,11 +1,15 @@
 // The real zazeri program, started as the desktop and nappo start it: once only, never beside nappo, its
 // clock-out recorded by "/Down", by SIGTERM and by nappo's hand-back, with or without a display.
 #include <signal.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QtTest>
+#include <cstring>
 #include <functional>
 
 #include "core/PasswordValue.h"
@@ -100,6 +104,21 @@ bool RunToItsEnd(QProcess& process, const QStringList& arguments) {
     return false;
 }
 
+// The process that holds a program's single-instance socket (one this test had started through nappo).
+pid_t HolderOf(const QString& name) {
+    const QByteArray path = QFile::encodeName(TSingleHalt::SocketPath(name));
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    ucred peer{};
+    socklen_t length = sizeof peer;
+    const bool known = fd >= 0 && ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0 &&
+                       ::getsockopt(fd, SOL_SOCKET, SO_PEERCRED, &peer, &length) == 0;
+    if (fd >= 0) ::close(fd);
+    return known ? peer.pid : -1;
+}
+
 void Terminate(QProcess& process, int signal) {
     ::kill(static_cast<pid_t>(process.processId()), signal);
     QVERIFY(process.waitForFinished(kProgramEnd));
@@ -129,16 +148,21 @@ class ZazeriProgramTest : public QObject {
         Terminate(first, SIGKILL);
     }
 
-    void ItEndsAtOnceWhileNappoRuns() {
-        QVERIFY(ChangeSettings("", [](SettingsRecord& r) { r.startAutoIn = 1; }));
+    // A start from the menu while nappo stands in for zazeri ends at once and asks nappo for the register:
+    // nappo ends and starts zazeri /Disp, which comes up in its place.
+    void AStartWhileNappoRunsAsksNappoForTheRegister() {
         QProcess nappo;
         QVERIFY(StartUntilItAnswers(nappo, NAPPO_PROGRAM, {"/Idle", "0"}, kNappoName));
         QProcess zazeri;
         QVERIFY(RunToItsEnd(zazeri, {}));
-        // It ended before its first show: no clock-in was written.
-        QVERIFY(MonthFiles("").isEmpty());
-        // Killed, not ended: ending nappo properly would start zazeri /Down.
-        Terminate(nappo, SIGKILL);
+        QVERIFY(nappo.waitForFinished(kProgramEnd));
+        QCOMPARE(nappo.exitCode(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(TSingleHalt::Runs(kZazeriName), kProgramEnd);
+        // The zazeri that nappo started is ended as the session's end would end it.
+        const pid_t handedBack = HolderOf(kZazeriName);
+        QVERIFY(handedBack > 0);
+        QCOMPARE(::kill(handedBack, SIGTERM), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(!TSingleHalt::Runs(kZazeriName), kProgramEnd);
     }
 
     // "/Down" records the clock-out and ends, also when the X server is gone before nappo hears of the

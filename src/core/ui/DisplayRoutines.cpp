@@ -137,8 +137,11 @@ int GridLineWidth(const QTableView* grid) {
     return grid->showGrid() ? 1 : 0;
 }
 
+// The width the vertical scroll bar takes from the viewport. A style may draw its scroll bars wider than
+// the extent it reports for the grid; the grid's scroll area lays out the bar at the bar's own size.
 int ScrollBarWidth(const QTableView* grid) {
-    return grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid);
+    return std::max(grid->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, grid),
+                    grid->verticalScrollBar()->sizeHint().width());
 }
 
 void ApplyWidths(QTableView* grid, const std::vector<int>& widths) {
@@ -219,8 +222,11 @@ QSize SizeGridToColumns(QTableView* grid, int visibleRows, const std::vector<int
 void FitGridColumns(QTableView* grid, const std::vector<int>& widths) {
     ApplyWidths(grid, widths);
     const int last = int(widths.size()) - 1;
-    const int slack = grid->viewport()->width() - ColumnsTotal(grid, last + 1);
-    if (slack > 0) grid->setColumnWidth(last, grid->columnWidth(last) + slack);
+    // The last column ends at the viewport's edge, also when that makes it narrower than its width: columns
+    // reaching past the edge would give a grid without a horizontal scroll bar something to scroll to, and
+    // the cursor put on a cell of the last column would scroll the first one out of view.
+    const int narrowest = BlankWidth(grid) + 4 + GridLineWidth(grid);
+    grid->setColumnWidth(last, std::max(grid->viewport()->width() - ColumnsTotal(grid, last), narrowest));
     grid->horizontalScrollBar()->setValue(0);
 }
 
@@ -285,6 +291,14 @@ int FontStyleBits(const QFont& font) {
 QRect ScreenExtent() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->virtualGeometry() : QRect(0, 0, 1024, 768);
+}
+
+bool WindowPositionsKnown() {
+    return WindowPositionsKnown(QGuiApplication::platformName());
+}
+
+bool WindowPositionsKnown(const QString& platformName) {
+    return !platformName.startsWith(QStringLiteral("wayland"));
 }
 
 QRect WorkArea(const QWidget* widget) {

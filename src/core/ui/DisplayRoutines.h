@@ -38,9 +38,9 @@ void KeepGridColumnsSpread(QTableView* grid, const std::vector<int>& widths);
 // withScrollBar, the vertical scroll bar.
 QSize SizeGridToColumns(QTableView* grid, int visibleRows, const std::vector<int>& widths,
                         bool withScrollBar);
-// The same widths again, the last column widened to what the others leave of the grid's viewport (the grid
-// less its frame and, while it shows, its vertical scroll bar), and the grid scrolled back to its first
-// column.
+// The same widths again, the last column made as wide as what the others leave of the grid's viewport (the
+// grid less its frame and, while it shows, its vertical scroll bar), and the grid scrolled back to its first
+// column: the columns end at the viewport's edge, so the grid never scrolls sideways.
 void FitGridColumns(QTableView* grid, const std::vector<int>& widths);
 // FitGridColumns now and whenever the grid's viewport changes its width: the window resized, the vertical
 // scroll bar shown or hidden as rows come and go or the grid's height changes.
@@ -80,6 +80,11 @@ int FontStyleBits(const QFont& font);
 
 // The area restored windows are kept inside: the whole virtual desktop.
 QRect ScreenExtent();
+// Whether the window system tells a program where its windows are. A Wayland client is never told: what
+// it reads there is not where the window is, and storing it would misplace the window on the next start
+// under X11.
+bool WindowPositionsKnown();
+bool WindowPositionsKnown(const QString& platformName);
 // The work area of the screen the widget is on (the screen size when it cannot be read).
 QRect WorkArea(const QWidget* widget);
 

@@ -4,12 +4,15 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QStyle>
 #include <QTimer>
 
 #include "core/AtomicFile.h"
@@ -43,6 +46,22 @@ QRect MaximisedGeometry(const QRect& normal, const QSize& largest, const QRect& 
     const int left = std::min(normal.left(), inside.right() + 1 - size.width());
     const int top = std::min(normal.top(), inside.bottom() + 1 - size.height());
     return QRect(QPoint(left, top), size);
+}
+
+// The work area of every screen, the primary one first.
+std::vector<ScreenArea> ScreenAreas() {
+    std::vector<ScreenArea> areas;
+    QList<QScreen*> screens = QGuiApplication::screens();
+    if (QScreen* primary = QGuiApplication::primaryScreen()) {
+        screens.removeAll(primary);
+        screens.prepend(primary);
+    }
+    for (const QScreen* screen : screens) {
+        const QRect available = screen->availableGeometry();
+        const QRect area = available.isValid() ? available : screen->geometry();
+        areas.push_back({area.left(), area.top(), area.width(), area.height()});
+    }
+    return areas;
 }
 
 QMargins FrameOf(const QWidget* window) {
@@ -171,10 +190,22 @@ void RestoreWindowPlacement(QWidget* window, const SettingsStore& store, const c
     const StoredPlacement stored = store.ReadPlacement(className);
     WindowExtent extent{window->height(), window->width()};
     if (withSize) extent = RestoredSize(extent, stored);
-    const QRect screen = ScreenExtent();
-    const WindowPosition at = RestoredPosition({screen.width(), screen.height()}, extent, stored);
     window->resize(extent.width, extent.height);
-    window->move(at.left, at.top);
+    MoveToStoredPosition(window, stored);
+}
+
+void MoveToStoredPosition(QWidget* window, const StoredPlacement& stored) {
+    const QRect screen = ScreenExtent();
+    const WindowPosition at =
+        RestoredPosition({screen.width(), screen.height()}, {window->height(), window->width()}, stored);
+    // Before its first showing a window has no frame yet; the window system will add at least a title bar.
+    QMargins frame = FrameOf(window);
+    if (frame.isNull())
+        frame.setTop(window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window));
+    const WindowExtent framed{window->height() + frame.top() + frame.bottom(),
+                              window->width() + frame.left() + frame.right()};
+    const WindowPosition onScreen = OntoScreen(ScreenAreas(), framed, at);
+    window->move(onScreen.left, onScreen.top);
 }
 
 void SaveWindowPlacement(const QWidget* window, SettingsStore& store, const char* className, bool withSize) {
@@ -184,14 +215,14 @@ void SaveWindowPlacement(const QWidget* window, SettingsStore& store, const char
 
 StoredPlacement PlacementToStore(const QWidget* window, const SettingsStore& store, const char* className,
                                  bool withSize) {
-    StoredPlacement placement = store.ReadPlacement(className);
-    placement.top = window->y();
-    placement.left = window->x();
-    if (withSize) {
-        placement.height = window->height();
-        placement.width = window->width();
-    }
-    return placement;
+    return PlacementToStore(
+        store.ReadPlacement(className), ReportedPosition(window->pos()),
+        withSize ? std::optional<WindowExtent>({window->height(), window->width()}) : std::nullopt);
+}
+
+std::optional<WindowPosition> ReportedPosition(const QPoint& position) {
+    if (!WindowPositionsKnown()) return std::nullopt;
+    return WindowPosition{position.y(), position.x()};
 }
 
 }  // namespace zazeri

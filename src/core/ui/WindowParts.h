@@ -2,9 +2,11 @@
 // Pieces the secondary windows share: a button with its hint, today's date, and the CSV export command
 // (save dialog on SaveInitialDir, the chosen folder remembered, the file written whole).
 
+#include <QPoint>
 #include <QSize>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/CalendarDate.h"
@@ -18,6 +20,8 @@ class QPushButton;
 class QWidget;
 
 namespace zazeri {
+
+struct WindowPosition;
 
 // A label (UTF-8 text) that names the field beside it: a screen reader names the field by it, and its
 // "&" key moves to the field.
@@ -54,13 +58,19 @@ void ExportCsvFile(QWidget* parent, SettingsStore& store, const std::string& pro
                    const std::function<QString(const QString&)>& askPath,
                    const std::function<std::string()>& text);
 
-// The window's stored position (kept on the screen) and, with withSize, its stored size, under the
+// The window's stored position (kept wholly on a screen) and, with withSize, its stored size, under the
 // window's class name; and the storing of both.
 void RestoreWindowPlacement(QWidget* window, const SettingsStore& store, const char* className,
                             bool withSize);
 void SaveWindowPlacement(const QWidget* window, SettingsStore& store, const char* className, bool withSize);
 // What SaveWindowPlacement stores: where the window is, and its size with withSize (else the stored size).
+// Where the window system does not tell positions, the stored position stays as it was.
 StoredPlacement PlacementToStore(const QWidget* window, const SettingsStore& store, const char* className,
                                  bool withSize);
+// A window's position as stored, when the window system tells positions (none on Wayland).
+std::optional<WindowPosition> ReportedPosition(const QPoint& position);
+// Moves the window, at its present size, to the stored position (centred when none is stored), then by the
+// least that brings it, frame and all, wholly onto a screen.
+void MoveToStoredPosition(QWidget* window, const StoredPlacement& stored);
 
 }  // namespace zazeri

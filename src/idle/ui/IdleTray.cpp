@@ -49,6 +49,11 @@ IdleTray::IdleTray(QStringList arguments, QString programFolder, Messenger messe
     connect(trayIcon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
         if (reason == QSystemTrayIcon::DoubleClick) Open();
     });
+    // zazeri started from the menu while this program stands in for it: the user wants the register back,
+    // as Open gives it (once this program is up; before that the start has not been checked yet).
+    connect(&guard_, &TSingleHalt::Asked, this, [this](const QByteArray& request) {
+        if (request == kOpenRequest && (trayIcon_->isVisible() || noTrayWindow_)) Open();
+    });
 }
 
 IdleTray::~IdleTray() = default;

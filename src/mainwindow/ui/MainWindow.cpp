@@ -448,10 +448,7 @@ void MainWindow::RestorePlacement() {
         const WindowExtent size = RestoredSize({height(), width()}, stored);
         resize(size.width, size.height);
     }
-    const QRect screen = ScreenExtent();
-    const WindowPosition position =
-        RestoredPosition({screen.width(), screen.height()}, {height(), width()}, stored);
-    move(position.left, position.top);
+    MoveToStoredPosition(this, stored);
     payPlacementRestored_ = true;
     if (total_) RestoreWindowPlacement(total_, *store_, "TTotal", false);
 }
@@ -466,7 +463,8 @@ std::vector<NamedPlacement> MainWindow::PlacementsToStore() const {
     // A pay window never opened has not moved from where it was stored.
     if (total_) placements.push_back({"TTotal", PlacementToStore(total_, *store_, "TTotal", false)});
     placements.push_back(
-        {objectName().toStdString(), {normal.top(), normal.left(), normal.height(), normal.width()}});
+        {objectName().toStdString(), PlacementToStore({}, ReportedPosition(normal.topLeft()),
+                                                      WindowExtent{normal.height(), normal.width()})});
     return placements;
 }
 

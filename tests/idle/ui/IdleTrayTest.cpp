@@ -190,6 +190,25 @@ class IdleTrayTest : public QObject {
         QCOMPARE(run.finished.count(), 1);
     }
 
+    // zazeri started from the menu while nappo stands in for it asks nappo for the register, which nappo
+    // gives back as its Open does, passing on the activation token of that start; any other request does
+    // nothing.
+    void AZazeriStartOpensTheRegister() {
+        const QByteArray saved = qgetenv("XDG_ACTIVATION_TOKEN");
+        const auto restore = qScopeGuard([&saved] { qputenv("XDG_ACTIVATION_TOKEN", saved); });
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+        Run run({"/Idle", "1", "/U:user1"});
+        run.Begin();
+        QVERIFY(TSingleHalt::Ask("TNappoForm", "other"));
+        qputenv("XDG_ACTIVATION_TOKEN", "menu-token");
+        QVERIFY(TSingleHalt::Ask("TNappoForm", kOpenRequest));
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+        QTRY_COMPARE(run.starts.size(), std::size_t(1));
+        QCOMPARE(run.starts[0].arguments, (QStringList{"/Disp", "1", "/U:user1"}));
+        QCOMPARE(qgetenv("XDG_ACTIVATION_TOKEN"), QByteArray("menu-token"));
+        QTRY_COMPARE(run.finished.count(), 1);
+    }
+
     void ASecondIdleProgramEndsSilently() {
         Run first({"/Idle", "0"});
         first.Begin();

@@ -478,6 +478,57 @@ class MainWindowTest : public QObject {
         }
     }
 
+    // The columns fit the grid, and putting the cursor on a memo cell (a click, or Enter in the memo column
+    // after a recalculation) leaves the date column in view: also with a desktop style whose scroll bars
+    // are wider than the extent it reports for the grid, and whether the style scrolls by columns or pixels.
+    void gridNeverScrollsSideways() {
+        const struct {
+            const char* styleSheet;
+            QAbstractItemView::ScrollMode mode;
+        } styles[] = {{"", QAbstractItemView::ScrollPerItem},
+                      {"", QAbstractItemView::ScrollPerPixel},
+                      {"QScrollBar:vertical { width: 40px; }", QAbstractItemView::ScrollPerItem},
+                      {"QScrollBar:vertical { width: 40px; }", QAbstractItemView::ScrollPerPixel}};
+        const QString kept = qApp->styleSheet();
+        const auto restore = qScopeGuard([&kept] { qApp->setStyleSheet(kept); });
+        for (const auto& style : styles) {
+            const QString what = QString("'%1', mode %2").arg(style.styleSheet).arg(style.mode);
+            qApp->setStyleSheet(QString::fromLatin1(style.styleSheet));
+            auto window = MakeMainWindow();
+            std::string error;
+            QVERIFY(window->AttachStore(store_.get(), &error));
+            FillMarch2004(window->Month());
+            window->ShowMonthRecord();
+            DayGrid* grid = window->Grid();
+            grid->setHorizontalScrollMode(style.mode);
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+            window->resize(window->MinimumWindowSize());
+            QTRY_VERIFY2(grid->verticalScrollBar()->isVisible(), qPrintable(what));
+            const auto dateColumnInView = [grid, &what] {
+                if (grid->horizontalHeader()->offset() == 0 && grid->columnViewportPosition(kColDate) == 0)
+                    return true;
+                qWarning() << what << "scrolled by" << grid->horizontalHeader()->offset();
+                return false;
+            };
+
+            grid->setFocus();
+            const QModelIndex memo = window->Model()->index(4, kColMemo);
+            QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(memo).center());
+            QCOMPARE(grid->CursorCol(), int(kColMemo));
+            QVERIFY(OpenEditor(grid));
+            QVERIFY(dateColumnInView());
+
+            grid->SetCursor(7, kColClockIn);
+            window->Recalculate(true);
+            QCOMPARE(grid->CursorCol(), int(kColMemo));
+            QTest::keyClick(OpenEditor(grid), Qt::Key_Return);
+            QTRY_VERIFY(grid->Editor() != nullptr);
+            QVERIFY(dateColumnInView());
+            QVERIFY2(ColumnsWidth(grid) == grid->viewport()->width(), qPrintable(what));
+        }
+    }
+
     void barToggleGrowsTheWindow() {
         const int height = window_->height();
         const bool shown = window_->BarShown();

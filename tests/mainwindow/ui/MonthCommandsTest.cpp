@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -313,6 +314,25 @@ class MonthCommandsTest : public QObject {
         QCOMPARE(saved.top.value_or(-1), 90);
         QCOMPARE(saved.width.value_or(-1), start.width() + 10);
         QCOMPARE(saved.height.value_or(-1), start.height() + 20);
+
+        // A position that would put any of the window off the screen brings it wholly back onto it: left
+        // behind by a window system that cannot tell positions, or by a larger screen.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        const struct {
+            int top, left;
+            QPoint expected;
+        } offScreen[] = {{-30, -3, {0, 0}},
+                         {-5000, 200, {200, 0}},
+                         {screen.bottom() - 60, 100, {100, -1}},
+                         {100, screen.right() - 60, {-1, 100}}};
+        for (const auto& c : offScreen) {
+            QVERIFY(store_->SavePlacement("TZazeriMain", {c.top, c.left, {}, {}}, &error));
+            second = restored();
+            const QRect at(second->pos(), second->frameGeometry().size());
+            QVERIFY2(screen.contains(at), qPrintable(QString("%1, %2").arg(c.top).arg(c.left)));
+            if (c.expected.x() >= 0) QCOMPARE(second->x(), c.expected.x());
+            if (c.expected.y() >= 0) QCOMPARE(second->y(), c.expected.y());
+        }
     }
 
     // Closing keeps the target bar and where the window and the pay window are in one write of the settings

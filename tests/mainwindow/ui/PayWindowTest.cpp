@@ -23,7 +23,8 @@ class PayWindowTest : public QObject {
         QVERIFY(f_.Open(2024, 6, [](SettingsStore& store) {
             store.record().escKeyMin = true;
             std::string error;
-            if (!store.SavePlacement("TTotal", {120, 140, {}, {}}, &error)) qWarning() << error.c_str();
+            // Wholly on the 800 × 600 screen of the offscreen platform, where it stays.
+            if (!store.SavePlacement("TTotal", {40, 140, {}, {}}, &error)) qWarning() << error.c_str();
         }));
     }
     void cleanup() { f_.Close(); }
@@ -41,7 +42,7 @@ class PayWindowTest : public QObject {
 
     void positionIsRestoredAndStored() {
         PayWindow* total = f_.main->Total();
-        QCOMPARE(total->pos(), QPoint(140, 120));
+        QCOMPARE(total->pos(), QPoint(140, 40));
         total->move(200, 150);
         std::string error;
         QVERIFY(f_.main->SavePlacement(&error));

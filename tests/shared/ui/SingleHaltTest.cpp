@@ -53,6 +53,56 @@ class SingleHaltTest : public QObject {
         QVERIFY(window.isVisible());
     }
 
+    // The second start asks for the window with the activation token it was started with (from the menu
+    // on Wayland); the first takes the token as its own before raising, and a minimised window is shown.
+    void SecondStartBringsAMinimisedWindowBackWithItsToken() {
+        const QByteArray saved = qgetenv("XDG_ACTIVATION_TOKEN");
+        const auto restore = qScopeGuard([&saved] { qputenv("XDG_ACTIVATION_TOKEN", saved); });
+        const struct {
+            QByteArray secondStartsWith;
+            QByteArray firstHasAfter;
+        } tokens[] = {{"menu-token_42:7", "menu-token_42:7"},
+                      {"", "left-over"},
+                      {"two words", "left-over"},
+                      {QByteArray(600, 't'), "left-over"}};
+        for (const auto& token : tokens) {
+            QWidget window;
+            window.showMinimized();
+            QVERIFY(QTest::qWaitForWindowExposed(&window) || window.isMinimized());
+            TSingleHalt first("TZazeriMain");
+            first.SetWindow(&window);
+            QVERIFY(first.Claim());
+            QSignalSpy raised(&first, &TSingleHalt::RaiseRequested);
+            qputenv("XDG_ACTIVATION_TOKEN", token.secondStartsWith);
+            TSingleHalt second("TZazeriMain");
+            QVERIFY(!second.Claim());
+            // Both guards live in this process: from here on its environment is the first one's.
+            qputenv("XDG_ACTIVATION_TOKEN", "left-over");
+            QTRY_COMPARE(raised.count(), 1);
+            QVERIFY(!window.isMinimized());
+            QVERIFY(window.isVisible());
+            QCOMPARE(qgetenv("XDG_ACTIVATION_TOKEN"), token.firstHasAfter);
+        }
+    }
+
+    // What nappo is asked when zazeri starts while it runs: the word and the caller's token arrive.
+    void AskTellsTheHolderTheRequest() {
+        const QByteArray saved = qgetenv("XDG_ACTIVATION_TOKEN");
+        const auto restore = qScopeGuard([&saved] { qputenv("XDG_ACTIVATION_TOKEN", saved); });
+        QVERIFY(!TSingleHalt::Ask("TNappoForm", kOpenRequest));
+        TSingleHalt idle("TNappoForm");
+        QVERIFY(idle.Claim());
+        QSignalSpy asked(&idle, &TSingleHalt::Asked);
+        QSignalSpy raised(&idle, &TSingleHalt::RaiseRequested);
+        qputenv("XDG_ACTIVATION_TOKEN", "from-the-menu");
+        QVERIFY(TSingleHalt::Ask("TNappoForm", kOpenRequest));
+        qunsetenv("XDG_ACTIVATION_TOKEN");
+        QTRY_COMPARE(asked.count(), 1);
+        QCOMPARE(asked.at(0).at(0).toByteArray(), QByteArray(kOpenRequest));
+        QCOMPARE(qgetenv("XDG_ACTIVATION_TOKEN"), QByteArray("from-the-menu"));
+        QCOMPARE(raised.count(), 0);
+    }
+
     void AHiddenWindowStaysHidden() {
         QWidget window;
         TSingleHalt first("TZazeriMain");
