@@ -130,6 +130,12 @@ struct SettingsRecord {
     std::array<int, 12> kin{};                           // Kin01 … Kin12
     std::array<TimePairText, kTimePairCount> timePairs;  // Time01 … Time22
     std::array<std::string, 10> useMemo;                 // UseMemo01 … UseMemo10
+    // The rates of overtime beyond the month's 60th hour (yen per hour, decimal); empty prices those hours
+    // as every other hour of their kind, as before such rates existed.
+    std::string kin60Zan;   // Kin60Zan: normal overtime
+    std::string kin60SZan;  // Kin60SZan: late-night overtime
+    // The least rest between one day's clock-out and the next day's clock-in (a time text); 0:00 checks none.
+    std::string intervalTime;  // IntervalTime
 
     // The six preset times the preset dialog edits; Time18 … Time20 on disk.
     std::array<std::string, 6> presetTimes;

@@ -46,4 +46,9 @@ CellStyle DecideCellStyle(const DayRecord& row, int column, CellState state, con
 // The hint shown over a day cell (CP932); empty for the date and weekday columns.
 std::string GridCellHint(const DayRecord& row, int column);
 
+// The line the clock-in's hint gains on a day that starts too soon after the last clock-out (CP932).
+std::string ShortRestHint(MinuteCount rest, MinuteCount interval);
+// The month's hint of the rest interval: how many days started too soon; empty while no interval is set.
+std::string RestIntervalMonthHint(int shortDays, MinuteCount interval);
+
 }  // namespace zazeri
