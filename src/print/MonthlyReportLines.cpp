@@ -105,7 +105,7 @@ std::string MonthlyTimeTotalsLine(const MonthTotals& t, bool printTime) {
 }
 
 const std::string& MonthlyBeyondSixtyCaption() {
-    static const std::string kCaption = Cp932Literal(" 60h超普通 60h超深夜 60h超合計  ");
+    static const std::string kCaption = Cp932Literal("  60h超普通  60h超深夜  60h超合計  ");
     return kCaption;
 }
 
@@ -114,7 +114,7 @@ std::string MonthlyBeyondSixtyLine(const MonthTotals& t, bool printTime) {
                                    t.OvertimeBeyond60() + t.LateNightBeyond60()};
     std::string line;
     for (const MinuteCount m : minutes)
-        line += PadLeftFixed(DecimalTimeIfAsked(MonthTotalText(m), printTime), 10);
+        line += PadLeftFixed(DecimalTimeIfAsked(MonthTotalText(m), printTime), 11);
     return line;
 }
 

@@ -33,7 +33,7 @@ std::string MonthlyDayCountsLine(const MonthTotals& totals, bool hankyu05);
 std::string MonthlyTimeTotalsLine(const MonthTotals& totals, bool printTime);
 
 // The hours beyond the month's 60th under the time totals, normal, late-night and both, each in a field of
-// 10 bytes as the time totals; printed only in a month that has such hours.
+// 11 bytes ending under its caption; printed only in a month that has such hours.
 const std::string& MonthlyBeyondSixtyCaption();
 std::string MonthlyBeyondSixtyLine(const MonthTotals& totals, bool printTime);
 bool MonthlyPrintsBeyondSixty(const MonthTotals& totals);

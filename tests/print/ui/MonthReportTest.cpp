@@ -65,8 +65,8 @@ class MonthReportTest : public QObject {
         QStringList texts;
         for (const PlacedBand& band : engine.Pages()[0].bands)
             for (const PlacedLabel& label : band.labels) texts << label.text;
-        QVERIFY(texts.contains(QString::fromUtf8(" 60h超普通 60h超深夜 60h超合計  ")));
-        QVERIFY(texts.contains("      1:30      0:00      1:30"));
+        QVERIFY(texts.contains(QString::fromUtf8("  60h超普通  60h超深夜  60h超合計  ")));
+        QVERIFY(texts.contains("       1:30       0:00       1:30"));
     }
 
     void rowsPastTheFirstPageContinueUnderTheColumnHeaderOnly() {
