@@ -168,7 +168,8 @@ const SettingKey* FindSettingKey(std::string_view name);
 void ApplyLoadRepairs(SettingsRecord& record);
 
 // The values a user's settings receive when they are loaded for the first time, in the order the store
-// writes them (Kin01 … Kin12 the first-run amounts, the time pairs a working day of 8:00 to 17:00).
+// writes them (Kin01 … Kin12 the first-run amounts, Kin60Zan and Kin60SZan the rates beyond 60 hours made
+// from Kin04, the time pairs a working day of 8:00 to 17:00).
 struct FirstRunValue {
     const char* section;
     std::string name;
