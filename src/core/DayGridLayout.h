@@ -29,6 +29,7 @@ constexpr int kCellColourHalfDay = 8;
 struct CellState {
     bool selected = false;
     bool focused = false;
+    bool shortRest = false;  // the day starts sooner after the last clock-out than the rest interval
 };
 
 }  // namespace zazeri

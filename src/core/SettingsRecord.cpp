@@ -16,6 +16,11 @@ std::string Number(int value) {
     return std::to_string(value);
 }
 
+// The rate at percent of the hourly base, the working-day rate being 125 % of that base; to the yen.
+int RateOfPercent(int weekdayRate, int percent) {
+    return static_cast<int>(RoundHalfAway(static_cast<double>(weekdayRate) * percent / 125.0));
+}
+
 // Builders of table rows. Each takes the member (and index for the numbered keys) the row stands for.
 template <typename Ref>
 SettingKey IntegerKey(const char* section, std::string name, int def, Ref ref, bool writtenBySave = true) {
@@ -196,6 +201,9 @@ std::vector<SettingKey> BuildKeys() {
     for (int i = 0; i < 12; ++i) {
         k.push_back(IntegerKey(kSetting, "Kin" + PadNumber(i + 1, 2, '0'), 0, ELEMENT(kin, i)));
     }
+    k.push_back(TextKey(kSetting, "Kin60Zan", "", FIELD(kin60Zan)));
+    k.push_back(TextKey(kSetting, "Kin60SZan", "", FIELD(kin60SZan)));
+    k.push_back(TextKey(kSetting, "IntervalTime", "11:00", FIELD(intervalTime)));
     for (int i = 0; i < kTimePairCount; ++i) {
         static const std::string kRepairDefaults[] = {" 8:00, 0:00", " 4:00,", " 4:00,", "20:00,", "-8:00,"};
         k.push_back(TimePairKey(i, (i >= 12 && i <= 16) ? kRepairDefaults[i - 12] : ","));
@@ -275,6 +283,10 @@ const std::vector<FirstRunValue>& FirstRunValues() {
             {14, " 4:00,"},     {15, " 4:00,"},      {16, "20:00,"}};
         std::vector<FirstRunValue> v = {{kSystem, "Pass", ""}, {kSystem, "SimeDay", "31"}};
         for (int i = 0; i < 12; ++i) v.push_back({kSetting, "Kin" + PadNumber(i + 1, 2, '0'), kAmounts[i]});
+        // The working-day rate read as 125 % of the hourly base: beyond 60 hours 150 %, late-night 175 %.
+        const int weekdayRate = ParseIntDef(kAmounts[3], 0);
+        v.push_back({kSetting, "Kin60Zan", Number(RateOfPercent(weekdayRate, 150))});
+        v.push_back({kSetting, "Kin60SZan", Number(RateOfPercent(weekdayRate, 175))});
         for (int i = 1; i <= kTimePairCount; ++i) {
             std::string text = ",";
             for (const auto& [number, pair] : kPairs)

@@ -141,6 +141,12 @@ struct SettingsRecord {
     std::array<int, 12> kin{};                           // Kin01 … Kin12
     std::array<TimePairText, kTimePairCount> timePairs;  // Time01 … Time22
     std::array<std::string, 10> useMemo;                 // UseMemo01 … UseMemo10
+    // The rates of overtime beyond the month's 60th hour (yen per hour, decimal); empty prices those hours
+    // as every other hour of their kind, as before such rates existed.
+    std::string kin60Zan;   // Kin60Zan: normal overtime
+    std::string kin60SZan;  // Kin60SZan: late-night overtime
+    // The least rest between one day's clock-out and the next day's clock-in (a time text); 0:00 checks none.
+    std::string intervalTime;  // IntervalTime
 
     // The six preset times the preset dialog edits; Time18 … Time20 on disk.
     std::array<std::string, 6> presetTimes;
@@ -173,7 +179,8 @@ const SettingKey* FindSettingKey(std::string_view name);
 void ApplyLoadRepairs(SettingsRecord& record);
 
 // The values a user's settings receive when they are loaded for the first time, in the order the store
-// writes them (Kin01 … Kin12 the first-run amounts, the time pairs a working day of 8:00 to 17:00).
+// writes them (Kin01 … Kin12 the first-run amounts, Kin60Zan and Kin60SZan the rates beyond 60 hours made
+// from Kin04, the time pairs a working day of 8:00 to 17:00).
 struct FirstRunValue {
     const char* section;
     std::string name;

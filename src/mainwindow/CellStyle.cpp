@@ -77,6 +77,9 @@ CellStyle DecideCellStyle(const DayRecord& row, int column, CellState state, con
     }
     if (column == kColClockIn || column == kColClockOut)
         style.text = ClockTextColour(row, column, rules, style.text);
+    // A day that starts too soon after the last clock-out: its clock-in is underlined, as a value that
+    // asks for a look, and its hint says by how much.
+    if (column == kColClockIn && state.shortRest) style.underline = true;
     if (column >= kColOvertime && column <= kColWorkTime) {
         style.underline = ValueHandMark(row, column) == "*";
         if (ParseTimeText(CellText(row, column)) < 0) style.text = kClRed;
@@ -141,6 +144,25 @@ std::string GridCellName(const DayRecord& row, int column) {
     }
     const std::string place = GridCellPlace(row, column);
     return shown.empty() ? place : place + " " + shown;
+}
+
+namespace {
+
+std::string Hours(MinuteCount minutes) {
+    return TrimBlanks(FormatTimeText(minutes, 2, true));
+}
+
+}  // namespace
+
+std::string ShortRestHint(MinuteCount rest, MinuteCount interval) {
+    return Cp932Literal("前回の退社から ") + Hours(rest) + Cp932Literal("（勤務間インターバル ") +
+           Hours(interval) + Cp932Literal(" 未満）");
+}
+
+std::string RestIntervalMonthHint(int shortDays, MinuteCount interval) {
+    if (interval <= 0) return {};
+    return Cp932Literal("勤務間インターバル ") + Hours(interval) + Cp932Literal(" 未満の日: ") +
+           std::to_string(shortDays) + Cp932Literal("日");
 }
 
 }  // namespace zazeri

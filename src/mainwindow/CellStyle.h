@@ -51,4 +51,9 @@ std::string GridCellHint(const DayRecord& row, int column);
 std::string GridCellPlace(const DayRecord& row, int column);
 std::string GridCellName(const DayRecord& row, int column);
 
+// The line the clock-in's hint gains on a day that starts too soon after the last clock-out (CP932).
+std::string ShortRestHint(MinuteCount rest, MinuteCount interval);
+// The month's hint of the rest interval: how many days started too soon; empty while no interval is set.
+std::string RestIntervalMonthHint(int shortDays, MinuteCount interval);
+
 }  // namespace zazeri

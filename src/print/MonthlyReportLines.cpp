@@ -104,6 +104,24 @@ std::string MonthlyTimeTotalsLine(const MonthTotals& t, bool printTime) {
     return line;
 }
 
+const std::string& MonthlyBeyondSixtyCaption() {
+    static const std::string kCaption = Cp932Literal("  60h超普通  60h超深夜  60h超合計  ");
+    return kCaption;
+}
+
+std::string MonthlyBeyondSixtyLine(const MonthTotals& t, bool printTime) {
+    const MinuteCount minutes[] = {t.OvertimeBeyond60(), t.LateNightBeyond60(),
+                                   t.OvertimeBeyond60() + t.LateNightBeyond60()};
+    std::string line;
+    for (const MinuteCount m : minutes)
+        line += PadLeftFixed(DecimalTimeIfAsked(MonthTotalText(m), printTime), 11);
+    return line;
+}
+
+bool MonthlyPrintsBeyondSixty(const MonthTotals& t) {
+    return t.OvertimeBeyond60() + t.LateNightBeyond60() != 0;
+}
+
 std::string MonthlyDayLine(const DayRecord& day, bool printTime, std::size_t memoWidth) {
     const bool holiday = day.mark == HolidayMark();
     const std::string& kindName = DayKindTable()[static_cast<int>(DayKindOfMark(day.mark))].longName;

@@ -32,6 +32,12 @@ std::string MonthlyDayCountsLine(const MonthTotals& totals, bool hankyu05);
 // sums, the work time), in decimal hours when printTime. The legal-holiday totals are not among them.
 std::string MonthlyTimeTotalsLine(const MonthTotals& totals, bool printTime);
 
+// The hours beyond the month's 60th under the time totals, normal, late-night and both, each in a field of
+// 11 bytes ending under its caption; printed only in a month that has such hours.
+const std::string& MonthlyBeyondSixtyCaption();
+std::string MonthlyBeyondSixtyLine(const MonthTotals& totals, bool printTime);
+bool MonthlyPrintsBeyondSixty(const MonthTotals& totals);
+
 // One day row. Overtime values of a holiday (kind "○") are printed in brackets; memoWidth is the memo
 // column in bytes after the table-width cut (MemoWidth).
 std::string MonthlyDayLine(const DayRecord& day, bool printTime, std::size_t memoWidth);

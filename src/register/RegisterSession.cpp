@@ -4,6 +4,7 @@
 
 #include "core/Cp932.h"
 #include "core/FolderLock.h"
+#include "register/PeriodSummary.h"
 #include "register/SettingsRules.h"
 #include "rules/WorkRules.h"
 
@@ -29,7 +30,22 @@ bool RegisterSession::Load(int year, int month, std::string* error) {
     shownFile_ = FileIdentityOf(MonthFilePath(context_, year, month));
     const bool ok = LoadMonth(month_, year, month, context_, error);
     loaded_ = true;
+    previousMonth_.reset();
+    const YearMonth before = AddMonths({year, month}, -1);
+    std::error_code ignored;
+    if (std::filesystem::exists(MonthFilePath(context_, before.year, before.month), ignored)) {
+        // A month before that cannot be read only leaves the rest before the first day unchecked; its own
+        // load tells the user when it is shown.
+        MonthRecord previous;
+        std::string unread;
+        if (LoadMonth(previous, before.year, before.month, context_, &unread))
+            previousMonth_ = std::move(previous);
+    }
     return ok;
+}
+
+const MonthRecord* RegisterSession::PreviousMonth() const {
+    return previousMonth_ && !periodActive_ ? &*previousMonth_ : nullptr;
 }
 
 bool RegisterSession::RebuildMonth(YearMonth month, std::string* error) {

@@ -32,6 +32,9 @@ class RegisterSession {
 
     // True once a month was loaded and the record still holds what its file held.
     bool Loaded() const { return loaded_; }
+    // The register month before the one loaded, as its file held it then: the clock-out before the first
+    // day lies in it. nullptr without such a file (or one that could not be read) and in a period view.
+    const MonthRecord* PreviousMonth() const;
     // The record holds year/month as loaded: a further load is not needed.
     bool Shows(int year, int month) const;
     // Reads year/month (a new month when it has no file).
@@ -100,6 +103,7 @@ class RegisterSession {
 
   private:
     MonthRecord month_;
+    std::optional<MonthRecord> previousMonth_;
     MonthContext context_;
     bool loaded_ = false;
     bool alwaysSave_ = false;

@@ -16,7 +16,20 @@ constexpr int kLateNightPair = 11;  // Time12: its second value is the late-nigh
 constexpr int kDeductionPair = 16;  // Time17: its first value is the compensatory day off's deduction
 
 // How a key's value is read and what it may be.
-enum class Form { kWhole, kList, kFontSize, kMoney, kColour, kFlag, kDays, kTimes, kTime, kLine };
+enum class Form {
+    kWhole,
+    kList,
+    kFontSize,
+    kMoney,
+    kMoneyOrEmpty,
+    kColour,
+    kFlag,
+    kDays,
+    kTimes,
+    kTime,
+    kRest,
+    kLine
+};
 enum class Sign { kAny, kNotPositive, kNotNegative };
 
 struct ValueRule {
@@ -102,6 +115,9 @@ const std::vector<NamedRule>& NamedRules() {
         for (int i = 1; i <= 12; ++i)
             if (i != 7) r.push_back({"Kin" + PadNumber(i, 2, '0'), {Form::kMoney}});
         for (int i = 0; i < 9; ++i) r.push_back({"CellColor" + std::to_string(i), {Form::kColour, "背景色"}});
+        r.push_back({"Kin60Zan", {Form::kMoneyOrEmpty, "60h超普通単価"}});
+        r.push_back({"Kin60SZan", {Form::kMoneyOrEmpty, "60h超深夜単価"}});
+        r.push_back({"IntervalTime", {Form::kRest, "勤務間ｲﾝﾀｰﾊﾞﾙ"}});
         return r;
     }();
     return rules;
@@ -227,6 +243,13 @@ std::string TakesText(const ValueRule& rule) {
                    SizesText();
         case Form::kMoney:
             return "a whole amount of yen (commas allowed), -2147483648 … 2147483647";
+        case Form::kMoneyOrEmpty:
+            return "a whole amount of yen (commas allowed), 0 … 2147483647, or nothing for the ordinary "
+                   "rate" +
+                   Captioned(rule);
+        case Form::kRest:
+            return "a time H:MM within 0:00 … " + TrimBlanks(FormatTimeText(kMaxRestInterval, 2, true)) +
+                   Captioned(rule) + "; 0:00 checks no rest";
         case Form::kColour:
             return "a colour 0 … 16777215 (0x00BBGGRR) or a system colour 0x80000000 … 0x800000FF" +
                    Captioned(rule);
@@ -283,6 +306,21 @@ std::optional<std::string> CheckedDays(const ValueRule& rule, std::string_view v
     return FormatDecimal(0, 1, *days);
 }
 
+// A rate of the overtime beyond 60 hours: nothing, or a whole amount that is not negative.
+std::optional<std::string> CheckedRate(std::string_view value) {
+    if (TrimBlanks(NormaliseWidth(value)).empty()) return std::string();
+    const std::optional<int> rate = ReadInteger(RemoveCommas(value));
+    if (!rate || *rate < 0) return std::nullopt;
+    return std::to_string(*rate);
+}
+
+std::optional<std::string> CheckedRestInterval(std::string_view value) {
+    if (TrimBlanks(NormaliseWidth(value)).empty()) return std::nullopt;
+    const std::optional<MinuteCount> rest = ReadTimeHalf(value);
+    if (!rest || *rest < 0 || *rest > kMaxRestInterval) return std::nullopt;
+    return RestIntervalText(*rest);
+}
+
 // A time pair in its normal form; the late-night end taken back into its day, the deduction not positive.
 std::optional<std::string> CheckedTimes(int pairIndex, std::string_view value, std::string* problem) {
     if (value.find(',') == std::string_view::npos) return std::nullopt;
@@ -335,6 +373,10 @@ const char* PlaceClashMessage(PlaceClash clash) {
     return "";
 }
 
+std::string RestIntervalText(MinuteCount minutes) {
+    return FormatTimeText(minutes, 2, true);
+}
+
 MinuteCount AsDeduction(MinuteCount minutes) {
     return minutes > 0 ? -minutes : minutes;
 }
@@ -379,6 +421,12 @@ bool CheckSettingValue(const SettingKey& key, std::string_view value, std::strin
             break;
         case Form::kLine:
             if (!HasControlCharacter(value)) checked = std::string(value);
+            break;
+        case Form::kMoneyOrEmpty:
+            checked = CheckedRate(value);
+            break;
+        case Form::kRest:
+            checked = CheckedRestInterval(value);
             break;
         default:
             checked = CheckedInteger(rule, value);

@@ -38,6 +38,10 @@ constexpr IntRange kOlderUnitRange{0, 4};
 constexpr IntRange kMonthRange{1, 12};
 // The font style bits: bold 1, italic 2, underline 4, strike-out 8.
 constexpr IntRange kFontStyleRange{0, 15};
+// IntervalTime (勤務間ｲﾝﾀｰﾊﾞﾙ): a rest of a whole day at most; 0:00 checks none.
+constexpr MinuteCount kMaxRestInterval = 24 * 60;
+// IntervalTime as stored: "11:00", " 0:00".
+std::string RestIntervalText(MinuteCount minutes);
 
 // The limits of the overtime agreement: KyoteiStartMonth is a month (kMonthRange), the four limit times
 // and the average limit are H:MM from 1:00 to what a month total shows, KyoteiTokuCount counts months of a

@@ -2,15 +2,28 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+
 #include "core/FolderLock.h"
 #include "core/UserRoot.h"
 #include "register/SettingRanges.h"
 
 namespace zazeri {
+namespace {
+
+// A rate that may be empty: nothing then, and nothing for a text that is no number.
+std::optional<std::int32_t> RateOrNone(const std::string& text) {
+    const int value = ReadSettingInteger(text, 0);
+    if (value != ReadSettingInteger(text, 1)) return std::nullopt;
+    return value;
+}
+
+}  // namespace
 
 PaySettings PaySettingsOf(const SettingsRecord& r) {
     PaySettings p;
     for (size_t i = 0; i < p.kin.size(); ++i) p.kin[i] = r.kin[i];
+    p.beyond60Rate = {RateOrNone(r.kin60Zan), RateOrNone(r.kin60SZan)};
     p.targetIsTime = r.mokuhyoTime;
     p.targetTime = r.timePairs[15].first;  // Time16
     p.halfDayLeaveAsHalf = r.hankyu05;
@@ -45,6 +58,10 @@ LimitSettings LimitSettingsOf(const SettingsRecord& r) {
     l.monthsOverAllowed = InRange("KyoteiTokuCount", r.kyoteiTokuCount, kLimitCountRange);
     l.warnPercent = InRange("KyoteiWarnPercent", r.kyoteiWarnPercent, kWarnPercentRange);
     return l;
+}
+
+MinuteCount RestIntervalOf(const SettingsRecord& r) {
+    return std::clamp(ParseTimeText(r.intervalTime), 0, kMaxRestInterval);
 }
 
 HolidaySettings HolidaySettingsOf(const SettingsRecord& r) {

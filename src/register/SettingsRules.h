@@ -15,6 +15,8 @@
 namespace zazeri {
 
 PaySettings PaySettingsOf(const SettingsRecord& record);
+// The least rest between two days' work (IntervalTime) in minutes; 0 checks none.
+MinuteCount RestIntervalOf(const SettingsRecord& record);
 HolidaySettings HolidaySettingsOf(const SettingsRecord& record);
 MonthCsvOptions MonthCsvOptionsOf(const SettingsRecord& record);
 // The limits of the overtime agreement; a stored value out of its range (a file edited by hand) counts as

@@ -276,13 +276,10 @@ DayResult Calculate(DayRecord& day, const WorkRules& rules, const CalculationMet
     DayResult result;
 
     // The clock texts are rewritten in their normal form; a typed midnight clock-in stays visible.
-    MinuteCount in = ClockMinutes(day.clockIn);
-    const bool typedMidnight = in == 0 && TrimBlanks(NormaliseWidth(day.clockIn)).starts_with('0');
-    day.clockIn = FormatTimeText(in, 2, typedMidnight);
-    MinuteCount out = ClockMinutes(day.clockOut);
-    // A clock-out typed before the clock-in was left after midnight. One already written past 24:00 is
-    // on the next day as it stands: moving it again would push it a day further on every save.
-    if (!day.clockIn.empty() && out != 0 && out <= in && out < kDayMinutes) out += kDayMinutes;
+    const DayClockTimes clock = ReadDayClockTimes(day);
+    MinuteCount in = clock.clockIn;
+    MinuteCount out = clock.clockOut;
+    day.clockIn = FormatTimeText(in, 2, clock.hasClockIn);
     day.clockOut = FormatTimeText(out, 2, false);
     result.bothTimes = !day.clockIn.empty() && !day.clockOut.empty();
     result.clockIn = in;
@@ -378,6 +375,19 @@ DayResult Calculate(DayRecord& day, const WorkRules& rules, const CalculationMet
 
 bool IsClockTime(MinuteCount minutes) {
     return minutes >= 0 && minutes <= kTimelineMinutes;
+}
+
+DayClockTimes ReadDayClockTimes(const DayRecord& day) {
+    DayClockTimes t;
+    t.clockIn = ClockMinutes(day.clockIn);
+    t.hasClockIn = t.clockIn != 0 || TrimBlanks(NormaliseWidth(day.clockIn)).starts_with('0');
+    MinuteCount out = ClockMinutes(day.clockOut);
+    // One already written past 24:00 is on the next day as it stands: moving it again would push it a day
+    // further on every save.
+    if (t.hasClockIn && out != 0 && out <= t.clockIn && out < kDayMinutes) out += kDayMinutes;
+    t.clockOut = out;
+    t.hasClockOut = out != 0;
+    return t;
 }
 
 DayResult CalculateDay(DayRecord& day, const WorkRules& rules) {

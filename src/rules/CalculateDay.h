@@ -72,6 +72,16 @@ DayCategory DayCategoryOf(DayKind kind, std::string_view legalHolidayMark);
 // A clock time the register's two days hold, 0:00 … 48:00; the calculation treats any other as not entered.
 bool IsClockTime(MinuteCount minutes);
 
+// A day's clock times as the calculation reads them. A clock-in typed as 0:00 is entered, a clock-out of
+// 0:00 is not; a clock-out typed before the clock-in was left after midnight and lies 24 hours later.
+struct DayClockTimes {
+    bool hasClockIn = false;
+    bool hasClockOut = false;
+    MinuteCount clockIn = 0;
+    MinuteCount clockOut = 0;
+};
+DayClockTimes ReadDayClockTimes(const DayRecord& day);
+
 // Calculates the day and rewrites its clock-in, clock-out, mark and three value texts in place.
 DayResult CalculateDay(DayRecord& day, const WorkRules& rules);
 

@@ -27,16 +27,33 @@ std::string Amount(std::int64_t yen) {
     return GroupDigits(yen);
 }
 
+// A rate that may be left to the ordinary one: then the field is empty.
+std::string Rate(const std::optional<std::int32_t>& yen) {
+    return yen ? Amount(*yen) : std::string();
+}
+
 }  // namespace
 
 PayFigures ComputePayFigures(const MonthTotals& totals, const PaySettings& s) {
     PayFigures f;
     const MinuteCount totalsByKind[6] = {totals.overtime[0],  totals.lateNight[0], totals.overtime[1],
                                          totals.lateNight[1], totals.overtime[2],  totals.lateNight[2]};
+    const MinuteCount beyond60ByKind[6] = {totals.overtimeBeyond60[0], totals.lateNightBeyond60[0],
+                                           totals.overtimeBeyond60[1], totals.lateNightBeyond60[1],
+                                           totals.overtimeBeyond60[2], totals.lateNightBeyond60[2]};
     const int rateKeys[6] = {4, 5, 8, 9, 11, 12};
     for (int i = 0; i < 6; ++i) {
-        f.overtimePay[i] = RoundHalfAwayWide(HoursOf(totalsByKind[i]) * s.Kin(rateKeys[i]));
+        // Hours beyond 60 with a rate of their own leave their kind's ordinary rate.
+        const bool apart = s.beyond60Rate[i % 2].has_value();
+        const MinuteCount minutes = totalsByKind[i] - (apart ? beyond60ByKind[i] : 0);
+        f.overtimePay[i] = RoundHalfAwayWide(HoursOf(minutes) * s.Kin(rateKeys[i]));
         f.overtimePayTotal += f.overtimePay[i];
+    }
+    const MinuteCount beyond60[2] = {totals.OvertimeBeyond60(), totals.LateNightBeyond60()};
+    for (int kind = 0; kind < 2; ++kind) {
+        if (!s.beyond60Rate[kind]) continue;
+        f.beyond60Pay[kind] = RoundHalfAwayWide(HoursOf(beyond60[kind]) * *s.beyond60Rate[kind]);
+        f.overtimePayTotal += f.beyond60Pay[kind];
     }
     f.gross = std::int64_t{s.Kin(1)} + s.Kin(2) + s.Kin(3) + f.overtimePayTotal;
     // The share is held well inside 64 bits so that taking the deduction off cannot overflow; only absurd
@@ -94,6 +111,8 @@ std::vector<PayField> PayFieldTexts(const MonthTotals& t, const PayFigures& f, c
     add(kSettingsGroup, "休日深夜", "KSZanMemo", Amount(s.Kin(9)));
     add(kSettingsGroup, "法定普通", "HZanMemo", Amount(s.Kin(11)));
     add(kSettingsGroup, "法定深夜", "HSZanMemo", Amount(s.Kin(12)));
+    add(kSettingsGroup, "60h超普通", "Zan60Memo", Rate(s.beyond60Rate[0]), s.beyond60Rate[0].has_value());
+    add(kSettingsGroup, "60h超深夜", "SZan60Memo", Rate(s.beyond60Rate[1]), s.beyond60Rate[1].has_value());
     add(kSettingsGroup, "天引き", "TenbikiMemo", Amount(s.Kin(10)));
     add(kSettingsGroup, "目標手取", "MokuMemo", Amount(s.Kin(6)), !s.targetIsTime);
     addTime(kSettingsGroup, "目標残業", "MokuTimeMemo", s.targetTime, s.targetIsTime);
@@ -116,6 +135,8 @@ std::vector<PayField> PayFieldTexts(const MonthTotals& t, const PayFigures& f, c
     addTime(kWorkGroup, "休日深夜", "KSZanTMemo", Time(t.lateNight[1]));
     addTime(kWorkGroup, "法定普通", "HZanTMemo", Time(t.overtime[2]));
     addTime(kWorkGroup, "法定深夜", "HSZanTMemo", Time(t.lateNight[2]));
+    addTime(kWorkGroup, "60h超普通", "Zan60TMemo", Time(t.OvertimeBeyond60()));
+    addTime(kWorkGroup, "60h超深夜", "SZan60TMemo", Time(t.LateNightBeyond60()));
     addTime(kWorkGroup, "普通合計", "TZanTMemo", Time(t.OvertimeTotal()));
     addTime(kWorkGroup, "深夜合計", "TSZanTMemo", Time(t.LateNightTotal()));
     addTime(kWorkGroup, "残業合計", "TKeiTMemo", Time(t.OvertimeTotal() + t.LateNightTotal()));
@@ -126,6 +147,8 @@ std::vector<PayField> PayFieldTexts(const MonthTotals& t, const PayFigures& f, c
     addTime(kWorkGroup, "目標まで", "MokuTMemo", Time(f.targetRemaining));
 
     add(kTotalGroup, "残業手当", "ZanKinMemo", Amount(f.overtimePayTotal));
+    add(kTotalGroup, "うち60h超", "ZanKin60Memo", Amount(f.beyond60Pay[0] + f.beyond60Pay[1]),
+        s.beyond60Rate[0] || s.beyond60Rate[1]);
     add(kTotalGroup, "支給合計", "SikyuMemo", Amount(f.gross));
     add(kTotalGroup, "手取金額", "TedoriMemo", Amount(f.takeHome));
     return fields;

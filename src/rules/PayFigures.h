@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,11 @@ namespace zazeri {
 // The settings the pay figures read.
 struct PaySettings {
     std::array<std::int32_t, 12> kin{};  // Kin01 … Kin12
-    bool targetIsTime = false;           // the target is an overtime time, not a take-home amount
-    std::string targetTime;              // first time of Time16, as stored
+    // The rates of overtime beyond the month's 60th hour, normal and late-night (Kin60Zan, Kin60SZan);
+    // without one, those hours are paid as the other hours of their kind.
+    std::array<std::optional<std::int32_t>, 2> beyond60Rate{};
+    bool targetIsTime = false;  // the target is an overtime time, not a take-home amount
+    std::string targetTime;     // first time of Time16, as stored
     bool halfDayLeaveAsHalf = false;
     bool flexTime = false;
 
@@ -27,6 +31,9 @@ struct PayFigures {
     // Overtime pay by kind: weekday normal, weekday late-night, holiday normal, holiday late-night,
     // legal-holiday normal, legal-holiday late-night.
     std::array<std::int64_t, 6> overtimePay{};
+    // Overtime pay of the hours beyond 60 at their own rates, normal and late-night; 0 without a rate (the
+    // hours are then in overtimePay).
+    std::array<std::int64_t, 2> beyond60Pay{};
     std::int64_t overtimePayTotal = 0;  // 残業手当
     std::int64_t gross = 0;             // 支給合計
     std::int64_t takeHome = 0;          // 手取金額

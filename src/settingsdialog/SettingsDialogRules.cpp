@@ -1,6 +1,7 @@
 #include "settingsdialog/SettingsDialogRules.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "core/TextForms.h"
@@ -39,6 +40,33 @@ std::string MoneyOnLeave(std::string_view text) {
 
 int MoneyValue(std::string_view text) {
     return ParseIntDef(RemoveCommas(text), 0);
+}
+
+namespace {
+
+// A typed rate; nothing for an empty box and for what is no rate, which then pays the ordinary rate rather
+// than none.
+std::optional<int> TypedRate(std::string_view text) {
+    const std::string digits = RemoveCommas(text);
+    const int value = ParseIntDef(digits, 0);
+    if (value != ParseIntDef(digits, 1) || value < 0) return std::nullopt;
+    return value;
+}
+
+}  // namespace
+
+std::string RateOnLeave(std::string_view text) {
+    const std::optional<int> rate = TypedRate(text);
+    return rate ? GroupThousands(std::to_string(*rate)) : std::string();
+}
+
+std::string RateValue(std::string_view text) {
+    const std::optional<int> rate = TypedRate(text);
+    return rate ? std::to_string(*rate) : std::string();
+}
+
+std::string RestIntervalValue(std::string_view text) {
+    return RestIntervalText(std::clamp(ParseTimeText(text), 0, kMaxRestInterval));
 }
 
 int TakeHomeRateValue(std::string_view text) {

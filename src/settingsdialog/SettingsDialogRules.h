@@ -27,6 +27,12 @@ std::string DeductionTimeOnLeave(std::string_view text);
 std::string MoneyForEditing(std::string_view text);
 std::string MoneyOnLeave(std::string_view text);
 int MoneyValue(std::string_view text);
+// A rate beyond 60 hours (Kin60Zan, Kin60SZan) may stay empty, for the ordinary rate: when left it shows
+// empty or grouped, and at 登 録 it is stored empty or in decimal.
+std::string RateOnLeave(std::string_view text);
+std::string RateValue(std::string_view text);
+// IntervalTime when left and at 登 録: the time held within 0:00 … 24:00 (no number: 0:00, no check).
+std::string RestIntervalValue(std::string_view text);
 // KakeMemo at 登 録: the take-home rate in percent, 100 when it is no number (commas are not removed).
 int TakeHomeRateValue(std::string_view text);
 

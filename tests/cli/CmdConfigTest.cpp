@@ -85,6 +85,11 @@ TEST(CliConfig, ASetValueSurvivesAReloadInTheFormThePagesStore) {
         {"MokuhyoBasShow", "1", "1\n"},
         {"SyukeiMonth", "4", "4\n"},
         {"YearPrintGraph", "1", "1\n"},
+        // A rate beyond 60 hours may be set back to empty: the ordinary rate again.
+        {"Kin60Zan", "2,000", "2000\n"},
+        {"Kin60SZan", "", "\n"},
+        {"IntervalTime", "9:30", " 9:30\n"},
+        {"IntervalTime", "0:00", " 0:00\n"},
     };
     for (const auto& c : cases) {
         const auto set = cli.Run({"config", "set", c.key, c.value});
@@ -114,6 +119,8 @@ TEST(CliConfig, ValuesThePagesWouldNotKeepAreRefusedWithTheirRange) {
     };
     const Case cases[] = {
         {"SimeDay", "0", "SimeDay takes 1 … 31 (残業締日); not \"0\""},
+        {"Kin60Zan", "-1", "0 … 2147483647, or nothing for the ordinary rate"},
+        {"IntervalTime", "25:00", "0:00 … 24:00"},
         {"SimeDay", "-5", "1 … 31"},
         {"SimeDay", "32", "1 … 31"},
         {"SimeDay", "2147483647", "1 … 31"},

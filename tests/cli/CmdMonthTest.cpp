@@ -66,6 +66,11 @@ TEST_F(MonthCommandTest, PayShowsTheWindowsFields) {
     EXPECT_NE(r.out.find("目標まで\t-25:45\n"), std::string::npos);
     EXPECT_NE(r.out.find("平日普通\t  7:30\n"), std::string::npos);
     EXPECT_NE(r.out.find("基本給\t200,000\n"), std::string::npos);
+    // A new user's rates beyond 60 hours, and no hour beyond them in this month.
+    EXPECT_NE(r.out.find("60h超普通\t1,800\n"), std::string::npos);
+    EXPECT_NE(r.out.find("60h超深夜\t2,100\n"), std::string::npos);
+    EXPECT_NE(r.out.find("60h超普通\t  0:00\n"), std::string::npos);
+    EXPECT_NE(r.out.find("うち60h超\t0\n"), std::string::npos);
 }
 
 TEST_F(MonthCommandTest, BadArgumentsAndUnwritableFolders) {

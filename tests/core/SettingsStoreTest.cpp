@@ -90,6 +90,26 @@ TEST_F(SettingsStoreTest, NewUserSettingsAreWhatTheFirstLoadGives) {
     EXPECT_EQ(described.presetTimes, loaded.presetTimes);
 }
 
+// The rates beyond 60 hours: a new user's come from the working-day rate read as 125 % (1,500 → 1,800 and
+// 2,100); an older key without them leaves them empty, so its pay stays as it was. The rest interval is
+// 11:00 for both.
+TEST_F(SettingsStoreTest, RatesBeyondSixtyHoursAreFilledOnlyForANewUser) {
+    const SettingsRecord fresh = Loaded("fresh");
+    EXPECT_EQ(fresh.kin60Zan, "1800");
+    EXPECT_EQ(fresh.kin60SZan, "2100");
+    EXPECT_EQ(fresh.intervalTime, "11:00");
+    EXPECT_EQ(Stored("fresh", "Setting", "Kin60Zan"), "1800");
+    EXPECT_EQ(Stored("fresh", "Setting", "Kin60SZan"), "2100");
+
+    WriteKey("older", {{"SimeDay", "20"}}, {{"Kin04", "1600"}});
+    const SettingsRecord older = Loaded("older");
+    EXPECT_EQ(older.kin[3], 1600);
+    EXPECT_EQ(older.kin60Zan, "");
+    EXPECT_EQ(older.kin60SZan, "");
+    EXPECT_EQ(older.intervalTime, "11:00");
+    EXPECT_FALSE(Stored("older", "Setting", "Kin60Zan").has_value());
+}
+
 TEST_F(SettingsStoreTest, FirstLoadDeletesOldWindowPositions) {
     SettingsKey key;
     ASSERT_TRUE(key.Open(UserKeyFile(Paths(), ""), nullptr));

@@ -170,6 +170,24 @@ TEST(CellStyle, WeekSeparatorFollowsGridLineSelect) {
     }
 }
 
+// A day that starts too soon after the last clock-out underlines its clock-in alone, whatever else the
+// clock-in shows (a late arrival stays red); the hints say by how much and count the month's days.
+TEST(CellStyle, ShortRestUnderlinesTheClockIn) {
+    const DayRecord row = Day("月", "  ", "9:30", "18:00");
+    CellState shortRest;
+    shortRest.shortRest = true;
+    EXPECT_TRUE(DecideCellStyle(row, kColClockIn, shortRest, {}).underline);
+    EXPECT_EQ(DecideCellStyle(row, kColClockIn, shortRest, {}).text, kClRed);
+    EXPECT_FALSE(DecideCellStyle(row, kColClockIn, {}, {}).underline);
+    for (int column : {kColKind, kColClockOut, kColOvertime, kColMemo})
+        EXPECT_FALSE(DecideCellStyle(row, column, shortRest, {}).underline) << column;
+
+    EXPECT_EQ(ShortRestHint(570, 660), Cp932Literal("前回の退社から 9:30（勤務間インターバル 11:00 未満）"));
+    EXPECT_EQ(RestIntervalMonthHint(2, 660), Cp932Literal("勤務間インターバル 11:00 未満の日: 2日"));
+    EXPECT_EQ(RestIntervalMonthHint(0, 600), Cp932Literal("勤務間インターバル 10:00 未満の日: 0日"));
+    EXPECT_EQ(RestIntervalMonthHint(3, 0), "");
+}
+
 TEST(GridCellHint, PerColumnAndMemoFollowsTheRow) {
     DayRecord row = Day("月", "  ");
     EXPECT_EQ(GridCellHint(row, kColDate), "");

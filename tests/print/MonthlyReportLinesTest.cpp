@@ -109,6 +109,21 @@ TEST(MonthlyReportLines, TimeTotalsLeaveOutTheLegalHolidayKinds) {
                                                   "    165.00");
 }
 
+// The hours beyond 60 print only in a month that has them, under the time totals in 11-byte fields.
+TEST(MonthlyReportLines, HoursBeyondSixtyPrintOnlyWhenThereAreAny) {
+    MonthTotals t;
+    t.overtime = {62 * 60, 0, 600};
+    EXPECT_FALSE(MonthlyPrintsBeyondSixty(t));
+    EXPECT_EQ(MonthlyBeyondSixtyCaption(), J("  60h超普通  60h超深夜  60h超合計  "));
+    t.overtimeBeyond60 = {60, 30, 0};
+    t.lateNightBeyond60 = {45, 0, 0};
+    EXPECT_TRUE(MonthlyPrintsBeyondSixty(t));
+    EXPECT_EQ(MonthlyBeyondSixtyLine(t, false), "       1:30" + std::string("       0:45") + "       2:15");
+    EXPECT_EQ(MonthlyBeyondSixtyLine(t, true), "       1.50" + std::string("       0.75") + "       2.25");
+    // Each value sits under the end of its caption.
+    EXPECT_EQ(MonthlyBeyondSixtyLine(t, false).size(), MonthlyBeyondSixtyCaption().size() - 2);
+}
+
 struct ShadingCase {
     int form;
     bool gary;

@@ -7,6 +7,7 @@
 #include "register/MonthStore.h"
 #include "register/RegisterSession.h"
 #include "register/SettingsRules.h"
+#include "rules/RestInterval.h"
 #include "rules/WorkRules.h"
 
 namespace zazeri {
@@ -203,6 +204,38 @@ TEST_F(RegisterSessionTest, ARebuiltMonthIsBuiltAnewFromItsFirstLoadOn) {
     std::filesystem::create_directories(MonthFilePath(session.Context(), 2024, 3) + "/blocked");
     EXPECT_FALSE(session.RebuildMonth({2024, 3}, &error));
     EXPECT_NE(error.find("202403.dat"), std::string::npos) << error;
+}
+
+// The month before comes with a load, for the rest before the first day: from its file as it is, across
+// the year's end; none without a file, none when the file cannot be read (the month itself still loads),
+// none in a period view.
+TEST_F(RegisterSessionTest, TheMonthBeforeComesWithALoad) {
+    EXPECT_TRUE(session.Load(2024, 1, &error)) << error;
+    EXPECT_EQ(session.PreviousMonth(), nullptr);
+
+    MonthRecord december;
+    ASSERT_TRUE(LoadMonth(december, 2023, 12, session.Context(), &error)) << error;
+    december.rows[30].clockIn = " 9:00";
+    december.rows[30].clockOut = "23:30";
+    ASSERT_TRUE(
+        SaveMonth(december, session.Context(), WorkRulesOf(settings), PaySettingsOf(settings), &error))
+        << error;
+    ASSERT_TRUE(session.Load(2024, 1, &error)) << error;
+    ASSERT_NE(session.PreviousMonth(), nullptr);
+    EXPECT_EQ(session.PreviousMonth()->rows[30].clockOut, "23:30");
+    session.Month().rows[0].clockIn = " 8:00";
+    EXPECT_EQ(CheckRestIntervals(session.Month(), session.PreviousMonth(), 11 * 60).shortRest[0],
+              8 * 60 + 30);
+
+    session.EnterPeriod({2024, 1});
+    EXPECT_EQ(session.PreviousMonth(), nullptr);
+    session.LeavePeriod();
+
+    // A folder where the file should be cannot be read.
+    const std::string path = MonthFilePath(session.Context(), 2024, 1);
+    ASSERT_TRUE(std::filesystem::create_directory(path));
+    ASSERT_TRUE(session.Load(2024, 2, &error)) << error;
+    EXPECT_EQ(session.PreviousMonth(), nullptr);
 }
 
 TEST_F(RegisterSessionTest, PeriodViewsInARowGoBackToTheMonthBeforeTheFirst) {

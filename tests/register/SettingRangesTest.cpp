@@ -42,6 +42,47 @@ TEST(SettingRanges, AStoredFormReadsBackUnchanged) {
     }
 }
 
+// The rates beyond 60 hours may be left empty (the ordinary rate); the rest interval is one time of a day
+// at most, 0:00 turning the check off.
+TEST(SettingRanges, RatesBeyondSixtyHoursAndTheRestInterval) {
+    struct Case {
+        const char* key;
+        const char* value;
+        const char* stored;  // nullptr: refused
+    };
+    const Case cases[] = {
+        {"Kin60Zan", "1,800", "1800"},
+        {"Kin60Zan", "", ""},
+        {"Kin60SZan", "  ", ""},
+        {"Kin60SZan", "0", "0"},
+        {"Kin60Zan", "-1", nullptr},
+        {"Kin60Zan", "12a", nullptr},
+        {"IntervalTime", "11:00", "11:00"},
+        {"IntervalTime", "9:30", " 9:30"},
+        {"IntervalTime", "0:00", " 0:00"},
+        {"IntervalTime", "0", " 0:00"},
+        {"IntervalTime", "24:00", "24:00"},
+        {"IntervalTime", "24:01", nullptr},
+        {"IntervalTime", "-1:00", nullptr},
+        {"IntervalTime", "", nullptr},
+        {"IntervalTime", "11:60", nullptr},
+    };
+    for (const Case& c : cases) {
+        const SettingKey* key = FindSettingKey(c.key);
+        ASSERT_NE(key, nullptr) << c.key;
+        std::string stored;
+        std::string problem;
+        const bool accepted = CheckSettingValue(*key, c.value, &stored, &problem);
+        EXPECT_EQ(accepted, c.stored != nullptr) << c.key << " " << c.value << " " << problem;
+        if (accepted && c.stored) {
+            EXPECT_EQ(stored, c.stored) << c.key << " " << c.value;
+        }
+        if (!accepted) {
+            EXPECT_NE(problem.find(c.key), std::string::npos) << problem;
+        }
+    }
+}
+
 TEST(SettingRanges, TwoTextsOfALineNeverShareAPlaceWhileBothArePrinted) {
     struct Case {
         PrintPlaces places;

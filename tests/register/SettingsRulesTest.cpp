@@ -29,6 +29,37 @@ TEST(SettingsRules, PaySettingsTakeEachAmountAndTheTargetTime) {
     testing::ExpectEachFlagAlone(flags, PaySettingsOf);
 }
 
+TEST(SettingsRules, RatesBeyondSixtyHoursAreEmptyUnlessANumberIsStored) {
+    SettingsRecord r;
+    const struct {
+        const char* normal;
+        const char* lateNight;
+        std::optional<std::int32_t> normalRate, lateNightRate;
+    } cases[] = {
+        {"", "", std::nullopt, std::nullopt}, {"1800", "", 1800, std::nullopt},
+        {"", "2100", std::nullopt, 2100},     {"1801", "2102", 1801, 2102},
+        {"junk", "0", std::nullopt, 0},
+    };
+    for (const auto& c : cases) {
+        r.kin60Zan = c.normal;
+        r.kin60SZan = c.lateNight;
+        const PaySettings p = PaySettingsOf(r);
+        EXPECT_EQ(p.beyond60Rate[0], c.normalRate) << c.normal;
+        EXPECT_EQ(p.beyond60Rate[1], c.lateNightRate) << c.lateNight;
+    }
+}
+
+TEST(SettingsRules, RestIntervalIsHeldWithinADay) {
+    SettingsRecord r;
+    const std::pair<const char*, MinuteCount> cases[] = {{"11:00", 660}, {" 0:00", 0},    {"", 0},
+                                                         {"-3:00", 0},   {"30:00", 1440}, {" 9:30", 570}};
+    for (const auto& [text, minutes] : cases) {
+        r.intervalTime = text;
+        EXPECT_EQ(RestIntervalOf(r), minutes) << text;
+    }
+    EXPECT_EQ(RestIntervalOf(SettingsRecord{}), 660);
+}
+
 TEST(SettingsRules, CsvOptionsTakeEachFlagAndThePersonalInformation) {
     using Flag = bool SettingsRecord::*;
     using OptionFlag = bool MonthCsvOptions::*;

@@ -74,6 +74,66 @@ TEST(PayFigures, EachKindPaysAtItsOwnRateRoundedHalfAway) {
     }
 }
 
+// Hours beyond 60 leave their ordinary rate only for a kind whose 60-hour rate is set; each part is
+// rounded on its own, to the yen. Without the rates every figure is what it was before they existed.
+TEST(PayFigures, HoursBeyondSixtyPayAtTheirOwnRatesWhenSet) {
+    MonthTotals t;
+    t.overtime = {65 * 60 + 20, 3 * 60, 120};  // legal-holiday hours are never beyond 60
+    t.lateNight = {4 * 60, 60, 30};
+    t.overtimeBeyond60 = {5 * 60 + 20, 2 * 60, 0};
+    t.lateNightBeyond60 = {3 * 60, 40, 0};
+    const std::int64_t ordinary = 98000 + 7000 + 4500 + 1750 + 3500 + 1000;  // every hour at its kind's rate
+    struct Case {
+        std::optional<std::int32_t> normal, lateNight;
+        std::int64_t total;
+        std::array<std::int64_t, 2> beyond;
+    };
+    // With a rate the kinds keep 60:00 and 1:00 of normal overtime (90,000 and 1,500) and 1:00 and 0:20 of
+    // late-night overtime (1,750 and 583); beyond 60 are 7:20 of normal and 3:40 of late-night overtime.
+    const std::int64_t legal = 3500 + 1000;
+    const Case cases[] = {
+        {std::nullopt, std::nullopt, ordinary, {0, 0}},
+        {1800, std::nullopt, 90000 + 1500 + 7000 + 1750 + legal + 13200, {13200, 0}},
+        {std::nullopt, 2100, 98000 + 4500 + 1750 + 583 + legal + 7700, {0, 7700}},
+        {1800, 2100, 90000 + 1500 + 1750 + 583 + legal + 13200 + 7700, {13200, 7700}},
+        // 7:20 × 1,801 = 13,207.33
+        {1801, 2100, 90000 + 1500 + 1750 + 583 + legal + 13207 + 7700, {13207, 7700}},
+    };
+    for (const Case& c : cases) {
+        PaySettings s = FirstRunPay();
+        s.beyond60Rate = {c.normal, c.lateNight};
+        const PayFigures f = ComputePayFigures(t, s);
+        EXPECT_EQ(f.overtimePayTotal, c.total) << c.normal.value_or(-1) << " " << c.lateNight.value_or(-1);
+        EXPECT_EQ(f.beyond60Pay, c.beyond);
+        EXPECT_EQ(f.gross, 235000 + c.total);
+    }
+}
+
+TEST(PayFields, HoursBeyondSixtyShowWithTheirRatesAndPay) {
+    MonthTotals t;
+    t.overtime = {61 * 60, 30, 0};
+    t.lateNight = {90, 0, 0};
+    t.overtimeBeyond60 = {60, 30, 0};
+    t.lateNightBeyond60 = {90, 0, 0};
+    PaySettings s = FirstRunPay();
+    auto fields = PayFieldTexts(t, ComputePayFigures(t, s), s);
+    EXPECT_EQ(Field(fields, "Zan60TMemo").text, "  1:30");
+    EXPECT_EQ(Field(fields, "SZan60TMemo").text, "  1:30");
+    EXPECT_EQ(Field(fields, "Zan60Memo").text, "");
+    EXPECT_FALSE(Field(fields, "Zan60Memo").enabled);
+    EXPECT_FALSE(Field(fields, "ZanKin60Memo").enabled);
+    EXPECT_EQ(Field(fields, "ZanKin60Memo").text, "0");
+
+    s.beyond60Rate = {1800, 2100};
+    fields = PayFieldTexts(t, ComputePayFigures(t, s), s);
+    EXPECT_EQ(Field(fields, "Zan60Memo").text, "1,800");
+    EXPECT_EQ(Field(fields, "SZan60Memo").text, "2,100");
+    EXPECT_TRUE(Field(fields, "SZan60Memo").enabled);
+    EXPECT_EQ(Field(fields, "ZanKin60Memo").text, "5,850");  // 1:30 × 1,800 + 1:30 × 2,100
+    EXPECT_TRUE(Field(fields, "ZanKin60Memo").enabled);
+    EXPECT_EQ(Field(fields, "Zan60TMemo").label, Cp932Literal("60h超普通"));
+}
+
 TEST(PayFigures, TargetRemaining) {
     PaySettings s = FirstRunPay();
     MonthTotals t;
@@ -140,24 +200,29 @@ TEST(PayFields, EachFieldShowsItsOwnFigureInTheWindowsOrder) {
     t.clockInSum = 3 * (8 * 60 + 20);
     t.clockOutSum = 3 * (18 * 60 + 20);
     t.overtimeSum = 3 * 90;
+    // Hours past 60 alone change nothing while no 60-hour rate is set.
+    t.overtimeBeyond60 = {240, 60, 0};
+    t.lateNightBeyond60 = {30, 15, 0};
     const PayFigures f = ComputePayFigures(t, s);
     // 10 × 1200 + 1.5 × 1400 + 2 × 1600 + 0.75 × 1800 + 1 × 2000 + 0.5 × 2400 = 21,850; take-home
     // 256,850 × 80 % − 5,000 = 200,480; (230,000 − 200,480) × 6000 / 1200 / 80 = 1845 minutes still needed.
     const std::pair<const char*, const char*> expected[] = {
-        {"KihonMemo", "200,000"},    {"TeateMemo", "20,000"},   {"ElseMemo", "15,000"},
-        {"ZanMemo", "1,200"},        {"SZanMemo", "1,400"},     {"KZanMemo", "1,600"},
-        {"KSZanMemo", "1,800"},      {"HZanMemo", "2,000"},     {"HSZanMemo", "2,400"},
-        {"TenbikiMemo", "5,000"},    {"MokuMemo", "230,000"},   {"MokuTimeMemo", "20:00"},
-        {"KakeMemo", "80"},          {"HeijituMemo", "  22"},   {"KyujituMemo", "  9"},
-        {"HeiSyukinMemo", "  19"},   {"KyuSyukinMemo", "  2"},  {"SyukinKeiMemo", "  21"},
-        {"YuuKyuMemo", "1.5"},       {"DaikyuMemo", "  4"},     {"KeeKinMemo", "  3"},
-        {"GeeKeiMemo", "  31"},      {"ChikokuMemo", "5"},      {"SoutaiMemo", "6"},
-        {"ZanTMemo", " 10:00"},      {"SZanTMemo", "  1:30"},   {"KZanTMemo", "  2:00"},
-        {"KSZanTMemo", "  0:45"},    {"HZanTMemo", "  1:00"},   {"HSZanTMemo", "  0:30"},
-        {"TZanTMemo", " 13:00"},     {"TSZanTMemo", "  2:45"},  {"TKeiTMemo", " 15:45"},
-        {"KinmuTimeMemo", "157:00"}, {"SyusyaMemo", "  8:20"},  {"TaisyaMemo", " 18:20"},
-        {"ZanheiMemo", "  1:30"},    {"MokuTMemo", "-30:45"},   {"ZanKinMemo", "21,850"},
-        {"SikyuMemo", "256,850"},    {"TedoriMemo", "200,480"},
+        {"KihonMemo", "200,000"},  {"TeateMemo", "20,000"},     {"ElseMemo", "15,000"},
+        {"ZanMemo", "1,200"},      {"SZanMemo", "1,400"},       {"KZanMemo", "1,600"},
+        {"KSZanMemo", "1,800"},    {"HZanMemo", "2,000"},       {"HSZanMemo", "2,400"},
+        {"Zan60Memo", ""},         {"SZan60Memo", ""},          {"TenbikiMemo", "5,000"},
+        {"MokuMemo", "230,000"},   {"MokuTimeMemo", "20:00"},   {"KakeMemo", "80"},
+        {"HeijituMemo", "  22"},   {"KyujituMemo", "  9"},      {"HeiSyukinMemo", "  19"},
+        {"KyuSyukinMemo", "  2"},  {"SyukinKeiMemo", "  21"},   {"YuuKyuMemo", "1.5"},
+        {"DaikyuMemo", "  4"},     {"KeeKinMemo", "  3"},       {"GeeKeiMemo", "  31"},
+        {"ChikokuMemo", "5"},      {"SoutaiMemo", "6"},         {"ZanTMemo", " 10:00"},
+        {"SZanTMemo", "  1:30"},   {"KZanTMemo", "  2:00"},     {"KSZanTMemo", "  0:45"},
+        {"HZanTMemo", "  1:00"},   {"HSZanTMemo", "  0:30"},    {"Zan60TMemo", "  5:00"},
+        {"SZan60TMemo", "  0:45"}, {"TZanTMemo", " 13:00"},     {"TSZanTMemo", "  2:45"},
+        {"TKeiTMemo", " 15:45"},   {"KinmuTimeMemo", "157:00"}, {"SyusyaMemo", "  8:20"},
+        {"TaisyaMemo", " 18:20"},  {"ZanheiMemo", "  1:30"},    {"MokuTMemo", "-30:45"},
+        {"ZanKinMemo", "21,850"},  {"ZanKin60Memo", "0"},       {"SikyuMemo", "256,850"},
+        {"TedoriMemo", "200,480"},
     };
     const auto fields = PayFieldTexts(t, f, s);
     ASSERT_EQ(fields.size(), std::size(expected));

@@ -157,5 +157,102 @@ TEST(RecalculateMonth, FlexTimeShortfallIsNegative) {
     EXPECT_EQ(m.panel.overtimeSum, " -3:00");
 }
 
+// A day given its overtime by hand, so that the month's hours are exact: kind "○" with the legal mark "*"
+// is a legal holiday.
+struct TypedDay {
+    const char* mark;
+    const char* legal;
+    const char* overtime;
+    const char* lateNight;
+};
+
+MonthTotals TotalsOfTypedDays(const std::vector<TypedDay>& days) {
+    MonthRecord m = MonthOf(static_cast<int>(days.size()));
+    for (size_t i = 0; i < days.size(); ++i) {
+        DayRecord& row = m.rows[i];
+        row.mark = J(days[i].mark);
+        row.legalHoliday = days[i].legal;
+        row.overtime = days[i].overtime;
+        row.lateNight = days[i].lateNight;
+        row.overtimeHand = row.lateNightHand = "*";
+    }
+    return RecalculateMonth(m, WorkRulesOf(NewUserSettings()), FirstRunPay()).totals;
+}
+
+// The overtime after the month's 60th hour, counted day by day: where the 60th hour falls inside a day,
+// only that day's minutes past it are beyond, its normal overtime counting before its late-night
+// overtime; legal holidays count neither toward the 60 hours nor beyond them; a deduction takes back.
+TEST(RecalculateMonth, OvertimeBeyondTheSixtiethHourByTheOrderOfTheDays) {
+    const TypedDay eleven = {"  ", "", "5:00", ""};  // eleven of these make 55:00
+    struct Case {
+        const char* what;
+        std::vector<TypedDay> after;  // the days after eleven days of 5:00
+        std::array<MinuteCount, 3> normalBeyond;
+        std::array<MinuteCount, 3> lateBeyond;
+    };
+    const Case cases[] = {
+        {"exactly sixty", {{"  ", "", "5:00", ""}}, {0, 0, 0}, {0, 0, 0}},
+        {"one minute past", {{"  ", "", "5:01", ""}}, {1, 0, 0}, {0, 0, 0}},
+        {"the 60th hour inside the normal overtime of a day",
+         {{"  ", "", "7:00", "1:00"}},
+         {120, 0, 0},
+         {60, 0, 0}},
+        {"the 60th hour inside the late-night overtime",
+         {{"  ", "", "3:00", "4:00"}},
+         {0, 0, 0},
+         {120, 0, 0}},
+        {"later days are beyond whole",
+         {{"  ", "", "6:00", ""}, {"  ", "", "1:30", "0:45"}},
+         {150, 0, 0},
+         {45, 0, 0}},
+        {"a legal holiday is kept out",
+         {{"○", "*", "8:00", "2:00"}, {"  ", "", "4:00", ""}},
+         {0, 0, 0},
+         {0, 0, 0}},
+        {"a company holiday counts",
+         {{"○", "", "8:00", "2:00"}, {"  ", "", "4:00", ""}},
+         {240, 180, 0},
+         {0, 120, 0}},
+        {"legal-holiday work after the 60th hour stays its own",
+         {{"  ", "", "6:00", ""}, {"○", "*", "3:00", "1:00"}},
+         {60, 0, 0},
+         {0, 0, 0}},
+        {"a deduction takes back",
+         {{"  ", "", "7:00", ""}, {"代", "", "-3:00", ""}, {"  ", "", "2:00", ""}},
+         {60, 0, 0},
+         {0, 0, 0}},
+        {"a deduction takes back across kinds",
+         {{"  ", "", "5:00", "2:00"}, {"  ", "", "-1:30", ""}},
+         {0, 0, 0},
+         {30, 0, 0}},
+    };
+    for (const Case& c : cases) {
+        std::vector<TypedDay> days(11, eleven);
+        days.insert(days.end(), c.after.begin(), c.after.end());
+        const MonthTotals t = TotalsOfTypedDays(days);
+        EXPECT_EQ(t.overtimeBeyond60, c.normalBeyond) << c.what;
+        EXPECT_EQ(t.lateNightBeyond60, c.lateBeyond) << c.what;
+        // Whatever the order, the parts beyond add up to the counted hours past 60.
+        const MinuteCount counted = t.overtime[0] + t.overtime[1] + t.lateNight[0] + t.lateNight[1];
+        EXPECT_EQ(t.OvertimeBeyond60() + t.LateNightBeyond60(), std::max(0, counted - kSixtyHours)) << c.what;
+    }
+}
+
+// The split is what the calculated days give: 8:00–23:00 on a new user's working day is 5:00 of normal and
+// 1:00 of late-night overtime. After a first day of 3:00 and nine such days the month stands at 57:00, so
+// the 60th hour falls at 3:00 into the eleventh day's normal overtime.
+TEST(RecalculateMonth, CalculatedDaysReachTheSixtiethHourInsideADay) {
+    MonthRecord m = MonthOf(12);
+    for (int i = 0; i < 12; ++i) {
+        m.rows[i].clockIn = "8:00";
+        m.rows[i].clockOut = i == 0 ? "20:00" : "23:00";
+    }
+    const MonthTotals t = RecalculateMonth(m, WorkRulesOf(NewUserSettings()), FirstRunPay()).totals;
+    EXPECT_EQ(t.overtime[0], 58 * 60);
+    EXPECT_EQ(t.lateNight[0], 11 * 60);
+    EXPECT_EQ(t.OvertimeBeyond60(), 2 * 60 + 5 * 60);
+    EXPECT_EQ(t.LateNightBeyond60(), 2 * 60);
+}
+
 }  // namespace
 }  // namespace zazeri

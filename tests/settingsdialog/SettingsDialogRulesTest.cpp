@@ -62,6 +62,36 @@ TEST(MoneyBoxes, BareWhileEditedGroupedWhenLeftAndAValueAtRegister) {
     EXPECT_EQ(MoneyValue("abc"), 0);
 }
 
+// A rate beyond 60 hours left empty, or given what is no rate, pays the ordinary rate: it stays empty
+// rather than becoming 0, which would pay those hours nothing.
+TEST(RateBoxes, EmptyOrNoRateStaysEmpty) {
+    struct Case {
+        const char* typed;
+        const char* shown;
+        const char* stored;
+    };
+    const Case cases[] = {
+        {"1800", "1,800", "1800"},
+        {"2,100", "2,100", "2100"},
+        {"", "", ""},
+        {"  ", "", ""},
+        {"0", "0", "0"},
+        {"abc", "", ""},
+        {"-5", "", ""},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(RateOnLeave(c.typed), c.shown) << c.typed;
+        EXPECT_EQ(RateValue(c.typed), c.stored) << c.typed;
+    }
+}
+
+TEST(RestIntervalValue, HeldWithinADay) {
+    const std::pair<const char*, const char*> cases[] = {{"11:00", "11:00"}, {"9:30", " 9:30"},
+                                                         {"0:00", " 0:00"},  {"", " 0:00"},
+                                                         {"-2:00", " 0:00"}, {"30:00", "24:00"}};
+    for (const auto& [typed, stored] : cases) EXPECT_EQ(RestIntervalValue(typed), stored) << typed;
+}
+
 TEST(TakeHomeRateValue, CommasAreNotRemoved) {
     EXPECT_EQ(TakeHomeRateValue("80"), 80);
     EXPECT_EQ(TakeHomeRateValue(""), 100);

@@ -16,7 +16,9 @@ DayGridDelegate::DayGridDelegate(DayGrid* grid, DayGridModel* model, const CellS
 
 CellStyle DayGridDelegate::StyleOf(const QModelIndex& index, bool selected) const {
     const bool focused = index == grid_->currentIndex();
-    return DecideCellStyle(model_->Day(index.row() + 1), index.column(), {selected, focused}, *rules_);
+    const bool shortRest = model_->ShortRest(index.row() + 1);
+    return DecideCellStyle(model_->Day(index.row() + 1), index.column(), {selected, focused, shortRest},
+                           *rules_);
 }
 
 void DayGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& option,

@@ -28,8 +28,13 @@ QVariant DayGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= DayCount()) return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole)
         return FromCp932(CellText(month_.rows[index.row()], index.column()));
-    if (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole)
-        return FromCp932(GridCellHint(month_.rows[index.row()], index.column()));
+    if (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) {
+        std::string hint = GridCellHint(month_.rows[index.row()], index.column());
+        const auto& shortRest = RestCheck().shortRest[index.row()];
+        if (index.column() == kColClockIn && shortRest)
+            hint += "\n" + ShortRestHint(*shortRest, restInterval_);
+        return FromCp932(hint);
+    }
     // A screen reader names the cell by its day and column, then what it shows.
     if (role == Qt::AccessibleTextRole)
         return FromCp932(GridCellName(month_.rows[index.row()], index.column()));
@@ -47,7 +52,11 @@ bool DayGridModel::setData(const QModelIndex& index, const QVariant& value, int 
     std::string& cell = CellText(month_.rows[index.row()], index.column());
     if (cell == text) return true;
     cell = text;
+    restCheck_.reset();
     emit dataChanged(index, index);
+    // A clock time moves the rest before the days after it.
+    if (clockColumn && index.row() + 1 < DayCount())
+        emit dataChanged(this->index(index.row() + 1, kColClockIn), this->index(DayCount() - 1, kColClockIn));
     return true;
 }
 
@@ -65,17 +74,32 @@ Qt::ItemFlags DayGridModel::flags(const QModelIndex& index) const {
     return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
 }
 
+void DayGridModel::SetRestInterval(const MonthRecord* previous, MinuteCount interval) {
+    previousMonth_ = previous;
+    restInterval_ = interval;
+    restCheck_.reset();
+    AllChanged();
+}
+
+const RestIntervalCheck& DayGridModel::RestCheck() const {
+    if (!restCheck_) restCheck_ = CheckRestIntervals(month_, previousMonth_, restInterval_);
+    return *restCheck_;
+}
+
 void DayGridModel::Reset() {
+    restCheck_.reset();
     beginResetModel();
     endResetModel();
 }
 
 void DayGridModel::RowChanged(int row) {
     if (row < 1 || row > DayCount()) return;
+    restCheck_.reset();
     emit dataChanged(index(row - 1, 0), index(row - 1, kGridColumnCount - 1));
 }
 
 void DayGridModel::AllChanged() {
+    restCheck_.reset();
     if (DayCount() == 0) return;
     emit dataChanged(index(0, 0), index(DayCount() - 1, kGridColumnCount - 1));
 }

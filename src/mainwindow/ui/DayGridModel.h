@@ -3,8 +3,10 @@
 // The record is the working copy; edits go straight into it, converted to CP932 when committed.
 
 #include <QAbstractTableModel>
+#include <optional>
 
 #include "core/MonthRecord.h"
+#include "rules/RestInterval.h"
 
 namespace zazeri {
 
@@ -34,6 +36,14 @@ class DayGridModel : public QAbstractTableModel {
     // Every text may have changed (after a recalculation).
     void AllChanged();
 
+    // The rest between days is checked against interval (0: not at all), the month before, when given,
+    // holding the clock-out before the first day. previous must outlive its use here.
+    void SetRestInterval(const MonthRecord* previous, MinuteCount interval);
+    MinuteCount RestInterval() const { return restInterval_; }
+    // The check of the month as its rows stand now.
+    const RestIntervalCheck& RestCheck() const;
+    bool ShortRest(int row) const { return RestCheck().shortRest[row - 1].has_value(); }
+
     // The longest memo a day may hold so that its stored line stays readable (bytes).
     void SetMemoLimit(int bytes) { memoLimit_ = bytes; }
     int MemoLimit() const { return memoLimit_; }
@@ -41,6 +51,9 @@ class DayGridModel : public QAbstractTableModel {
   private:
     MonthRecord& month_;
     int memoLimit_ = 0;  // 0: no bound
+    const MonthRecord* previousMonth_ = nullptr;
+    MinuteCount restInterval_ = 0;
+    mutable std::optional<RestIntervalCheck> restCheck_;  // made again after any change of the rows
 };
 
 }  // namespace zazeri

@@ -212,6 +212,8 @@ void MainWindow::WireLayout() {
     ui_.grid->keyHandler = [this](QKeyEvent* event) { return GridKey(event); };
     connect(ui_.grid, &DayGrid::CursorMoved, this, &MainWindow::GridCursorMoved);
     connect(model_, &QAbstractItemModel::dataChanged, this, [this] { ui_.barPaintBox->update(); });
+    connect(model_, &QAbstractItemModel::dataChanged, this, &MainWindow::ShowRestIntervalHint);
+    connect(model_, &QAbstractItemModel::modelReset, this, &MainWindow::ShowRestIntervalHint);
     SetBarFigures(std::nullopt, "---%", "--:--", 0);
 
     for (QWidget* w : {ui_.topPanel, ui_.topRightPanel, ui_.rightPanel, ui_.leftPanel, ui_.bottomPanel,
@@ -267,6 +269,7 @@ void MainWindow::ApplySettings() {
     if (!store_) return;
     const SettingsRecord& record = store_->record();
     cellRules_ = CellStyleRulesOf(record);
+    model_->SetRestInterval(session_.PreviousMonth(), RestIntervalOf(record));
     ui_.delegate->SetImeAutoMode(record.imeAutoMode);
     ui_.yukyuPanel->setVisible(record.yukyuMokuZanDisp);
     ui_.grid->viewport()->update();
@@ -378,9 +381,17 @@ void MainWindow::ShowMonthRecord() {
     const int row = std::max(ui_.grid->CursorRow(), 1);
     const int column = ui_.grid->CursorCol();
     model_->Reset();
+    model_->SetRestInterval(session_.PreviousMonth(), store_ ? RestIntervalOf(store_->record()) : 0);
     ui_.grid->SetCursor(std::min(row, model_->DayCount()), column);
     ShowPanel();
     FitGridColumns(ui_.grid, columnUnits_);
+}
+
+void MainWindow::ShowRestIntervalHint() {
+    const QString hint =
+        FromCp932(RestIntervalMonthHint(model_->RestCheck().shortDays, model_->RestInterval()));
+    ui_.yearMemo->setToolTip(hint);
+    ui_.monthMemo->setToolTip(hint);
 }
 
 void MainWindow::SetTimeBox(QLineEdit* box, const std::string& text, bool redWhenNegative) {

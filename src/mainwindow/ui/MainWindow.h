@@ -149,6 +149,8 @@ class MainWindow : public QMainWindow {
     void ShowMonthRecord();
     // The side-panel texts of the record into the seven boxes.
     void ShowPanel();
+    // The year and month boxes' hint: the days of the month that start too soon after the last clock-out.
+    void ShowRestIntervalHint();
     // YukyuPanel: the leave account's balance against YukyuMokuZan, read from the account's file.
     void ShowLeaveIndicator();
     void SetBarFigures(std::optional<int> percent, const QString& parText, const QString& mokuZanText,

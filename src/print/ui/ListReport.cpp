@@ -199,7 +199,8 @@ void ListReport::StartOfPage(int page) {
                              float(e.summary.height),
                              float(e.pageFooter.height)};
     if (page == 1)
-        for (const auto& band : e.TitleBands()) taken.push_back(float(band->height));
+        for (const auto& band : e.TitleBands())
+            if (band->printed) taken.push_back(float(band->height));
     rowsPerPage_ = zazeri::RowsPerPage(float(e.PageLength()), taken, float(e.detail.height));
 }
 

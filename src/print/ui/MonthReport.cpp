@@ -20,7 +20,11 @@ MonthReport::MonthReport(const SettingsRecord& settings, Source source)
       dayCaptionLabel_(TableLabel(report_, TitleBandRole::kCaptions)),
       dayDataLabel_(TableLabel(report_, TitleBandRole::kValues)),
       timeCaptionLabel_(TableLabel(report_, TitleBandRole::kCaptions)),
-      timeDataLabel_(TableLabel(report_, TitleBandRole::kValues)) {
+      timeDataLabel_(TableLabel(report_, TitleBandRole::kValues)),
+      beyondSixtyCaptionBand_(&report_.AddTitleBand(TitleBandRole::kCaptions)),
+      beyondSixtyDataBand_(&report_.AddTitleBand(TitleBandRole::kValues)) {
+    beyondSixtyCaptionBand_->AddLabel(kTableLabelLeft, kTableLabelTop);
+    beyondSixtyDataBand_->AddLabel(kTableLabelLeft, kTableLabelTop);
     report_.AddTitleBand(TitleBandRole::kSpacer);
     report_.orientationSetting = settings.zazeriPrintMuki;
     report_.prepare = [this] { Prepare(); };
@@ -46,6 +50,11 @@ void MonthReport::Prepare() {
     dayDataLabel_->SetCaption(FromCp932(MonthlyDayCountsLine(recalculation.totals, s.hankyu05)));
     timeCaptionLabel_->SetCaption(FromCp932(MonthlyTimeTotalsCaption()));
     timeDataLabel_->SetCaption(FromCp932(MonthlyTimeTotalsLine(recalculation.totals, s.printTime)));
+    const bool beyondSixty = MonthlyPrintsBeyondSixty(recalculation.totals);
+    beyondSixtyCaptionBand_->printed = beyondSixtyDataBand_->printed = beyondSixty;
+    beyondSixtyCaptionBand_->Labels().front()->SetCaption(FromCp932(MonthlyBeyondSixtyCaption()));
+    beyondSixtyDataBand_->Labels().front()->SetCaption(
+        FromCp932(MonthlyBeyondSixtyLine(recalculation.totals, s.printTime)));
 }
 
 void PreviewMonthlyReport(SettingsStore* store, QWidget* callingWindow, MonthReport::Source source,

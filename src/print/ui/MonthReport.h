@@ -36,6 +36,9 @@ class MonthReport {
     ReportLabel* dayDataLabel_;
     ReportLabel* timeCaptionLabel_;
     ReportLabel* timeDataLabel_;
+    // The hours beyond 60, in a month that has them.
+    ReportBand* beyondSixtyCaptionBand_;
+    ReportBand* beyondSixtyDataBand_;
 };
 
 // The main window's print command: the report of the shown month in the preview window, callingWindow

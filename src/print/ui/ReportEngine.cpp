@@ -170,7 +170,8 @@ void ReportEngine::StartPage() {
     if (startOfPage) startOfPage(CurrentPage());
     Print(pageHeader);
     if (CurrentPage() == 1)
-        for (const auto& band : titleBands_) Print(*band);
+        for (const auto& band : titleBands_)
+            if (band->printed) Print(*band);
     Print(columnHeader);
     if (afterColumnHeader) afterColumnHeader();
 }

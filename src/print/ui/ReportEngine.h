@@ -73,6 +73,7 @@ class ReportBand {
     const std::vector<std::unique_ptr<ReportLabel>>& Labels() const { return labels_; }
 
     double height = 0;
+    bool printed = true;  // a title band left out of this generation takes no room
     QColor colour = Qt::white;
     // A picture of the band's own, painted over its colour into the band's rectangle in device pixels.
     std::function<void(QPainter& painter, const QRectF& deviceRect)> paint;

@@ -64,6 +64,21 @@ const MoneyBox kMoneyBoxes[] = {
     {"MokuMemo", nullptr, 5, "目標手取り金額を設定します。"},
 };
 
+// The rates of the hours beyond the month's 60th: a box left empty pays them as the other hours.
+struct RateBox {
+    const char* name;
+    const char* label;
+    std::string SettingsRecord::*setting;
+    const char* hint;
+};
+
+const RateBox kRateBoxes[] = {
+    {"Zan60Memo", "60h超普通単価", &SettingsRecord::kin60Zan,
+     "月60時間を超えた普通残業の単価を設定します。空欄なら通常の単価で計算します。"},
+    {"SZan60Memo", "60h超深夜単価", &SettingsRecord::kin60SZan,
+     "月60時間を超えた深夜残業の単価を設定します。空欄なら通常の単価で計算します。"},
+};
+
 constexpr int kBreakColumns = 3;
 
 const TimeBox& TimeBoxNamed(const char* name) {
@@ -180,6 +195,16 @@ void WorkPayPage::BuildPayGroup(QWidget* group) {
         layout->addWidget(FieldLabel(group, money.label, box), row, 0);
         layout->addWidget(box, row, 1);
         ++row;
+        if (qstrcmp(money.name, "HSZanMemo") != 0) continue;
+        // The rates beyond 60 hours follow the other overtime rates.
+        for (const RateBox& rate : kRateBoxes) {
+            QLineEdit* box = SizedBox(group, rate.name, rate.hint, 10);
+            RewriteOnEntering(box, MoneyForEditing);
+            RewriteOnLeaving(box, RateOnLeave);
+            layout->addWidget(new QLabel(U(rate.label), group), row, 0);
+            layout->addWidget(box, row, 1);
+            ++row;
+        }
     }
     kakeMemo_ = SizedBox(group, "KakeMemo", "手取り金額÷支給金額の率(%)を設定します。", 4);
     layout->addWidget(FieldLabel(group, "手取り掛け率", kakeMemo_), row, 0);
@@ -223,6 +248,13 @@ void WorkPayPage::BuildHoursGroup(QWidget* group) {
     RewriteOnLeaving(daikyu, DeductionTimeOnLeave);
     layout->addWidget(daikyuCheckBox_, 1, 3);
     layout->addWidget(NamedAfter(daikyu, daikyuCheckBox_), 1, 4);
+    QLineEdit* interval = SizedBox(group, "IntervalMemo",
+                                   "前の日の退社から次の出社までに空ける時間を設定します。"
+                                   "0:00 なら確認しません。",
+                                   5);
+    RewriteOnLeaving(interval, RestIntervalValue);
+    layout->addWidget(FieldLabel(group, "勤務間ｲﾝﾀｰﾊﾞﾙ", interval), 2, 3);
+    layout->addWidget(interval, 2, 4);
     layout->setColumnMinimumWidth(2, 16);
     layout->setColumnStretch(5, 1);
     connect(daikyuCheckBox_, &QCheckBox::toggled, this, &WorkPayPage::ApplyDaikyuRule);
@@ -269,6 +301,9 @@ void WorkPayPage::Fill(const SettingsRecord& record) {
     }
     for (const MoneyBox& money : kMoneyBoxes)
         Box(money.name)->setText(FromCp932(MoneyOnLeave(std::to_string(record.kin[money.kin]))));
+    for (const RateBox& rate : kRateBoxes)
+        Box(rate.name)->setText(FromCp932(RateOnLeave(record.*rate.setting)));
+    Box("IntervalMemo")->setText(FromCp932(record.intervalTime));
     kakeMemo_->setText(QString::number(record.kin[6]));
     for (int row = 1; row <= kBreakCount; ++row) {
         breakGrid_->SetText(row, 1, FromCp932(record.timePairs[row - 1].first));
@@ -299,6 +334,8 @@ void WorkPayPage::Store(SettingsRecord& record) const {
         record.timePairs[row - 1] = {ToCp932(breakGrid_->Text(row, 1)), ToCp932(breakGrid_->Text(row, 2))};
     for (const MoneyBox& money : kMoneyBoxes)
         record.kin[money.kin] = MoneyValue(ToCp932(Box(money.name)->text()));
+    for (const RateBox& rate : kRateBoxes) record.*rate.setting = RateValue(ToCp932(Box(rate.name)->text()));
+    record.intervalTime = RestIntervalValue(ToCp932(Box("IntervalMemo")->text()));
     record.kin[6] = TakeHomeRateValue(ToCp932(kakeMemo_->text()));
     record.mokuhyoTime = mokuTimeCheckBox_->isChecked();
     record.daikyuZanCalc = daikyuCheckBox_->isChecked();

@@ -29,6 +29,8 @@
 #include "mainwindow/ui/PresetMemoDialog.h"
 #include "mainwindow/ui/PresetTimeDialog.h"
 #include "register/DayEntry.h"
+#include "register/MonthStore.h"
+#include "register/SettingsRules.h"
 #include "register/ui/WindowLinks.h"
 
 using namespace zazeri;
@@ -124,6 +126,45 @@ class MainWindowTest : public QObject {
         }
         QVERIFY(grid->columnWidth(kColMemo) >= blank * 10 + 5);
         QCOMPARE(window_->Model()->rowCount(), 31);
+    }
+
+    // A day that starts less than the rest interval after the last clock-out (the last one of the month
+    // before included) has its clock-in underlined with a hint saying by how much; the year and month boxes
+    // count such days. 0:00 checks nothing.
+    void daysStartingTooSoonAfterTheLastClockOutAreMarked() {
+        MonthContext context;
+        std::string error;
+        QVERIFY(MonthContextOf(*store_, &context, &error));
+        MonthRecord february;
+        CreateNewMonth(february, 2004, 2, context);
+        february.rows[28].clockIn = " 9:00";
+        february.rows[28].clockOut = "23:30";
+        QVERIFY(SaveMonth(february, context, WorkRulesOf(store_->record()), PaySettingsOf(store_->record()),
+                          &error));
+        QVERIFY(window_->LoadMonthShown(2004, 3, true));
+        DayGridModel* model = window_->Model();
+        const auto clockIn = [model](int row) { return model->index(row - 1, kColClockIn); };
+        const auto monthHint = [this] { return window_->findChild<QLineEdit*>("MonthMemo")->toolTip(); };
+        QVERIFY(model->setData(clockIn(1), "8:00", Qt::EditRole));
+        QVERIFY(model->setData(model->index(0, kColClockOut), "23:00", Qt::EditRole));
+        QVERIFY(model->setData(clockIn(2), "10:00", Qt::EditRole));
+        QVERIFY(model->ShortRest(1));
+        QVERIFY(!model->ShortRest(2));  // 11:00 exactly
+        QVERIFY(clockIn(1)
+                    .data(Qt::ToolTipRole)
+                    .toString()
+                    .endsWith(QString::fromUtf8("前回の退社から 8:30（勤務間インターバル 11:00 未満）")));
+        QCOMPARE(monthHint(), QString::fromUtf8("勤務間インターバル 11:00 未満の日: 1日"));
+        QCOMPARE(window_->findChild<QLineEdit*>("YearMemo")->toolTip(), monthHint());
+        // A later clock-out shortens the next day's rest at once.
+        QVERIFY(model->setData(model->index(0, kColClockOut), "23:30", Qt::EditRole));
+        QVERIFY(model->ShortRest(2));
+        QCOMPARE(monthHint(), QString::fromUtf8("勤務間インターバル 11:00 未満の日: 2日"));
+
+        store_->record().intervalTime = " 0:00";
+        window_->ApplySettings();
+        QVERIFY(!model->ShortRest(1));
+        QCOMPARE(monthHint(), QString());
     }
 
     void typedTimeIsStoredAsCp932AndTabWalksTheStops() {

@@ -45,6 +45,28 @@ class MonthReportTest : public QObject {
         month_.rows[3].mark = Cp932Literal("○");
         month_.rows[4].mark = Cp932Literal("○");
         recalculations_ = 0;
+        recalculation_ = {};
+    }
+
+    // The hours beyond 60 take a caption and a value line under the time totals only in a month that has
+    // them; a page 1 without them holds as many rows as before.
+    void hoursBeyondSixtyPrintOnlyWhenThereAreAny() {
+        auto plain = Form();
+        QVERIFY(plain->Report().Engine().Generate());
+        const int plainRowsPerPage = plain->Report().RowsPerPage();
+        QCOMPARE(TitleBandsOn(plain->Report().Engine(), plain->Report().Engine().Pages()[0]), 5);
+
+        recalculation_.totals.overtimeBeyond60 = {90, 0, 0};
+        auto beyond = Form();
+        ReportEngine& engine = beyond->Report().Engine();
+        QVERIFY(engine.Generate());
+        QCOMPARE(TitleBandsOn(engine, engine.Pages()[0]), 7);
+        QCOMPARE(beyond->Report().RowsPerPage(), plainRowsPerPage - 2);
+        QStringList texts;
+        for (const PlacedBand& band : engine.Pages()[0].bands)
+            for (const PlacedLabel& label : band.labels) texts << label.text;
+        QVERIFY(texts.contains(QString::fromUtf8("  60h超普通  60h超深夜  60h超合計  ")));
+        QVERIFY(texts.contains("       1:30       0:00       1:30"));
     }
 
     void rowsPastTheFirstPageContinueUnderTheColumnHeaderOnly() {
@@ -149,7 +171,8 @@ class MonthReportTest : public QObject {
         if (!e.Generate()) return form;
         double available = e.PageLength() - e.margins.top - e.margins.bottom - e.pageHeader.height -
                            e.columnHeader.height - e.summary.height - e.pageFooter.height;
-        for (const auto& band : e.TitleBands()) available -= band->height;
+        for (const auto& band : e.TitleBands())
+            if (band->printed) available -= band->height;
         const double wanted = (rows + 1) * e.detail.height - e.summary.height / 2;
         e.margins.bottom += float(available - wanted);
         return form;
@@ -158,13 +181,14 @@ class MonthReportTest : public QObject {
     std::unique_ptr<MonthReport> Form() {
         return std::make_unique<MonthReport>(settings_, MonthReport::Source{2024, 5, &month_, [this] {
                                                                                 ++recalculations_;
-                                                                                return MonthRecalculation{};
+                                                                                return recalculation_;
                                                                             }});
     }
 
     SettingsRecord settings_;
     MonthRecord month_;
     int recalculations_ = 0;
+    MonthRecalculation recalculation_;
 };
 
 int main(int argc, char** argv) {

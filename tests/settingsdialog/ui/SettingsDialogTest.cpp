@@ -198,12 +198,24 @@ class SettingsDialogTest : public QObject {
             moneyWhileEdited = Box(dialog, "KihonMemo")->text();
             Type(dialog, "TeateMemo", "abc");
             shown << Box(dialog, "TeateMemo")->text();
+            // The rates beyond 60 hours may be emptied (the ordinary rate) rather than turned into 0.
+            shown << Box(dialog, "Zan60Memo")->text() << Box(dialog, "IntervalMemo")->text();
+            Type(dialog, "Zan60Memo", "2000");
+            shown << Box(dialog, "Zan60Memo")->text();
+            Type(dialog, "SZan60Memo", "");
+            shown << Box(dialog, "SZan60Memo")->text();
+            Type(dialog, "IntervalMemo", "9:30");
+            shown << Box(dialog, "IntervalMemo")->text();
             dialog.OkButtonClick();
         });
-        QCOMPARE(shown, (QStringList{"1", "31", "-8:00", "1,234,567", "0"}));
+        QCOMPARE(shown,
+                 (QStringList{"1", "31", "-8:00", "1,234,567", "0", "1,800", "11:00", "2,000", "", " 9:30"}));
         QCOMPARE(moneyWhileEdited, QString("1234567"));
         const SettingsRecord saved = Saved();
         QCOMPARE(saved.kin[0], 1234567);
+        QCOMPARE(saved.kin60Zan, std::string("2000"));
+        QCOMPARE(saved.kin60SZan, std::string(""));
+        QCOMPARE(saved.intervalTime, std::string(" 9:30"));
         QCOMPARE(saved.timePairs[16].first, std::string("-8:00"));
         QVERIFY(saved.daikyuZanCalc);
     }
