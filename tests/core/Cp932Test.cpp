@@ -44,7 +44,9 @@ TEST(Cp932, CanHoldTellsWhetherATextComesThroughWhole) {
         {"〜", true},  // one-way: the wave dash as CP932 stores it
         {"a\xF0\x9F\x98\x80", false},
         {"한", false},
-        {"a\xC3b", false},
+        {"a\xC3"
+         "b",
+         false},  // broken UTF-8
         {"\xE2\x82", false},
     };
     for (const auto& [text, held] : cases) {
