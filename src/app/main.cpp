@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QSessionManager>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,12 @@ int main(int argc, char* argv[]) {
     for (const QString& argument : QApplication::arguments().mid(1))
         arguments.push_back(argument.toStdString());
     const zazeri::CommandLine line = zazeri::ParseCommandLine(arguments);
+    // Qt has taken its own options (-platform, -style, …) out of the arguments by now.
+    if (!line.unknownOption.empty()) {
+        std::fprintf(stderr, "zazeri: unknown option %s (zazeri --help lists the options)\n",
+                     line.unknownOption.c_str());
+        return 2;
+    }
     // While nappo stands in for this program, nappo is the way back.
     if (zazeri::TSingleHalt::Runs(QStringLiteral("TNappoForm"))) return 0;
     // The program's own name "ネビラ" is the tray icon's hint. It is not made Qt's application display

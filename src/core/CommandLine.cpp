@@ -5,8 +5,23 @@
 #include "core/SectionedFile.h"
 
 namespace zazeri {
+namespace {
+
+bool IsSwitch(std::string_view arg) {
+    return arg == "/Disp" || arg == "/Down" || EqualsIgnoringAsciiCase(arg, "/M") ||
+           (arg.size() >= 3 && EqualsIgnoringAsciiCase(arg.substr(0, 3), "/U:"));
+}
+
+}  // namespace
+
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine line;
+    for (const auto& arg : args) {
+        if ((arg.starts_with('-') || arg.starts_with('/')) && !IsSwitch(arg)) {
+            line.unknownOption = arg;
+            break;
+        }
+    }
     if (!args.empty()) {
         line.disp = args.front() == "/Disp";
         line.down = args.front() == "/Down";

@@ -77,6 +77,7 @@ TEST(CommandLine, Switches) {
         std::vector<std::string> args;
         const char* user;
         bool multiUser, disp, down;
+        const char* unknownOption = "";
     };
     const Case cases[] = {
         {{"/u:night"}, "night", false, false, false},
@@ -87,9 +88,15 @@ TEST(CommandLine, Switches) {
         {{"/m", "/U:night"}, "", true, false, false},
         {{"/Disp", "3", "/U:night"}, "night", false, true, false},
         {{"/Down"}, "", false, false, true},
-        {{"/down"}, "", false, false, false},
+        {{"/down"}, "", false, false, false, "/down"},
         {{"1", "/Disp"}, "", false, false, false},
         {{}, "", false, false, false},
+        // Options the program does not have are named, the first of them.
+        {{"--verbose"}, "", false, false, false, "--verbose"},
+        {{"/U:night", "-v", "--debug"}, "night", false, false, false, "-v"},
+        {{"/X"}, "", false, false, false, "/X"},
+        {{"/Mx"}, "", false, false, false, "/Mx"},
+        {{"/Disp", "0", "/M"}, "", true, true, false},
     };
     for (const auto& c : cases) {
         const auto line = ParseCommandLine(c.args);
@@ -97,6 +104,7 @@ TEST(CommandLine, Switches) {
         EXPECT_EQ(line.multiUser, c.multiUser);
         EXPECT_EQ(line.disp, c.disp);
         EXPECT_EQ(line.down, c.down);
+        EXPECT_EQ(line.unknownOption, c.unknownOption);
     }
 }
 
