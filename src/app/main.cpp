@@ -84,9 +84,9 @@ int main(int argc, char* argv[]) {
         arguments.push_back(argument.toStdString());
     const zazeri::CommandLine line = zazeri::ParseCommandLine(arguments);
     // Qt has taken its own options (-platform, -style, …) out of the arguments by now.
-    if (!line.unknownOption.empty()) {
+    if (const std::string unknown = zazeri::UnknownOption(arguments); !unknown.empty()) {
         std::fprintf(stderr, "zazeri: unknown option %s (zazeri --help lists the options)\n",
-                     line.unknownOption.c_str());
+                     unknown.c_str());
         return 2;
     }
     // While nappo stands in for this program, nappo is the way back.

@@ -14,14 +14,15 @@ bool IsSwitch(std::string_view arg) {
 
 }  // namespace
 
+std::string UnknownOption(const std::vector<std::string>& args) {
+    for (const auto& arg : args) {
+        if ((arg.starts_with('-') || arg.starts_with('/')) && !IsSwitch(arg)) return arg;
+    }
+    return "";
+}
+
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine line;
-    for (const auto& arg : args) {
-        if ((arg.starts_with('-') || arg.starts_with('/')) && !IsSwitch(arg)) {
-            line.unknownOption = arg;
-            break;
-        }
-    }
     if (!args.empty()) {
         line.disp = args.front() == "/Disp";
         line.down = args.front() == "/Down";

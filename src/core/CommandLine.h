@@ -12,12 +12,13 @@ struct CommandLine {
     bool multiUser = false;  // "/M" anywhere, any case
     bool disp = false;       // "/Disp" as the first argument, exactly
     bool down = false;       // "/Down" as the first argument, exactly
-    // The first argument that looks like an option ("-…" or "/…") but is none of the program's; empty
-    // when there is none. Plain words pass: nappo's hand-back gives its tray icon number after /Disp.
-    std::string unknownOption;
 };
 
 // args are the arguments after the program name.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// The first argument that looks like an option ("-…" or "/…") but is none of the program's; empty when
+// there is none. Plain words pass: nappo's hand-back gives its tray icon number after /Disp.
+std::string UnknownOption(const std::vector<std::string>& args);
 
 }  // namespace zazeri

@@ -104,7 +104,7 @@ TEST(CommandLine, Switches) {
         EXPECT_EQ(line.multiUser, c.multiUser);
         EXPECT_EQ(line.disp, c.disp);
         EXPECT_EQ(line.down, c.down);
-        EXPECT_EQ(line.unknownOption, c.unknownOption);
+        EXPECT_EQ(UnknownOption(c.args), c.unknownOption);
     }
 }
 
