@@ -5,18 +5,9 @@
 #include "core/SectionedFile.h"
 
 namespace zazeri {
-namespace {
-
-bool IsSwitch(std::string_view arg) {
-    return arg == "/Disp" || arg == "/Down" || EqualsIgnoringAsciiCase(arg, "/M") ||
-           (arg.size() >= 3 && EqualsIgnoringAsciiCase(arg.substr(0, 3), "/U:"));
-}
-
-}  // namespace
-
 std::string UnknownOption(const std::vector<std::string>& args) {
     for (const auto& arg : args) {
-        if ((arg.starts_with('-') || arg.starts_with('/')) && !IsSwitch(arg)) return arg;
+        if (arg.starts_with('-')) return arg;
     }
     return "";
 }

@@ -88,14 +88,15 @@ TEST(CommandLine, Switches) {
         {{"/m", "/U:night"}, "", true, false, false},
         {{"/Disp", "3", "/U:night"}, "night", false, true, false},
         {{"/Down"}, "", false, false, true},
-        {{"/down"}, "", false, false, false, "/down"},
+        {{"/down"}, "", false, false, false},
         {{"1", "/Disp"}, "", false, false, false},
         {{}, "", false, false, false},
-        // Options the program does not have are named, the first of them.
+        // Options of the "-" form, which the program has none of, are named, the first of them; a "/" word
+        // that is no switch is passed over.
         {{"--verbose"}, "", false, false, false, "--verbose"},
         {{"/U:night", "-v", "--debug"}, "night", false, false, false, "-v"},
-        {{"/X"}, "", false, false, false, "/X"},
-        {{"/Mx"}, "", false, false, false, "/Mx"},
+        {{"/X", "-"}, "", false, false, false, "-"},
+        {{"/Mx"}, "", false, false, false},
         {{"/Disp", "0", "/M"}, "", true, true, false},
     };
     for (const auto& c : cases) {

@@ -40,7 +40,7 @@ for start in "zazeri" "zazeri /U:taro" "nappo /Idle 0"; do
 done
 # An option zazeri does not have is refused before any window opens: exit 2, a line naming it. Qt's own
 # options are Qt's.
-for start in "zazeri --verbose" "zazeri /U:taro -v" "zazeri -platform offscreen --verbose" "zazeri /x"; do
+for start in "zazeri --verbose" "zazeri /U:taro -v" "zazeri -platform offscreen --verbose"; do
     # shellcheck disable=SC2086  # the program and its arguments
     out=$(QT_QPA_PLATFORM=offscreen timeout 60 $bin/$start 2>&1 </dev/null)
     status=$?
