@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <QSessionManager>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,12 @@ int main(int argc, char* argv[]) {
     for (const QString& argument : QApplication::arguments().mid(1))
         arguments.push_back(argument.toStdString());
     const zazeri::CommandLine line = zazeri::ParseCommandLine(arguments);
+    // Qt has taken its own options (-platform, -style, …) out of the arguments by now.
+    if (const std::string unknown = zazeri::UnknownOption(arguments); !unknown.empty()) {
+        std::fprintf(stderr, "zazeri: unknown option %s (zazeri --help lists the options)\n",
+                     unknown.c_str());
+        return 2;
+    }
     // While nappo stands in for this program, nappo is the way back: a start from the menu asks it to give
     // the register back. Only a plain start asks; /Down and /Disp come from nappo itself.
     const QString idleProgram = QStringLiteral("TNappoForm");

@@ -19,17 +19,27 @@ constexpr int kExitBadArguments = 2;
 constexpr int kExitTimeKept = 3;
 constexpr int kExitNoDayRow = 4;
 
+// The character set of what a command writes to stdout.
+enum class OutputEncoding {
+    kCp932,  // the data files' own: a CSV goes to a file or a pipe byte for byte as the windows write it
+    kUtf8,
+};
+
 struct CliContext {
     StorePaths paths;
-    std::string user;   // CP932, empty for the default user
-    bool utf8 = false;  // --utf8: CP932 output converted to UTF-8
+    std::string user;  // CP932, empty for the default user
+    OutputEncoding encoding = OutputEncoding::kCp932;
     std::ostream* out = nullptr;
     std::ostream* err = nullptr;
 
-    // Writes CP932 bytes to stdout as they are, or as UTF-8 with --utf8.
+    // Every command's output goes through one of these two, whichever form its text has at hand: both
+    // write it in the chosen encoding (ChooseOutputEncoding in CliOutput.h).
     void WriteCp932(std::string_view bytes) const;
+    void WriteUtf8(std::string_view text) const;
     // A message (CP932, as the engine gives it) on stderr in UTF-8; returns the exit status given.
     int Fail(int status, std::string_view cp932Message) const;
+    // The command's usage line on stderr; returns kExitBadArguments.
+    int FailUsage(std::string_view command) const;
 };
 
 using Args = std::vector<std::string>;

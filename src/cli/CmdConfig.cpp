@@ -1,7 +1,9 @@
 // zazeri-cli config get KEY | config set KEY VALUE | config list
-// Settings values go in and out as UTF-8. A value is stored only when the settings dialog would store it,
-// in the form the dialog stores it; anything else is refused with the range the dialog keeps it in. The
-// passwords are neither shown nor set here: a value typed on a command line lands in the shell's history.
+// Settings values are given in UTF-8 and go out in the output's encoding, as every command's output does;
+// a value CP932 cannot hold is refused, since the data files would hold "?" in its place. A value is stored
+// only when the settings dialog would store it, in the form the dialog stores it; anything else is refused
+// with the range the dialog keeps it in. The passwords are neither shown nor set here: a value typed on a
+// command line lands in the shell's history.
 
 #include <string>
 
@@ -14,13 +16,11 @@
 namespace zazeri::cli {
 namespace {
 
-const char kUsage[] = "config get KEY | config set KEY VALUE | config list";
-
-// Whether a password is set, never the value itself.
+// The stored value (CP932); of a password whether it is set, never the value itself.
 std::string ShownValue(const SettingKey& key, const SettingsRecord& record) {
     const std::string stored = key.get(record);
     if (key.kind == SettingKind::kPassword) return stored.empty() ? "" : "(set)";
-    return Cp932ToUtf8(stored);
+    return stored;
 }
 
 int Fail(const CliContext& context, int status, const std::string& utf8Message) {
@@ -43,14 +43,15 @@ int Get(const CliContext& context, SettingsStore& store, const std::string& name
     const SettingKey* key = KeyOrNull(context, name);
     if (!key) return kExitBadArguments;
     if (const int status = LoadOrFail(context, store)) return status;
-    *context.out << ShownValue(*key, store.record()) << "\n";
+    context.WriteCp932(ShownValue(*key, store.record()) + "\n");
     return kExitOk;
 }
 
 int List(const CliContext& context, SettingsStore& store) {
     if (const int status = LoadOrFail(context, store)) return status;
-    for (const auto& key : SettingKeys())
-        *context.out << key.name << "=" << ShownValue(key, store.record()) << "\n";
+    std::string lines;
+    for (const auto& key : SettingKeys()) lines += key.name + "=" + ShownValue(key, store.record()) + "\n";
+    context.WriteCp932(lines);
     return kExitOk;
 }
 
@@ -63,6 +64,13 @@ int Set(const CliContext& context, SettingsStore& store, const std::string& name
                     key->name +
                         " is not set from the command line (it would stay in the shell history); "
                         "use the settings dialog of zazeri.");
+    }
+    if (!Cp932CanHold(utf8Value)) {
+        // Said in UTF-8 as given: through CP932 the very characters in question would be lost.
+        *context.err << "zazeri-cli: " << key->name << " cannot hold \"" << utf8Value
+                     << "\": the settings and data files are in CP932 (the Japanese Windows code page), "
+                        "which has no form for some of its characters\n";
+        return kExitBadArguments;
     }
     std::string value;
     std::string problem;
@@ -107,7 +115,7 @@ int CmdConfig(const CliContext& context, const Args& args) {
     if (verb == "get" && args.size() == 2) return Get(context, store, args[1]);
     if (verb == "set" && args.size() == 3) return Set(context, store, args[1], args[2]);
     if (verb == "list" && args.size() == 1) return List(context, store);
-    return Fail(context, kExitBadArguments, std::string("usage: ") + kUsage);
+    return context.FailUsage("config");
 }
 
 }  // namespace zazeri::cli

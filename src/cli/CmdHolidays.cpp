@@ -27,8 +27,7 @@ bool ParseYear(const std::string& text, int* year) {
 int CmdHolidays(const CliContext& context, const Args& args) {
     int year = 0;
     if (args.size() != 1 || !ParseYear(args[0], &year)) {
-        *context.err << "zazeri-cli: usage: holidays YEAR (a year of four digits at most)\n";
-        return kExitBadArguments;
+        return context.FailUsage("holidays");
     }
 
     SettingsStore store(context.paths, context.user);

@@ -8,7 +8,7 @@
 namespace zazeri::cli {
 
 int CmdLeave(const CliContext& context, const Args& args) {
-    if (!args.empty()) return context.Fail(kExitBadArguments, "usage: leave");
+    if (!args.empty()) return context.FailUsage("leave");
     SettingsStore store(context.paths, context.user);
     LeaveLedger ledger;
     if (const int status = LoadUserLedger(context, &store, &ledger)) return status;

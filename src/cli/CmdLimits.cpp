@@ -103,7 +103,7 @@ bool ReadOptions(const CliContext& context, const Args& args, Options* options) 
         } else if (options->year.empty() && !arg.starts_with("--")) {
             options->year = arg;
         } else {
-            context.Fail(kExitBadArguments, "usage: limits [YEAR] [--tsv] [--check]");
+            context.FailUsage("limits");
             return false;
         }
     }
@@ -135,7 +135,7 @@ int CmdLimits(const CliContext& context, const Args& args) {
     for (const LimitRow& row : rows)
         text += options.tsv ? TsvLine(Cells(row, false)) : TextLine(Cells(row, true));
     if (!options.tsv) text += Summary(agreementYear, rows, source.settings);
-    *context.out << text;
+    context.WriteUtf8(text);
 
     const bool over = SummariseLimits(rows, source.settings).level == LimitLevel::kOver;
     return options.check && over ? kExitOverALimit : kExitOk;

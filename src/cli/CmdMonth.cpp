@@ -9,7 +9,7 @@ namespace zazeri::cli {
 
 int CmdMonth(const CliContext& context, const Args& args) {
     const bool save = args.size() == 3 && args[2] == "--save";
-    if (args.size() != 2 && !save) return context.Fail(kExitBadArguments, "usage: month YEAR MONTH [--save]");
+    if (args.size() != 2 && !save) return context.FailUsage("month");
     int year = 0;
     int month = 0;
     if (!ReadYearMonth(context, args[0], args[1], &year, &month)) return kExitBadArguments;

@@ -7,7 +7,7 @@
 namespace zazeri::cli {
 
 int CmdPay(const CliContext& context, const Args& args) {
-    if (args.size() != 2) return context.Fail(kExitBadArguments, "usage: pay YEAR MONTH");
+    if (args.size() != 2) return context.FailUsage("pay");
     int year = 0;
     int month = 0;
     if (!ReadYearMonth(context, args[0], args[1], &year, &month)) return kExitBadArguments;

@@ -26,8 +26,7 @@ CalendarDate Today() {
 
 int CmdSummary(const CliContext& context, const Args& args) {
     const bool all = args.size() == 1 && args[0] == "--all";
-    if (!all && args.size() != 2)
-        return context.Fail(kExitBadArguments, "usage: summary START END | summary --all");
+    if (!all && args.size() != 2) return context.FailUsage("summary");
 
     Period period;
     if (!all && !ReadPeriod(context, args[0], args[1], &period)) return kExitBadArguments;

@@ -1,11 +1,12 @@
 // zazeri-cli: the register's engine without windows, for scripts and tests.
-//   zazeri-cli [--user NAME] [--data-dir DIR] [--utf8] COMMAND [ARGS]
+//   zazeri-cli [--user NAME] [--data-dir DIR] [--utf8 | --cp932] COMMAND [ARGS]
 // Built twice: zazeri-cli carries no Qt and hands the report command over to zazeri-report, the same
 // program with the report (which draws its pages with Qt) built in. Every other command starts without
 // loading a Qt library.
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -13,40 +14,77 @@
 #include <string_view>
 
 #include "cli/CliContext.h"
-#include "core/Cp932.h"
+#include "cli/CliOutput.h"
+#include "cli/CommandHelp.h"
 
 namespace zazeri::cli {
 namespace {
 
+// Whether the command, with these arguments, writes: only one that writes may make a new program user.
+bool Always(const Args&) {
+    return true;
+}
+bool ConfigSets(const Args& args) {
+    return !args.empty() && args[0] == "set";
+}
+bool MonthSaves(const Args& args) {
+    return std::find(args.begin(), args.end(), "--save") != args.end();
+}
+
 struct Command {
     std::string_view name;
     int (*run)(const CliContext&, const Args&);
+    bool (*writes)(const Args&) = nullptr;  // null: never writes
 };
 
 const Command kCommands[] = {
-    {"clock-in", CmdClockIn}, {"clock-out", CmdClockOut}, {"config", CmdConfig}, {"holidays", CmdHolidays},
-    {"leave", CmdLeave},      {"limits", CmdLimits},      {"month", CmdMonth},   {"pay", CmdPay},
+    {"clock-in", CmdClockIn, Always},
+    {"clock-out", CmdClockOut, Always},
+    {"config", CmdConfig, ConfigSets},
+    {"holidays", CmdHolidays},
+    {"leave", CmdLeave},
+    {"limits", CmdLimits},
+    {"month", CmdMonth, MonthSaves},
+    {"pay", CmdPay},
     {"summary", CmdSummary},
 #ifdef ZAZERI_REPORT_PROGRAM
     {"report", CmdReport},
 #endif
 };
 
-const char kUsage[] =
-    "usage: zazeri-cli [--user NAME] [--data-dir DIR] [--utf8] COMMAND [ARGS]\n"
-    "  config get KEY | config set KEY VALUE | config list\n"
-    "  holidays YEAR\n"
-    "  month YEAR MONTH [--save]\n"
-    "  pay YEAR MONTH\n"
-    "  leave\n"
-    "  summary START END | summary --all   (START, END as YYYY/MM)\n"
-    "  limits [YEAR] [--tsv] [--check]\n"
-    "  clock-in | clock-out [--at 'YYYY-MM-DD HH:MM']\n"
-    "  report monthly YEAR MONTH --pdf F | report period START END --pdf F | report leave --pdf F\n"
-    "  --help | --version\n";
-
 int Usage(const CliContext& context, std::string_view problem) {
-    *context.err << "zazeri-cli: " << problem << "\n" << kUsage;
+    *context.err << "zazeri-cli: " << problem << "\n" << ProgramUsage();
+    return kExitBadArguments;
+}
+
+// "help [COMMAND]", or "COMMAND --help": the usage on stdout.
+int Help(const CliContext& context, std::string_view command) {
+    if (command.empty()) {
+        *context.out << ProgramUsage();
+        return kExitOk;
+    }
+    const CommandHelp* help = FindCommandHelp(command);
+    if (!help) return Usage(context, "unknown command " + std::string(command));
+    *context.out << CommandUsage(*help);
+    return kExitOk;
+}
+
+// --help or -h among a command's arguments; not the VALUE of config set, which may be any text.
+bool AsksForHelp(std::string_view command, const Args& args) {
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (command == "config" && i == 2) continue;
+        if (args[i] == "--help" || args[i] == "-h") return true;
+    }
+    return false;
+}
+
+// A program user exists once it has its settings file. A command that only reads makes none: a name
+// mistyped would otherwise become a user of its own, offered from then on by the completion.
+int RefuseUnknownUser(const CliContext& context, std::string_view utf8Name) {
+    if (::access(UserKeyFile(context.paths, context.user).c_str(), F_OK) == 0) return kExitOk;
+    *context.err << "zazeri-cli: there is no program user \"" << utf8Name
+                 << "\"; a command that only reads creates none (config set, month --save, clock-in or "
+                    "zazeri /U:NAME makes one)\n";
     return kExitBadArguments;
 }
 
@@ -71,6 +109,7 @@ int Run(int argc, char** argv) {
     CliContext context;
     context.out = &std::cout;
     context.err = &std::cerr;
+    EncodingChoice encoding = EncodingChoice::kByOutput;
     std::string dataDir;
     std::string userUtf8;
     bool userGiven = false;
@@ -85,11 +124,13 @@ int Run(int argc, char** argv) {
         } else if (arg == "--data-dir") {
             dataDir = argv[++i];
             if (dataDir.empty()) return Usage(context, "--data-dir needs a folder");
-        } else if (arg == "--utf8") {
-            context.utf8 = true;
+        } else if (arg == "--utf8" || arg == "--cp932") {
+            const EncodingChoice choice = arg == "--utf8" ? EncodingChoice::kUtf8 : EncodingChoice::kCp932;
+            if (encoding != EncodingChoice::kByOutput && encoding != choice)
+                return Usage(context, "--utf8 and --cp932 exclude each other");
+            encoding = choice;
         } else if (arg == "--help" || arg == "-h") {
-            std::cout << kUsage;
-            return kExitOk;
+            return Help(context, "");
         } else if (arg == "--version") {
             std::cout << "zazeri-cli " << ZAZERI_VERSION << "\n";
             return kExitOk;
@@ -108,30 +149,28 @@ int Run(int argc, char** argv) {
     context.paths = StorePathsFromEnvironment(dataDir);
 
     const std::string_view name = argv[i];
+    const Args args(argv + i + 1, argv + argc);
+    if (name == "help") {
+        if (args.size() > 1) return context.FailUsage("help");
+        return Help(context, args.empty() ? "" : args[0]);
+    }
+    if (FindCommandHelp(name) && AsksForHelp(name, args)) return Help(context, name);
 #ifndef ZAZERI_REPORT_PROGRAM
     if (name == "report") return HandReportOver(context, argv);
 #endif
-    const Args args(argv + i + 1, argv + argc);
+    context.encoding = ChooseOutputEncoding(encoding, STDOUT_FILENO, *context.err);
     for (const auto& command : kCommands) {
-        if (command.name == name) return command.run(context, args);
+        if (command.name != name) continue;
+        const bool writes = command.writes && command.writes(args);
+        if (!context.user.empty() && !writes) {
+            if (const int status = RefuseUnknownUser(context, userUtf8)) return status;
+        }
+        return command.run(context, args);
     }
     return Usage(context, "unknown command " + std::string(name));
 }
 
 }  // namespace
-
-void CliContext::WriteCp932(std::string_view bytes) const {
-    if (utf8) {
-        *out << Cp932ToUtf8(bytes);
-    } else {
-        out->write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    }
-}
-
-int CliContext::Fail(int status, std::string_view cp932Message) const {
-    *err << "zazeri-cli: " << Cp932ToUtf8(cp932Message) << "\n";
-    return status;
-}
 
 }  // namespace zazeri::cli
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 
 #include "core/Cp932.h"
@@ -85,16 +86,39 @@ int CreateLockedTemp(const std::string& path, std::string* temp) {
 
 }  // namespace
 
-bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error) {
+mode_t CurrentUmask() {
+    // /proc tells it without the moment of a changed umask that umask() itself needs, which another
+    // thread creating a file then would get.
+    if (FILE* status = std::fopen("/proc/self/status", "re")) {
+        char line[256];
+        unsigned mask = 0;
+        bool found = false;
+        while (!found && std::fgets(line, sizeof line, status))
+            found = std::sscanf(line, "Umask: %o", &mask) == 1;
+        std::fclose(status);
+        if (found) return static_cast<mode_t>(mask);
+    }
+    const mode_t mask = ::umask(022);
+    ::umask(mask);
+    return mask;
+}
+
+bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error,
+                     NewFileAccess access) {
     std::string temp;
     const int fd = CreateLockedTemp(path, &temp);
     if (fd < 0) {
         SetError(error, path, errno);
         return false;
     }
-    // A replaced file keeps its permissions; a new one is private to the user (mkostemp's 0600).
+    // A replaced file keeps its permissions; a new one is private to the user (mkostemp's 0600) unless
+    // asked otherwise.
     struct stat old {};
-    if (::stat(path.c_str(), &old) == 0) ::fchmod(fd, old.st_mode & 07777);
+    if (::stat(path.c_str(), &old) == 0) {
+        ::fchmod(fd, old.st_mode & 07777);
+    } else if (access == NewFileAccess::kByUmask) {
+        ::fchmod(fd, 0666 & ~CurrentUmask());
+    }
 
     // The temporary stays open, and so locked, until it has its final name.
     int err = 0;

@@ -11,11 +11,23 @@
 
 namespace zazeri {
 
+// Who may read a file that a write creates (a replaced file keeps its permissions). The program's data and
+// settings files are the user's alone; a file the user names for an export (a CSV, a PDF report) gets the
+// permissions any program gives a new file, as the umask allows.
+enum class NewFileAccess {
+    kPrivate,  // 0600
+    kByUmask,  // 0666 less the umask
+};
+
 // Writes bytes to a temporary file (".zazeri-<name>.XXXXXX") in the folder of path, flushes it to disk,
 // renames it over path and flushes the folder. On failure the old file is untouched, the temporary is removed
 // and *error (when given) holds the platform's message with the file name, in CP932 like every engine text,
 // ready to be shown to the user. Every function here reports its errors that way.
-bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error);
+bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::string* error,
+                     NewFileAccess access = NewFileAccess::kPrivate);
+
+// The process's umask, read without changing it.
+mode_t CurrentUmask();
 
 // Removes from folder the temporaries of saves that never finished (a writer killed or crashed mid-write),
 // which would otherwise stay for good: only names this program makes (".zazeri-", a file name, a dot and

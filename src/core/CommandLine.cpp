@@ -5,6 +5,13 @@
 #include "core/SectionedFile.h"
 
 namespace zazeri {
+std::string UnknownOption(const std::vector<std::string>& args) {
+    for (const auto& arg : args) {
+        if (arg.starts_with('-')) return arg;
+    }
+    return "";
+}
+
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
     CommandLine line;
     if (!args.empty()) {

@@ -17,4 +17,9 @@ struct CommandLine {
 // args are the arguments after the program name.
 CommandLine ParseCommandLine(const std::vector<std::string>& args);
 
+// The first argument that is an option in the "-" form, which the program has none of (--help and
+// --version are answered before); empty when there is none. The "/" switches keep their own old rule: one
+// that is not the program's ("/disp" for "/Disp") is passed over, and the program starts as without it.
+std::string UnknownOption(const std::vector<std::string>& args);
+
 }  // namespace zazeri

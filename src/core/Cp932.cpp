@@ -92,4 +92,15 @@ std::string Utf8ToCp932(std::string_view utf8) {
     });
 }
 
+bool Cp932CanHold(std::string_view utf8) {
+    // Characters with a one-way form count as held: the wave dash U+301C, which input methods here type,
+    // becomes CP932's 0x8160 as the Windows program stores it.
+    bool held = true;
+    FromUtf8().Run(utf8, [&held](std::string_view rest, std::string&) {
+        held = false;
+        return rest.size();
+    });
+    return held;
+}
+
 }  // namespace zazeri

@@ -13,6 +13,10 @@ std::string Cp932ToUtf8(std::string_view cp932);
 // UTF-8 to CP932. A character with no CP932 form, or a broken UTF-8 sequence, becomes "?".
 std::string Utf8ToCp932(std::string_view utf8);
 
+// True when the UTF-8 text is well formed and every character of it has a CP932 form (Utf8ToCp932 puts no
+// "?" in its place).
+bool Cp932CanHold(std::string_view utf8);
+
 // Japanese literals in engine code are written in UTF-8 and converted once through this helper:
 //   static const std::string kMark = Cp932Literal("有");
 inline std::string Cp932Literal(std::string_view utf8) {

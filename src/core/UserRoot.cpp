@@ -49,10 +49,14 @@ bool UsableUtf8(std::string_view name) {
 
 }  // namespace
 
+std::string ConfigHomeFromEnvironment() {
+    return EnvOr("XDG_CONFIG_HOME", EnvOr("HOME", "/tmp") + "/.config");
+}
+
 StorePaths StorePathsFromEnvironment(const std::string& dataDirOverride) {
     const std::string home = EnvOr("HOME", "/tmp");
     StorePaths paths;
-    paths.configDir = EnvOr("XDG_CONFIG_HOME", home + "/.config") + "/Mirevo/Zazeri";
+    paths.configDir = ConfigHomeFromEnvironment() + "/Mirevo/Zazeri";
     paths.dataRoot = dataDirOverride.empty()
                          ? EnvOr("XDG_DATA_HOME", home + "/.local/share") + "/Mirevo/Zazeri"
                          : dataDirOverride;

@@ -21,6 +21,9 @@ struct StorePaths {
 // The one place that reads the environment for paths: XDG_CONFIG_HOME, XDG_DATA_HOME, HOME and the working
 // folder. A non-empty dataDirOverride replaces the data root.
 StorePaths StorePathsFromEnvironment(const std::string& dataDirOverride);
+// The user's configuration folder of the desktop: XDG_CONFIG_HOME, else ~/.config. The key store lies in it,
+// and so does the desktop's autostart folder.
+std::string ConfigHomeFromEnvironment();
 
 // True when the UTF-8 name can be a user name: one folder name (no "/", "\", NUL or control characters, not
 // "." or ".."), written entirely in CP932. *cp932Name receives the engine's form. Otherwise *message says

@@ -30,8 +30,11 @@ TEST(ClockService, StartRecordsTheClockInAndStopTheClockOut) {
     std::string startProgram, stopProgram;
     const std::vector<std::string> start = UnitCommand(unit, "ExecStart", &startProgram);
     const std::vector<std::string> stop = UnitCommand(unit, "ExecStop", &stopProgram);
-    EXPECT_EQ(startProgram, "zazeri-cli");
+    // A failed clock-in (the folder lock busy) must not fail the unit: systemd would never run its stop,
+    // and the day's clock-out would be lost too.
+    EXPECT_EQ(startProgram, "-zazeri-cli");
     EXPECT_EQ(stopProgram, "zazeri-cli");
+    EXPECT_NE(unit.find("\nDocumentation=man:zazeri-cli(1)\n"), std::string::npos);
     ASSERT_EQ(start, std::vector<std::string>{"clock-in"});
     ASSERT_EQ(stop, std::vector<std::string>{"clock-out"});
     // Stopping must run the clock-out after the start has finished: a one-shot unit that stays active.

@@ -16,9 +16,11 @@ std::string ConfigDir(const CliRun& cli) {
     return cli.ConfigHome() + "/Mirevo/Zazeri";
 }
 
-TEST(CliConfig, ListCreatesANewUserWithTheFirstRunValues) {
+// A user is made by a command that writes; it starts from the first-run values.
+TEST(CliConfig, SetCreatesANewUserWithTheFirstRunValues) {
     CliRun cli;
-    const auto result = cli.Run({"--user", "night", "config", "list"});
+    ASSERT_EQ(cli.Run({"--user", "night", "config", "set", "AutoCalc", "1"}).status, 0);
+    const auto result = cli.Run({"--user", "night", "--utf8", "config", "list"});
     ASSERT_EQ(result.status, 0) << result.err;
     for (const char* line :
          {"SimeDay=31\n", "Kin01=200000\n", "Kin07=80\n", "Time01=12:00,13:00\n", "Time11= 8:00,17:00\n",
@@ -94,7 +96,7 @@ TEST(CliConfig, ASetValueSurvivesAReloadInTheFormThePagesStore) {
     for (const auto& c : cases) {
         const auto set = cli.Run({"config", "set", c.key, c.value});
         ASSERT_EQ(set.status, 0) << c.key << " " << c.value << ": " << set.err;
-        const auto get = cli.Run({"config", "get", c.key});
+        const auto get = cli.Run({"--utf8", "config", "get", c.key});
         EXPECT_EQ(get.status, 0);
         EXPECT_EQ(get.out, c.shown) << c.key << " " << c.value;
     }

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -129,7 +130,17 @@ TEST_F(ReportCommandTest, LandscapeMonthContinuesUnderARepeatedHeader) {
 TEST_F(ReportCommandTest, LeaveReportListsTheSortedLedger) {
     std::filesystem::copy_file(std::string(ZAZERI_TEST_DATA) + "/Vacation_typed.dat",
                                folder + "/Vacation.dat");
+    // Under the usual umask the PDF is readable by others, as from any program; the data files a command
+    // makes stay the user's alone.
+    const mode_t umask = ::umask(022);
     const std::vector<std::string> pages = Report({"leave"});
+    ::umask(umask);
+    struct stat pdfStat {};
+    struct stat exportStat {};
+    ASSERT_EQ(::stat(pdf.c_str(), &pdfStat), 0);
+    ASSERT_EQ(::stat((folder + "/Zazeri.SET").c_str(), &exportStat), 0);
+    EXPECT_EQ(pdfStat.st_mode & 0777, 0644u);
+    EXPECT_EQ(exportStat.st_mode & 0777, 0600u);
     ASSERT_EQ(pages.size(), 1u);
     const std::string page = Words(pages[0]);
     EXPECT_NE(page.find("有給休暇一覧表"), std::string::npos) << page;

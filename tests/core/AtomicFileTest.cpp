@@ -102,6 +102,36 @@ TEST(AtomicFile, AReplacedFileKeepsItsPermissions) {
     EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
+// A data file is the user's alone whatever the umask; an export the user names gets what the umask allows,
+// as from any other program. The umask is read, not changed.
+TEST(AtomicFile, ANewFileIsPrivateOrFollowsTheUmask) {
+    testing::TempFolder folder;
+    struct Case {
+        mode_t umask;
+        NewFileAccess access;
+        mode_t mode;
+    };
+    const Case cases[] = {
+        {022, NewFileAccess::kPrivate, 0600}, {022, NewFileAccess::kByUmask, 0644},
+        {027, NewFileAccess::kByUmask, 0640}, {077, NewFileAccess::kByUmask, 0600},
+        {002, NewFileAccess::kByUmask, 0664},
+    };
+    const mode_t saved = ::umask(022);
+    int n = 0;
+    for (const Case& c : cases) {
+        ::umask(c.umask);
+        EXPECT_EQ(CurrentUmask(), c.umask);
+        EXPECT_EQ(CurrentUmask(), c.umask);  // reading it twice: the first read changed nothing
+        const std::string path = folder.File("export" + std::to_string(n++) + ".csv");
+        std::string error;
+        ASSERT_TRUE(WriteFileAtomic(path, "a,b\r\n", &error, c.access)) << error;
+        struct stat st {};
+        ASSERT_EQ(::stat(path.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 0777, c.mode) << std::oct << c.umask;
+    }
+    ::umask(saved);
+}
+
 TEST(AtomicFile, MakeFoldersCreatesParentsAndRefusesAFile) {
     testing::TempFolder folder;
     std::string error;

@@ -35,5 +35,28 @@ TEST(Cp932, CharactersWithoutACp932FormBecomeQuestionMarks) {
     EXPECT_EQ(Utf8ToCp932("\xE2\x82"), "?");  // truncated at the end
 }
 
+// Exactly the texts that come through without a "?" in their place.
+TEST(Cp932, CanHoldTellsWhetherATextComesThroughWhole) {
+    const std::pair<const char*, bool> cases[] = {
+        {"", true},
+        {"?", true},
+        {"残業時間一覧表 ｱｲｺﾝ ①", true},
+        {"〜", true},  // one-way: the wave dash as CP932 stores it
+        {"a\xF0\x9F\x98\x80", false},
+        {"한", false},
+        {"a\xC3"
+         "b",
+         false},  // broken UTF-8
+        {"\xE2\x82", false},
+    };
+    for (const auto& [text, held] : cases) {
+        EXPECT_EQ(Cp932CanHold(text), held) << text;
+        EXPECT_EQ(Utf8ToCp932(text).find('?') == std::string::npos ||
+                      std::string(text).find('?') != std::string::npos,
+                  held)
+            << text;
+    }
+}
+
 }  // namespace
 }  // namespace zazeri

@@ -77,6 +77,7 @@ TEST(CommandLine, Switches) {
         std::vector<std::string> args;
         const char* user;
         bool multiUser, disp, down;
+        const char* unknownOption = "";
     };
     const Case cases[] = {
         {{"/u:night"}, "night", false, false, false},
@@ -90,6 +91,13 @@ TEST(CommandLine, Switches) {
         {{"/down"}, "", false, false, false},
         {{"1", "/Disp"}, "", false, false, false},
         {{}, "", false, false, false},
+        // Options of the "-" form, which the program has none of, are named, the first of them; a "/" word
+        // that is no switch is passed over.
+        {{"--verbose"}, "", false, false, false, "--verbose"},
+        {{"/U:night", "-v", "--debug"}, "night", false, false, false, "-v"},
+        {{"/X", "-"}, "", false, false, false, "-"},
+        {{"/Mx"}, "", false, false, false},
+        {{"/Disp", "0", "/M"}, "", true, true, false},
     };
     for (const auto& c : cases) {
         const auto line = ParseCommandLine(c.args);
@@ -97,6 +105,7 @@ TEST(CommandLine, Switches) {
         EXPECT_EQ(line.multiUser, c.multiUser);
         EXPECT_EQ(line.disp, c.disp);
         EXPECT_EQ(line.down, c.down);
+        EXPECT_EQ(UnknownOption(c.args), c.unknownOption);
     }
 }
 

@@ -32,20 +32,27 @@ unit=$prefix/lib/systemd/user/zazeri-clock.service
 if [ -f "$desktop" ]; then
     grep -qx "Exec=$prefix/bin/zazeri" "$desktop" || fail "desktop entry: $(grep '^Exec=' "$desktop")"
     grep -qx "Icon=zazeri" "$desktop" || fail "desktop entry: no Icon=zazeri"
+    # The menu's search under a Japanese locale finds it by the words people look for.
+    for key in 'Name\[ja\]=ネビラ' 'GenericName\[ja\]=.' 'Comment\[ja\]=.' 'Keywords\[ja\]=残業;勤務;勤怠;タイムカード;' \
+        'GenericName=.' 'Comment=.' 'Keywords=overtime;.*timesheet;'; do
+        grep -q "^$key" "$desktop" || fail "desktop entry: no line $key"
+    done
 else
     fail "share/applications/zazeri.desktop missing"
 fi
 if [ -f "$unit" ]; then
-    grep -qx "ExecStart=$prefix/bin/zazeri-cli clock-in" "$unit" || fail "unit: $(grep '^ExecStart=' "$unit")"
+    grep -qx "ExecStart=-$prefix/bin/zazeri-cli clock-in" "$unit" || fail "unit: $(grep '^ExecStart=' "$unit")"
     grep -qx "ExecStop=$prefix/bin/zazeri-cli clock-out" "$unit" || fail "unit: $(grep '^ExecStop=' "$unit")"
     # The unit's own command line, run as systemd would (no shell features are used in it).
-    start=$(sed -n 's/^ExecStart=//p' "$unit")
+    start=$(sed -n 's/^ExecStart=-//p' "$unit")
     # shellcheck disable=SC2086  # split into program and arguments, as systemd does
     output=$("$temp_home" $start) || fail "the unit's ExecStart failed: $output"
     [ -n "$output" ] || fail "the unit's ExecStart said nothing"
 else
     fail "lib/systemd/user/zazeri-clock.service missing"
 fi
+# What the installed files say is right for them: no copying out of the source tree.
+grep -n 'dist/' "$unit" "$desktop" && fail "an installed file speaks of dist/"
 
 [ "$failures" -eq 0 ] || exit 1
 if ! command -v desktop-file-validate >/dev/null; then

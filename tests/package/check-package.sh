@@ -65,7 +65,7 @@ root=$work/root
 dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x"
 grep -qx 'Exec=/usr/bin/zazeri' "$root/usr/share/applications/zazeri.desktop" ||
     fail "desktop entry: $(grep '^Exec=' "$root/usr/share/applications/zazeri.desktop")"
-grep -qx 'ExecStart=/usr/bin/zazeri-cli clock-in' "$root/usr/lib/systemd/user/zazeri-clock.service" ||
+grep -qx 'ExecStart=-/usr/bin/zazeri-cli clock-in' "$root/usr/lib/systemd/user/zazeri-clock.service" ||
     fail "unit: $(grep '^ExecStart=' "$root/usr/lib/systemd/user/zazeri-clock.service")"
 
 # The unpacked programs, run from the unpacked folder.

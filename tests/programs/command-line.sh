@@ -1,7 +1,7 @@
 #!/bin/bash
 # The three programs on a command line without a display: --help and --version answer and exit 0; zazeri
 # and nappo started without a display say in one line that they need a graphical session and exit 1,
-# without Qt's platform message; the manual page of zazeri-cli names every command its --help names; the
+# without Qt's platform message; zazeri refuses an option it does not have; the manual page of zazeri-cli names every command its --help names; the
 # bash completion offers commands, settings keys and program users.
 # Usage: command-line.sh BIN_DIR DIST_DIR VERSION
 set -u
@@ -38,7 +38,20 @@ for start in "zazeri" "zazeri /U:taro" "nappo /Idle 0"; do
         *) fail "$start without a display: $out" ;;
     esac
 done
-[ -z "$(ls "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" 2>/dev/null)" ] || fail "a start without a display wrote files"
+# An option zazeri does not have is refused before any window opens: exit 2, a line naming it. Qt's own
+# options are Qt's.
+for start in "zazeri --verbose" "zazeri /U:taro -v" "zazeri -platform offscreen --verbose"; do
+    # shellcheck disable=SC2086  # the program and its arguments
+    out=$(QT_QPA_PLATFORM=offscreen timeout 60 $bin/$start 2>&1 </dev/null)
+    status=$?
+    [ "$status" -eq 2 ] || fail "$start: exit $status"
+    unknown=${start##* }
+    case $out in
+        *"unknown option $unknown"*) ;;
+        *) fail "$start: $out" ;;
+    esac
+done
+[ -z "$(ls "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" 2>/dev/null)" ] || fail "a start without a display or with an unknown option wrote files"
 
 # Every command of zazeri-cli --help is in its manual page.
 page=$(man -E UTF-8 -l "$dist/man/zazeri-cli.1" 2>/dev/null)
@@ -65,8 +78,10 @@ check() {
     got=$(complete_line "$1")
     [ "$got" = "$2" ] || fail "completing '$1': got '$got', wanted '$2'"
 }
-check "zazeri-cli " "clock-in clock-out config holidays leave limits month pay report summary "
+check "zazeri-cli " "clock-in clock-out config help holidays leave limits month pay report summary "
 check "zazeri-cli limits 2024 --" "--check --tsv "
+check "zazeri-cli help m" "month "
+check "zazeri-cli --c" "--cp932 "
 check "zazeri-cli --u" "--user --utf8 "
 check "zazeri-cli --user " "taro 山田 "
 check "zazeri-cli --user taro co" "config "

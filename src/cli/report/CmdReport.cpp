@@ -18,9 +18,6 @@
 namespace zazeri::cli {
 namespace {
 
-const char kUsage[] =
-    "usage: report monthly YEAR MONTH --pdf F | report period START END --pdf F | report leave --pdf F";
-
 // The Qt application the report's fonts and PDF writer need, on the offscreen platform.
 class OffscreenApplication {
   public:
@@ -46,7 +43,7 @@ int WritePdf(const CliContext& context, ListReport& report, const std::string& p
 }
 
 int ReportMonthly(const CliContext& context, const Args& args, const std::string& pdf) {
-    if (args.size() != 3) return context.Fail(kExitBadArguments, kUsage);
+    if (args.size() != 3) return context.FailUsage("report");
     int year = 0;
     int month = 0;
     if (!ReadYearMonth(context, args[1], args[2], &year, &month)) return kExitBadArguments;
@@ -63,7 +60,7 @@ int ReportMonthly(const CliContext& context, const Args& args, const std::string
 }
 
 int ReportPeriod(const CliContext& context, const Args& args, const std::string& pdf) {
-    if (args.size() != 3) return context.Fail(kExitBadArguments, kUsage);
+    if (args.size() != 3) return context.FailUsage("report");
     Period period;
     if (!ReadPeriod(context, args[1], args[2], &period)) return kExitBadArguments;
     SettingsStore store(context.paths, context.user);
@@ -78,7 +75,7 @@ int ReportPeriod(const CliContext& context, const Args& args, const std::string&
 }
 
 int ReportLeave(const CliContext& context, const Args& args, const std::string& pdf) {
-    if (args.size() != 1) return context.Fail(kExitBadArguments, kUsage);
+    if (args.size() != 1) return context.FailUsage("report");
     SettingsStore store(context.paths, context.user);
     LeaveLedger ledger;
     if (const int status = LoadUserLedger(context, &store, &ledger)) return status;
@@ -93,14 +90,14 @@ int ReportLeave(const CliContext& context, const Args& args, const std::string& 
 int CmdReport(const CliContext& context, const Args& args) {
     // The PDF file is the last two arguments.
     if (args.size() < 3 || args[args.size() - 2] != "--pdf" || args.back().empty())
-        return context.Fail(kExitBadArguments, kUsage);
+        return context.FailUsage("report");
     const std::string pdf = args.back();
     const Args reportArgs(args.begin(), args.end() - 2);
     const std::string& kind = reportArgs[0];
     if (kind == "monthly") return ReportMonthly(context, reportArgs, pdf);
     if (kind == "period") return ReportPeriod(context, reportArgs, pdf);
     if (kind == "leave") return ReportLeave(context, reportArgs, pdf);
-    return context.Fail(kExitBadArguments, kUsage);
+    return context.FailUsage("report");
 }
 
 }  // namespace zazeri::cli

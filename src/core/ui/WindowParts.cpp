@@ -182,7 +182,7 @@ void ExportCsvFile(QWidget* parent, SettingsStore& store, const std::string& pro
     std::string error;
     const auto fail = [&] { QMessageBox::critical(parent, parent->windowTitle(), FromCp932(error)); };
     if (!store.Save(&error)) fail();
-    if (!WriteFileAtomic(path.toStdString(), text(), &error)) fail();
+    if (!WriteFileAtomic(path.toStdString(), text(), &error, NewFileAccess::kByUmask)) fail();
 }
 
 void RestoreWindowPlacement(QWidget* window, const SettingsStore& store, const char* className,

@@ -766,7 +766,7 @@ void MainWindow::ExportCsv() {
     std::string error;
     if (!store_->Save(&error)) ShowError(error);
     const std::string text = MonthCsvText(session_.Month(), yearBox, monthBox, MonthCsvOptionsOf(record));
-    if (!WriteFileAtomic(path.toStdString(), text, &error)) ShowError(error);
+    if (!WriteFileAtomic(path.toStdString(), text, &error, NewFileAccess::kByUmask)) ShowError(error);
 }
 
 void MainWindow::PrintMonth() {

@@ -292,7 +292,7 @@ bool ReportEngine::WritePdf(const QString& path, QString* error) {
     }
     std::string message;
     if (!WriteFileAtomic(path.toStdString(), std::string_view(buffer.data().constData(), buffer.size()),
-                         &message)) {
+                         &message, NewFileAccess::kByUmask)) {
         if (error) *error = FromCp932(message);
         return false;
     }

@@ -1,16 +1,19 @@
 #include "settingsdialog/ui/SettingsDialog.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 
+#include "core/Cp932.h"
 #include "core/SettingsStore.h"
 #include "core/UserRoot.h"
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
 #include "core/ui/WindowParts.h"
+#include "settingsdialog/LoginStart.h"
 #include "settingsdialog/SettingsDialogRules.h"
 #include "settingsdialog/ui/HolidayPage.h"
 #include "settingsdialog/ui/LimitsPage.h"
@@ -103,6 +106,7 @@ void SettingsDialog::FillControls() {
     holidays_->Fill(record);
     printElse_->Fill(record);
     limits_->Fill(record);
+    timeAdjust_->SetLoginStart(LoginStartIsOn(LoginStartEntryPath(ConfigHomeFromEnvironment())));
     okButton_->setFocus();
     LoadHolidays();
 }
@@ -133,6 +137,9 @@ void SettingsDialog::OkButtonClick() {
         if (answer != QMessageBox::Yes && answer != QMessageBox::No) return;
         recreateMonth_ = answer == QMessageBox::Yes;
     }
+    // First what can fail on its own: with the autostart folder read-only the dialog stays open and nothing
+    // else is saved either.
+    if (!ApplyLoginStart()) return;
     SettingsRecord& record = store_->record();
     workPay_->Store(record);
     timeAdjust_->Store(record);
@@ -155,6 +162,22 @@ void SettingsDialog::OkButtonClick() {
     }
     if (registered) registered();
     accept();
+}
+
+bool SettingsDialog::ApplyLoginStart() {
+    const std::string path = LoginStartEntryPath(ConfigHomeFromEnvironment());
+    const bool on = timeAdjust_->LoginStart();
+    if (on == LoginStartIsOn(path)) return true;  // an entry the user made or left stays untouched
+    // The program as this run was started, with its user: the entry starts the same register.
+    std::vector<std::string> args;
+    if (!store_->startupUser().empty()) args.push_back("/U:" + Cp932ToUtf8(store_->startupUser()));
+    const std::string text = LoginStartEntryText(QCoreApplication::applicationFilePath().toStdString(), args);
+    std::string error;
+    if (SetLoginStart(path, on, text, &error)) return true;
+    ShowError(Cp932Literal(on ? "ﾛｸﾞｲﾝ時に起動する設定を書き込めません。\n"
+                              : "ﾛｸﾞｲﾝ時に起動する設定を削除できません。\n") +
+              error);
+    return false;
 }
 
 void SettingsDialog::CancelButtonClick() {

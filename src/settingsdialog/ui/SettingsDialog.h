@@ -61,6 +61,8 @@ class SettingsDialog : public EntryDialog {
     void FormShow();
     QMessageBox::StandardButton AskCutOffChange();
     void LoadHolidays();
+    // Writes or removes the autostart entry when the switch was changed; false after the message.
+    bool ApplyLoginStart();
     void ShowError(const std::string& cp932Message);
 
     SettingsStore* store_;

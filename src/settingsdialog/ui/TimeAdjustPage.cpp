@@ -94,6 +94,11 @@ TimeAdjustPage::TimeAdjustPage(QWidget* parent) : SettingPage(parent) {
     BuildOptionGroup();
     BuildOvertimeGroup();
     BuildClickGroup();
+    // Not a setting: the dialog shows and changes whether the desktop's autostart entry is there.
+    loginStartCheckBox_ = SettingCheck(this, "LoginStartCheckBox", "ﾃﾞｽｸﾄｯﾌﾟへのﾛｸﾞｲﾝ時に起動する",
+                                       "ﾃﾞｽｸﾄｯﾌﾟにﾛｸﾞｲﾝした時、このﾌﾟﾛｸﾞﾗﾑを起動します。\n"
+                                       "[起動時の自動入力]と合わせて、出社時刻を記録できます。");
+    loginStartCheckBox_->setGeometry(14, 384, 397, 17);
 
     const std::pair<QButtonGroup*, void (TimeAdjustPage::*)()> rules[] = {
         {startAdjustRadioGroup_, &TimeAdjustPage::StartAdjustChange},
@@ -218,6 +223,14 @@ void TimeAdjustPage::Store(SettingsRecord& record) const {
     record.startPassSkip = startPassSkipCheckBox_->isChecked();
     record.startAutoMinimize = startAutoMinimizeCheckBox_->isChecked();
     record.clickAutoSelect = clickAutoRadioGroup_->checkedId();
+}
+
+void TimeAdjustPage::SetLoginStart(bool on) {
+    loginStartCheckBox_->setChecked(on);
+}
+
+bool TimeAdjustPage::LoginStart() const {
+    return loginStartCheckBox_->isChecked();
 }
 
 void TimeAdjustPage::StartAdjustChange() {

@@ -16,6 +16,10 @@ class TimeAdjustPage : public SettingPage {
 
     void Fill(const SettingsRecord& record) override;
     void Store(SettingsRecord& record) const override;
+    // The switch ﾃﾞｽｸﾄｯﾌﾟへのﾛｸﾞｲﾝ時に起動する, which the dialog fills and applies itself: it is whether the
+    // desktop's autostart entry is there, not a setting.
+    void SetLoginStart(bool on);
+    bool LoginStart() const;
 
   private:
     void BuildStartGroup();
@@ -46,6 +50,7 @@ class TimeAdjustPage : public SettingPage {
     QCheckBox* startPassSkipCheckBox_ = nullptr;
     QCheckBox* startAutoMinimizeCheckBox_ = nullptr;
     QButtonGroup* clickAutoRadioGroup_ = nullptr;
+    QCheckBox* loginStartCheckBox_ = nullptr;
 };
 
 }  // namespace zazeri

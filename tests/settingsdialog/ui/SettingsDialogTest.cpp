@@ -4,9 +4,11 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -26,6 +28,7 @@
 #include "settingsdialog/ui/LimitsPage.h"
 #include "settingsdialog/ui/SettingGrid.h"
 #include "settingsdialog/ui/SettingsDialog.h"
+#include "settingsdialog/ui/TimeAdjustPage.h"
 #include "settingsdialog/ui/WorkPayPage.h"
 
 using namespace zazeri;
@@ -421,6 +424,63 @@ class SettingsDialogTest : public QObject {
         QVERIFY(!stillOpen_);
         QCOMPARE(store->record().kin[0], 300);
         QCOMPARE(Saved().kin[0], 300);
+    }
+
+    // The switch ﾃﾞｽｸﾄｯﾌﾟへのﾛｸﾞｲﾝ時に起動する is whether the desktop's autostart entry is there: 登 録
+    // writes or removes it, ｷｬﾝｾﾙ leaves it, and a folder that cannot take it keeps the dialog open with a
+    // message and nothing saved.
+    void loginStartWritesAndRemovesTheAutostartEntry() {
+        const QString configHome = dataDir_->filePath("xdg-config");
+        const QByteArray runConfigHome = qgetenv("XDG_CONFIG_HOME");
+        const std::unique_ptr<void, std::function<void(void*)>> restore(
+            this, [&](void*) { qputenv("XDG_CONFIG_HOME", runConfigHome); });
+        qputenv("XDG_CONFIG_HOME", configHome.toUtf8());
+        const QString entry = configHome + "/autostart/zazeri.desktop";
+        auto store = MakeStore("night");
+        SettingsDialog dialog(store.get());
+        auto* loginStart = dialog.TimeAdjust()->findChild<QCheckBox*>("LoginStartCheckBox");
+        QVERIFY(loginStart);
+        bool shownOn = true;
+        const auto turn = [&](bool on, void (SettingsDialog::*button)()) {
+            Run(dialog, [&] {
+                shownOn = loginStart->isChecked();
+                loginStart->setChecked(on);
+                (dialog.*button)();
+            });
+        };
+        turn(true, &SettingsDialog::CancelButtonClick);
+        QVERIFY(!shownOn);
+        QVERIFY(!QFile::exists(entry));
+        turn(true, &SettingsDialog::OkButtonClick);
+        QVERIFY(!stillOpen_);
+        const QString written = QString::fromUtf8(FileBytes(entry.toStdString()));
+        QVERIFY2(written.contains("\nExec=" + QCoreApplication::applicationFilePath() + " /U:night\n"),
+                 qPrintable(written));
+        turn(false, &SettingsDialog::OkButtonClick);
+        QVERIFY(shownOn);
+        QVERIFY(!QFile::exists(entry));
+
+        // A file where the autostart folder should be: no root can write into it either.
+        QVERIFY(QDir(configHome + "/autostart").removeRecursively());
+        QFile blocker(configHome + "/autostart");
+        QVERIFY(blocker.open(QIODevice::WriteOnly));
+        blocker.close();
+        const bool adjustBefore = Saved("night").noAutoInAdjust;
+        QString message;
+        Run(dialog, [&] {
+            loginStart->setChecked(true);
+            dialog.TimeAdjust()->findChild<QCheckBox*>("NoAutoInAdjustCheckBox")->setChecked(!adjustBefore);
+            QTimer::singleShot(0, &dialog, [&] {
+                if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    message = box->text();
+                    box->accept();
+                }
+            });
+            dialog.OkButtonClick();
+        });
+        QVERIFY(stillOpen_);
+        QVERIFY2(message.contains(configHome + "/autostart"), qPrintable(message));
+        QCOMPARE(Saved("night").noAutoInAdjust, adjustBefore);
     }
 
     void aConfirmedCutOffChangeRebuildsTodaysMonth() {
