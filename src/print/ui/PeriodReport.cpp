@@ -1,7 +1,11 @@
 #include "print/ui/PeriodReport.h"
 
+#include <QFontMetricsF>
+#include <QPainter>
+
 #include "core/Cp932.h"
 #include "core/SettingsStore.h"
+#include "core/ui/QtText.h"
 #include "print/ui/ReportPreview.h"
 #include "register/ui/PeriodChartPainter.h"
 
@@ -51,7 +55,23 @@ QRectF PeriodReport::ChartArea(const QRectF& rect) const {
 }
 
 void PeriodReport::PaintChart(QPainter& painter, const QRectF& rect) const {
-    PaintPeriodChart(painter, ChartArea(rect), chart_, report_.ListFont());
+    const QRectF area = ChartArea(rect);
+    const QString summary = chart_.limits ? FromCp932(chart_.limits->summary) : QString();
+    if (summary.isEmpty()) {
+        PaintPeriodChart(painter, area, chart_, report_.ListFont());
+        return;
+    }
+    // The agreement year's summary on the line under the chart, as the period window shows it there.
+    const QFontMetricsF metrics(report_.ListFont(), painter.device());
+    const double line = metrics.height() * 1.3;
+    PaintPeriodChart(painter, area.adjusted(0, 0, 0, -line), chart_, report_.ListFont());
+    painter.save();
+    painter.setFont(report_.ListFont());
+    painter.setPen(Qt::black);
+    painter.drawText(QRectF(area.left(), area.bottom() - line, area.width(), line),
+                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     metrics.elidedText(summary, Qt::ElideRight, area.width()));
+    painter.restore();
 }
 
 void PeriodReport::Prepare() {
