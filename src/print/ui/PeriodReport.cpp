@@ -33,7 +33,11 @@ PeriodReport::PeriodReport(const SettingsRecord& settings, std::function<PeriodS
     report_.nameHeightWhenHidden = true;
     report_.cutWideTable = false;
     report_.prepare = [this] { Prepare(); };
-    report_.rowLine = [this](int row) { return PeriodReportLine(summary_, row, options_); };
+    report_.rowLine = [this](int row) {
+        // With the chart its limits mark the month lines too.
+        const std::string line = PeriodReportLine(summary_, row, options_);
+        return chartBand_ && row <= summary_.monthCount ? WithLimitMark(line, chart_.LevelOf(row - 1)) : line;
+    };
     report_.shadeRow = [this](int row, int rowsOnPage) {
         static constexpr ReportRgb kShades[] = {kReportWhite, kReportLightGrey, kReportSilver};
         const PeriodRowShade shade =

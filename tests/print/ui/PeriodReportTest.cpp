@@ -269,6 +269,11 @@ class PeriodReportTest : public QObject {
             QVERIFY2(summary.startsWith(QString::fromUtf8("36協定 2023/04～2024/03: 時間外 50:00 / 720:00")),
                      qPrintable(summary));
             QVERIFY2(summary.endsWith(QString::fromUtf8("警告")), qPrintable(summary));
+            // June's line carries its level where the table leaves two columns blank; May's does not.
+            const auto rows = Bands(form->Report().Engine().Pages()[0], form->Report().Engine().detail);
+            QVERIFY2(Texts(*rows[2]).at(0).endsWith(QString::fromUtf8("警")),
+                     qPrintable(Texts(*rows[2]).at(0)));
+            QVERIFY(Texts(*rows[1]).at(0).endsWith("  "));
         }
     }
 
