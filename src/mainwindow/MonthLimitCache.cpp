@@ -1,5 +1,7 @@
 #include "mainwindow/MonthLimitCache.h"
 
+#include <algorithm>
+
 #include "core/Cp932.h"
 #include "register/LimitTexts.h"
 
@@ -16,6 +18,17 @@ std::optional<LimitRow> MonthLimitCache::Standing(const LimitSource& source, con
         ReadOvertimeMonths(source.months, FirstMonthNeeded(shown.month, source.settings.yearStartMonth),
                            shown.month, &fresh.months, &error_);
         ++reads_;
+        // The month on screen is known whatever its file holds (the window said so when it read it).
+        const std::string own =
+            PadNumber(shown.month.year, 4, '0') + "/" + PadNumber(shown.month.month, 2, '0') + ":";
+        std::string others;
+        for (std::size_t at = 0; at < error_.size();) {
+            const std::size_t end = std::min(error_.find('\n', at), error_.size());
+            const std::string line = error_.substr(at, end - at);
+            if (line.rfind(own, 0) != 0) others += (others.empty() ? "" : "\n") + line;
+            at = end + 1;
+        }
+        error_ = others;
         cached_ = std::move(fresh);
     }
     std::vector<MonthOvertime> months = cached_->months;

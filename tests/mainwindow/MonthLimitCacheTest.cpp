@@ -79,10 +79,13 @@ TEST_F(MonthLimitCacheTest, NothingWhileTheChecksAreOffAndAnUnreadableMonthIsNam
 
     source.settings.enabled = true;
     std::filesystem::create_directories(folder.File(MonthFileName(2024, 4)));
+    // The shown month's own file does not count: the screen holds it.
+    std::filesystem::create_directories(folder.File(MonthFileName(2024, 5)));
     const std::optional<LimitRow> row = standing.Standing(source, Shown({2024, 5}, 0));
     ASSERT_TRUE(row);
     EXPECT_FALSE(row->complete);
     EXPECT_NE(standing.Error().find("2024/04"), std::string::npos) << standing.Error();
+    EXPECT_EQ(standing.Error().find("2024/05"), std::string::npos) << standing.Error();
 }
 
 TEST_F(MonthLimitCacheTest, OnlyAWorseLevelIsACrossing) {
