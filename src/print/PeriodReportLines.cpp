@@ -56,15 +56,6 @@ std::string PeriodReportLine(const PeriodSummary& summary, int k, const PeriodRe
     return line + "  ";
 }
 
-std::string WithLimitMark(std::string line, LimitLevel level) {
-    static const std::string kWarn = Cp932Literal("警");
-    static const std::string kOver = Cp932Literal("超");
-    if (level == LimitLevel::kOk || line.size() < 2 || line.compare(line.size() - 2, 2, "  ") != 0)
-        return line;
-    line.replace(line.size() - 2, 2, level == LimitLevel::kWarn ? kWarn : kOver);
-    return line;
-}
-
 PeriodRowShade PeriodReportRowShade(int printForm, int k, int n, int rowsOnPage) {
     if (printForm != 0) return PeriodRowShade::kWhite;
     if (k > n - 4) return (n - k) % 2 == 1 ? PeriodRowShade::kSilver : PeriodRowShade::kLightGrey;

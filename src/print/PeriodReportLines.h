@@ -25,10 +25,6 @@ struct PeriodReportOptions {
 // 平日出勤, as that row has always been printed.
 std::string PeriodReportLine(const PeriodSummary& summary, int k, const PeriodReportOptions& options);
 
-// A month line with the month's level against the overtime agreement's limits in its last two columns
-// (left blank for the table): "警" at a warning level, "超" over a limit, blanks within.
-std::string WithLimitMark(std::string line, LimitLevel level);
-
 // The background of a detail band.
 enum class PeriodRowShade { kWhite, kLightGrey, kSilver };
 

@@ -84,12 +84,13 @@ std::string LimitStandingTip(const LimitRow& row, const LimitSettings& settings,
 std::string LimitYearSummaryText(const Period& year, const LimitSummary& summary,
                                  const LimitSettings& settings) {
     std::string text = Cp932Literal("36協定 ") + MonthText(year.start) + Cp932Literal("～") +
-                       MonthText(year.end) + Cp932Literal(": 時間外 ") + LimitTimeText(summary.overtime) +
-                       " / " +
-                       LimitTimeText(settings.specialClause ? settings.specialYearLimit : settings.yearLimit);
+                       MonthText(year.end) + "  " + LimitLevelCaption(summary.level);
+    if (!summary.complete) text += Cp932Literal("（読めない月あり）");
+    text += "\n" + Cp932Literal("時間外 ") + LimitTimeText(summary.overtime) + " / " +
+            LimitTimeText(settings.specialClause ? settings.specialYearLimit : settings.yearLimit);
     if (summary.legalHolidayWork > 0)
         text += Cp932Literal("、休日労働 ") + LimitTimeText(summary.legalHolidayWork);
-    text += Cp932Literal("、") + LimitTimeText(settings.monthLimit) + Cp932Literal(" 超 ") +
+    text += "\n" + LimitTimeText(settings.monthLimit) + Cp932Literal(" 超 ") +
             std::to_string(summary.monthsOver) + Cp932Literal("か月");
     if (settings.specialClause) text += " / " + std::to_string(settings.monthsOverAllowed);
     if (summary.highestAverageMonths > 0) {
@@ -98,8 +99,6 @@ std::string LimitYearSummaryText(const Period& year, const LimitSummary& summary
                 MonthText(summary.highestAverageEnd) + Cp932Literal("まで）");
         if (settings.specialClause) text += " / " + LimitTimeText(settings.averageLimit);
     }
-    text += "  " + LimitLevelCaption(summary.level);
-    if (!summary.complete) text += Cp932Literal("（読めない月あり）");
     return text;
 }
 

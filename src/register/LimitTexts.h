@@ -25,9 +25,9 @@ std::string LimitStandingText(const LimitRow& row, const LimitSettings& settings
 std::string LimitStandingTip(const LimitRow& row, const LimitSettings& settings,
                              const std::string& error = "");
 
-// The agreement year from its first month to the last of rows in one line: "36協定 2024/04～2025/03:
-// 時間外 520:00 / 720:00、休日労働 12:00、45:00 超 7か月 / 6、最高平均 85:30（3か月 2024/09まで）/ 80:00
-// 超過"; empty without rows.
+// The agreement year from its first month to the last of rows in three lines: "36協定 2024/04～2025/03
+// 超過", "時間外 520:00 / 720:00、休日労働 12:00", "45:00 超 7か月 / 6、最高平均 85:30（3か月 2024/09まで）
+// / 80:00".
 std::string LimitYearSummaryText(const Period& year, const LimitSummary& summary,
                                  const LimitSettings& settings);
 

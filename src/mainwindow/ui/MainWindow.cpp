@@ -578,6 +578,8 @@ bool MainWindow::LoadMonthShown(int year, int month, bool force, std::string* er
 }
 
 void MainWindow::ShowLoadedMonth() {
+    // A month read (again) reads the months its limits are judged with again too.
+    limits_->Cache().Forget();
     ShowMonthRecord();
     limits_->TakeAsFile();
     ShowBarFigures();

@@ -33,11 +33,7 @@ PeriodReport::PeriodReport(const SettingsRecord& settings, std::function<PeriodS
     report_.nameHeightWhenHidden = true;
     report_.cutWideTable = false;
     report_.prepare = [this] { Prepare(); };
-    report_.rowLine = [this](int row) {
-        // With the chart its limits mark the month lines too.
-        const std::string line = PeriodReportLine(summary_, row, options_);
-        return chartBand_ && row <= summary_.monthCount ? WithLimitMark(line, chart_.LevelOf(row - 1)) : line;
-    };
+    report_.rowLine = [this](int row) { return PeriodReportLine(summary_, row, options_); };
     report_.shadeRow = [this](int row, int rowsOnPage) {
         static constexpr ReportRgb kShades[] = {kReportWhite, kReportLightGrey, kReportSilver};
         const PeriodRowShade shade =
@@ -65,16 +61,19 @@ void PeriodReport::PaintChart(QPainter& painter, const QRectF& rect) const {
         PaintPeriodChart(painter, area, chart_, report_.ListFont());
         return;
     }
-    // The agreement year's summary on the line under the chart, as the period window shows it there.
+    // The agreement year's summary in the lines under the chart, as the period window shows it there.
+    const QStringList lines = summary.split('\n');
     const QFontMetricsF metrics(report_.ListFont(), painter.device());
-    const double line = metrics.height() * 1.3;
-    PaintPeriodChart(painter, area.adjusted(0, 0, 0, -line), chart_, report_.ListFont());
+    const double line = metrics.height() * 1.2;
+    const double top = area.bottom() - line * lines.size();
+    PaintPeriodChart(painter, area.adjusted(0, 0, 0, -line * lines.size()), chart_, report_.ListFont());
     painter.save();
     painter.setFont(report_.ListFont());
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(area.left(), area.bottom() - line, area.width(), line),
-                     Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                     metrics.elidedText(summary, Qt::ElideRight, area.width()));
+    for (int i = 0; i < lines.size(); ++i)
+        painter.drawText(QRectF(area.left(), top + i * line, area.width(), line),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         metrics.elidedText(lines[i], Qt::ElideRight, area.width()));
     painter.restore();
 }
 

@@ -248,13 +248,15 @@ class ChartPainting {
     }
 
     // The limits of the overtime agreement: dash-dotted lines across the plot in their own colour, each
-    // value written on the hours scale (unless the target's is there) and named on the line at the plot's
-    // right end, away from the target's name at its left.
+    // value written on the hours scale (unless the target's is there) and named on the line at the end of
+    // the plot away from the target's name.
     void LimitLines() {
         if (!chart_.limits) return;
         const QRectF& plot = layout_.Plot();
         const double line = metrics_.height();
         std::vector<QRectF> names;
+        // The hours target names itself at the plot's left end, a take-home target at its right end.
+        const bool atLeft = chart_.targetTakeHome.has_value();
         const auto draw = [&](MinuteCount minutes, const std::string& label) {
             const double y = layout_.HoursY(minutes);
             p_.setPen(Pen(kLimitColour, thin_ * 2, Qt::DashDotLine));
@@ -267,16 +269,18 @@ class ChartPainting {
             const QString name = FromCp932(label);
             const double width = metrics_.horizontalAdvance(name);
             const double offset = line / 2 + thin_ * 2;
-            // Above the line where the plot's top and the other limit's name leave room, else below it.
-            QRectF box(plot.right() - thin_ * 4 - width - thin_ * 2, y - offset - line / 2, width + thin_ * 4,
-                       line);
+            // Above the line where the plot's top and the other limit's name leave room, else below it; at
+            // the plot's end where the target does not name itself.
+            const double x = atLeft ? plot.left() + thin_ * 4 : plot.right() - thin_ * 4;
+            QRectF box(atLeft ? x - thin_ * 2 : x - width - thin_ * 2, y - offset - line / 2,
+                       width + thin_ * 4, line);
             const bool crowded = box.top() < plot.top() ||
                                  std::any_of(names.begin(), names.end(),
                                              [&](const QRectF& other) { return other.intersects(box); });
             if (crowded) box.moveTop(y + offset - line / 2);
             names.push_back(box);
             p_.fillRect(box, kLabelGround);
-            TextAt(name, plot.right() - thin_ * 4, box.center().y(), Qt::AlignRight, kLimitColour);
+            TextAt(name, x, box.center().y(), atLeft ? Qt::AlignLeft : Qt::AlignRight, kLimitColour);
         };
         draw(chart_.limits->monthLimit, ChartMonthLimitLabel(chart_.limits->monthLimit));
         if (chart_.limits->averageLimit)

@@ -136,7 +136,6 @@ void PeriodSummaryWindow::BuildLayout() {
     layout->addWidget(chart_);
     limitSummary_ = new QLabel(this);
     limitSummary_->setObjectName("LimitSummaryLabel");
-    limitSummary_->setWordWrap(true);
     limitSummary_->setFrameShape(QFrame::Panel);
     limitSummary_->setFrameShadow(QFrame::Sunken);
     limitSummary_->setAutoFillBackground(true);
