@@ -271,7 +271,7 @@ class PeriodSummaryWindowTest : public QObject {
         QCOMPARE(chart.limits->monthLimit, 45 * 60);
         QCOMPARE(chart.limits->averageLimit, std::optional<MinuteCount>(80 * 60));
         QCOMPARE(chart.LevelOf(4), LimitLevel::kOver);
-        const auto& scale = window_->Chart()->Layout().HoursScale();
+        const std::optional<ChartScale> scale = window_->Chart()->Layout().HoursScale();
         QVERIFY(scale && 2 * (scale->last - 80 * 60) >= scale->step);
 
         QLabel* summary = window_->LimitSummary();
