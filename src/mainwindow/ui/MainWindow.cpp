@@ -581,7 +581,8 @@ void MainWindow::ShowLoadedMonth() {
     // A month read (again) reads the months its limits are judged with again too.
     limits_->Cache().Forget();
     ShowMonthRecord();
-    limits_->TakeAsFile();
+    // Typing kept over a file another program wrote is not the file: its level stays the one last known.
+    if (!session_.Month().IsModified()) limits_->TakeAsFile();
     ShowBarFigures();
     ShowLeaveIndicator();
     if (total_ && total_->isVisible()) Recalculate(false);

@@ -435,6 +435,16 @@ class MainWindowTest : public QObject {
         };
         saveWith(*window_, 8);  // 32:00
         QCOMPARE(notices.size(), 0);
+        // A save that fails tells nothing of the limits: the file keeps its level.
+        const QString file =
+            QString::fromStdString(LimitSourceOf(*store_).months.dataFolder + "/" + MonthFileName(2004, 3));
+        QVERIFY(QFile::remove(file) && QDir().mkpath(file));
+        HandOvertime(window_->Month(), 9);
+        QVERIFY(!window_->SaveMonthShown());
+        QCOMPARE(notices.size(), 0);
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(QDir().rmdir(file));
+        boxes.clear();
         saveWith(*window_, 9);  // 36:00, the warning level of 45:00
         QCOMPARE(notices.size(), 1);
         QVERIFY2(notices[0].contains("2004/03") && notices[0].contains(QString::fromUtf8("警告")),
