@@ -5,6 +5,7 @@
 
 #include "core/Cp932.h"
 #include "core/SettingsRecord.h"
+#include "register/LimitTexts.h"
 #include "register/MonthStore.h"
 #include "register/SettingsRules.h"
 #include "rules/RecalculateMonth.h"
@@ -38,6 +39,11 @@ std::int64_t CeilTo(std::int64_t value, std::int64_t step) {
 
 bool PeriodChart::HasData() const {
     return std::any_of(months.begin(), months.end(), [](const PeriodChartMonth& m) { return m.hasData; });
+}
+
+LimitLevel PeriodChart::LevelOf(int index) const {
+    if (!limits || index < 0 || index >= static_cast<int>(limits->levels.size())) return LimitLevel::kOk;
+    return limits->levels[index];
 }
 
 PeriodChart BuildPeriodChart(const PeriodSummary& summary, const PaySettings& pay,
@@ -82,9 +88,34 @@ TakeHomeOf MonthTakeHome(const PeriodSource& source, const SettingsRecord& setti
     };
 }
 
+std::optional<PeriodChartLimits> PeriodChartLimitsOf(const LimitSource& source, const Period& period,
+                                                     std::string* error) {
+    const LimitSettings& s = source.settings;
+    if (!s.enabled) return std::nullopt;
+    const YearMonth yearStart = AgreementYearStart(period.end, s.yearStartMonth);
+    const YearMonth from = MonthsBetween(yearStart, period.start) > 0 ? yearStart : period.start;
+    std::vector<LimitRow> rows;
+    LimitRowsOf(source, {from, period.end}, &rows, error);
+
+    PeriodChartLimits limits;
+    limits.monthLimit = s.monthLimit;
+    if (s.specialClause) limits.averageLimit = s.averageLimit;
+    std::vector<LimitRow> yearRows;
+    for (const LimitRow& row : rows) {
+        if (MonthsBetween(period.start, row.month()) >= 0) limits.levels.push_back(row.level);
+        if (MonthsBetween(yearStart, row.month()) >= 0) yearRows.push_back(row);
+    }
+    const LimitSummary sum = SummariseLimits(yearRows, s);
+    if (!yearRows.empty()) limits.summary = LimitYearSummaryText({yearStart, period.end}, sum, s);
+    limits.summaryLevel = sum.level;
+    return limits;
+}
+
 PeriodChart PeriodChartOf(const PeriodSource& source, const SettingsRecord& settings,
                           const PeriodSummary& summary) {
-    return BuildPeriodChart(summary, PaySettingsOf(settings), MonthTakeHome(source, settings));
+    PeriodChart chart = BuildPeriodChart(summary, PaySettingsOf(settings), MonthTakeHome(source, settings));
+    chart.limits = PeriodChartLimitsOf({source, LimitSettingsOf(settings)}, summary.period);
+    return chart;
 }
 
 std::string ChartMonthLabel(YearMonth month) {
@@ -124,6 +155,14 @@ std::string ChartMonthTip(const PeriodChart& chart, int index) {
 
 std::string ChartNoDataCaption() {
     return Cp932Literal("ﾃﾞｰﾀなし");
+}
+
+std::string ChartMonthLimitLabel(MinuteCount minutes) {
+    return Cp932Literal("上限 ") + ChartHoursLabel(minutes);
+}
+
+std::string ChartAverageLimitLabel(MinuteCount minutes) {
+    return Cp932Literal("平均上限 ") + ChartHoursLabel(minutes);
 }
 
 std::string ChartOvertimeCaption() {
@@ -184,10 +223,22 @@ std::optional<ChartScale> ChartHoursScale(const PeriodChart& chart, int maxSteps
         high = std::max<std::int64_t>(
             {high, std::max(m.overtime, 0) + std::max(m.lateNight, 0), m.overtime, m.lateNight});
     }
-    // The hours keep their foot at zero or below, where the bars stand.
-    if (chart.targetOvertime)
-        return RoundChartScaleAround(low, high, *chart.targetOvertime, false, maxSteps, kHourUnit);
+    // The hours keep their foot at zero or below, where the bars stand; the highest line keeps room above.
+    std::optional<std::int64_t> top;
+    for (const MinuteCount line : ChartHourLines(chart))
+        top = std::max<std::int64_t>(top.value_or(line), line);
+    if (top) return RoundChartScaleAround(low, high, *top, false, maxSteps, kHourUnit);
     return RoundChartScale(low, high, maxSteps, kHourUnit);
+}
+
+std::vector<MinuteCount> ChartHourLines(const PeriodChart& chart) {
+    std::vector<MinuteCount> lines;
+    if (chart.targetOvertime) lines.push_back(*chart.targetOvertime);
+    if (chart.limits) {
+        lines.push_back(chart.limits->monthLimit);
+        if (chart.limits->averageLimit) lines.push_back(*chart.limits->averageLimit);
+    }
+    return lines;
 }
 
 std::optional<ChartScale> ChartYenScale(const PeriodChart& chart, int maxSteps) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "register/OvertimeLimitRows.h"
 #include "register/PeriodSummary.h"
 #include "rules/PayFigures.h"
 
@@ -26,10 +27,24 @@ struct PeriodChartMonth {
     MinuteCount OvertimeSum() const { return overtime + lateNight; }
 };
 
+// The overtime agreement's limits over a chart's months, while the checks are on.
+struct PeriodChartLimits {
+    MinuteCount monthLimit = 0;               // the monthly limit's line
+    std::optional<MinuteCount> averageLimit;  // the 2 … 6-month averages' line, with the special clause
+    std::vector<LimitLevel> levels;           // each month's worst level, in the chart's order
+    // The agreement year that holds the last month, from its first month to the last: one line (CP932).
+    std::string summary;
+    LimitLevel summaryLevel = LimitLevel::kOk;
+};
+
 struct PeriodChart {
     std::vector<PeriodChartMonth> months;
     std::optional<MinuteCount> targetOvertime;   // a time target above 0:00
     std::optional<std::int64_t> targetTakeHome;  // a take-home target above 0
+    std::optional<PeriodChartLimits> limits;
+
+    // The level of month index (within the limits when the checks are off).
+    LimitLevel LevelOf(int index) const;
 
     bool ShowsTakeHome() const { return targetTakeHome.has_value(); }
     // Whether any month of the period has data: without, the chart has nothing to scale.
@@ -49,17 +64,25 @@ PeriodChart BuildPeriodChart(const PeriodSummary& summary, const PaySettings& pa
 // by the settings, in memory only. Nothing when the month has no file or it cannot be read.
 TakeHomeOf MonthTakeHome(const PeriodSource& source, const SettingsRecord& settings);
 
-// BuildPeriodChart with the settings' targets and take-home estimates from the source's month files.
+// The limits over period's months read from the month files (with the agreement year that holds its last
+// month); nothing while the checks are off. Months that could not be read are named in *error.
+std::optional<PeriodChartLimits> PeriodChartLimitsOf(const LimitSource& source, const Period& period,
+                                                     std::string* error = nullptr);
+
+// BuildPeriodChart with the settings' targets, the limits, and take-home estimates from the source's month
+// files.
 PeriodChart PeriodChartOf(const PeriodSource& source, const SettingsRecord& settings,
                           const PeriodSummary& summary);
 
 // Texts of the chart, CP932.
-std::string ChartMonthLabel(YearMonth month);            // "4月"
-std::string ChartYearLabel(YearMonth month);             // "2024年"
-std::string ChartHoursLabel(MinuteCount minutes);        // "20:00" (scale and target)
-std::string ChartYenLabel(std::int64_t yen);             // "230,000"
-std::string ChartTargetLabel(const PeriodChart& chart);  // "目標 20:00", "目標手取 230,000円", or ""
-std::string ChartNoDataCaption();                        // "ﾃﾞｰﾀなし"
+std::string ChartMonthLabel(YearMonth month);             // "4月"
+std::string ChartYearLabel(YearMonth month);              // "2024年"
+std::string ChartHoursLabel(MinuteCount minutes);         // "20:00" (scale and target)
+std::string ChartYenLabel(std::int64_t yen);              // "230,000"
+std::string ChartTargetLabel(const PeriodChart& chart);   // "目標 20:00", "目標手取 230,000円", or ""
+std::string ChartNoDataCaption();                         // "ﾃﾞｰﾀなし"
+std::string ChartMonthLimitLabel(MinuteCount minutes);    // "上限 45:00"
+std::string ChartAverageLimitLabel(MinuteCount minutes);  // "平均上限 80:00"
 // The lines a month's tooltip shows: year and month, 普通, 深夜, 合計 and, when shown, 手取.
 std::string ChartMonthTip(const PeriodChart& chart, int index);
 
@@ -84,9 +107,11 @@ ChartScale RoundChartScaleAround(std::int64_t low, std::int64_t high, std::int64
                                  int maxSteps, std::int64_t unit);
 
 // The scales of a chart with room for maxSteps steps, and none without data. The hours scale holds
-// every bar, zero and the overtime target; the yen scale, with a take-home target, holds the estimates and
-// the target, which keeps room on both sides.
+// every bar, zero, the overtime target and the limits' lines (the highest of them with room above it); the
+// yen scale, with a take-home target, holds the estimates and the target, which keeps room on both sides.
 std::optional<ChartScale> ChartHoursScale(const PeriodChart& chart, int maxSteps);
+// The lines drawn against the hours scale: the overtime target, the monthly limit, the average limit.
+std::vector<MinuteCount> ChartHourLines(const PeriodChart& chart);
 std::optional<ChartScale> ChartYenScale(const PeriodChart& chart, int maxSteps);
 
 // Every how many months a month label is written so that labels of labelWidth fit into slots of slotWidth

@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QSessionManager>
 #include <QShortcut>
+#include <QSystemTrayIcon>
 #include <QTime>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -49,6 +50,7 @@
 #include "mainwindow/ui/DayGridModel.h"
 #include "mainwindow/ui/HandTimeDialog.h"
 #include "mainwindow/ui/JumpDialog.h"
+#include "mainwindow/ui/LimitIndicator.h"
 #include "mainwindow/ui/MainWindowLayout.h"
 #include "mainwindow/ui/MenuItems.h"
 #include "mainwindow/ui/PasswordDialog.h"
@@ -60,6 +62,7 @@
 #include "mainwindow/ui/TrayControl.h"
 #include "register/AutoClockEntry.h"
 #include "register/DayEntry.h"
+#include "register/LimitTexts.h"
 #include "register/SettingsRules.h"
 #include "register/ui/WindowLinks.h"
 #include "rules/DayKind.h"
@@ -89,6 +92,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
     model_ = new DayGridModel(session_.Month(), this);
     model_->SetMemoLimit(int(kMemoByteLimit));
     ui_ = BuildMainWindowLayout(this, model_, &cellRules_);
+    limits_ = std::make_unique<LimitIndicator>(ui_.kyoteiPanel);
     WireLayout();
     commands_ = new DayGridCommands(
         {this, ui_.grid, model_, ui_.delegate, [this] { return TimeAdjust(); }, [this] { return TimeSet(); },
@@ -131,6 +135,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
             [this](const std::string& error) { ShowError(error); },
             [this](bool ok, const std::string& error) {
                 ShowWrittenMonth();
+                if (ok) LimitsWritten();
                 if (!ok) ShowError(error);
             },
             [this] { return SaveTypingUnasked(); },
@@ -404,6 +409,42 @@ void MainWindow::ShowPanel() {
     const std::array<const std::string*, 7> texts = {
         &p.attendance, &p.holidayWork, &p.overtime, &p.lateNight, &p.overtimeSum, &p.target, &p.workTime};
     for (int i = 0; i < 7; ++i) SetTimeBox(ui_.panelBoxes[i], *texts[i], kPanelBoxes[i].redWhenNegative);
+    ShowLimits();
+}
+
+namespace {
+
+MonthOvertime ShownOvertime(const MonthRecord& shown, int dayCount) {
+    return MonthOvertimeOf({shown.year, shown.month},
+                           std::span<const DayRecord>(shown.rows.data(), dayCount));
+}
+
+}  // namespace
+
+void MainWindow::ShowLimits() {
+    limits_->Show(store_, ShownOvertime(session_.Month(), model_->DayCount()), !session_.PeriodActive());
+}
+
+void MainWindow::LimitsWritten() {
+    const std::optional<LimitRow> crossed =
+        limits_->Written(store_, ShownOvertime(session_.Month(), model_->DayCount()));
+    if (!crossed || !store_) return;
+    const QString caption = U("36協定");
+    const QString text = FromCp932(LimitCrossingNotice(*crossed, LimitSettingsOf(store_->record())));
+    const auto icon = crossed->level == LimitLevel::kOver ? QMessageBox::Warning : QMessageBox::Information;
+    // In the tray the tray says it; a window being closed or a session ending leaves it to the standard
+    // error (no box that would hold the end up); otherwise a notice that waits for nobody.
+    if (tray_->TrayIcon()->isVisible()) {
+        tray_->TrayIcon()->showMessage(
+            caption, text,
+            icon == QMessageBox::Warning ? QSystemTrayIcon::Warning : QSystemTrayIcon::Information);
+        return;
+    }
+    if (closing_ || NobodyToAsk() || closed_) {
+        std::fprintf(stderr, "zazeri: %s\n", text.toUtf8().constData());
+        return;
+    }
+    services_.notice(icon, caption, text);
 }
 
 void MainWindow::SetBarFigures(std::optional<int> percent, const QString& parText, const QString& mokuZanText,
@@ -505,6 +546,9 @@ void MainWindow::SettingsRegistered() {
     SetCaption();
     ShowLeaveIndicator();
     ShowBarFigures();
+    // New limits judge the month's file anew; nothing is told of that.
+    ShowLimits();
+    limits_->TakeAsFile();
     if (!ok) ShowError(error);
 }
 
@@ -541,7 +585,11 @@ bool MainWindow::LoadMonthShown(int year, int month, bool force, std::string* er
 }
 
 void MainWindow::ShowLoadedMonth() {
+    // A month read (again) reads the months its limits are judged with again too.
+    limits_->Cache().Forget();
     ShowMonthRecord();
+    // Typing kept over a file another program wrote is not the file: its level stays the one last known.
+    if (!session_.Month().IsModified()) limits_->TakeAsFile();
     ShowBarFigures();
     ShowLeaveIndicator();
     if (total_ && total_->isVisible()) Recalculate(false);
@@ -692,6 +740,7 @@ bool MainWindow::SaveMonthShown() {
         store_->record(), [this] { return MeetChangedFile(); }, &error);
     using Outcome = RegisterSession::SaveOutcome;
     if (outcome == Outcome::Written || outcome == Outcome::WriteFailed) ShowWrittenMonth();
+    if (outcome == Outcome::Written) LimitsWritten();
     // Where the typing replaced another program's change to the same field, the change it replaced is
     // named where a session's end can be read afterwards.
     for (const TypingConflict& conflict : session_.LastConflicts()) {
@@ -968,6 +1017,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         return;
     }
     if (store_) {
+        QScopedValueRollback<bool> closing(closing_, true);
         if (!tray_->HandOffLaunched()) AutoEntry(ClockMode::Out, store_->record().endAutoIn);
         // The bar and the placements in one write of the settings file.
         std::string error;

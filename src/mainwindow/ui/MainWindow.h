@@ -48,6 +48,7 @@ class DayGridCommands;
 class DayGridDelegate;
 class DayGridModel;
 class JumpDialog;
+class LimitIndicator;
 class PresetMemoDialog;
 class PresetTimeDialog;
 class ClockTimeDialog;
@@ -153,6 +154,9 @@ class MainWindow : public QMainWindow {
     void ShowRestIntervalHint();
     // YukyuPanel: the leave account's balance against YukyuMokuZan, read from the account's file.
     void ShowLeaveIndicator();
+    // KyoteiPanel: the month on screen against the overtime agreement's limits.
+    void ShowLimits();
+    LimitIndicator& Limits() { return *limits_; }
     void SetBarFigures(std::optional<int> percent, const QString& parText, const QString& mokuZanText,
                        int filled);
 
@@ -263,6 +267,8 @@ class MainWindow : public QMainWindow {
     void ShowError(const std::string& cp932Message);
     // The month just written (or not): grid, panel, bar, leave indicator, pay window.
     void ShowWrittenMonth();
+    // The month was written: its standing against the limits, and the one notice when it got worse.
+    void LimitsWritten();
     // The month just read (from its file, or laid over it): grid, panel, bar, leave indicator, pay window.
     void ShowLoadedMonth();
     FileChoice AskFileChanged(const RegisterSession::ChangedFile& changed);
@@ -294,6 +300,8 @@ class MainWindow : public QMainWindow {
     bool payPlacementRestored_ = false;
 
     MainWindowLayout ui_;
+    std::unique_ptr<LimitIndicator> limits_;
+    bool closing_ = false;  // the closing's clock-out: nobody is left to read a notice
 
     PeriodDialog* tokuSyukeiForm_ = nullptr;
     QActionGroup* userGroup_ = nullptr;

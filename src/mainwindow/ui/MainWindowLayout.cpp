@@ -148,6 +148,16 @@ MainWindowLayout BuildMainWindowLayout(QMainWindow* window, DayGridModel* model,
         boxes->addWidget(ui.panelBoxes[i], i, 1);
     }
     right->addLayout(boxes);
+    // Under the figures it is judged from: two lines, so that it keeps the panel's width.
+    ui.kyoteiPanel = new QLabel(ui.rightPanel);
+    ui.kyoteiPanel->setObjectName("KyoteiPanel");
+    ui.kyoteiPanel->setFrameShape(QFrame::Panel);
+    ui.kyoteiPanel->setFrameShadow(QFrame::Sunken);
+    ui.kyoteiPanel->setAlignment(Qt::AlignCenter);
+    ui.kyoteiPanel->setFont(GridFont());
+    ui.kyoteiPanel->setAutoFillBackground(true);
+    ui.kyoteiPanel->hide();  // until the settings ask for the checks
+    right->addWidget(ui.kyoteiPanel);
     right->addSpacing(8);
     ui.calcButton = Button(ui.rightPanel, "再計算", "CalcButton");
     ui.totalButton = Button(ui.rightPanel, "金額表示...", "TotalButton");

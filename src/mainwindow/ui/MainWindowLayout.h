@@ -54,6 +54,7 @@ struct MainWindowLayout {
     QPushButton* jumpButton = nullptr;
     QPushButton* vacationButton = nullptr;
     std::array<QLineEdit*, 7> panelBoxes{};
+    QLabel* kyoteiPanel = nullptr;  // the month against the overtime agreement's limits
     QPushButton* calcButton = nullptr;
     QPushButton* totalButton = nullptr;
     QPushButton* yearCalcButton = nullptr;

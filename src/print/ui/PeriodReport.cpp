@@ -1,7 +1,11 @@
 #include "print/ui/PeriodReport.h"
 
+#include <QFontMetricsF>
+#include <QPainter>
+
 #include "core/Cp932.h"
 #include "core/SettingsStore.h"
+#include "core/ui/QtText.h"
 #include "print/ui/ReportPreview.h"
 #include "register/ui/PeriodChartPainter.h"
 
@@ -51,7 +55,26 @@ QRectF PeriodReport::ChartArea(const QRectF& rect) const {
 }
 
 void PeriodReport::PaintChart(QPainter& painter, const QRectF& rect) const {
-    PaintPeriodChart(painter, ChartArea(rect), chart_, report_.ListFont());
+    const QRectF area = ChartArea(rect);
+    const QString summary = chart_.limits ? FromCp932(chart_.limits->summary) : QString();
+    if (summary.isEmpty()) {
+        PaintPeriodChart(painter, area, chart_, report_.ListFont());
+        return;
+    }
+    // The agreement year's summary in the lines under the chart, as the period window shows it there.
+    const QStringList lines = summary.split('\n');
+    const QFontMetricsF metrics(report_.ListFont(), painter.device());
+    const double line = metrics.height() * 1.2;
+    const double top = area.bottom() - line * lines.size();
+    PaintPeriodChart(painter, area.adjusted(0, 0, 0, -line * lines.size()), chart_, report_.ListFont());
+    painter.save();
+    painter.setFont(report_.ListFont());
+    painter.setPen(Qt::black);
+    for (int i = 0; i < lines.size(); ++i)
+        painter.drawText(QRectF(area.left(), top + i * line, area.width(), line),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         metrics.elidedText(lines[i], Qt::ElideRight, area.width()));
+    painter.restore();
 }
 
 void PeriodReport::Prepare() {

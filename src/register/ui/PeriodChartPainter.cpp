@@ -18,6 +18,7 @@ namespace {
 const QColor kOvertimeColour(0, 114, 178);
 const QColor kLateNightColour(230, 159, 0);
 const QColor kTargetColour(213, 94, 0);
+const QColor kLimitColour(136, 34, 85);  // a dark wine for the agreement's limits, apart from the target
 const QColor kTakeHomeColour(0, 0, 0);
 const QColor kGridColour(210, 210, 210);
 const QColor kSelectedColour(0, 114, 178, 40);  // a tint of the overtime blue behind the picked month
@@ -127,6 +128,7 @@ class ChartPainting {
         HoursScaleLines();
         Bars();
         if (layout_.YenScale()) TakeHome();
+        LimitLines();
         TargetLine();
         Axes();
         MonthLabels();
@@ -158,8 +160,7 @@ class ChartPainting {
             const double y = layout_.HoursY(static_cast<double>(v));
             p_.setPen(Pen(kGridColour, thin_));
             p_.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
-            if (!chart_.targetOvertime || !NearTarget(y))
-                TextAt(FromCp932(HoursTick(v)), plot.left() - thin_ * 3, y, Qt::AlignRight);
+            if (!NearHourLine(y)) TextAt(FromCp932(HoursTick(v)), plot.left() - thin_ * 3, y, Qt::AlignRight);
         }
     }
 
@@ -237,6 +238,53 @@ class ChartPainting {
     bool NearTarget(double y) const {
         const std::optional<double> target = TargetY();
         return target && std::abs(*target - y) < metrics_.height() * kTargetLabelRoom;
+    }
+
+    // A scale label this close to a line of the hours scale would run into the line's own label.
+    bool NearHourLine(double y) const {
+        for (const MinuteCount line : ChartHourLines(chart_))
+            if (std::abs(layout_.HoursY(line) - y) < metrics_.height() * kTargetLabelRoom) return true;
+        return false;
+    }
+
+    // The limits of the overtime agreement: dash-dotted lines across the plot in their own colour, each
+    // value written on the hours scale (unless the target's is there) and named on the line at the end of
+    // the plot away from the target's name.
+    void LimitLines() {
+        if (!chart_.limits) return;
+        const QRectF& plot = layout_.Plot();
+        const double line = metrics_.height();
+        std::vector<QRectF> names;
+        // The hours target names itself at the plot's left end, a take-home target at its right end.
+        const bool atLeft = chart_.targetTakeHome.has_value();
+        const auto draw = [&](MinuteCount minutes, const std::string& label) {
+            const double y = layout_.HoursY(minutes);
+            p_.setPen(Pen(kLimitColour, thin_ * 2, Qt::DashDotLine));
+            p_.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
+            const bool targetNear =
+                chart_.targetOvertime && std::abs(layout_.HoursY(*chart_.targetOvertime) - y) < line;
+            if (!targetNear)
+                TextAt(FromCp932(ChartHoursLabel(minutes)), plot.left() - thin_ * 3, y, Qt::AlignRight,
+                       kLimitColour);
+            const QString name = FromCp932(label);
+            const double width = metrics_.horizontalAdvance(name);
+            const double offset = line / 2 + thin_ * 2;
+            // Above the line where the plot's top and the other limit's name leave room, else below it; at
+            // the plot's end where the target does not name itself.
+            const double x = atLeft ? plot.left() + thin_ * 4 : plot.right() - thin_ * 4;
+            QRectF box(atLeft ? x - thin_ * 2 : x - width - thin_ * 2, y - offset - line / 2,
+                       width + thin_ * 4, line);
+            const bool crowded = box.top() < plot.top() ||
+                                 std::any_of(names.begin(), names.end(),
+                                             [&](const QRectF& other) { return other.intersects(box); });
+            if (crowded) box.moveTop(y + offset - line / 2);
+            names.push_back(box);
+            p_.fillRect(box, kLabelGround);
+            TextAt(name, x, box.center().y(), atLeft ? Qt::AlignLeft : Qt::AlignRight, kLimitColour);
+        };
+        draw(chart_.limits->monthLimit, ChartMonthLimitLabel(chart_.limits->monthLimit));
+        if (chart_.limits->averageLimit)
+            draw(*chart_.limits->averageLimit, ChartAverageLimitLabel(*chart_.limits->averageLimit));
     }
 
     // The dashed line across the plot, its value written on its own scale in its colour, and its name and

@@ -2,7 +2,9 @@
 // The one painting of the period chart, for the period window and the period report alike: a legend line,
 // each month's normal and late-night overtime as a stacked bar against an hours scale on the left, and
 // with a take-home target each month's take-home estimate as a line of markers against a yen scale on the
-// right. The target is a dashed line on its own scale, named with its amount on the line itself. Month
+// right. The target is a dashed line on its own scale, named with its amount on the line itself; the
+// overtime agreement's monthly and average limits, while their checks are on, are dash-dotted lines named
+// at the plot's other end. Month
 // labels run along the bottom, thinned out for long periods, with the year under the first label and where
 // it changes. A period without data shows its axes, month labels and ﾃﾞｰﾀなし only. Every size follows
 // the font as it measures on the painter's device, so the same chart reads on a screen and on paper.

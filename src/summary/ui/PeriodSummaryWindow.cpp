@@ -53,6 +53,17 @@ class PeriodGridDelegate : public CornerTextDelegate {
     const PeriodSummary* summary_;
 };
 
+// The ground of a month row at a warning level and over a limit of the overtime agreement: pale tints
+// under which the table's own text colours keep reading.
+const QColor kWarnRowGround(255, 240, 176);
+const QColor kOverRowGround(255, 214, 214);
+
+std::optional<QColor> LevelGround(LimitLevel level) {
+    if (level == LimitLevel::kWarn) return kWarnRowGround;
+    if (level == LimitLevel::kOver) return kOverRowGround;
+    return std::nullopt;
+}
+
 // Column widths in blanks of the table font.
 const std::vector<int> kColumnWidths{7, 6, 6, 6, 6, 6, 8, 8, 8, 8};
 // The window shows at least this many rows below the header.
@@ -131,13 +142,21 @@ void PeriodSummaryWindow::BuildLayout() {
 
     chart_ = new PeriodChartView(this);
     layout->addWidget(chart_);
+    limitSummary_ = new QLabel(this);
+    limitSummary_->setObjectName("LimitSummaryLabel");
+    limitSummary_->setFrameShape(QFrame::Panel);
+    limitSummary_->setFrameShadow(QFrame::Sunken);
+    limitSummary_->setAutoFillBackground(true);
+    limitSummary_->hide();
+    layout->addWidget(limitSummary_);
 
     grid_ = new QTableWidget(this);
     grid_->setObjectName("MonthStringGrid");
     grid_->setAccessibleName(U("月別の残業時間"));
     grid_->setToolTip(
         U("各月の残業時間の合計一覧です。\nﾀﾞﾌﾞﾙｸﾘｯｸで、ｶｰｿﾙのある月のﾃﾞｰﾀへ移動します。\n"
-          "赤色=平均以上。青色=平均計算対象外。"));
+          "赤色=平均以上。青色=平均計算対象外。\n"
+          "黄色の行=36協定の警告。赤い行=36協定の上限を超えた月。"));
     grid_->setFont(GridFont());
     KeepGridLinesReadable(grid_);
     grid_->setColumnCount(kPeriodColumnCount);
@@ -220,27 +239,47 @@ bool PeriodSummaryWindow::Calculate() {
 }
 
 void PeriodSummaryWindow::ShowSummary() {
+    const PeriodChart chart = PeriodChartOf(PeriodSourceOf(*store_), store_->record(), summary_);
     grid_->clearContents();
     grid_->setRowCount(static_cast<int>(summary_.rows.size()));
     for (int row = 0; row < grid_->rowCount(); ++row) {
         for (int column = 0; column < kPeriodColumnCount; ++column) {
             auto* item = new QTableWidgetItem(FromCp932(summary_.rows[row].cells[column]));
+            const std::optional<QColor> ground =
+                row < summary_.monthCount ? LevelGround(chart.LevelOf(row)) : std::nullopt;
             switch (PeriodCellColourOf(summary_, row + 1, column)) {
                 case PeriodCellColour::kAboveAverage:
-                    item->setForeground(Qt::red);
+                    // On a tinted row a darker red keeps reading.
+                    item->setForeground(ground ? QColor(176, 0, 0) : QColor(Qt::red));
                     break;
                 case PeriodCellColour::kNotCounted:
                     item->setForeground(Qt::blue);
                     break;
                 case PeriodCellColour::kNormal:
+                    // The tint is fixed; the theme's text colour may be a light one.
+                    if (ground) item->setForeground(Qt::black);
                     break;
             }
+            if (ground) item->setBackground(*ground);
             if (column == 0 && row >= summary_.monthCount) item->setBackground(palette().button());
             grid_->setItem(row, column, item);
         }
     }
-    chart_->SetChart(PeriodChartOf(PeriodSourceOf(*store_), store_->record(), summary_));
+    ShowLimitSummary(chart);
+    chart_->SetChart(chart);
     ShowSelectedMonth();
+}
+
+void PeriodSummaryWindow::ShowLimitSummary(const PeriodChart& chart) {
+    const bool shown = chart.limits && !chart.limits->summary.empty();
+    limitSummary_->setVisible(shown);
+    if (!shown) return;
+    limitSummary_->setText(FromCp932(chart.limits->summary));
+    QPalette palette = limitSummary_->palette();
+    const std::optional<QColor> ground = LevelGround(chart.limits->summaryLevel);
+    palette.setColor(QPalette::Window, ground.value_or(QColor(255, 255, 255)));
+    palette.setColor(QPalette::WindowText, Qt::black);
+    limitSummary_->setPalette(palette);
 }
 
 void PeriodSummaryWindow::SelectMonthRow(int index) {

@@ -8,6 +8,7 @@
 #include "core/ui/SecondaryWindow.h"
 #include "register/PeriodSummary.h"
 
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QTableWidget;
@@ -15,6 +16,7 @@ class QTableWidget;
 namespace zazeri {
 
 class PeriodChartView;
+struct PeriodChart;
 class SettingsStore;
 class WindowLinks;
 
@@ -48,6 +50,8 @@ class PeriodSummaryWindow : public SecondaryWindow {
 
     QTableWidget* Grid() const { return grid_; }
     PeriodChartView* Chart() const { return chart_; }
+    // The agreement year's short summary under the chart (hidden while the limit checks are off).
+    QLabel* LimitSummary() const { return limitSummary_; }
     const PeriodSummary& Summary() const { return summary_; }
 
   protected:
@@ -59,6 +63,7 @@ class PeriodSummaryWindow : public SecondaryWindow {
     void SetPeriod(const Period& period);
     void ShowSummary();
     void ShowSelectedMonth();
+    void ShowLimitSummary(const PeriodChart& chart);
     void SelectMonthRow(int index);
     void ApplySizeLimits();
     CalendarDate Today() const;
@@ -69,6 +74,7 @@ class PeriodSummaryWindow : public SecondaryWindow {
     QLineEdit* endYearMemo_ = nullptr;
     QLineEdit* endMonthMemo_ = nullptr;
     PeriodChartView* chart_ = nullptr;
+    QLabel* limitSummary_ = nullptr;
     QTableWidget* grid_ = nullptr;
 };
 

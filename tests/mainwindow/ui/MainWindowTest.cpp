@@ -24,12 +24,15 @@
 #include "mainwindow/ui/DayGridModel.h"
 #include "mainwindow/ui/HandTimeDialog.h"
 #include "mainwindow/ui/JumpDialog.h"
+#include "mainwindow/ui/LimitIndicator.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "mainwindow/ui/PayWindow.h"
 #include "mainwindow/ui/PresetMemoDialog.h"
 #include "mainwindow/ui/PresetTimeDialog.h"
 #include "register/DayEntry.h"
+#include "register/LimitMonthFiles.h"
 #include "register/MonthStore.h"
+#include "register/OvertimeLimitRows.h"
 #include "register/SettingsRules.h"
 #include "register/ui/WindowLinks.h"
 
@@ -80,6 +83,25 @@ int ColumnsWidth(const QTableView* grid) {
     int width = 0;
     for (int c = 0; c < grid->model()->columnCount(); ++c) width += grid->columnWidth(c);
     return width;
+}
+
+// Hand-entered overtime of four hours on each of the first working days of March 2004 (a recalculation
+// keeps it), and hours of legal-holiday work on Sunday the 7th.
+void HandOvertime(MonthRecord& month, int fourHourDays, MinuteCount legalHolidayWork = 0) {
+    int given = 0;
+    for (int r = 0; r < month.dayCount && given < fourHourDays; ++r) {
+        DayRecord& row = month.rows[r];
+        if (row.mark != "  ") continue;
+        row.overtime = " 4:00";
+        row.overtimeHand = "*";
+        ++given;
+    }
+    if (legalHolidayWork > 0) {
+        DayRecord& sunday = month.rows[6];
+        sunday.legalHoliday = "*";
+        sunday.overtime = FormatTimeText(legalHolidayWork, 2, false);
+        sunday.overtimeHand = "*";
+    }
 }
 
 QLineEdit* OpenEditor(DayGrid* grid) {
@@ -587,6 +609,141 @@ class MainWindowTest : public QObject {
         QVERIFY(window_->BarShown());
         QTRY_COMPARE(window_->height(), height + 16);
         QCOMPARE(window_->height(), window_->MinimumWindowSize().height());
+    }
+
+    // The side panel's 36協定 box: this month's overtime against the monthly limit in the colour of the
+    // month's level, every check in its tooltip, hidden with the checks off.
+    void limitBoxShowsTheMonthsStandingInItsLevelsColour() {
+        auto* box = window_->findChild<QLabel*>("KyoteiPanel");
+        QVERIFY(box);
+        const struct {
+            const char* what;
+            bool specialClause;
+            int fourHourDays;
+            MinuteCount legalHolidayWork;
+            LimitLevel level;
+            const char* text;
+            const char* check;
+        } cases[] = {
+            {"within", true, 5, 0, LimitLevel::kOk, "20:00/45:00", "今月の時間外労働 20:00 / 45:00  範囲内"},
+            {"at the warning level", true, 9, 0, LimitLevel::kWarn, "36:00/45:00",
+             "今月の時間外労働 36:00 / 45:00  警告"},
+            {"over 45:00 without a special clause", false, 12, 0, LimitLevel::kOver, "48:00/45:00",
+             "今月の時間外労働 48:00 / 45:00  超過"},
+            {"100:00 with legal-holiday work", true, 20, 20 * 60, LimitLevel::kOver, "80:00/45:00",
+             "今月の時間外＋休日労働 100:00 / 100:00 未満  超過"},
+        };
+        QSet<QRgb> grounds;
+        for (const auto& c : cases) {
+            store_->record().kyoteiTokubetsu = c.specialClause;
+            FillMarch2004(window_->Month());
+            HandOvertime(window_->Month(), c.fourHourDays, c.legalHolidayWork);
+            window_->ShowPanel();
+            QVERIFY2(box->isVisible(), c.what);
+            QCOMPARE(box->text(), QString::fromUtf8("36協定\n") + c.text);
+            QVERIFY2(window_->Limits().Row() && window_->Limits().Row()->level == c.level, c.what);
+            const QString tip = box->toolTip();
+            QVERIFY2(tip.contains(QString::fromUtf8(c.check)), qPrintable(tip));
+            QVERIFY2(tip.contains(QString::fromUtf8("年度の累計")), c.what);
+            QVERIFY2(tip.contains(QString::fromUtf8("安全側")), c.what);
+            QCOMPARE(tip.contains(QString::fromUtf8("2～6か月平均の最高")), c.specialClause);
+            QCOMPARE(tip.contains(QString::fromUtf8("45:00 を超えた月")), c.specialClause);
+            grounds.insert(box->palette().color(QPalette::Window).rgb());
+        }
+        QCOMPARE(grounds.size(), 3);  // a colour for each level
+
+        store_->record().kyoteiCheck = false;
+        window_->ShowPanel();
+        QVERIFY(!box->isVisible());
+        QVERIFY(!window_->Limits().Row());
+    }
+
+    // The other months are read when the month or the limits change (or at a save), not at every
+    // recalculation; a month whose file cannot be read is named, and the figures say they are not whole.
+    void limitBoxReadsTheOtherMonthsOnceAndNamesAnUnreadableOne() {
+        auto* box = window_->findChild<QLabel*>("KyoteiPanel");
+        const std::string folder = LimitSourceOf(*store_).months.dataFolder;
+        testing::WriteLimitMonth(folder, {{2004, 1}, 50 * 60, 0});
+        QDir().mkpath(QString::fromStdString(folder + "/" + MonthFileName(2004, 2)));
+        window_->Limits().Cache().Forget();
+        window_->ShowPanel();
+        const int reads = window_->Limits().Cache().Reads();
+        for (const int days : {1, 2, 3}) {
+            HandOvertime(window_->Month(), days);
+            window_->Recalculate(true);
+            QCOMPARE(box->text(), QString::fromUtf8("36協定\n%1:00/45:00").arg(days * 4));
+        }
+        QCOMPARE(window_->Limits().Cache().Reads(), reads);
+        const QString tip = box->toolTip();
+        QVERIFY2(tip.contains(QString::fromUtf8("読めない月")) && tip.contains("2004/02"), qPrintable(tip));
+        // January's 50:00 is in the averages that end in March.
+        QVERIFY2(tip.contains(QString::fromUtf8("（3か月）")), qPrintable(tip));
+        store_->record().kyoteiMonthLimit = "40:00";
+        window_->ShowPanel();
+        QCOMPARE(window_->Limits().Cache().Reads(), reads + 1);
+    }
+
+    // A save that takes the month to a worse level says so once, in a notice that waits for nobody; the
+    // next save at that level says nothing, nor does a save after a restart, which reads the level from
+    // the file; a save at a session's end opens nothing.
+    void aSaveCrossingALevelIsToldOnce() {
+        QStringList notices, boxes;
+        const auto watch = [&](MainWindow& window) {
+            window.Services().notice = [&](QMessageBox::Icon, const QString&, const QString& text) {
+                notices << text;
+                QVERIFY(!QApplication::activeModalWidget());
+            };
+            window.Services().message = [&](QMessageBox::Icon, const QString&, const QString& text) {
+                boxes << text;
+            };
+        };
+        watch(*window_);
+        QVERIFY(window_->LoadMonthShown(2004, 3, true));
+        const auto saveWith = [&](MainWindow& window, int fourHourDays) {
+            HandOvertime(window.Month(), fourHourDays);
+            QVERIFY(window.SaveMonthShown());
+        };
+        saveWith(*window_, 8);  // 32:00
+        QCOMPARE(notices.size(), 0);
+        // A save that fails tells nothing of the limits: the file keeps its level.
+        const QString file =
+            QString::fromStdString(LimitSourceOf(*store_).months.dataFolder + "/" + MonthFileName(2004, 3));
+        QVERIFY(QFile::remove(file) && QDir().mkpath(file));
+        HandOvertime(window_->Month(), 9);
+        QVERIFY(!window_->SaveMonthShown());
+        QCOMPARE(notices.size(), 0);
+        QCOMPARE(boxes.size(), 1);
+        QVERIFY(QDir().rmdir(file));
+        boxes.clear();
+        saveWith(*window_, 9);  // 36:00, the warning level of 45:00
+        QCOMPARE(notices.size(), 1);
+        QVERIFY2(notices[0].contains("2004/03") && notices[0].contains(QString::fromUtf8("警告")),
+                 qPrintable(notices[0]));
+        saveWith(*window_, 10);  // 40:00
+        QCOMPARE(notices.size(), 1);
+
+        // Another run of the program on the same files.
+        window_.reset();
+        window_ = MakeMainWindow();
+        std::string error;
+        QVERIFY(window_->AttachStore(store_.get(), &error));
+        QVERIFY(window_->LoadMonthShown(2004, 3, true));
+        watch(*window_);
+        saveWith(*window_, 10);
+        QCOMPARE(notices.size(), 1);
+        QVERIFY(window_->Limits().Row() && window_->Limits().Row()->level == LimitLevel::kWarn);
+
+        // Over the monthly limit without a special clause, typed at the session's end.
+        store_->record().kyoteiTokubetsu = false;
+        store_->record().endAutoIn = 0;  // no clock-out, which would show today's month
+        window_->SettingsRegistered();
+        window_->show();
+        HandOvertime(window_->Month(), 12);
+        QVERIFY(window_->ShutdownRequested());
+        QCOMPARE(notices.size(), 1);
+        QCOMPARE(boxes, QStringList());
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(window_->Limits().Row() && window_->Limits().Row()->level == LimitLevel::kOver);
     }
 
   private:

@@ -12,6 +12,7 @@
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
 #include "print/ui/PeriodReport.h"
+#include "register/LimitMonthFiles.h"
 #include "register/ui/PeriodChartPainter.h"
 #include "summary/MonthFiles.h"
 
@@ -231,6 +232,44 @@ class PeriodReportTest : public QObject {
                                        &screen);
         QVERIFY(!layout.HoursScale().has_value());
         QVERIFY(!layout.YenScale().has_value());
+    }
+
+    // The printed chart carries the agreement's limit lines and, under it, the agreement year's summary
+    // as the period window shows them; with the checks off neither.
+    void theChartPrintsTheLimitsAndTheAgreementYear() {
+        store_->record().yearPrintGraph = true;
+        testing::WriteLimitMonth(dir_->path().toStdString(), {{2023, 6}, 50 * 60, 0});
+        const auto limitPixels = [this](PeriodReport& form) {
+            const PlacedBand* band = Bands(form.Report().Engine().Pages()[0], *form.ChartBand()).at(0);
+            const double dotsPerMm = 300 / 25.4;
+            QImage paper(int(band->rect.width() * dotsPerMm) + 1, int(band->rect.height() * dotsPerMm) + 1,
+                         QImage::Format_RGB32);
+            paper.setDotsPerMeterX(int(dotsPerMm * 1000));
+            paper.setDotsPerMeterY(int(dotsPerMm * 1000));
+            paper.fill(Qt::white);
+            QPainter painter(&paper);
+            band->paint(painter,
+                        QRectF(0, 0, band->rect.width() * dotsPerMm, band->rect.height() * dotsPerMm));
+            painter.end();
+            int count = 0;
+            for (int y = 0; y < paper.height(); ++y)
+                for (int x = 0; x < paper.width(); ++x) count += paper.pixel(x, y) == qRgb(136, 34, 85);
+            return count;
+        };
+        for (const bool on : {true, false}) {
+            store_->record().kyoteiCheck = on;
+            auto form = Form({2023, 4}, {2024, 3});
+            QVERIFY(form->Report().Engine().Generate());
+            const PeriodChart& chart = form->Chart();
+            QCOMPARE(chart.limits.has_value(), on);
+            QCOMPARE(limitPixels(*form) > 0, on);
+            if (!on) continue;
+            QCOMPARE(chart.limits->averageLimit, std::optional<MinuteCount>(80 * 60));
+            const QString summary = FromCp932(chart.limits->summary);
+            QVERIFY2(summary.startsWith(
+                         QString::fromUtf8("36協定 2023/04～2024/03  警告\n時間外 50:00 / 720:00\n")),
+                     qPrintable(summary));
+        }
     }
 
     void thePdfHoldsThePages() {

@@ -20,6 +20,7 @@
 #include "mainwindow/ui/DayGridModel.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "print/ui/ReportPreview.h"
+#include "register/LimitMonthFiles.h"
 #include "register/SettingsRules.h"
 #include "register/ui/WindowLinks.h"
 #include "summary/MonthFiles.h"
@@ -246,6 +247,47 @@ class PeriodSummaryWindowTest : public QObject {
         QVERIFY(!window_->Chart()->Layout().YenScale().has_value());
     }
 
+    // A year that crosses the limits: each month's row on the ground of its worst level, the chart with the
+    // monthly limit's and the average limit's lines inside its scale, and the agreement year in one line;
+    // with the checks off none of it.
+    void aYearAgainstTheLimitsColoursItsRowsAndDrawsTheLimits() {
+        WriteLimitMonths({{{2023, 7}, 50 * 60, 0},        // over 45:00, one of the six allowed: warning
+                          {{2023, 8}, 80 * 60, 20 * 60},  // 100:00 with legal-holiday work: over
+                          {{2023, 9}, 20 * 60, 0}});      // within: the highest average is 75:00 over Jul-Aug
+        window_->CurrentYearPeriod();
+        QTableWidget* grid = window_->Grid();
+        const auto ground = [grid](int row) { return grid->item(row, kPeriodOvertime)->background(); };
+        const QBrush within = ground(0);
+        QCOMPARE(within.style(), Qt::NoBrush);
+        QVERIFY(ground(3).style() != Qt::NoBrush);  // 2023/07
+        QVERIFY(ground(4).style() != Qt::NoBrush);  // 2023/08
+        QVERIFY(ground(3).color() != ground(4).color());
+        QCOMPARE(ground(4).color(), grid->item(4, 0)->background().color());  // the whole row
+        QCOMPARE(ground(5).style(), Qt::NoBrush);                             // 2023/09
+        QCOMPARE(grid->item(12, 0)->background().color(), window_->palette().button().color());  // 合計
+
+        const PeriodChart& chart = window_->Chart()->Chart();
+        QVERIFY(chart.limits.has_value());
+        QCOMPARE(chart.limits->monthLimit, 45 * 60);
+        QCOMPARE(chart.limits->averageLimit, std::optional<MinuteCount>(80 * 60));
+        QCOMPARE(chart.LevelOf(4), LimitLevel::kOver);
+        const std::optional<ChartScale> scale = window_->Chart()->Layout().HoursScale();
+        QVERIFY(scale && 2 * (scale->last - 80 * 60) >= scale->step);
+
+        QLabel* summary = window_->LimitSummary();
+        QVERIFY(summary->isVisible());
+        const QString text = summary->text();
+        for (const char* part : {"36協定 2023/04～2024/03", "時間外 150:00 / 720:00", "休日労働 20:00",
+                                 "45:00 超 2か月 / 6", "最高平均 75:00（2か月 2023/08まで）", "超過"})
+            QVERIFY2(text.contains(QString::fromUtf8(part)), qPrintable(text));
+
+        f_.store->record().kyoteiCheck = false;
+        window_->Calculate();
+        QVERIFY(!summary->isVisible());
+        QVERIFY(!window_->Chart()->Chart().limits);
+        QCOMPARE(ground(4).style(), Qt::NoBrush);
+    }
+
     void csvExportWritesTheEngineLinesAndRemembersTheFolder() {
         const QString path = f_.dataDir->filePath("out/period.csv");
         QDir().mkpath(f_.dataDir->filePath("out"));
@@ -352,6 +394,20 @@ class PeriodSummaryWindowTest : public QObject {
 
   private:
     QString Field(const char* name) const { return window_->findChild<QLineEdit*>(name)->text(); }
+    // Month files with overtime on their day rows (and totals, so that the months have data).
+    void WriteLimitMonths(const std::vector<testing::LimitMonth>& months) {
+        const std::string folder = f_.store->paths().dataRoot;
+        for (const testing::LimitMonth& m : months) {
+            testing::WriteLimitMonth(folder, m);
+            const std::string path = folder + "/" + MonthFileName(m.month.year, m.month.month);
+            SectionedFile file;
+            QVERIFY(file.Load(path, nullptr));
+            file.Write("System", "SyukinDay", "20.0");
+            file.Write("System", "ZazeriTime", FormatTimeText(m.overtime + m.legalHolidayWork, 4, false));
+            QVERIFY(file.Save(path, nullptr));
+        }
+    }
+
     void SetField(const char* name, const char* text) { window_->findChild<QLineEdit*>(name)->setText(text); }
     void Click(const char* name) {
         QTest::mouseClick(window_->findChild<QPushButton*>(name), Qt::LeftButton);

@@ -1,0 +1,111 @@
+#include "register/LimitTexts.h"
+
+#include "core/Cp932.h"
+#include "core/TextForms.h"
+
+namespace zazeri {
+namespace {
+
+std::string MonthText(YearMonth m) {
+    return PadNumber(m.year, 4, '0') + "/" + PadNumber(m.month, 2, '0');
+}
+
+std::string Of(std::int64_t figure, const std::string& limit) {
+    return " " + LimitTimeText(figure) + " / " + limit;
+}
+
+}  // namespace
+
+std::string LimitCheckText(const LimitCheckResult& c, const LimitSettings& s) {
+    std::string line;
+    switch (c.check) {
+        case LimitCheck::kMonth:
+            line = Cp932Literal("今月の時間外労働") + Of(c.figure, LimitTimeText(c.limit));
+            break;
+        case LimitCheck::kSpecialMonth:
+            line = Cp932Literal("今月の時間外＋休日労働") + Of(c.figure, LimitTimeText(c.limit)) +
+                   Cp932Literal(" 未満");
+            break;
+        case LimitCheck::kYear:
+        case LimitCheck::kSpecialYear:
+            line = Cp932Literal(c.check == LimitCheck::kYear && s.specialClause ? "年度の累計（通常の上限）"
+                                                                                : "年度の累計") +
+                   Of(c.figure, LimitTimeText(c.limit));
+            break;
+        case LimitCheck::kMonthsOver:
+            line = LimitTimeText(s.monthLimit) + Cp932Literal(" を超えた月 ") + std::to_string(c.figure) +
+                   " / " + std::to_string(c.limit) + Cp932Literal("回");
+            break;
+        case LimitCheck::kAverage:
+            line = Cp932Literal("2～6か月平均の最高");
+            if (c.averageMonths == 0)
+                line += Cp932Literal(" （前の月がまだありません）");
+            else
+                line += Of(c.figure, LimitTimeText(c.limit)) + Cp932Literal("（") +
+                        std::to_string(c.averageMonths) + Cp932Literal("か月）");
+            break;
+    }
+    return line + "  " + LimitLevelCaption(c.level);
+}
+
+std::string LimitLevelCaption(LimitLevel level) {
+    switch (level) {
+        case LimitLevel::kWarn:
+            return Cp932Literal("警告");
+        case LimitLevel::kOver:
+            return Cp932Literal("超過");
+        case LimitLevel::kOk:
+            break;
+    }
+    return Cp932Literal("範囲内");
+}
+
+std::string LimitStandingText(const LimitRow& row, const LimitSettings& settings, bool lineBreak) {
+    return Cp932Literal("36協定") + (lineBreak ? "\n" : " ") + LimitTimeText(row.figures.overtime) +
+           (lineBreak ? "/" : " / ") + LimitTimeText(settings.monthLimit);
+}
+
+std::string LimitStandingTip(const LimitRow& row, const LimitSettings& settings, const std::string& error) {
+    const YearMonth start = AgreementYearStart(row.month(), settings.yearStartMonth);
+    std::string tip = Cp932Literal("36協定 ") + MonthText(row.month()) + "  " + LimitLevelCaption(row.level) +
+                      Cp932Literal("（年度 ") + MonthText(start) + Cp932Literal("～、特別条項") +
+                      Cp932Literal(settings.specialClause ? "あり）" : "なし）");
+    for (const LimitCheckResult& c : row.checks) tip += "\n" + LimitCheckText(c, settings);
+    if (row.figures.legalHolidayWork > 0)
+        tip += "\n" + Cp932Literal("（今月の休日労働 ") + LimitTimeText(row.figures.legalHolidayWork) +
+               Cp932Literal("）");
+    if (!error.empty() || !row.complete) {
+        tip += "\n" + Cp932Literal("読めない月は0時間として数えています:");
+        if (!error.empty()) tip += "\n" + error;
+    }
+    return tip + "\n" + LimitSafeSideNote();
+}
+
+std::string LimitYearSummaryText(const Period& year, const LimitSummary& summary,
+                                 const LimitSettings& settings) {
+    std::string text = Cp932Literal("36協定 ") + MonthText(year.start) + Cp932Literal("～") +
+                       MonthText(year.end) + "  " + LimitLevelCaption(summary.level);
+    if (!summary.complete) text += Cp932Literal("（読めない月あり）");
+    text += "\n" + Cp932Literal("時間外 ") + LimitTimeText(summary.overtime) + " / " +
+            LimitTimeText(settings.specialClause ? settings.specialYearLimit : settings.yearLimit);
+    if (summary.legalHolidayWork > 0)
+        text += Cp932Literal("、休日労働 ") + LimitTimeText(summary.legalHolidayWork);
+    text += "\n" + LimitTimeText(settings.monthLimit) + Cp932Literal(" 超 ") +
+            std::to_string(summary.monthsOver) + Cp932Literal("か月");
+    if (settings.specialClause) text += " / " + std::to_string(settings.monthsOverAllowed);
+    if (summary.highestAverageMonths > 0) {
+        text += Cp932Literal("、最高平均 ") + LimitTimeText(summary.highestAverage) + Cp932Literal("（") +
+                std::to_string(summary.highestAverageMonths) + Cp932Literal("か月 ") +
+                MonthText(summary.highestAverageEnd) + Cp932Literal("まで）");
+        if (settings.specialClause) text += " / " + LimitTimeText(settings.averageLimit);
+    }
+    return text;
+}
+
+std::string LimitSafeSideNote() {
+    return Cp932Literal(
+        "残業は設定した定時を超えた時間です。定時が8時間より短いときは法定内の時間も\n"
+        "含むため、判定は安全側（厳しめ）になります。");
+}
+
+}  // namespace zazeri
