@@ -59,6 +59,7 @@ int main(int argc, char* argv[]) {
     if (const auto answered = zazeri::AnswerBeforeWindows(argc, argv, {"zazeri", kUsage}, !down))
         return *answered;
     zazeri::ShutdownSignals::HoldUntilInstalled();
+    zazeri::ShutdownSignals::IgnoreClosedOutput();
     zazeri::AllowDownWithoutDisplay(argc, argv);
     QApplication app(argc, argv);
     zazeri::InstallJapaneseQtTexts();

@@ -30,6 +30,7 @@ int main(int argc, char* argv[]) {
     if (const auto answered = zazeri::AnswerBeforeWindows(argc, argv, {"nappo", kUsage}, true))
         return *answered;
     zazeri::ShutdownSignals::HoldUntilInstalled();
+    zazeri::ShutdownSignals::IgnoreClosedOutput();
     QApplication app(argc, argv);
     zazeri::InstallJapaneseQtTexts();
     QApplication::setApplicationName("nappo");

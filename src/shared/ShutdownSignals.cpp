@@ -32,6 +32,10 @@ void ShutdownSignals::HoldUntilInstalled() {
     ::pthread_sigmask(SIG_BLOCK, &set, nullptr);
 }
 
+void ShutdownSignals::IgnoreClosedOutput() {
+    std::signal(SIGPIPE, SIG_IGN);
+}
+
 ShutdownSignals::ShutdownSignals(QObject* parent) : QObject(parent) {
     // A signal that came while they were held is taken once this ends; its byte waits for the event loop.
     // Without a socket pair there is no handler, and the signals end the program as they always would.

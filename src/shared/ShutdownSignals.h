@@ -16,6 +16,11 @@ class ShutdownSignals : public QObject {
     // is not lost: the signal waits and is taken when the object below is made.
     static void HoldUntilInstalled();
 
+    // A standard error that nobody reads any more (the terminal closed, or the program that started this one
+    // ended and took its pipe along) must not end the program in the middle of its work: a write there fails
+    // instead of raising SIGPIPE. Called first thing in main, as the above.
+    static void IgnoreClosedOutput();
+
     // Installs the handlers and lets held signals through; one object per process.
     explicit ShutdownSignals(QObject* parent = nullptr);
     ~ShutdownSignals() override;

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/ui/QtText.h"
+#include "core/ui/WindowParts.h"
 #include "register/SettingRanges.h"
 
 namespace zazeri {
@@ -80,7 +81,7 @@ LimitsPage::LimitsPage(QWidget* parent) : SettingPage(parent) {
         boxes_[i] = SettingBox(b.special ? static_cast<QWidget*>(specialGroup_) : group,
                                (std::string(b.key) + "Memo").c_str(), b.hint);
         boxes_[i]->setFixedWidth(64);
-        into->addWidget(new QLabel(U(b.caption)), row, 0);
+        into->addWidget(FieldLabel(boxes_[i]->parentWidget(), b.caption, boxes_[i]), row, 0);
         into->addWidget(boxes_[i], row, 1);
         into->addWidget(new QLabel(U(b.unit)), row, 2);
         // A value the key does not take goes back to the one before, as the box is left.

@@ -201,7 +201,7 @@ void WorkPayPage::BuildPayGroup(QWidget* group) {
             QLineEdit* box = SizedBox(group, rate.name, rate.hint, 10);
             RewriteOnEntering(box, MoneyForEditing);
             RewriteOnLeaving(box, RateOnLeave);
-            layout->addWidget(new QLabel(U(rate.label), group), row, 0);
+            layout->addWidget(FieldLabel(group, rate.label, box), row, 0);
             layout->addWidget(box, row, 1);
             ++row;
         }

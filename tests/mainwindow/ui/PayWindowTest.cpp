@@ -24,7 +24,7 @@ class PayWindowTest : public QObject {
             store.record().escKeyMin = true;
             std::string error;
             // Wholly on the 800 × 600 screen of the offscreen platform, where it stays.
-            if (!store.SavePlacement("TTotal", {40, 140, {}, {}}, &error)) qWarning() << error.c_str();
+            if (!store.SavePlacement("TTotal", {20, 140, {}, {}}, &error)) qWarning() << error.c_str();
         }));
     }
     void cleanup() { f_.Close(); }
@@ -42,7 +42,7 @@ class PayWindowTest : public QObject {
 
     void positionIsRestoredAndStored() {
         PayWindow* total = f_.main->Total();
-        QCOMPARE(total->pos(), QPoint(140, 40));
+        QCOMPARE(total->pos(), QPoint(140, 20));
         total->move(200, 150);
         std::string error;
         QVERIFY(f_.main->SavePlacement(&error));
