@@ -94,10 +94,10 @@ std::string LimitYearSummaryText(const Period& year, const LimitSummary& summary
             std::to_string(summary.monthsOver) + Cp932Literal("か月");
     if (settings.specialClause) text += " / " + std::to_string(settings.monthsOverAllowed);
     if (summary.highestAverageMonths > 0) {
-        text += Cp932Literal("、最高平均 ") + LimitTimeText(summary.highestAverage) + Cp932Literal("（") +
-                std::to_string(summary.highestAverageMonths) + Cp932Literal("か月 ") +
-                MonthText(summary.highestAverageEnd) + Cp932Literal("まで）");
+        text += Cp932Literal("、最高平均 ") + LimitTimeText(summary.highestAverage);
         if (settings.specialClause) text += " / " + LimitTimeText(settings.averageLimit);
+        text += Cp932Literal("（") + std::to_string(summary.highestAverageMonths) + Cp932Literal("か月 ") +
+                MonthText(summary.highestAverageEnd) + Cp932Literal("まで）");
     }
     return text;
 }

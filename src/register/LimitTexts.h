@@ -26,8 +26,8 @@ std::string LimitStandingTip(const LimitRow& row, const LimitSettings& settings,
                              const std::string& error = "");
 
 // The agreement year from its first month to the last of rows in three lines: "36協定 2024/04～2025/03
-// 超過", "時間外 520:00 / 720:00、休日労働 12:00", "45:00 超 7か月 / 6、最高平均 85:30（3か月 2024/09まで）
-// / 80:00".
+// 超過", "時間外 520:00 / 720:00、休日労働 12:00", "45:00 超 7か月 / 6、最高平均 85:30 / 80:00（3か月
+// 2024/09まで）": each figure beside its limit.
 std::string LimitYearSummaryText(const Period& year, const LimitSummary& summary,
                                  const LimitSettings& settings);
 

@@ -278,7 +278,7 @@ class PeriodSummaryWindowTest : public QObject {
         QVERIFY(summary->isVisible());
         const QString text = summary->text();
         for (const char* part : {"36協定 2023/04～2024/03", "時間外 150:00 / 720:00", "休日労働 20:00",
-                                 "45:00 超 2か月 / 6", "最高平均 75:00（2か月 2023/08まで）", "超過"})
+                                 "45:00 超 2か月 / 6", "最高平均 75:00 / 80:00（2か月 2023/08まで）", "超過"})
             QVERIFY2(text.contains(QString::fromUtf8(part)), qPrintable(text));
 
         f_.store->record().kyoteiCheck = false;
