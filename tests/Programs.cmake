@@ -38,6 +38,15 @@ if(TARGET zazeri AND TARGET zazeri-cli)
   set_tests_properties(InstallTest PROPERTIES LABELS programs SKIP_RETURN_CODE 77)
 endif()
 
+# The window and the settings dialog as a screen reader reads them over AT-SPI, on a virtual X display
+# (exit 77, skipped, where the accessibility bus or its Python binding is missing).
+if(TARGET zazeri AND TARGET zazeri-cli)
+  add_test(NAME ScreenReaderTest
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/programs/screen-reader.sh $<TARGET_FILE:zazeri>
+                   $<TARGET_FILE:zazeri-cli> ${CMAKE_CURRENT_SOURCE_DIR}/run-in-temp-home.sh)
+  set_tests_properties(ScreenReaderTest PROPERTIES LABELS programs SKIP_RETURN_CODE 77 TIMEOUT 120)
+endif()
+
 # The programs' command lines without a display, the manual page of zazeri-cli and its bash completion.
 if(TARGET zazeri AND TARGET zazeri-cli)
   add_test(NAME CommandLineTest

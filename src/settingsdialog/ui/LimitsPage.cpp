@@ -82,6 +82,8 @@ LimitsPage::LimitsPage(QWidget* parent) : SettingPage(parent) {
                                (std::string(b.key) + "Memo").c_str(), b.hint);
         boxes_[i]->setFixedWidth(64);
         into->addWidget(FieldLabel(boxes_[i]->parentWidget(), b.caption, boxes_[i]), row, 0);
+        // Both groups have a "年の上限": a screen reader names the group's, as the eye sees it.
+        if (b.special) boxes_[i]->setAccessibleName(U("特別条項 ") + U(b.caption));
         into->addWidget(boxes_[i], row, 1);
         into->addWidget(new QLabel(U(b.unit)), row, 2);
         // A value the key does not take goes back to the one before, as the box is left.
