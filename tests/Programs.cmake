@@ -47,6 +47,14 @@ if(TARGET zazeri AND TARGET zazeri-cli)
   set_tests_properties(ScreenReaderTest PROPERTIES LABELS programs SKIP_RETURN_CODE 77 TIMEOUT 120)
 endif()
 
+# zazeri as a Wayland client of a headless weston (exit 77, skipped, without weston or qt6-wayland).
+if(TARGET zazeri AND TARGET zazeri-cli)
+  add_test(NAME WaylandTest
+           COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/run-in-temp-home.sh ${CMAKE_CURRENT_SOURCE_DIR}/programs/wayland.sh
+                   $<TARGET_FILE:zazeri> $<TARGET_FILE:zazeri-cli>)
+  set_tests_properties(WaylandTest PROPERTIES LABELS programs SKIP_RETURN_CODE 77 TIMEOUT 120)
+endif()
+
 # The programs' command lines without a display, the manual page of zazeri-cli and its bash completion.
 if(TARGET zazeri AND TARGET zazeri-cli)
   add_test(NAME CommandLineTest

@@ -1,0 +1,57 @@
+#!/bin/sh
+# zazeri as a Wayland client, on a headless weston: a run stores the window's size but keeps the position an
+# earlier X11 run stored (a Wayland client is never told where its window is), and a second start hands its
+# activation token to the first and ends. Exit 77 (skipped) without weston or Qt's Wayland platform.
+# Usage: run-in-temp-home.sh wayland.sh ZAZERI ZAZERI_CLI
+set -u
+zazeri=$1
+cli=$2
+command -v weston >/dev/null || { echo "weston missing: not run under Wayland"; exit 77; }
+ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 ||
+    { echo "Qt's Wayland platform (qt6-wayland) missing: not run under Wayland"; exit 77; }
+[ -n "${XDG_RUNTIME_DIR:-}" ] && [ -n "${XDG_CONFIG_HOME:-}" ] || { echo "run it in a home of its own"; exit 2; }
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+# Waits up to ten seconds for a file to appear.
+wait_for_file() {
+    for _ in $(seq 100); do
+        [ -e "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Settings as an earlier run under X11 left them.
+"$cli" config set SimeDay 31 >/dev/null || fail "zazeri-cli config set"
+conf=$XDG_CONFIG_HOME/Mirevo/Zazeri/Zazeri.conf
+printf '[Position]\r\nTZazeriMain.Top=120\r\nTZazeriMain.Left=340\r\n' >>"$conf"
+
+unset DISPLAY
+weston --backend=headless-backend.so --socket=zazeri-test --idle-time=0 >"$XDG_RUNTIME_DIR/weston.log" 2>&1 &
+compositor=$!
+trap 'kill $compositor 2>/dev/null' EXIT
+wait_for_file "$XDG_RUNTIME_DIR/zazeri-test" || { cat "$XDG_RUNTIME_DIR/weston.log"; fail "weston did not start"; exit 1; }
+export WAYLAND_DISPLAY=zazeri-test QT_QPA_PLATFORM=wayland
+
+"$zazeri" &
+first=$!
+# The single-instance socket is up once the window is.
+wait_for_file "$XDG_RUNTIME_DIR/TZazeriMain" || fail "zazeri did not start"
+sleep 1
+XDG_ACTIVATION_TOKEN=from-the-launcher timeout 10 "$zazeri"
+status=$?
+[ "$status" -eq 0 ] || fail "the second start ended with $status"
+kill -0 $first 2>/dev/null || fail "the second start ended the first"
+
+kill -TERM $first
+wait $first
+status=$?
+[ "$status" -eq 0 ] || fail "zazeri ended with $status on SIGTERM"
+grep -q '^TZazeriMain\.Top=120' "$conf" || fail "the stored top changed: $(grep 'TZazeriMain\.Top' "$conf")"
+grep -q '^TZazeriMain\.Left=340' "$conf" || fail "the stored left changed: $(grep 'TZazeriMain\.Left' "$conf")"
+grep -q '^TZazeriMain\.Width=[1-9]' "$conf" || fail "the window's size was not stored"
+[ "$failures" -eq 0 ]
