@@ -9,7 +9,10 @@ cli=$2
 command -v weston >/dev/null || { echo "weston missing: not run under Wayland"; exit 77; }
 ls /usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so >/dev/null 2>&1 ||
     { echo "Qt's Wayland platform (qt6-wayland) missing: not run under Wayland"; exit 77; }
-[ -n "${XDG_RUNTIME_DIR:-}" ] && [ -n "${XDG_CONFIG_HOME:-}" ] || { echo "run it in a home of its own"; exit 2; }
+if [ -z "${XDG_RUNTIME_DIR:-}" ] || [ -z "${XDG_CONFIG_HOME:-}" ]; then
+    echo "run it in a home of its own (run-in-temp-home.sh)"
+    exit 2
+fi
 
 failures=0
 fail() {
