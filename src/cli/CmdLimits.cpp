@@ -32,10 +32,6 @@ struct Options {
     bool check = false;
 };
 
-std::string MonthText(YearMonth m) {
-    return PadNumber(m.year, 4, '0') + "/" + PadNumber(m.month, 2, '0');
-}
-
 std::string LevelText(const LimitRow& row, bool withCause) {
     std::string text = LimitLevelName(row.level);
     if (withCause && row.level != LimitLevel::kOk)
@@ -44,7 +40,7 @@ std::string LevelText(const LimitRow& row, bool withCause) {
 }
 
 std::vector<std::string> Cells(const LimitRow& row, bool withCause) {
-    std::vector<std::string> cells = {MonthText(row.month()), LimitTimeText(row.figures.overtime),
+    std::vector<std::string> cells = {YearMonthLabel(row.month()), LimitTimeText(row.figures.overtime),
                                       LimitTimeText(row.figures.legalHolidayWork),
                                       LimitTimeText(row.figures.Total())};
     for (const auto& average : row.averages) cells.push_back(average ? LimitTimeText(*average) : "");
@@ -71,7 +67,7 @@ std::string TextLine(const std::vector<std::string>& cells) {
 
 std::string Summary(const Period& year, const std::vector<LimitRow>& rows, const LimitSettings& s) {
     const LimitSummary sum = SummariseLimits(rows, s);
-    std::string text = "\nagreement year " + MonthText(year.start) + " - " + MonthText(year.end) +
+    std::string text = "\nagreement year " + YearMonthLabel(year.start) + " - " + YearMonthLabel(year.end) +
                        ", special clause " + (s.specialClause ? "on" : "off") + "\n";
     text += "  overtime " + LimitTimeText(sum.overtime) + " of " +
             LimitTimeText(s.specialClause ? s.specialYearLimit : s.yearLimit);
@@ -83,7 +79,7 @@ std::string Summary(const Period& year, const std::vector<LimitRow>& rows, const
     if (sum.highestAverageMonths) {
         text += "  highest average " + LimitTimeText(sum.highestAverage) + " over " +
                 std::to_string(sum.highestAverageMonths) + " months ending " +
-                MonthText(sum.highestAverageEnd);
+                YearMonthLabel(sum.highestAverageEnd);
         if (s.specialClause) text += " (limit " + LimitTimeText(s.averageLimit) + ")";
         text += "\n";
     }

@@ -72,4 +72,8 @@ int MonthsBetween(YearMonth a, YearMonth b) {
     return (b.year - a.year) * 12 + (b.month - a.month);
 }
 
+std::string YearMonthLabel(YearMonth month) {
+    return PadNumber(month.year, 4, '0') + "/" + PadNumber(month.month, 2, '0');
+}
+
 }  // namespace zazeri

@@ -1,6 +1,8 @@
 #pragma once
 // Which calendar days a register month covers, under the monthly cut-off day (SimeDay).
 
+#include <string>
+
 #include "core/CalendarDate.h"
 #include "core/MonthRecord.h"
 
@@ -17,6 +19,8 @@ struct YearMonth {
 YearMonth AddMonths(YearMonth month, int count);
 // The months from a to b: negative when b lies before a.
 int MonthsBetween(YearMonth a, YearMonth b);
+// "2024/04" (month padded), as the period summary, the limit checks and their messages name a month.
+std::string YearMonthLabel(YearMonth month);
 
 struct RegisterRange {
     CalendarDate first;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/Cp932.h"
+#include "core/RegisterMonth.h"
 #include "register/LimitTexts.h"
 
 namespace zazeri {
@@ -19,8 +20,7 @@ std::optional<LimitRow> MonthLimitCache::Standing(const LimitSource& source, con
                            shown.month, &fresh.months, &error_);
         ++reads_;
         // The month on screen is known whatever its file holds (the window said so when it read it).
-        const std::string own =
-            PadNumber(shown.month.year, 4, '0') + "/" + PadNumber(shown.month.month, 2, '0') + ":";
+        const std::string own = YearMonthLabel(shown.month) + ":";
         std::string others;
         for (std::size_t at = 0; at < error_.size();) {
             const std::size_t end = std::min(error_.find('\n', at), error_.size());
@@ -45,8 +45,7 @@ bool CrossedLimitLevel(LimitLevel before, LimitLevel after) {
 }
 
 std::string LimitCrossingNotice(const LimitRow& row, const LimitSettings& settings) {
-    std::string text = Cp932Literal("36協定: ") + PadNumber(row.month().year, 4, '0') + "/" +
-                       PadNumber(row.month().month, 2, '0') + Cp932Literal(" が「") +
+    std::string text = Cp932Literal("36協定: ") + YearMonthLabel(row.month()) + Cp932Literal(" が「") +
                        LimitLevelCaption(row.level) + Cp932Literal("」になりました。");
     if (const LimitCheckResult* cause = row.Find(row.cause)) text += "\n" + LimitCheckText(*cause, settings);
     return text;

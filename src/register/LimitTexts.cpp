@@ -6,10 +6,6 @@
 namespace zazeri {
 namespace {
 
-std::string MonthText(YearMonth m) {
-    return PadNumber(m.year, 4, '0') + "/" + PadNumber(m.month, 2, '0');
-}
-
 std::string Of(std::int64_t figure, const std::string& limit) {
     return " " + LimitTimeText(figure) + " / " + limit;
 }
@@ -67,8 +63,8 @@ std::string LimitStandingText(const LimitRow& row, const LimitSettings& settings
 
 std::string LimitStandingTip(const LimitRow& row, const LimitSettings& settings, const std::string& error) {
     const YearMonth start = AgreementYearStart(row.month(), settings.yearStartMonth);
-    std::string tip = Cp932Literal("36協定 ") + MonthText(row.month()) + "  " + LimitLevelCaption(row.level) +
-                      Cp932Literal("（年度 ") + MonthText(start) + Cp932Literal("～、特別条項") +
+    std::string tip = Cp932Literal("36協定 ") + YearMonthLabel(row.month()) + "  " + LimitLevelCaption(row.level) +
+                      Cp932Literal("（年度 ") + YearMonthLabel(start) + Cp932Literal("～、特別条項") +
                       Cp932Literal(settings.specialClause ? "あり）" : "なし）");
     for (const LimitCheckResult& c : row.checks) tip += "\n" + LimitCheckText(c, settings);
     if (row.figures.legalHolidayWork > 0)
@@ -83,8 +79,8 @@ std::string LimitStandingTip(const LimitRow& row, const LimitSettings& settings,
 
 std::string LimitYearSummaryText(const Period& year, const LimitSummary& summary,
                                  const LimitSettings& settings) {
-    std::string text = Cp932Literal("36協定 ") + MonthText(year.start) + Cp932Literal("～") +
-                       MonthText(year.end) + "  " + LimitLevelCaption(summary.level);
+    std::string text = Cp932Literal("36協定 ") + YearMonthLabel(year.start) + Cp932Literal("～") +
+                       YearMonthLabel(year.end) + "  " + LimitLevelCaption(summary.level);
     if (!summary.complete) text += Cp932Literal("（読めない月あり）");
     text += "\n" + Cp932Literal("時間外 ") + LimitTimeText(summary.overtime) + " / " +
             LimitTimeText(settings.specialClause ? settings.specialYearLimit : settings.yearLimit);
@@ -97,7 +93,7 @@ std::string LimitYearSummaryText(const Period& year, const LimitSummary& summary
         text += Cp932Literal("、最高平均 ") + LimitTimeText(summary.highestAverage);
         if (settings.specialClause) text += " / " + LimitTimeText(settings.averageLimit);
         text += Cp932Literal("（") + std::to_string(summary.highestAverageMonths) + Cp932Literal("か月 ") +
-                MonthText(summary.highestAverageEnd) + Cp932Literal("まで）");
+                YearMonthLabel(summary.highestAverageEnd) + Cp932Literal("まで）");
     }
     return text;
 }

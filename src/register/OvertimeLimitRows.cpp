@@ -8,10 +8,6 @@
 namespace zazeri {
 namespace {
 
-std::string MonthLabel(YearMonth month) {
-    return PadNumber(month.year, 4, '0') + "/" + PadNumber(month.month, 2, '0');
-}
-
 YearMonth Later(YearMonth a, YearMonth b) {
     return MonthsBetween(a, b) > 0 ? b : a;
 }
@@ -31,7 +27,7 @@ bool ReadOvertimeMonths(const PeriodSource& source, YearMonth first, YearMonth l
         std::string message;
         if (!ReadMonthOvertime(source, m, &figures, &message)) {
             allRead = false;
-            if (error) *error += (error->empty() ? "" : "\n") + MonthLabel(m) + ": " + message;
+            if (error) *error += (error->empty() ? "" : "\n") + YearMonthLabel(m) + ": " + message;
         }
         months->push_back(figures);
     }

@@ -72,10 +72,6 @@ void CountDayMarks(const SectionedFile& file, const PeriodSource& source, MonthF
     figures.absence = ParseDecimalDef(FormatDecimal(6, 1, absence), 0, 0);
 }
 
-std::string MonthLabel(YearMonth month) {
-    return PadNumber(month.year, 4, '0') + "/" + PadNumber(month.month, 2, '0');
-}
-
 int MonthIndex(YearMonth month) {
     return MonthsBetween({0, 1}, month);
 }
@@ -177,7 +173,7 @@ Period PeriodFromFields(std::string_view startYear, std::string_view startMonth,
 }
 
 bool IsPeriodInOrder(const Period& period) {
-    return MonthLabel(period.end) >= MonthLabel(period.start);
+    return YearMonthLabel(period.end) >= YearMonthLabel(period.start);
 }
 
 Period YearFrom(YearMonth start) {
@@ -221,7 +217,7 @@ PeriodSummary SummaryOf(const Period& period, bool halfDayLeaveAsHalf,
 
     for (YearMonth m = period.start; MonthIndex(m) <= MonthIndex(period.end); m = AddMonths(m, 1)) {
         PeriodRow row;
-        row.cells[0] = MonthLabel(m);
+        row.cells[0] = YearMonthLabel(m);
         MonthFigures figures;
         if (figuresOf(m, &figures)) {
             const RowValues v = RowValues::Of(figures);
