@@ -1,7 +1,5 @@
 #include "mainwindow/MonthLimitCache.h"
 
-#include <algorithm>
-
 #include "core/Cp932.h"
 #include "core/RegisterMonth.h"
 #include "register/LimitTexts.h"
@@ -9,32 +7,21 @@
 namespace zazeri {
 
 std::optional<LimitRow> MonthLimitCache::Standing(const LimitSource& source, const MonthOvertime& shown) {
-    if (!source.settings.enabled) return std::nullopt;
+    if (!source.settings.enabled || MonthsBetween(kFirstPeriodMonth, shown.month) < 0) return std::nullopt;
     const bool same = cached_ && cached_->dataFolder == source.months.dataFolder &&
                       cached_->settings == source.settings && cached_->month == shown.month;
     if (!same) {
         Cached fresh{source.months.dataFolder, source.settings, shown.month, {}};
         error_.clear();
-        // The month itself is read too: it keeps its place in the order, and shown replaces it below.
+        // Only the months before it: the month on screen is known whatever its file holds (the window said
+        // so when it read it).
         ReadOvertimeMonths(source.months, FirstMonthNeeded(shown.month, source.settings.yearStartMonth),
-                           shown.month, &fresh.months, &error_);
+                           AddMonths(shown.month, -1), &fresh.months, &error_);
         ++reads_;
-        // The month on screen is known whatever its file holds (the window said so when it read it).
-        const std::string own = YearMonthLabel(shown.month) + ":";
-        std::string others;
-        for (std::size_t at = 0; at < error_.size();) {
-            const std::size_t end = std::min(error_.find('\n', at), error_.size());
-            const std::string line = error_.substr(at, end - at);
-            if (line.rfind(own, 0) != 0) others += (others.empty() ? "" : "\n") + line;
-            at = end + 1;
-        }
-        error_ = others;
         cached_ = std::move(fresh);
     }
     std::vector<MonthOvertime> months = cached_->months;
-    if (months.empty() || !(months.back().month == shown.month)) return std::nullopt;
-    // The shown month's file may be the unreadable one; what is on screen is known all the same.
-    months.back() = shown;
+    months.push_back(shown);
     const std::vector<LimitRow> rows = CheckOvertimeLimits(months, source.settings, shown.month);
     if (rows.empty()) return std::nullopt;
     return rows.back();

@@ -30,7 +30,7 @@ class MonthLimitCache {
         std::string dataFolder;
         LimitSettings settings;
         YearMonth month;
-        std::vector<MonthOvertime> months;  // from FirstMonthNeeded up to the month itself
+        std::vector<MonthOvertime> months;  // from FirstMonthNeeded up to the month before it
     };
     std::optional<Cached> cached_;
     std::string error_;
