@@ -7,14 +7,33 @@
 #include <functional>
 #include <memory>
 
+#include "ScriptedDesktop.h"
 #include "app/ui/ProgramWindows.h"
 #include "core/SettingsStore.h"
 #include "core/UserRoot.h"
+#include "mainwindow/ui/EntryDialogs.h"
 #include "mainwindow/ui/MainWindow.h"
+#include "mainwindow/ui/MonthNavigation.h"
+#include "mainwindow/ui/PeriodViewCommands.h"
+#include "mainwindow/ui/UserSwitcher.h"
 #include "register/MonthStore.h"
 #include "register/SettingsRules.h"
+#include "rules/WorkRules.h"
 
 namespace zazeri::testing {
+
+// A month typed on other days: written to its file as a save writes it, and shown.
+inline bool ShowWritten(MainWindow& window, MonthRecord month) {
+    MonthContext context;
+    std::string error;
+    const SettingsRecord& settings = window.Store()->record();
+    if (!MonthContextOf(*window.Store(), &context, &error) ||
+        !SaveMonth(month, context, WorkRulesOf(settings), PaySettingsOf(settings), &error)) {
+        qWarning() << QString::fromStdString(error);
+        return false;
+    }
+    return window.LoadMonthShown(month.year, month.month, true);
+}
 
 struct MainWindowFixture {
     // The settings as edit leaves them (saved), the month year/month shown. False with a warning on failure.
@@ -25,6 +44,7 @@ struct MainWindowFixture {
         if (!store->Load(&error)) return Fail(error);
         if (edit) edit(*store);
         if (!store->Save(&error)) return Fail(error);
+        desktop.Reset();
         main = MakeMainWindow();
         if (!main->AttachStore(store.get(), &error)) return Fail(error);
         main->RestorePlacement();
@@ -58,6 +78,8 @@ struct MainWindowFixture {
         dataDir.reset();
     }
 
+    // Answers the questions and dialogs the test scripts; the real thing for the rest.
+    ScriptedDesktop desktop;
     std::unique_ptr<QTemporaryDir> dataDir;
     std::unique_ptr<SettingsStore> store;
     std::unique_ptr<MainWindow> main;

@@ -12,6 +12,7 @@
 #include "core/CommandLine.h"
 #include "core/SettingsStore.h"
 #include "core/UserRoot.h"
+#include "core/ui/DesktopServices.h"
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
 #include "mainwindow/ui/MainWindow.h"
@@ -105,24 +106,24 @@ int main(int argc, char* argv[]) {
     std::string user;
     std::string error;
     if (!line.user.empty() && !zazeri::CheckUserName(line.user, &user, &error)) {
-        QMessageBox::critical(nullptr, "Zazeri", zazeri::FromCp932(error));
+        zazeri::Desktop().Message(nullptr, QMessageBox::Critical, "Zazeri", zazeri::FromCp932(error));
         return 2;
     }
     zazeri::TSingleHalt guard(QStringLiteral("TZazeriMain"));
     if (!guard.Claim()) return 0;
     zazeri::SettingsStore store(zazeri::StorePathsFromEnvironment(""), user);
     if (!store.Load(&error)) {
-        QMessageBox::critical(nullptr, "Zazeri", zazeri::FromCp932(error));
+        zazeri::Desktop().Message(nullptr, QMessageBox::Critical, "Zazeri", zazeri::FromCp932(error));
         return 1;
     }
     zazeri::MainWindow window;
     new zazeri::ProgramWindows(&window);
     guard.SetWindow(&window);
     window.SetStartup(line);
-    window.Services().unattended =
+    zazeri::Desktop().unattended =
         line.down && QGuiApplication::platformName() == QStringLiteral("offscreen");
     if (!window.AttachStore(&store, &error))
-        QMessageBox::critical(nullptr, "Zazeri", zazeri::FromCp932(error));
+        zazeri::Desktop().Message(nullptr, QMessageBox::Critical, "Zazeri", zazeri::FromCp932(error));
     if (endedEarly) return 0;
     window.RestorePlacement();
 

@@ -1,10 +1,15 @@
 #include "register/RegisterSession.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <span>
 
 #include "core/Cp932.h"
 #include "core/FolderLock.h"
+#include "register/DayEntry.h"
 #include "register/PeriodSummary.h"
+#include "register/PeriodView.h"
+#include "rules/HolidayTable.h"
 #include "register/SettingsRules.h"
 #include "rules/WorkRules.h"
 
@@ -61,6 +66,28 @@ bool RegisterSession::RebuildMonth(YearMonth month, std::string* error) {
     // The month shown is no longer what its file holds.
     if (Shows(month.year, month.month)) loaded_ = false;
     return true;
+}
+
+void RegisterSession::ChangeDay(int row, const DayRecord& day) {
+    month_.rows[row - 1] = day;
+    Changed(row, row);
+}
+
+void RegisterSession::TypeCell(int row, int column, std::string text) {
+    DayRecord day = month_.rows[row - 1];
+    CellText(day, column) = std::move(text);
+    ChangeDay(row, day);
+}
+
+void RegisterSession::MarkHolidays() {
+    const int days = std::clamp(month_.dayCount, 0, kMaxMonthDays);
+    MarkMonthHolidays(std::span<DayRecord>(month_.rows.data(), days), month_.year, month_.month,
+                      context_.holidays, context_.holidaySettings, false);
+    Changed(1, days);
+}
+
+void RegisterSession::Changed(int first, int last) {
+    if (watcher_ && first <= last) watcher_->DaysChanged(first, last);
 }
 
 RegisterSession::LeaveStep RegisterSession::LeavingMonth(bool autoSave, bool shiftHeld) const {
@@ -130,11 +157,10 @@ bool RegisterSession::Write(const SettingsRecord& settings, std::string* error) 
 }
 
 RegisterSession::SaveOutcome RegisterSession::Save(const SettingsRecord& settings,
-                                                   const std::function<bool()>& meetChange,
-                                                   std::string* error) {
+                                                   ChangedFileMeeting& meeting, std::string* error) {
     FolderLock lock;
     for (int attempt = 1; !lock.held(); ++attempt) {
-        if (!meetChange()) return SaveOutcome::Stopped;
+        if (!meeting.MeetChangedFile()) return SaveOutcome::Stopped;
         lock = FolderLock::Take(context_.dataFolder, error);
         if (!lock.held()) return SaveOutcome::NotWritten;
         if (ShownFileChange()) {
@@ -150,9 +176,10 @@ RegisterSession::SaveOutcome RegisterSession::Save(const SettingsRecord& setting
     return Write(settings, error) ? SaveOutcome::Written : SaveOutcome::WriteFailed;
 }
 
-void RegisterSession::EnterPeriod(YearMonth shownBefore) {
+bool RegisterSession::EnterPeriod(YearMonth shownBefore, CalendarDate start, int days, std::string* error) {
     if (!periodActive_) shownBeforePeriod_ = shownBefore;
     periodActive_ = true;
+    return LoadPeriod(month_, start, days, context_, error);
 }
 
 std::optional<YearMonth> RegisterSession::LeavePeriod() {

@@ -3,8 +3,8 @@
 // of the month and the user's month context; it loads, recalculates and saves the month, keeps the month
 // file as it was loaded or saved here (another program may write it meanwhile), and remembers the month
 // shown before a period view. It decides what is to be done; asking the user is the window's part.
+// Every change of the month goes through it, and whoever shows the month is told of each.
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -20,11 +20,39 @@ namespace zazeri {
 
 class SettingsStore;
 
+// Whoever shows the month: told of the days changed through the session.
+class MonthWatcher {
+  public:
+    // Day rows first … last (1-based) hold new texts.
+    virtual void DaysChanged(int first, int last) = 0;
+
+  protected:
+    ~MonthWatcher() = default;
+};
+
+// Whoever answers for the month file when another program changed it before a save: false when the
+// user stopped the save.
+class ChangedFileMeeting {
+  public:
+    virtual bool MeetChangedFile() = 0;
+
+  protected:
+    ~ChangedFileMeeting() = default;
+};
+
 class RegisterSession {
   public:
-    MonthRecord& Month() { return month_; }
     const MonthRecord& Month() const { return month_; }
     const MonthContext& Context() const { return context_; }
+    void Watch(MonthWatcher* watcher) { watcher_ = watcher; }
+
+    // The changes a person makes to the month shown.
+    // Day row (1-based) replaced by day as the user changed it.
+    void ChangeDay(int row, const DayRecord& day);
+    // One cell of a day row (a column of the grid's layout) as typed.
+    void TypeCell(int row, int column, std::string text);
+    // The holidays of the calendar into the blank marks and memos of the month's days.
+    void MarkHolidays();
 
     // The current user's month context (data folder, cut-off day, holidays), read again after the store
     // was attached or the settings or the user changed.
@@ -88,21 +116,25 @@ class RegisterSession {
     // Recalculates and writes the month, the data folder's lock held by the caller.
     bool Write(const SettingsRecord& settings, std::string* error);
     enum class SaveOutcome { Stopped, NotWritten, Written, WriteFailed };
-    // Saves under the data folder's lock. meetChange shows a file changed by another program (false: the
-    // user stopped the save); it runs without the lock, so that a question never keeps another writer
+    // Saves under the data folder's lock. meeting shows a file changed by another program; it runs without
+    // the lock, so that a question never keeps another writer
     // waiting, and the file is written under the lock unless it changed once more meanwhile. NotWritten and
     // WriteFailed leave a message in error; the lock is let go before returning.
-    SaveOutcome Save(const SettingsRecord& settings, const std::function<bool()>& meetChange,
-                     std::string* error);
+    SaveOutcome Save(const SettingsRecord& settings, ChangedFileMeeting& meeting, std::string* error);
 
     bool PeriodActive() const { return periodActive_; }
-    // A period view starts; shownBefore is kept from the first of several views in a row.
-    void EnterPeriod(YearMonth shownBefore);
+    // A period view of days from start, read from the month files that hold them; shownBefore is kept
+    // from the first of several views in a row. False and a message (CP932) when a file cannot be read;
+    // the days of the others are shown.
+    bool EnterPeriod(YearMonth shownBefore, CalendarDate start, int days, std::string* error);
     // The month to show again when a period view was on.
     std::optional<YearMonth> LeavePeriod();
 
   private:
+    void Changed(int first, int last);
+
     MonthRecord month_;
+    MonthWatcher* watcher_ = nullptr;
     std::optional<MonthRecord> previousMonth_;
     MonthContext context_;
     bool loaded_ = false;

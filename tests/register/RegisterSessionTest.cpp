@@ -4,6 +4,7 @@
 
 #include "core/SettingsStore.h"
 #include "core/TempFolder.h"
+#include "core/DayGridLayout.h"
 #include "register/MonthStore.h"
 #include "register/RegisterSession.h"
 #include "register/SettingsRules.h"
@@ -16,6 +17,14 @@ namespace {
 using Step = RegisterSession::LeaveStep;
 using FileStep = RegisterSession::ChangedFileStep;
 using Outcome = RegisterSession::SaveOutcome;
+
+// The answer to a changed file before a save, as a test gives it.
+template <typename Answer>
+struct MeetingBy : ChangedFileMeeting {
+    explicit MeetingBy(Answer a) : answer(std::move(a)) {}
+    bool MeetChangedFile() override { return answer(); }
+    Answer answer;
+};
 
 class RegisterSessionTest : public ::testing::Test {
   protected:
@@ -57,7 +66,7 @@ TEST_F(RegisterSessionTest, LeavingTheMonthGoesOnSavesOrAsks) {
     EXPECT_FALSE(session.Shows(2025, 1));  // the same month of another year
     EXPECT_FALSE(session.Shows(2024, 2));
     EXPECT_EQ(session.LeavingMonth(false, false), Step::GoOn);
-    session.Month().rows[1].clockIn = " 9:00";
+    session.TypeCell(2, kColClockIn, " 9:00");
     const struct {
         bool autoSave, shift;
         Step expected;
@@ -74,7 +83,7 @@ TEST_F(RegisterSessionTest, LeavingTheMonthGoesOnSavesOrAsks) {
     EXPECT_FALSE(session.Shows(2024, 1));
 
     // After the hand-off nobody is left to answer: leaving saves as AutoSave would.
-    session.Month().rows[2].clockIn = " 9:00";
+    session.TypeCell(3, kColClockIn, " 9:00");
     session.SaveFromNowOn();
     EXPECT_EQ(session.LeavingMonth(false, false), Step::Save);
 }
@@ -95,14 +104,14 @@ TEST_F(RegisterSessionTest, AFileChangedByAnotherProgramIsTakenKeptOrAskedAbout)
     EXPECT_FALSE(session.ShownFileChange());
 
     // Typed here and there alike: the typing is laid over the file without a question.
-    session.Month().rows[2].clockIn = " 8:20";
+    session.TypeCell(3, kColClockIn, " 8:20");
     OtherWriter(3, " 8:20");
     changed = session.ReadChangedFile(*session.ShownFileChange(), false);
     ASSERT_TRUE(changed);
     EXPECT_EQ(changed->step, FileStep::KeepTyping);
 
     // Typed in one row, written in another: laid over without a question, both kept.
-    session.Month().rows[3].memo = "typed";
+    session.TypeCell(4, kColMemo, "typed");
     OtherWriter(4, " 8:30");
     changed = session.ReadChangedFile(*session.ShownFileChange(), false);
     EXPECT_EQ(changed->step, FileStep::KeepTyping);
@@ -113,7 +122,7 @@ TEST_F(RegisterSessionTest, AFileChangedByAnotherProgramIsTakenKeptOrAskedAbout)
 
     // One field changed here and there to different values: the user is asked, unless nobody is there to
     // answer; then the typing wins and the conflict is named.
-    session.Month().rows[4].clockIn = " 8:50";
+    session.TypeCell(5, kColClockIn, " 8:50");
     OtherWriter(5, " 8:40");
     identity = session.ShownFileChange();
     ASSERT_TRUE(identity);
@@ -141,31 +150,30 @@ TEST_F(RegisterSessionTest, AFileChangedByAnotherProgramIsTakenKeptOrAskedAbout)
 
 TEST_F(RegisterSessionTest, SaveMeetsChangesAndGivesUpOnAFileThatKeepsChanging) {
     ASSERT_TRUE(session.Load(2024, 1, &error)) << error;
-    session.Month().rows[1].clockIn = " 9:00";
+    session.TypeCell(2, kColClockIn, " 9:00");
 
     // The user stops the save at the question: nothing is written.
-    EXPECT_EQ(session.Save(
-                  settings, [] { return false; }, &error),
-              Outcome::Stopped);
+    MeetingBy stops([] { return false; });
+    EXPECT_EQ(session.Save(settings, stops, &error), Outcome::Stopped);
     EXPECT_FALSE(std::filesystem::exists(session.ShownFilePath()));
 
     // Another writer gets in after every meeting: after five rounds the save says so and writes nothing.
     int rounds = 0;
-    const auto keepsChanging = [&] {
+    MeetingBy keepsChanging([&] {
         OtherWriter(10, " 7:0" + std::to_string(++rounds % 10));
         return true;
-    };
+    });
     EXPECT_EQ(session.Save(settings, keepsChanging, &error), Outcome::NotWritten);
     EXPECT_EQ(rounds, 5);
     EXPECT_NE(error.find(session.ShownFilePath()), std::string::npos) << error;
     EXPECT_EQ(Stored().rows[1].clockIn, "");
 
     // Met once (the window lays the typing over the file), then written under the lock.
-    const auto meet = [&] {
+    MeetingBy meet([&] {
         if (const auto identity = session.ShownFileChange())
             session.KeepTypingOver(*session.ReadChangedFile(*identity, true));
         return true;
-    };
+    });
     EXPECT_EQ(session.Save(settings, meet, &error), Outcome::Written) << error;
     EXPECT_FALSE(session.Month().IsModified());
     EXPECT_FALSE(session.ShownFileChange());
@@ -177,13 +185,13 @@ TEST_F(RegisterSessionTest, SaveMeetsChangesAndGivesUpOnAFileThatKeepsChanging) 
 
 TEST_F(RegisterSessionTest, ARebuiltMonthIsBuiltAnewFromItsFirstLoadOn) {
     ASSERT_TRUE(session.Load(2024, 1, &error)) << error;
-    session.Month().rows[1].clockIn = " 9:00";
+    session.TypeCell(2, kColClockIn, " 9:00");
     ASSERT_TRUE(session.Write(settings, &error)) << error;
 
     // Other months, the same month of the next year among them, are written too and left alone.
     for (const YearMonth other : {YearMonth{2024, 2}, YearMonth{2025, 1}}) {
         ASSERT_TRUE(session.Load(other.year, other.month, &error)) << error;
-        session.Month().rows[1].clockIn = " 9:00";
+        session.TypeCell(2, kColClockIn, " 9:00");
         ASSERT_TRUE(session.Write(settings, &error)) << error;
     }
 
@@ -223,11 +231,11 @@ TEST_F(RegisterSessionTest, TheMonthBeforeComesWithALoad) {
     ASSERT_TRUE(session.Load(2024, 1, &error)) << error;
     ASSERT_NE(session.PreviousMonth(), nullptr);
     EXPECT_EQ(session.PreviousMonth()->rows[30].clockOut, "23:30");
-    session.Month().rows[0].clockIn = " 8:00";
+    session.TypeCell(1, kColClockIn, " 8:00");
     EXPECT_EQ(CheckRestIntervals(session.Month(), session.PreviousMonth(), 11 * 60).shortRest[0],
               8 * 60 + 30);
 
-    session.EnterPeriod({2024, 1});
+    session.EnterPeriod({2024, 1}, {2024, 1, 10}, 7, &error);
     EXPECT_EQ(session.PreviousMonth(), nullptr);
     session.LeavePeriod();
 
@@ -241,8 +249,8 @@ TEST_F(RegisterSessionTest, TheMonthBeforeComesWithALoad) {
 TEST_F(RegisterSessionTest, PeriodViewsInARowGoBackToTheMonthBeforeTheFirst) {
     EXPECT_FALSE(session.PeriodActive());
     EXPECT_FALSE(session.LeavePeriod());
-    session.EnterPeriod({2024, 1});
-    session.EnterPeriod({2024, 5});
+    EXPECT_TRUE(session.EnterPeriod({2024, 1}, {2024, 1, 10}, 7, &error)) << error;
+    EXPECT_TRUE(session.EnterPeriod({2024, 5}, {2024, 5, 10}, 7, &error)) << error;
     EXPECT_TRUE(session.PeriodActive());
     EXPECT_EQ(session.LeavePeriod(), (YearMonth{2024, 1}));
     EXPECT_FALSE(session.PeriodActive());

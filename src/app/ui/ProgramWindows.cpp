@@ -41,7 +41,7 @@ void ProgramWindows::ShowPeriodSummary() {
 SettingsDialog* ProgramWindows::Settings() {
     if (!settings_ && main_->Store()) {
         settings_ = new SettingsDialog(main_->Store(), main_);
-        settings_->escAction = [this] { EscAction(); };
+        connect(settings_, &SettingsDialog::escapePressed, this, [this] { EscAction(); });
         settings_->registered = [this] { main_->SettingsRegistered(); };
     }
     return settings_;

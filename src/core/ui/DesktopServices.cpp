@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QFileDialog>
 #include <QProcess>
 #include <QPushButton>
@@ -20,56 +21,90 @@ QWidget* ShownOwner(QWidget* owner) {
     return owner && owner->isVisible() ? owner : nullptr;
 }
 
+DesktopServices* installed = nullptr;
+
 }  // namespace
 
-QMessageBox::StandardButton AskSaveChanges(QWidget* parent) {
+DesktopServices& Desktop() {
+    static DesktopServices real;
+    return installed ? *installed : real;
+}
+
+void InstallDesktop(DesktopServices* services) {
+    installed = services;
+}
+
+QMessageBox::StandardButton DesktopServices::AskSave(QWidget* parent) {
     return QMessageBox::warning(parent, U("保存確認"), U("ﾃﾞｰﾀが変更されています。保存しますか？"),
                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
 }
 
-DesktopServices::DesktopServices(QWidget* owner) {
-    askSave = [owner] { return AskSaveChanges(owner); };
-    askFileChanged = [owner](const QString& text) {
-        QMessageBox box(QMessageBox::Warning, U("ファイルの変更"), text, QMessageBox::NoButton,
-                        ShownOwner(owner));
-        QPushButton* keep = box.addButton(U("入力を残す(&K)"), QMessageBox::AcceptRole);
-        QPushButton* take = box.addButton(U("ファイルを読む(&F)"), QMessageBox::DestructiveRole);
-        box.addButton(QMessageBox::Cancel);
-        box.setDefaultButton(keep);
-        box.exec();
-        if (box.clickedButton() == keep) return FileChoice::KeepMine;
-        if (box.clickedButton() == take) return FileChoice::TakeFile;
-        return FileChoice::Cancel;
-    };
-    askCsvPath = [owner](const QString& proposedPath) {
-        return QFileDialog::getSaveFileName(owner, QString(), proposedPath, U("CSVﾌｧｲﾙ (*.csv)"));
-    };
-    message = [owner](QMessageBox::Icon icon, const QString& caption, const QString& text) {
-        QMessageBox box(icon, caption, text, QMessageBox::Ok, ShownOwner(owner));
-        box.exec();
-    };
-    notice = [owner](QMessageBox::Icon icon, const QString& caption, const QString& text) {
-        auto* box = new QMessageBox(icon, caption, text, QMessageBox::Ok, ShownOwner(owner));
-        box->setAttribute(Qt::WA_DeleteOnClose);
-        box->setWindowModality(Qt::NonModal);
-        box->show();
-    };
-    startProcess = [](const QString& program, const QStringList& arguments) {
-        return QProcess::startDetached(program, arguments);
-    };
-    openUrl = [](const QUrl& url) { return QDesktopServices::openUrl(url); };
-    trayAvailable = [] { return QSystemTrayIcon::isSystemTrayAvailable(); };
-    shiftHeld = [] { return bool(QApplication::keyboardModifiers() & Qt::ShiftModifier); };
+FileChoice DesktopServices::AskFileChanged(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, U("ファイルの変更"), text, QMessageBox::NoButton, ShownOwner(parent));
+    QPushButton* keep = box.addButton(U("入力を残す(&K)"), QMessageBox::AcceptRole);
+    QPushButton* take = box.addButton(U("ファイルを読む(&F)"), QMessageBox::DestructiveRole);
+    box.addButton(QMessageBox::Cancel);
+    box.setDefaultButton(keep);
+    box.exec();
+    if (box.clickedButton() == keep) return FileChoice::KeepMine;
+    if (box.clickedButton() == take) return FileChoice::TakeFile;
+    return FileChoice::Cancel;
 }
 
-void DesktopServices::Tell(QMessageBox::Icon icon, const QString& caption, const QString& text,
-                           bool waitForNobody) const {
+QString DesktopServices::AskCsvPath(QWidget* parent, const QString& proposedPath) {
+    return QFileDialog::getSaveFileName(parent, QString(), proposedPath, U("CSVﾌｧｲﾙ (*.csv)"));
+}
+
+QMessageBox::StandardButton DesktopServices::Ask(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
+                                                 const QString& text, QMessageBox::StandardButtons buttons,
+                                                 QMessageBox::StandardButton defaultButton) {
+    QMessageBox box(icon, caption, text, buttons, parent);
+    box.setDefaultButton(defaultButton);
+    return QMessageBox::StandardButton(box.exec());
+}
+
+void DesktopServices::Message(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
+                              const QString& text) {
+    QMessageBox box(icon, caption, text, QMessageBox::Ok, ShownOwner(parent));
+    box.exec();
+}
+
+void DesktopServices::Notice(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
+                             const QString& text) {
+    auto* box = new QMessageBox(icon, caption, text, QMessageBox::Ok, ShownOwner(parent));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->show();
+}
+
+int DesktopServices::Exec(QDialog& dialog) {
+    return dialog.exec();
+}
+
+bool DesktopServices::StartProcess(const QString& program, const QStringList& arguments) {
+    return QProcess::startDetached(program, arguments);
+}
+
+bool DesktopServices::OpenUrl(const QUrl& url) {
+    return QDesktopServices::openUrl(url);
+}
+
+bool DesktopServices::TrayAvailable() {
+    return QSystemTrayIcon::isSystemTrayAvailable();
+}
+
+Qt::KeyboardModifiers DesktopServices::HeldModifiers() {
+    return QApplication::keyboardModifiers();
+}
+
+void DesktopServices::Tell(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text,
+                           bool waitForNobody) {
     if (!waitForNobody && !unattended) {
-        message(icon, caption, text);
+        Message(parent, icon, caption, text);
         return;
     }
     std::fprintf(stderr, "zazeri: %s\n", text.toUtf8().constData());
-    if (!unattended) notice(icon, caption, text);
+    if (!unattended) Notice(parent, icon, caption, text);
 }
 
 Clock ClockAt(const QDateTime& t) {

@@ -288,7 +288,7 @@ int FontStyleBits(const QFont& font) {
            (font.underline() ? kFontUnderline : 0) | (font.strikeOut() ? kFontStrikeOut : 0);
 }
 
-QRect ScreenExtent() {
+QRect PrimaryScreenRect() {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->virtualGeometry() : QRect(0, 0, 1024, 768);
 }

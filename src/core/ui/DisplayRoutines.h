@@ -79,7 +79,7 @@ QFont StyledFont(const QString& name, int pointSize, int style);
 int FontStyleBits(const QFont& font);
 
 // The area restored windows are kept inside: the whole virtual desktop.
-QRect ScreenExtent();
+QRect PrimaryScreenRect();
 // Whether the window system tells a program where its windows are. A Wayland client is never told: what
 // it reads there is not where the window is, and storing it would misplace the window on the next start
 // under X11.

@@ -65,7 +65,7 @@ QHBoxLayout* EntryDialog::AcceptCancelRow(const QString& okCaption, const char* 
 
 void EntryDialog::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
-        if (escAction) escAction();
+        emit escapePressed();
         return;
     }
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

@@ -19,7 +19,9 @@ class EntryDialog : public QDialog {
   public:
     explicit EntryDialog(QWidget* parent = nullptr);
 
-    std::function<void()> escAction;
+  signals:
+    // Esc, which never closes the dialog: whoever made it runs the main window's Esc action.
+    void escapePressed();
 
   protected:
     // A box whose whole text is selected when it takes the focus.

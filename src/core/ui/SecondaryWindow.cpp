@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QScopedValueRollback>
 
+#include "core/ui/DesktopServices.h"
 #include "core/ui/QtText.h"
 #include "core/ui/WindowParts.h"
 
@@ -12,7 +13,7 @@ namespace zazeri {
 
 SecondaryWindow::SecondaryWindow(SettingsStore* store, const char* formName, const QString& title,
                                  bool withSize, QWidget* parent)
-    : QDialog(parent), store_(store), services_(this), formName_(formName), withSize_(withSize) {
+    : QDialog(parent), store_(store), formName_(formName), withSize_(withSize) {
     setObjectName(formName);
     setWindowTitle(title);
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
@@ -47,8 +48,12 @@ bool SecondaryWindow::CloseChecked(bool nobodyToAsk) {
     return close();
 }
 
+bool SecondaryWindow::NobodyToAsk() const {
+    return nobodyToAsk_ || Desktop().unattended;
+}
+
 void SecondaryWindow::ShowError(const QString& text) {
-    services_.Tell(QMessageBox::Critical, windowTitle(), text, nobodyToAsk_);
+    Desktop().Tell(this, QMessageBox::Critical, windowTitle(), text, nobodyToAsk_);
 }
 
 void SecondaryWindow::keyPressEvent(QKeyEvent* event) {

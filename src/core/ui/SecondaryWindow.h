@@ -7,7 +7,6 @@
 #include <QDialog>
 #include <functional>
 
-#include "core/ui/DesktopServices.h"
 
 class QMenu;
 
@@ -21,9 +20,6 @@ class SecondaryWindow : public QDialog {
   public:
     // The main window's Esc action, run by Esc instead of closing the window.
     std::function<void()> escAction;
-    // The questions, the clock and the keyboard state the window reads; tests replace them.
-    DesktopServices& Services() { return services_; }
-
     // Closes the window as the program minimises or ends: its own close check runs (with nobodyToAsk, as
     // at a session's end, without any question: what was changed is saved, and a failure is said on the
     // standard error). False when the window stays open: the user cancelled, or the save failed.
@@ -44,13 +40,12 @@ class SecondaryWindow : public QDialog {
     void keyPressEvent(QKeyEvent* event) override;
 
     // Whether the close check may ask: not while the program ends without anyone to answer.
-    bool NobodyToAsk() const { return nobodyToAsk_ || services_.unattended; }
+    bool NobodyToAsk() const;
     // An error of this window: in a box, or, when nobody can close one, on the standard error and in a
     // notice that waits for nobody.
     void ShowError(const QString& text);
 
     SettingsStore* store_;
-    DesktopServices services_;
 
   private:
     const char* formName_;

@@ -18,6 +18,7 @@
 #include "core/AtomicFile.h"
 #include "core/SettingsStore.h"
 #include "core/WindowPlacement.h"
+#include "core/ui/DesktopServices.h"
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
 
@@ -169,18 +170,17 @@ CalendarDate TodayDate() {
 }
 
 void ExportCsvFile(QWidget* parent, SettingsStore& store, const std::string& proposedName,
-                   const std::function<QString(const QString&)>& askPath,
                    const std::function<std::string()>& text) {
     store.Refresh(nullptr);  // the folder remembered now; an unreadable key is told by the save
     SettingsRecord& record = store.record();
     const QString proposedPath = QDir(FromCp932(record.saveInitialDir)).filePath(FromCp932(proposedName));
-    const QString path = askPath ? askPath(proposedPath)
-                                 : QFileDialog::getSaveFileName(parent, QString(), proposedPath,
-                                                                QString::fromUtf8("CSVﾌｧｲﾙ (*.csv)"));
+    const QString path = Desktop().AskCsvPath(parent, proposedPath);
     if (path.isEmpty()) return;
     record.saveInitialDir = ToCp932(QFileInfo(path).absolutePath());
     std::string error;
-    const auto fail = [&] { QMessageBox::critical(parent, parent->windowTitle(), FromCp932(error)); };
+    const auto fail = [&] {
+        Desktop().Message(parent, QMessageBox::Critical, parent->windowTitle(), FromCp932(error));
+    };
     if (!store.Save(&error)) fail();
     if (!WriteFileAtomic(path.toStdString(), text(), &error, NewFileAccess::kByUmask)) fail();
 }
@@ -195,7 +195,7 @@ void RestoreWindowPlacement(QWidget* window, const SettingsStore& store, const c
 }
 
 void MoveToStoredPosition(QWidget* window, const StoredPlacement& stored) {
-    const QRect screen = ScreenExtent();
+    const QRect screen = PrimaryScreenRect();
     const WindowPosition at =
         RestoredPosition({screen.width(), screen.height()}, {window->height(), window->width()}, stored);
     // Before its first showing a window has no frame yet; the window system will add at least a title bar.

@@ -55,7 +55,6 @@ CalendarDate TodayDate();
 // chosen UTF-8 path, empty when cancelled). The chosen folder becomes SaveInitialDir and the settings are
 // saved; then the bytes of text() are written. Failures are shown in an error box.
 void ExportCsvFile(QWidget* parent, SettingsStore& store, const std::string& proposedName,
-                   const std::function<QString(const QString&)>& askPath,
                    const std::function<std::string()>& text);
 
 // The window's stored position (kept wholly on a screen) and, with withSize, its stored size, under the

@@ -410,7 +410,7 @@ void LeaveWindow::CellDoubleClick(int row, int column) {
     if (row < 1 || row > kRows) return;
     LeaveEntry& e = ledger_.Slot(row);
     if (column == kLeaveColDate || column == kLeaveColWeekday) {
-        FillLeaveEntryDate(e, services_.clock.Now().date);
+        FillLeaveEntryDate(e, Desktop().clock.Now().date);
         ShowRow(row);
         filling_ = true;
         grid_->setCurrentCell(row - 1, kLeaveColKind);
@@ -445,7 +445,7 @@ void LeaveWindow::ExportCsv() {
     ShowLedger();
     const SettingsRecord& record = store_->record();
     ExportCsvFile(this, *store_, LeaveCsvFileName(record.csvNameAdd, record.csvFileName),
-                  services_.askCsvPath, [&] { return LeaveCsvText(ledger_, MonthCsvOptionsOf(record)); });
+                  [&] { return LeaveCsvText(ledger_, MonthCsvOptionsOf(record)); });
 }
 
 void LeaveWindow::showEvent(QShowEvent* event) {
@@ -468,13 +468,13 @@ void LeaveWindow::closeEvent(QCloseEvent* event) {
     Table(grid_)->CommitEditor();
     if (ledger_.IsModified()) {
         // A save that fails keeps the window and its edits, with the message.
-        if (NobodyToAsk() || (store_->record().autoSave && !services_.shiftHeld())) {
+        if (NobodyToAsk() || (store_->record().autoSave && !Desktop().ShiftHeld())) {
             if (!SaveClick()) {
                 event->ignore();
                 return;
             }
         } else {
-            const QMessageBox::StandardButton answer = services_.askSave();
+            const QMessageBox::StandardButton answer = Desktop().AskSave(this);
             if (answer == QMessageBox::Cancel || (answer == QMessageBox::Yes && !SaveClick())) {
                 event->ignore();
                 return;
@@ -488,7 +488,7 @@ void LeaveWindow::closeEvent(QCloseEvent* event) {
 void ShowLeaveWindow(WindowLinks& links, QWidget* owner, SettingsStore* store) {
     if (!store) return;
     // The leave days of the month shown reach the ledger by its save.
-    if (store->record().autoSave && !(QApplication::keyboardModifiers() & Qt::ShiftModifier))
+    if (store->record().autoSave && !Desktop().ShiftHeld())
         links.SaveMonthShown();
     auto* window = owner->findChild<LeaveWindow*>();
     if (!window) {

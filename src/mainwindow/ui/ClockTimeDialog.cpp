@@ -19,17 +19,17 @@ ClockTimeDialog::ClockTimeDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QString::fromUtf8("時刻自動入力"));
     helpLabel_ = new QLabel(this);
     adjustGroupBox_ = new QGroupBox(this);
-    nowMemo_ = new QLineEdit(this);
-    nowMemo_->setObjectName("NowMemo");
-    nowMemo_->setReadOnly(true);
-    nowMemo_->setAlignment(Qt::AlignRight);
-    nowMemo_->setToolTip(QString::fromUtf8("現在の時刻です。"));
-    nowMemo_->setFocusPolicy(Qt::NoFocus);
-    timeMemo_ = new QLineEdit(this);
-    timeMemo_->setObjectName("TimeMemo");
-    timeMemo_->setAlignment(Qt::AlignRight);
-    timeMemo_->setToolTip(QString::fromUtf8("現在時刻から自動調整した時刻です。"));
-    timeMemo_->installEventFilter(this);
+    nowBox_ = new QLineEdit(this);
+    nowBox_->setObjectName("NowMemo");
+    nowBox_->setReadOnly(true);
+    nowBox_->setAlignment(Qt::AlignRight);
+    nowBox_->setToolTip(QString::fromUtf8("現在の時刻です。"));
+    nowBox_->setFocusPolicy(Qt::NoFocus);
+    timeBox_ = new QLineEdit(this);
+    timeBox_->setObjectName("TimeMemo");
+    timeBox_->setAlignment(Qt::AlignRight);
+    timeBox_->setToolTip(QString::fromUtf8("現在時刻から自動調整した時刻です。"));
+    timeBox_->installEventFilter(this);
     auto* plus = new QPushButton("+", this);
     plus->setObjectName("PlusButton");
     plus->setToolTip(QString::fromUtf8("時刻を進めます。"));
@@ -48,9 +48,9 @@ ClockTimeDialog::ClockTimeDialog(QWidget* parent) : QDialog(parent) {
     cancelButton_->setAutoDefault(false);
 
     auto* group = new QGridLayout(adjustGroupBox_);
-    group->addWidget(FieldLabel(adjustGroupBox_, "現在時刻", nowMemo_), 0, 0);
-    group->addWidget(nowMemo_, 0, 1);
-    group->addWidget(timeMemo_, 1, 1);
+    group->addWidget(FieldLabel(adjustGroupBox_, "現在時刻", nowBox_), 0, 0);
+    group->addWidget(nowBox_, 0, 1);
+    group->addWidget(timeBox_, 1, 1);
     group->addWidget(minus, 1, 2);
     group->addWidget(plus, 1, 3);
     auto* buttons = new QHBoxLayout;
@@ -65,8 +65,8 @@ ClockTimeDialog::ClockTimeDialog(QWidget* parent) : QDialog(parent) {
     connect(plus, &QPushButton::clicked, this, [this] { Step(+1); });
     connect(minus, &QPushButton::clicked, this, [this] { Step(-1); });
     connect(okButton_, &QPushButton::clicked, this, [this] {
-        const std::string time = StepTimeText(ToCp932(timeMemo_->text()), 0);
-        timeMemo_->setText(FromCp932(time));
+        const std::string time = StepTimeText(ToCp932(timeBox_->text()), 0);
+        timeBox_->setText(FromCp932(time));
         if (AcceptsClockText(time)) accept();  // a time past 48:00 stays in the box to be corrected
     });
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::reject);
@@ -79,20 +79,20 @@ void ClockTimeDialog::Prepare(ClockMode mode, const std::string& dayLabel, const
     const QString word = QString::fromUtf8(mode == ClockMode::In ? "出社時刻" : "退社時刻");
     setWindowTitle(word + QString::fromUtf8("自動入力"));
     adjustGroupBox_->setTitle(word);
-    timeMemo_->setAccessibleName(word);
+    timeBox_->setAccessibleName(word);
     helpLabel_->setText(FromCp932(dayLabel) + QString::fromUtf8("の") + word +
                         QString::fromUtf8("を自動入力します。"));
-    nowMemo_->setText(FromCp932(time.raw));
-    timeMemo_->setText(FromCp932(time.adjusted));
+    nowBox_->setText(FromCp932(time.raw));
+    timeBox_->setText(FromCp932(time.adjusted));
     QTimer::singleShot(0, okButton_, qOverload<>(&QWidget::setFocus));
 }
 
 std::string ClockTimeDialog::Time() const {
-    return StepTimeText(ToCp932(timeMemo_->text()), 0);
+    return StepTimeText(ToCp932(timeBox_->text()), 0);
 }
 
 void ClockTimeDialog::Step(int sign) {
-    timeMemo_->setText(FromCp932(StepTimeText(ToCp932(timeMemo_->text()), sign * step_)));
+    timeBox_->setText(FromCp932(StepTimeText(ToCp932(timeBox_->text()), sign * step_)));
 }
 
 void ClockTimeDialog::keyPressEvent(QKeyEvent* event) {
@@ -100,8 +100,8 @@ void ClockTimeDialog::keyPressEvent(QKeyEvent* event) {
         // Clock-out mode cancels with Esc; clock-in mode runs the main window's Esc action.
         if (mode_ == ClockMode::Out) {
             reject();
-        } else if (escAction) {
-            escAction();
+        } else {
+            emit escapePressed();
         }
         return;
     }
@@ -112,8 +112,8 @@ void ClockTimeDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 bool ClockTimeDialog::eventFilter(QObject* object, QEvent* event) {
-    if (object == timeMemo_ && event->type() == QEvent::FocusIn)
-        QTimer::singleShot(0, timeMemo_, &QLineEdit::selectAll);
+    if (object == timeBox_ && event->type() == QEvent::FocusIn)
+        QTimer::singleShot(0, timeBox_, &QLineEdit::selectAll);
     return QDialog::eventFilter(object, event);
 }
 

@@ -3,7 +3,6 @@
 // the rounding step.
 
 #include <QDialog>
-#include <functional>
 #include <string>
 
 #include "register/DayEntry.h"
@@ -26,10 +25,11 @@ class ClockTimeDialog : public QDialog {
     // The confirmed time (CP932), formatted at width 2 with zero shown.
     std::string Time() const;
 
-    // The main window's Esc action, run by the hidden Esc button in clock-in mode.
-    std::function<void()> escAction;
+    QLineEdit* TimeBox() const { return timeBox_; }
 
-    QLineEdit* TimeMemo() const { return timeMemo_; }
+  signals:
+    // Esc in clock-in mode: the main window's Esc action is wanted.
+    void escapePressed();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -42,8 +42,8 @@ class ClockTimeDialog : public QDialog {
     int step_ = 1;
     QGroupBox* adjustGroupBox_;
     QLabel* helpLabel_;
-    QLineEdit* nowMemo_;
-    QLineEdit* timeMemo_;
+    QLineEdit* nowBox_;
+    QLineEdit* timeBox_;
     QPushButton* okButton_;
     QPushButton* cancelButton_;
 };

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableView>
-#include <functional>
 
 namespace zazeri {
 
@@ -16,8 +15,16 @@ class DayGrid : public QTableView {
   public:
     explicit DayGrid(QWidget* parent = nullptr);
 
-    // Called with every key press in the grid or its editor before the grid handles it; true consumes it.
-    std::function<bool(QKeyEvent*)> keyHandler;
+    // Who sees every key press in the grid or its editor before the grid handles it.
+    class KeyHandler {
+      public:
+        // True consumes the key.
+        virtual bool GridKey(QKeyEvent* event) = 0;
+
+      protected:
+        ~KeyHandler() = default;
+    };
+    void SetKeyHandler(KeyHandler* handler) { keyHandler_ = handler; }
 
     // Cursor as the window sees it: day row (1-based) and column; row 0 when there is none.
     int CursorRow() const;
@@ -30,7 +37,7 @@ class DayGrid : public QTableView {
     void SetEditor(QLineEdit* editor) { editor_ = editor; }
 
     // Delegate hooks.
-    bool HandleKey(QKeyEvent* event) { return keyHandler && keyHandler(event); }
+    bool HandleKey(QKeyEvent* event) { return keyHandler_ && keyHandler_->GridKey(event); }
     void EmitDoubleClick(const QModelIndex& index, Qt::KeyboardModifiers modifiers) {
         emit CellDoubleClicked(index.row() + 1, index.column(), modifiers);
     }
@@ -53,6 +60,7 @@ class DayGrid : public QTableView {
 
   private:
     QPointer<QLineEdit> editor_;
+    KeyHandler* keyHandler_ = nullptr;
 };
 
 }  // namespace zazeri

@@ -1,13 +1,14 @@
 #pragma once
 // DayGridCommands: what the day grid's cells do, on the cursor cell of the shown month: the day kind,
 // the clock cells (current, standard, from above, preset time), hand-entered values, memo templates and
-// colour, and the grid's context menus and double click that reach them. The window owns the grid and
-// the dialogs; this class only acts through them.
+// colour, and the grid's context menus and double click that reach them. The window owns the grid; the
+// changes go to the session, which shows them in the grid.
 
 #include <QObject>
 #include <array>
-#include <functional>
 #include <string>
+
+#include "core/DayRecord.h"
 
 class QAction;
 class QMenu;
@@ -16,40 +17,22 @@ class QWidget;
 
 namespace zazeri {
 
-class ClockTimeDialog;
 class DayGrid;
 class DayGridDelegate;
-class DayGridModel;
-class HandTimeDialog;
-class PresetMemoDialog;
-class PresetTimeDialog;
+class EntryDialogs;
 class RegisterSession;
 class SettingsStore;
-struct DesktopServices;
 
 class DayGridCommands : public QObject {
     Q_OBJECT
 
   public:
-    struct Parts {
-        QWidget* window = nullptr;  // parent of the menus and the colour dialog
-        DayGrid* grid = nullptr;
-        DayGridModel* model = nullptr;
-        DayGridDelegate* delegate = nullptr;
-        // The dialogs, each made at its first use.
-        std::function<ClockTimeDialog*()> timeAdjust;
-        std::function<HandTimeDialog*()> timeSet;
-        std::function<PresetTimeDialog*()> presetTimes;
-        std::function<PresetMemoDialog*()> memoTemplates;
-    };
-    DayGridCommands(Parts parts, RegisterSession& session, const DesktopServices& services);
+    // window: the parent of the menus and the colour dialog.
+    DayGridCommands(QWidget* window, DayGrid* grid, DayGridDelegate* delegate, EntryDialogs& dialogs,
+                    RegisterSession& session);
 
     // The settings store of the run; without one the commands that need settings do nothing.
     void SetStore(SettingsStore* store) { store_ = store; }
-    // A day kind changed (the recalculation follows when AutoCalc is on).
-    std::function<void()> kindChanged;
-    // A settings save failed (message in CP932).
-    std::function<void(const std::string& cp932Message)> showError;
 
     void SetKind(int kind);
     void CycleKind(int row);
@@ -72,23 +55,33 @@ class DayGridCommands : public QObject {
     void ContextMenu(int row, int column, const QPoint& globalPos);
     // Ctrl+G, Ctrl+T, Ctrl+U on a clock cell and Ctrl+N on a value cell; true when the key was one of them.
     bool CommandKey(int key, Qt::KeyboardModifiers modifiers);
-    // The day row was written into: the grid shows it.
-    void RowEdited(int row);
+  signals:
+    // A day kind changed (the recalculation follows when AutoCalc is on).
+    void kindChanged();
+    // A settings save failed (message in CP932).
+    void failed(const std::string& cp932Message);
 
   private:
     void BuildPopupMenus();
     bool CursorOnDay() const;
+    // The cursor's day as it is now, and its change handed to the session.
+    DayRecord CursorDay() const;
+    void ChangeCursorDay(const DayRecord& day);
     void SaveSettingsRecord();
 
-    Parts parts_;
+    QWidget* window_;
+    DayGrid* grid_;
+    DayGridDelegate* delegate_;
+    EntryDialogs& dialogs_;
     RegisterSession& session_;
-    const DesktopServices& services_;
     SettingsStore* store_ = nullptr;
-    QMenu* selPopupMenu_ = nullptr;
-    QMenu* zanTime1PopupMenu_ = nullptr;
-    QMenu* zanTime2PopupMenu_ = nullptr;
-    QMenu* zanTime3PopupMenu_ = nullptr;
-    QMenu* zanTime4PopupMenu_ = nullptr;
+    // The context menus of the columns: the day kind, the clock cells, the overtime cells, the work time
+    // and the memo.
+    QMenu* kindMenu_ = nullptr;
+    QMenu* clockMenu_ = nullptr;
+    QMenu* overtimeMenu_ = nullptr;
+    QMenu* workTimeMenu_ = nullptr;
+    QMenu* memoMenu_ = nullptr;
     std::array<QAction*, 6> presetItems_{};
     std::array<QAction*, 10> templateItems_{};
 };

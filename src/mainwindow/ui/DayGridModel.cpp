@@ -9,11 +9,13 @@
 
 namespace zazeri {
 
-DayGridModel::DayGridModel(MonthRecord& month, QObject* parent)
-    : QAbstractTableModel(parent), month_(month) {}
+DayGridModel::DayGridModel(RegisterSession& session, QObject* parent)
+    : QAbstractTableModel(parent), session_(session) {
+    session_.Watch(this);
+}
 
 int DayGridModel::DayCount() const {
-    return std::clamp(month_.dayCount, 0, kMaxMonthDays);
+    return std::clamp(month().dayCount, 0, kMaxMonthDays);
 }
 
 int DayGridModel::rowCount(const QModelIndex& parent) const {
@@ -27,9 +29,9 @@ int DayGridModel::columnCount(const QModelIndex& parent) const {
 QVariant DayGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= DayCount()) return {};
     if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return FromCp932(CellText(month_.rows[index.row()], index.column()));
+        return FromCp932(CellText(month().rows[index.row()], index.column()));
     if (role == Qt::ToolTipRole || role == Qt::AccessibleDescriptionRole) {
-        std::string hint = GridCellHint(month_.rows[index.row()], index.column());
+        std::string hint = GridCellHint(month().rows[index.row()], index.column());
         const auto& shortRest = RestCheck().shortRest[index.row()];
         if (index.column() == kColClockIn && shortRest)
             hint += "\n" + ShortRestHint(*shortRest, restInterval_);
@@ -37,7 +39,7 @@ QVariant DayGridModel::data(const QModelIndex& index, int role) const {
     }
     // A screen reader names the cell by its day and column, then what it shows.
     if (role == Qt::AccessibleTextRole)
-        return FromCp932(GridCellName(month_.rows[index.row()], index.column()));
+        return FromCp932(GridCellName(month().rows[index.row()], index.column()));
     return {};
 }
 
@@ -49,14 +51,8 @@ bool DayGridModel::setData(const QModelIndex& index, const QVariant& value, int 
     if (clockColumn && !AcceptsClockText(text)) return false;
     if (index.column() == kColMemo && memoLimit_ > 0 && int(text.size()) > memoLimit_)
         text = TrimBlanks(PadRightFixed(text, std::size_t(memoLimit_)));
-    std::string& cell = CellText(month_.rows[index.row()], index.column());
-    if (cell == text) return true;
-    cell = text;
-    restCheck_.reset();
-    emit dataChanged(index, index);
-    // A clock time moves the rest before the days after it.
-    if (clockColumn && index.row() + 1 < DayCount())
-        emit dataChanged(this->index(index.row() + 1, kColClockIn), this->index(DayCount() - 1, kColClockIn));
+    if (CellText(month().rows[index.row()], index.column()) == text) return true;
+    session_.TypeCell(index.row() + 1, index.column(), std::move(text));
     return true;
 }
 
@@ -82,7 +78,7 @@ void DayGridModel::SetRestInterval(const MonthRecord* previous, MinuteCount inte
 }
 
 const RestIntervalCheck& DayGridModel::RestCheck() const {
-    if (!restCheck_) restCheck_ = CheckRestIntervals(month_, previousMonth_, restInterval_);
+    if (!restCheck_) restCheck_ = CheckRestIntervals(month(), previousMonth_, restInterval_);
     return *restCheck_;
 }
 
@@ -92,10 +88,14 @@ void DayGridModel::Reset() {
     endResetModel();
 }
 
-void DayGridModel::RowChanged(int row) {
-    if (row < 1 || row > DayCount()) return;
+void DayGridModel::DaysChanged(int first, int last) {
     restCheck_.reset();
-    emit dataChanged(index(row - 1, 0), index(row - 1, kGridColumnCount - 1));
+    first = std::max(first, 1);
+    last = std::min(last, DayCount());
+    if (first > last) return;
+    emit dataChanged(index(first - 1, 0), index(last - 1, kGridColumnCount - 1));
+    // A clock time moves the rest before the days after it.
+    if (last < DayCount()) emit dataChanged(index(last, kColClockIn), index(DayCount() - 1, kColClockIn));
 }
 
 void DayGridModel::AllChanged() {

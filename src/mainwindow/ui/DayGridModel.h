@@ -1,20 +1,22 @@
 #pragma once
-// The day grid's view of the shown MonthRecord: one table row per day, the nine cell texts as columns.
-// The record is the working copy; edits go straight into it, converted to CP932 when committed.
+// The day grid's view of the session's month: one table row per day, the nine cell texts as columns.
+// An edit is handed to the session, converted to CP932 when committed; the session tells the model of
+// every change, whoever made it.
 
 #include <QAbstractTableModel>
 #include <optional>
 
 #include "core/MonthRecord.h"
+#include "register/RegisterSession.h"
 #include "rules/RestInterval.h"
 
 namespace zazeri {
 
-class DayGridModel : public QAbstractTableModel {
+class DayGridModel : public QAbstractTableModel, private MonthWatcher {
     Q_OBJECT
 
   public:
-    explicit DayGridModel(MonthRecord& month, QObject* parent = nullptr);
+    explicit DayGridModel(RegisterSession& session, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -23,16 +25,12 @@ class DayGridModel : public QAbstractTableModel {
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
-    MonthRecord& Month() { return month_; }
     // Day row r (1-based) of the month.
-    const DayRecord& Day(int row) const { return month_.rows[row - 1]; }
-    DayRecord& Day(int row) { return month_.rows[row - 1]; }
+    const DayRecord& Day(int row) const { return month().rows[row - 1]; }
     int DayCount() const;
 
     // A new month (or new row count) was written into the record.
     void Reset();
-    // Texts of day row r (1-based) changed.
-    void RowChanged(int row);
     // Every text may have changed (after a recalculation).
     void AllChanged();
 
@@ -49,7 +47,10 @@ class DayGridModel : public QAbstractTableModel {
     int MemoLimit() const { return memoLimit_; }
 
   private:
-    MonthRecord& month_;
+    const MonthRecord& month() const { return session_.Month(); }
+    void DaysChanged(int first, int last) override;
+
+    RegisterSession& session_;
     int memoLimit_ = 0;  // 0: no bound
     const MonthRecord* previousMonth_ = nullptr;
     MinuteCount restInterval_ = 0;

@@ -3,7 +3,6 @@
 // its hand mark and the legal-holiday mark. Its values are applied however the dialog closes.
 
 #include <QDialog>
-#include <functional>
 
 #include "core/DayRecord.h"
 
@@ -26,11 +25,14 @@ class HandTimeDialog : public QDialog {
     // Writes what the dialog holds into row.
     void Apply(DayRecord& row, int column) const;
 
-    std::function<void()> escAction;
 
     QCheckBox* NoCalcCheckBox() const { return noCalcCheckBox_; }
     QCheckBox* HouteiKyujituCheckBox() const { return houteiKyujituCheckBox_; }
-    QLineEdit* ZanTimeMemo() const { return zanTimeMemo_; }
+    QLineEdit* ValueBox() const { return valueBox_; }
+
+  signals:
+    // Esc: the main window's Esc action is wanted.
+    void escapePressed();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -38,7 +40,7 @@ class HandTimeDialog : public QDialog {
 
   private:
     QLabel* zanTimeLabel_;
-    QLineEdit* zanTimeMemo_;
+    QLineEdit* valueBox_;
     QCheckBox* noCalcCheckBox_;
     QCheckBox* houteiKyujituCheckBox_;
 };

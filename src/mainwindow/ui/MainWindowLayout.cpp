@@ -7,6 +7,7 @@
 #include <QMenuBar>
 #include <QVBoxLayout>
 
+#include "core/TextForms.h"
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
 #include "core/ui/WindowParts.h"
@@ -92,18 +93,18 @@ MainWindowLayout BuildMainWindowLayout(QMainWindow* window, DayGridModel* model,
     auto* top = new QHBoxLayout(ui.topPanel);
     top->setContentsMargins(kMarginSize, 4, 0, 4);
     top->setSpacing(4);
-    ui.yearMemo = ValueBox(ui.topPanel, "YearMemo");
-    ui.yearMemo->setFixedWidth(QFontMetrics(GridFont()).horizontalAdvance(QChar(' ')) * 4 + 12);
-    ui.monthMemo = ValueBox(ui.topPanel, "MonthMemo");
-    ui.monthMemo->setFixedWidth(QFontMetrics(GridFont()).horizontalAdvance(QChar(' ')) * 2 + 12);
+    ui.yearBox = ValueBox(ui.topPanel, "YearMemo");
+    ui.yearBox->setFixedWidth(QFontMetrics(GridFont()).horizontalAdvance(QChar(' ')) * 4 + 12);
+    ui.monthBox = ValueBox(ui.topPanel, "MonthMemo");
+    ui.monthBox->setFixedWidth(QFontMetrics(GridFont()).horizontalAdvance(QChar(' ')) * 2 + 12);
     ui.preButton = Button(ui.topPanel, "<< 前月", "PreButton");
     ui.todayButton = Button(ui.topPanel, "当 月", "TodayButton");
     ui.nextButton = Button(ui.topPanel, "次月 >>", "NextButton");
     ui.jumpButton = Button(ui.topPanel, "指定月", "JumpButton");
-    top->addWidget(ui.yearMemo);
-    top->addWidget(FieldLabel(ui.topPanel, "年", ui.yearMemo));
-    top->addWidget(ui.monthMemo);
-    top->addWidget(FieldLabel(ui.topPanel, "月", ui.monthMemo));
+    top->addWidget(ui.yearBox);
+    top->addWidget(FieldLabel(ui.topPanel, "年", ui.yearBox));
+    top->addWidget(ui.monthBox);
+    top->addWidget(FieldLabel(ui.topPanel, "月", ui.monthBox));
     top->addSpacing(8);
     for (QPushButton* b : {ui.preButton, ui.todayButton, ui.nextButton, ui.jumpButton}) {
         b->setFixedWidth(QFontMetrics(b->font()).horizontalAdvance(b->text()) + 16);
@@ -242,6 +243,15 @@ MainWindowLayout BuildMainWindowLayout(QMainWindow* window, DayGridModel* model,
     ui.periodItem->setCheckable(true);
     ui.periodEndItem->setEnabled(false);
     return ui;
+}
+
+YearMonth MainWindowLayout::BoxMonth() const {
+    return {ParseIntDef(ToCp932(yearBox->text()), 0), ParseIntDef(ToCp932(monthBox->text()), 0)};
+}
+
+void MainWindowLayout::SetBoxMonth(YearMonth month) {
+    yearBox->setText(QString::number(month.year));
+    monthBox->setText(QString::number(month.month));
 }
 
 }  // namespace zazeri

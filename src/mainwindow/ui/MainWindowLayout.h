@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <array>
 
+#include "core/RegisterMonth.h"
+
 class QMainWindow;
 
 namespace zazeri {
@@ -46,8 +48,11 @@ struct MainWindowLayout {
     QWidget* rightPanel = nullptr;
     QWidget* bottomPanel = nullptr;
     QWidget* barPanel = nullptr;
-    QLineEdit* yearMemo = nullptr;
-    QLineEdit* monthMemo = nullptr;
+    QLineEdit* yearBox = nullptr;
+    QLineEdit* monthBox = nullptr;
+    // The year and month in the boxes (0 where a box holds no number).
+    YearMonth BoxMonth() const;
+    void SetBoxMonth(YearMonth month);
     QPushButton* preButton = nullptr;
     QPushButton* todayButton = nullptr;
     QPushButton* nextButton = nullptr;

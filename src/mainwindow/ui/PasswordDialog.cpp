@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 
 #include "core/PasswordValue.h"
+#include "core/ui/DesktopServices.h"
 #include "core/ui/QtText.h"
 #include "core/ui/WindowParts.h"
 
@@ -21,14 +22,10 @@ namespace {
 constexpr int kAttempts = 3;
 constexpr int kFocusDelayMs = 100;
 
-int ExecPass(PasswordDialog& dialog) {
-    return dialog.exec();
-}
-
 QMessageBox::StandardButton AskWrongPassword(QWidget* parent) {
-    return QMessageBox::warning(parent, QString::fromUtf8("ﾊﾟｽﾜｰﾄﾞｴﾗｰ"),
-                                QString::fromUtf8("ﾊﾟｽﾜｰﾄﾞが違います。"),
-                                QMessageBox::Ok | QMessageBox::Cancel);
+    return Desktop().Ask(parent, QMessageBox::Warning, QString::fromUtf8("ﾊﾟｽﾜｰﾄﾞｴﾗｰ"),
+                         QString::fromUtf8("ﾊﾟｽﾜｰﾄﾞが違います。"), QMessageBox::Ok | QMessageBox::Cancel,
+                         QMessageBox::Ok);
 }
 
 }  // namespace
@@ -74,22 +71,20 @@ void PasswordDialog::keyPressEvent(QKeyEvent* event) {
     EntryDialog::keyPressEvent(event);
 }
 
-bool PasswordGate(const std::string& storedPassword, const PasswordPrompts& prompts, QWidget* parent,
+bool PasswordGate(const std::string& storedPassword, QWidget* parent,
                   QPointer<PasswordDialog>* openDialog) {
     if (storedPassword.empty()) return true;
     PasswordDialog dialog(parent);
     if (openDialog) *openDialog = &dialog;
-    const auto execPass = prompts.execPass ? prompts.execPass : ExecPass;
-    const auto askWrong = prompts.askWrongPassword ? prompts.askWrongPassword : AskWrongPassword;
     bool passed = false;
     for (int attempt = 1; attempt <= kAttempts; ++attempt) {
         dialog.PassEdit()->clear();
-        if (execPass(dialog) != QDialog::Accepted) break;
+        if (Desktop().Exec(dialog) != QDialog::Accepted) break;
         if (CheckPassword(storedPassword, ToCp932(dialog.PassEdit()->text()))) {
             passed = true;
             break;
         }
-        if (askWrong(parent) != QMessageBox::Ok) break;
+        if (AskWrongPassword(parent) != QMessageBox::Ok) break;
     }
     dialog.PassEdit()->clear();
     if (openDialog) *openDialog = nullptr;

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -95,7 +96,11 @@ PayWindow::PayWindow(QWidget* parent) : QDialog(parent) {
 }
 
 void PayWindow::keyPressEvent(QKeyEvent* event) {
-    if (!EscButton(event, escAction)) QDialog::keyPressEvent(event);
+    if (event->key() == Qt::Key_Escape) {
+        emit escapePressed();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 QLineEdit* PayWindow::Field(const QString& name) const {

@@ -2,7 +2,6 @@
 // PayWindow "給与金額": the month's pay estimate and attendance figures, filled by every recalculation.
 
 #include <QDialog>
-#include <functional>
 #include <map>
 #include <vector>
 
@@ -21,12 +20,13 @@ class PayWindow : public QDialog {
     // Built with every field, so that its fixed size is known before the first recalculation fills it.
     explicit PayWindow(QWidget* parent = nullptr);
 
-    // The main window's Esc action, run by Esc instead of closing the window.
-    std::function<void()> escAction;
-
     // Shows the fields as the engine wrote them (built on first use, then only refreshed).
     void Fill(const std::vector<PayField>& fields);
     QLineEdit* Field(const QString& name) const;
+
+  signals:
+    // Esc, instead of closing the window: the main window's Esc action is wanted.
+    void escapePressed();
 
   protected:
     void keyPressEvent(QKeyEvent* event) override;

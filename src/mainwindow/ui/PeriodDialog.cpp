@@ -7,8 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/ui/DesktopServices.h"
 #include "core/ui/QtText.h"
-#include "mainwindow/PeriodView.h"
+#include "register/PeriodView.h"
 
 namespace zazeri {
 
@@ -82,11 +83,7 @@ void PeriodDialog::OkButtonClick() {
     }
     const QString caption = U("集計期間ｴﾗｰ");
     const QString text = U("集計期間を正しく設定して下さい。");
-    if (message) {
-        message(QMessageBox::Critical, caption, text);
-    } else {
-        QMessageBox::critical(this, caption, text);
-    }
+    Desktop().Message(this, QMessageBox::Critical, caption, text);
 }
 
 void PeriodDialog::showEvent(QShowEvent* event) {

@@ -4,7 +4,6 @@
 
 #include <QDate>
 #include <QMessageBox>
-#include <functional>
 
 #include "core/ui/EntryDialog.h"
 
@@ -29,8 +28,6 @@ class PeriodDialog : public EntryDialog {
     QDateEdit* EndDateTimePicker() const { return endDateTimePicker_; }
     QPushButton* OkButton() const { return okButton_; }
 
-    // The message of a period that is not 1 … 31 days; tests record it.
-    std::function<void(QMessageBox::Icon icon, const QString& caption, const QString& text)> message;
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -9,26 +9,24 @@
 #include "core/TextForms.h"
 #include "core/ui/DesktopServices.h"
 #include "core/ui/QtText.h"
+#include "core/DayGridLayout.h"
 #include "mainwindow/ui/ClockTimeDialog.h"
+#include "mainwindow/ui/EntryDialogs.h"
+#include "mainwindow/ui/RegisterWindow.h"
 #include "mainwindow/ui/TrayControl.h"
 #include "register/RegisterSession.h"
 
 namespace zazeri {
 
-StartupShutdown::StartupShutdown(RegisterSession& session, const DesktopServices& services,
-                                 std::function<ClockTimeDialog*()> clockDialog, TrayControl& tray,
-                                 Window window)
-    : session_(session),
-      services_(services),
-      clockDialog_(std::move(clockDialog)),
-      tray_(tray),
-      window_(std::move(window)) {}
+StartupShutdown::StartupShutdown(RegisterSession& session, EntryDialogs& dialogs, TrayControl& tray,
+                                 RegisterWindow& window)
+    : session_(session), dialogs_(dialogs), tray_(tray), window_(window) {}
 
 void StartupShutdown::AutoEntry(ClockMode kind, int mode, bool sessionEnding) {
-    SettingsStore* store = window_.store();
+    SettingsStore* store = window_.Store();
     if (mode == kAutoEntryNone || !store) return;
     const SettingsRecord& settings = store->record();
-    const AutoEntryTarget target = AutoEntryTargetOf(kind, settings, services_.clock.Now());
+    const AutoEntryTarget target = AutoEntryTargetOf(kind, settings, Desktop().clock.Now());
     // The month is read and written with the lock held, so that a clock entry of zazeri-cli at the same
     // moment (at log-out both run) comes before or after this one, never in between. A failed lock is shown
     // by the save.
@@ -37,9 +35,9 @@ void StartupShutdown::AutoEntry(ClockMode kind, int mode, bool sessionEnding) {
     // Whatever the shown month held unsaved is dropped (the shutdown path saves it first). A month that
     // cannot be read is said only once the lock is let go: nobody waits for it while the message is read.
     std::string loadError;
-    if (!window_.showMonthFromFile(target.registerMonth, &loadError)) {
+    if (!window_.ShowMonthFromFile(target.registerMonth, &loadError)) {
         lock.Release();
-        window_.showError(loadError);
+        window_.ShowError(loadError);
         return;
     }
     const AutoEntryDecision decision =
@@ -47,7 +45,7 @@ void StartupShutdown::AutoEntry(ClockMode kind, int mode, bool sessionEnding) {
     std::string time;
     if (decision.action == AutoEntryAction::kWrite) {
         time = target.time.adjusted;
-    } else if (decision.action == AutoEntryAction::kAsk && (services_.unattended || sessionEnding)) {
+    } else if (decision.action == AutoEntryAction::kAsk && (Desktop().unattended || sessionEnding)) {
         if (!decision.existing.empty()) return;
         time = target.time.adjusted;
     } else if (decision.action == AutoEntryAction::kNotAfterClockIn) {
@@ -63,49 +61,49 @@ void StartupShutdown::AutoEntry(ClockMode kind, int mode, bool sessionEnding) {
     } else if (decision.action == AutoEntryAction::kAsk) {
         // Nobody waits for the lock while the user thinks; the save meets any change made meanwhile.
         lock.Release();
-        ClockTimeDialog* dialog = clockDialog_();
-        dialog->Prepare(kind, target.dayLabel, target.time, target.step);
-        if (window_.execClockDialog() != QDialog::Accepted) return;
-        time = dialog->Time();
+        ClockTimeDialog& dialog = dialogs_.ClockTime();
+        dialog.Prepare(kind, target.dayLabel, target.time, target.step);
+        if (Desktop().Exec(dialog) != QDialog::Accepted) return;
+        time = dialog.Time();
     } else {
         return;
     }
-    window_.typeClockTime(decision.row, kind, time);
+    session_.TypeCell(decision.row, kind == ClockMode::In ? kColClockIn : kColClockOut, time);
     if (!lock.held() || session_.PeriodActive()) {
-        window_.saveMonth();
+        window_.SaveMonthShown();
         return;
     }
     // Still under the lock of the load: nobody can have written the file since.
     std::string error;
     const bool ok = session_.Write(settings, &error);
     lock.Release();
-    window_.monthWritten(ok, error);
+    window_.MonthWritten(ok, error);
 }
 
 bool StartupShutdown::ShutdownRequested() {
-    if (window_.closed()) return true;
+    if (window_.IsClosed()) return true;
     if (tray_.ClockDialogOpen()) {
         // The clock time dialog waits for an answer: the session stays until it has one.
         tray_.BringBackUnlessLocked();
-        clockDialog_()->raise();
-        clockDialog_()->activateWindow();
+        dialogs_.ClockTime().raise();
+        dialogs_.ClockTime().activateWindow();
         return false;
     }
     // The clock-out reloads the month from its file: what was typed is saved first, and when that fails
     // the session end is refused with the window in front, as the platform allows, rather than lose it.
-    if (!window_.saveTyping()) {
+    if (!window_.SaveTypingUnasked()) {
         tray_.BringBackUnlessLocked();
         return false;
     }
-    SettingsStore* store = window_.store();
+    SettingsStore* store = window_.Store();
     const int endAutoIn = store ? store->record().endAutoIn : kAutoEntryNone;
     if (endAutoIn == kAutoEntryNone) {
-        window_.close();
+        window_.CloseForShutdown();
         return true;
     }
     // The session manager does not wait for the clock time dialog: the clock-out is decided without it.
     AutoEntry(ClockMode::Out, endAutoIn, true);
-    window_.ended();
+    window_.EndWithoutClosing();
     return true;
 }
 

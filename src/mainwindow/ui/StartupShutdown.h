@@ -1,9 +1,8 @@
 #pragma once
 // The window's start and end: the automatic clock entry (the clock-in of the first show, the clock-out
-// of the closing) and the session's end (session manager, SIGTERM, SIGHUP). It reaches the month window
-// only through the few steps of Window, and the tray through its own control.
+// of the closing) and the session's end (session manager, SIGTERM, SIGHUP). It changes the month through
+// the session and reaches the month window only as a RegisterWindow.
 
-#include <functional>
 #include <string>
 
 #include "core/RegisterMonth.h"
@@ -13,42 +12,14 @@ class QSessionManager;
 
 namespace zazeri {
 
-class ClockTimeDialog;
-class DesktopServices;
+class EntryDialogs;
 class RegisterSession;
-class SettingsStore;
+class RegisterWindow;
 class TrayControl;
 
 class StartupShutdown {
   public:
-    // What the sequence asks of the month window.
-    struct Window {
-        std::function<SettingsStore*()> store;
-        // Shows the register month read from its file, whatever was typed into the month shown; false and
-        // the message in error (not shown) when the file cannot be read.
-        std::function<bool(YearMonth month, std::string* error)> showMonthFromFile;
-        // The clock time dialog, modal; QDialog::Accepted when the user took a time.
-        std::function<int()> execClockDialog;
-        // A clock cell of a day row typed as the user would type it.
-        std::function<void(int row, ClockMode kind, const std::string& time)> typeClockTime;
-        // The month shown saved as 保存 saves it; false (and said) when it could not be written.
-        std::function<bool()> saveMonth;
-        // A message for the user (CP932).
-        std::function<void(const std::string& error)> showError;
-        // After the sequence wrote the month itself: shown, and error said when ok is false.
-        std::function<void(bool ok, const std::string& error)> monthWritten;
-        // What was typed, saved without a question; false when it could not be written.
-        std::function<bool()> saveTyping;
-        std::function<bool()> closed;
-        // The window closes the way the user closes it (which records the clock-out).
-        std::function<void()> close;
-        // The clock-out is recorded and the program is to end without the window's closing.
-        std::function<void()> ended;
-    };
-
-    // clockDialog gives the clock time dialog, made at its first use.
-    StartupShutdown(RegisterSession& session, const DesktopServices& services,
-                    std::function<ClockTimeDialog*()> clockDialog, TrayControl& tray, Window window);
+    StartupShutdown(RegisterSession& session, EntryDialogs& dialogs, TrayControl& tray, RegisterWindow& window);
 
     // The automatic clock entry (mode: StartAutoIn / EndAutoIn value). Mode 2 confirms in the clock time
     // dialog; without anybody to answer it (no display, or the session ending) an empty cell takes the
@@ -63,10 +34,9 @@ class StartupShutdown {
 
   private:
     RegisterSession& session_;
-    const DesktopServices& services_;
-    std::function<ClockTimeDialog*()> clockDialog_;
+    EntryDialogs& dialogs_;
     TrayControl& tray_;
-    Window window_;
+    RegisterWindow& window_;
 };
 
 }  // namespace zazeri

@@ -15,13 +15,13 @@
 #include "core/ui/DesktopServices.h"
 #include "core/ui/QtText.h"
 #include "mainwindow/ui/MenuItems.h"
+#include "mainwindow/ui/RegisterWindow.h"
 #include "shared/ProgramIcon.h"
 
 namespace zazeri {
 
-TrayControl::TrayControl(QMainWindow* window, const DesktopServices& services, const CommandLine& commandLine,
-                         const PasswordPrompts& prompts)
-    : QObject(window), window_(window), services_(services), commandLine_(commandLine), prompts_(prompts) {
+TrayControl::TrayControl(QMainWindow* window, RegisterWindow& owner, const CommandLine& commandLine)
+    : QObject(window), window_(window), owner_(owner), commandLine_(commandLine) {
     programFolder = QApplication::applicationDirPath();
     trayIconPopupMenu_ = new QMenu(window);
     trayIconPopupMenu_->setObjectName("TrayIconPopupMenu");
@@ -45,6 +45,10 @@ TrayControl::TrayControl(QMainWindow* window, const DesktopServices& services, c
             restoreDialog_->activateWindow();
         }
     });
+}
+
+bool TrayControl::Closed() const {
+    return owner_.IsClosed();
 }
 
 void TrayControl::WatchClockDialog(QObject* dialog) {
@@ -87,7 +91,7 @@ void TrayControl::MinimiseHandling() {
     if (Closed()) return;
     if (!handOffSuppressed_ && store_ && store_->record().idleProcess) {
         // Saved before nappo stands in: a save that fails keeps the window, its typing and the message.
-        if (saveTyping && !saveTyping()) {
+        if (!owner_.SaveTypingUnasked()) {
             BringBack();
             return;
         }
@@ -99,19 +103,19 @@ void TrayControl::MinimiseHandling() {
             arguments << QStringLiteral("/U:") + QString::fromStdString(commandLine_.user);
         }
         const QString program = QDir(programFolder).filePath(QStringLiteral("nappo"));
-        if (services_.startProcess(program, arguments)) {
+        if (Desktop().StartProcess(program, arguments)) {
             handOffLaunched_ = true;
             window_->close();
             return;
         }
-        if (message) message(QMessageBox::Critical, U("起動ｴﾗｰ"), U("Napop.exeの起動に失敗しました。"));
+        owner_.ShowMessage(QMessageBox::Critical, U("起動ｴﾗｰ"), U("Napop.exeの起動に失敗しました。"));
     }
     HideIntoTray();
 }
 
 void TrayControl::HideIntoTray() {
     QScopedValueRollback<bool> own(ownStateChange_, true);
-    if (!services_.trayAvailable()) {
+    if (!Desktop().TrayAvailable()) {
         // Without a tray the taskbar entry is the only way back: it stays.
         if (!window_->isMinimized()) window_->showMinimized();
         return;
@@ -154,7 +158,7 @@ bool TrayControl::RestoreGate() {
     const StartupCopies& startup = store_->startupCopies();
     if (startup.pass.empty() || !startup.reOpenPassIn) return true;
     // A dialog over a minimised window would be minimised with it on many desktops.
-    return PasswordGate(startup.pass, prompts_, window_->isMinimized() ? nullptr : window_, &restoreDialog_);
+    return PasswordGate(startup.pass, window_->isMinimized() ? nullptr : window_, &restoreDialog_);
 }
 
 bool TrayControl::RestoreGatePasses() const {

@@ -7,7 +7,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QSystemTrayIcon>
-#include <functional>
 
 #include "mainwindow/ui/PasswordDialog.h"
 
@@ -20,24 +19,19 @@ class QWindowStateChangeEvent;
 namespace zazeri {
 
 class SettingsStore;
+class RegisterWindow;
 struct CommandLine;
-struct DesktopServices;
 
 class TrayControl : public QObject {
     Q_OBJECT
 
   public:
-    // The window's switches and password prompts are read as they are at each use.
-    TrayControl(QMainWindow* window, const DesktopServices& services, const CommandLine& commandLine,
-                const PasswordPrompts& prompts);
+    // The window's switches are read as they are at each use. Before the hand-off the window saves what
+    // was typed (a failed save keeps it on screen); once it has closed for good nothing is minimised or
+    // brought back any more.
+    TrayControl(QMainWindow* window, RegisterWindow& owner, const CommandLine& commandLine);
 
     void SetStore(SettingsStore* store) { store_ = store; }
-    // Saves what was typed without asking; false when the save failed (the window stays then).
-    std::function<bool()> saveTyping;
-    // The window has closed for good: nothing is minimised or brought back any more.
-    std::function<bool()> windowClosed;
-    // A message box (the hand-off's start error).
-    std::function<void(QMessageBox::Icon icon, const QString& caption, const QString& text)> message;
 
     QSystemTrayIcon* TrayIcon() const { return trayIcon_; }
     QMenu* TrayIconPopupMenu() const { return trayIconPopupMenu_; }
@@ -84,12 +78,11 @@ class TrayControl : public QObject {
     // Hides the register (and stops its menus) while the restore password is asked over the window.
     void CoverRegister(bool cover);
     bool RestoreGatePasses() const;
-    bool Closed() const { return windowClosed && windowClosed(); }
+    bool Closed() const;
 
     QMainWindow* window_;
-    const DesktopServices& services_;
+    RegisterWindow& owner_;
     const CommandLine& commandLine_;
-    const PasswordPrompts& prompts_;
     SettingsStore* store_ = nullptr;
     QObject* clockDialog_ = nullptr;
     QSystemTrayIcon* trayIcon_ = nullptr;

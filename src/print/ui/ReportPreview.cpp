@@ -260,7 +260,9 @@ void PreviewListReport(SettingsStore* store, std::shared_ptr<ListReport> report,
         ShowPrinterError(callingWindow);
         return;
     }
-    window->escAction = std::move(escAction);
+    // The window is made once; each report brings its own Esc action.
+    QObject::disconnect(window, &ReportPreview::escapePressed, nullptr, nullptr);
+    if (escAction) QObject::connect(window, &ReportPreview::escapePressed, window, std::move(escAction));
     window->SetReport(&report->Engine(), callingWindow, [report]() mutable { report.reset(); });
     report->showPreview = [window] {
         window->show();

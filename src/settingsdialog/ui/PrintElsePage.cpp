@@ -78,9 +78,9 @@ void SetChoice(QComboBox* box, int value) {
 PrintElsePage::PrintElsePage(SettingsStore* store, QWidget* parent) : SettingPage(parent), store_(store) {
     passChangeForm_ = new PasswordChangeDialog(this);
     privateInfoForm_ = new PersonalInfoDialog(store_, this);
-    privateInfoForm_->escAction = [this] {
+    connect(privateInfoForm_, &PersonalInfoDialog::escapePressed, this, [this] {
         if (escAction) escAction();
-    };
+    });
     // The groups take the page's width; the controls inside keep their places.
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);

@@ -243,7 +243,7 @@ bool PrintSetupDialog::OkButtonClick() {
 bool PrintSetupDialog::Edit(QWidget* parent, SettingsRecord* record, bool printName, bool printPage,
                             bool printDate, std::function<void()> escAction) {
     PrintSetupDialog dialog(record, printName, printPage, printDate, parent);
-    dialog.escAction = std::move(escAction);
+    if (escAction) QObject::connect(&dialog, &PrintSetupDialog::escapePressed, &dialog, std::move(escAction));
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -16,6 +16,7 @@
 
 #include "core/SettingsStore.h"
 #include "core/ui/CornerTextDelegate.h"
+#include "core/ui/DesktopServices.h"
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
 #include "core/ui/WindowParts.h"
@@ -214,7 +215,7 @@ void PeriodSummaryWindow::BuildLayout() {
 }
 
 CalendarDate PeriodSummaryWindow::Today() const {
-    return services_.clock.Now().date;
+    return Desktop().clock.Now().date;
 }
 
 void PeriodSummaryWindow::SetPeriod(const Period& period) {
@@ -229,7 +230,7 @@ bool PeriodSummaryWindow::Calculate() {
                                            ToCp932(endYearMemo_->text()), ToCp932(endMonthMemo_->text()));
     SetPeriod(period);
     if (!IsPeriodInOrder(period)) {
-        services_.message(QMessageBox::Critical, U("集計期間ｴﾗｰ"), U("集計期間の設定が異常です。"));
+        Desktop().Message(this, QMessageBox::Critical, U("集計期間ｴﾗｰ"), U("集計期間の設定が異常です。"));
         return false;
     }
     summary_ = BuildPeriodSummary(PeriodSourceOf(*store_), period);
@@ -335,7 +336,6 @@ void PeriodSummaryWindow::ExportCsv() {
     if (!Calculate()) return;
     const SettingsRecord& record = store_->record();
     ExportCsvFile(this, *store_, PeriodCsvFileName(summary_.period, record.csvNameAdd, record.csvFileName),
-                  services_.askCsvPath,
                   [&] { return PeriodCsvText(summary_, MonthCsvOptionsOf(record), record.hankyu05); });
 }
 
@@ -367,7 +367,7 @@ void ShowPeriodSummary(WindowLinks& links, QWidget* owner, SettingsStore* store)
         window->links = &links;
         window->escAction = [&links] { links.EscAction(); };
         window->jumpToMonth = [&links](int year, int month) {
-            if (!links.UnsavedChangesCheck(QApplication::keyboardModifiers() & Qt::ShiftModifier))
+            if (!links.UnsavedChangesCheck(Desktop().ShiftHeld()))
                 return false;
             links.LoadMonthShown(year, month, false);
             return true;

@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "ScriptedDesktop.h"
 #include "MainWindowFixture.h"
 #include "core/Cp932.h"
 #include "core/SettingsStore.h"
@@ -76,15 +77,15 @@ class LeaveWindowTest : public QObject {
         LeaveWindow* window = Open();
         window->Grid()->item(0, 6)->setText(U("通院"));  // as the cell editor commits it
         int asked = 0;
-        window->Services().askSave = [&] {
+        f_.desktop.askSave = [&] {
             ++asked;
             return QMessageBox::Cancel;
         };
-        window->Services().shiftHeld = [] { return true; };
+        f_.desktop.heldModifiers = [] { return Qt::KeyboardModifiers(Qt::ShiftModifier); };
         window->close();
         QCOMPARE(asked, 1);
         QVERIFY(window->isVisible());
-        window->Services().shiftHeld = [] { return false; };
+        f_.desktop.heldModifiers = [] { return Qt::KeyboardModifiers(); };
         window->close();
         QCOMPARE(asked, 1);
         QVERIFY(!window->isVisible());
@@ -100,7 +101,7 @@ class LeaveWindowTest : public QObject {
         f_.store->record().autoSave = true;
         LeaveWindow* window = Open();
         QStringList messages;
-        window->Services().message = [&](QMessageBox::Icon, const QString&, const QString& text) {
+        f_.desktop.message = [&](QMessageBox::Icon, const QString&, const QString& text) {
             messages << text;
         };
         window->Ledger().Slot(1) = {"2024/06/03", "", Cp932Literal("有給"), "-1.0", "", "kept", 0};
@@ -120,10 +121,12 @@ class LeaveWindowTest : public QObject {
         f_.store->record().escKeyMin = true;
         QVERIFY(f_.store->Save(&error));
         int minimised = 0;
-        f_.main->escMinimise = [&] { ++minimised; };
+        // The request itself, not the tray's minimise that would follow it.
+        QObject::disconnect(f_.main.get(), &MainWindow::minimiseRequested, nullptr, nullptr);
+        QObject::connect(f_.main.get(), &MainWindow::minimiseRequested, [&] { ++minimised; });
         QMessageBox::StandardButton answer = QMessageBox::Cancel;
         int asked = 0;
-        window->Services().askSave = [&] {
+        f_.desktop.askSave = [&] {
             ++asked;
             return answer;
         };
@@ -147,7 +150,7 @@ class LeaveWindowTest : public QObject {
         LeaveWindow* window = Open();
         const QString path = f_.dataDir->filePath("leave.csv");
         QString proposed;
-        window->Services().askCsvPath = [&](const QString& p) {
+        f_.desktop.askCsvPath = [&](const QString& p) {
             proposed = p;
             return path;
         };
@@ -287,7 +290,7 @@ class LeaveWindowTest : public QObject {
         WriteLedger();
         LeaveWindow* window = Open();
         window->Grid()->item(0, 6)->setText(U("通院"));
-        window->Services().shiftHeld = [] { return true; };
+        f_.desktop.heldModifiers = [] { return Qt::KeyboardModifiers(Qt::ShiftModifier); };
         QStringList captions;
         AnswerBox([&](QMessageBox* box) {
             for (auto button : {QMessageBox::Yes, QMessageBox::No, QMessageBox::Cancel})
@@ -329,7 +332,7 @@ class LeaveWindowTest : public QObject {
     LeaveWindow* Open() {
         f_.main->Links()->ShowLeaveWindow();
         auto* window = f_.main->findChild<LeaveWindow*>();
-        window->Services().clock = Clock::FixedAt({{2024, 6, 15}, 12, 0});
+        f_.desktop.clock = Clock::FixedAt({{2024, 6, 15}, 12, 0});
         if (!QTest::qWaitForWindowActive(window)) qWarning() << "the leave window is not active";
         return window;
     }

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "MainWindowFixture.h"
+#include "ScriptedDesktop.h"
 #include "AccessibleNames.h"
 #include "app/ui/ProgramWindows.h"
 #include "core/Contrast.h"
@@ -60,8 +62,10 @@ void FillMonth2004(MonthRecord& month, int monthNumber, int days, int firstWeekd
 }
 
 // 1 March 2004 was a Monday.
-void FillMarch2004(MonthRecord& month) {
+MonthRecord FilledMarch2004() {
+    MonthRecord month;
     FillMonth2004(month, 3, 31, 1);
+    return month;
 }
 
 // The colour in the part of an image that stands out most from the ground: a glyph's or a line's own colour
@@ -104,6 +108,16 @@ void HandOvertime(MonthRecord& month, int fourHourDays, MinuteCount legalHoliday
     }
 }
 
+// The same typed into the month the window shows.
+void HandOvertime(MainWindow& window, int fourHourDays) {
+    MonthRecord month = window.Month();
+    HandOvertime(month, fourHourDays);
+    for (int row = 1; row <= month.dayCount; ++row) {
+        if (!(month.rows[row - 1] == window.Month().rows[row - 1]))
+            window.Session().ChangeDay(row, month.rows[row - 1]);
+    }
+}
+
 QLineEdit* OpenEditor(DayGrid* grid) {
     if (!QTest::qWaitFor([grid] { return grid->Editor() != nullptr; }, 2000))
         qWarning() << "no editor" << grid->currentIndex();
@@ -115,6 +129,9 @@ QLineEdit* OpenEditor(DayGrid* grid) {
 class MainWindowTest : public QObject {
     Q_OBJECT
 
+    // Answers the questions and dialogs of each test; reset with every window made.
+    testing::ScriptedDesktop desktop_;
+
   private slots:
     void init() {
         // The settings a new user starts with, in a folder of this test alone.
@@ -123,10 +140,10 @@ class MainWindowTest : public QObject {
             std::make_unique<SettingsStore>(StorePathsFromEnvironment(dataDir_->path().toStdString()), "");
         std::string error;
         QVERIFY(store_->Load(&error));
+        desktop_.Reset();
         window_ = MakeMainWindow();
         QVERIFY(window_->AttachStore(store_.get(), &error));
-        FillMarch2004(window_->Month());
-        window_->ShowMonthRecord();
+        QVERIFY(testing::ShowWritten(*window_, FilledMarch2004()));
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }
@@ -262,15 +279,15 @@ class MainWindowTest : public QObject {
 
     void manualValueIsAppliedHoweverTheDialogCloses() {
         DayGrid* grid = window_->Grid();
-        window_->Month().rows[5].mark = Cp932Literal("○");  // 6 March
+        window_->Session().TypeCell(6, kColKind, Cp932Literal("○"));  // 6 March
         grid->setFocus();
         grid->SetCursor(6, kColOvertime);
         QTimer::singleShot(0, this, [this] {
-            HandTimeDialog* dialog = window_->TimeSet();
+            HandTimeDialog* dialog = &window_->Dialogs().HandValue();
             QVERIFY(dialog->HouteiKyujituCheckBox()->isEnabled());
             dialog->NoCalcCheckBox()->setChecked(true);
             dialog->HouteiKyujituCheckBox()->setChecked(true);
-            dialog->ZanTimeMemo()->setText("230");
+            dialog->ValueBox()->setText("230");
             dialog->close();
         });
         QTest::keyClick(OpenEditor(grid), Qt::Key_N, Qt::ControlModifier);
@@ -311,9 +328,8 @@ class MainWindowTest : public QObject {
     // designed on a light palette, lighter until they read (4.5:1) on a dark one.
     void fixedColoursReadOnTheGridsGround() {
         DayGrid* grid = window_->Grid();
-        window_->Month().rows[1].mark = "  ";
-        window_->Month().rows[1].clockIn = " 9:30";  // late against the standard start
-        window_->Model()->RowChanged(2);
+        window_->Session().TypeCell(2, kColKind, "  ");
+        window_->Session().TypeCell(2, kColClockIn, " 9:30");  // late against the standard start
         // Glyphs without soft edges, so that their pixels show the colour they are drawn in.
         const QFont font = grid->font();
         QFont sharp = font;
@@ -407,8 +423,7 @@ class MainWindowTest : public QObject {
     // A screen reader hears a cell's day and column with what it shows, and the cell's hint.
     void gridCellsAreNamedByDayAndColumn() {
         DayGrid* grid = window_->Grid();
-        window_->Month().rows[2].clockIn = " 9:15";
-        window_->Model()->RowChanged(3);
+        window_->Session().TypeCell(3, kColClockIn, " 9:15");
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(grid);
         QVERIFY(face && face->tableInterface());
         QCOMPARE(face->text(QAccessible::Name), U("勤務表"));
@@ -440,12 +455,12 @@ class MainWindowTest : public QObject {
     // Every field and figure of the main window, its dialogs and the list windows has a name of its own.
     void everyFieldIsNamedByItsLabel() {
         // The two dialogs that take their words from the day they are opened for.
-        window_->TimeAdjust()->Prepare(ClockMode::In, Cp932Literal("3月3日"), {"9:02", " 9:00"}, 1);
-        window_->TimeSet()->Prepare(window_->Month().rows[2], kColOvertime);
-        window_->Total();
-        window_->Jump();
-        window_->UseTimeSetForm();
-        window_->UseMemoSetForm();
+        window_->Dialogs().ClockTime().Prepare(ClockMode::In, Cp932Literal("3月3日"), {"9:02", " 9:00"}, 1);
+        window_->Dialogs().HandValue().Prepare(window_->Month().rows[2], kColOvertime);
+        window_->Pay();
+        window_->Navigation().Jump();
+        window_->Dialogs().PresetTimes();
+        window_->Dialogs().MemoTemplates();
         QCOMPARE(accessible_names::UnnamedFields(window_.get()).join(", "), QString());
         QCOMPARE(accessible_names::SpokenNames(
                      window_.get(), {"YearMemo", "MonthMemo", "SyukinMemo", "KyujituMemo", "ZanTMemo",
@@ -528,11 +543,9 @@ class MainWindowTest : public QObject {
         for (const auto& step : steps) {
             const QString what = QString("%1 days, %2 px high").arg(step.days).arg(step.height);
             if (window_->Month().dayCount != step.days) {
-                if (step.days == 31)
-                    FillMarch2004(window_->Month());
-                else
-                    FillMonth2004(window_->Month(), 2, 28, 0);  // 1 February 2004 was a Sunday
-                window_->ShowMonthRecord();
+                MonthRecord month;
+                FillMonth2004(month, step.days == 31 ? 3 : 2, step.days, step.days == 31 ? 1 : 0);  // 1 February 2004 was a Sunday
+                QVERIFY(testing::ShowWritten(*window_, month));
             }
             window_->resize(window_->width(), step.height);
             QTRY_VERIFY2(grid->verticalScrollBar()->isVisible() == step.scrolls, qPrintable(what));
@@ -560,8 +573,7 @@ class MainWindowTest : public QObject {
             auto window = MakeMainWindow();
             std::string error;
             QVERIFY(window->AttachStore(store_.get(), &error));
-            FillMarch2004(window->Month());
-            window->ShowMonthRecord();
+            QVERIFY(testing::ShowWritten(*window, FilledMarch2004()));
             DayGrid* grid = window->Grid();
             grid->setHorizontalScrollMode(style.mode);
             window->show();
@@ -636,8 +648,9 @@ class MainWindowTest : public QObject {
         QSet<QRgb> grounds;
         for (const auto& c : cases) {
             store_->record().kyoteiTokubetsu = c.specialClause;
-            FillMarch2004(window_->Month());
-            HandOvertime(window_->Month(), c.fourHourDays, c.legalHolidayWork);
+            MonthRecord month = FilledMarch2004();
+            HandOvertime(month, c.fourHourDays, c.legalHolidayWork);
+            QVERIFY(testing::ShowWritten(*window_, month));
             window_->ShowPanel();
             QVERIFY2(box->isVisible(), c.what);
             QCOMPARE(box->text(), QString::fromUtf8("36協定\n") + c.text);
@@ -669,7 +682,7 @@ class MainWindowTest : public QObject {
         window_->ShowPanel();
         const int reads = window_->Limits().Cache().Reads();
         for (const int days : {1, 2, 3}) {
-            HandOvertime(window_->Month(), days);
+            HandOvertime(*window_, days);
             window_->Recalculate(true);
             QCOMPARE(box->text(), QString::fromUtf8("36協定\n%1:00/45:00").arg(days * 4));
         }
@@ -688,28 +701,30 @@ class MainWindowTest : public QObject {
     // the file; a save at a session's end opens nothing.
     void aSaveCrossingALevelIsToldOnce() {
         QStringList notices, boxes;
-        const auto watch = [&](MainWindow& window) {
-            window.Services().notice = [&](QMessageBox::Icon, const QString&, const QString& text) {
+        const auto watch = [&] {
+            desktop_.notice = [&](QMessageBox::Icon, const QString&, const QString& text) {
                 notices << text;
                 QVERIFY(!QApplication::activeModalWidget());
             };
-            window.Services().message = [&](QMessageBox::Icon, const QString&, const QString& text) {
+            desktop_.message = [&](QMessageBox::Icon, const QString&, const QString& text) {
                 boxes << text;
             };
         };
-        watch(*window_);
+        watch();
+        // From a month never saved, not the one the window was opened on.
+        const QString file =
+            QString::fromStdString(LimitSourceOf(*store_).months.dataFolder + "/" + MonthFileName(2004, 3));
+        QVERIFY(QFile::remove(file));
         QVERIFY(window_->LoadMonthShown(2004, 3, true));
         const auto saveWith = [&](MainWindow& window, int fourHourDays) {
-            HandOvertime(window.Month(), fourHourDays);
+            HandOvertime(window, fourHourDays);
             QVERIFY(window.SaveMonthShown());
         };
         saveWith(*window_, 8);  // 32:00
         QCOMPARE(notices.size(), 0);
         // A save that fails tells nothing of the limits: the file keeps its level.
-        const QString file =
-            QString::fromStdString(LimitSourceOf(*store_).months.dataFolder + "/" + MonthFileName(2004, 3));
         QVERIFY(QFile::remove(file) && QDir().mkpath(file));
-        HandOvertime(window_->Month(), 9);
+        HandOvertime(*window_, 9);
         QVERIFY(!window_->SaveMonthShown());
         QCOMPARE(notices.size(), 0);
         QCOMPARE(boxes.size(), 1);
@@ -724,11 +739,12 @@ class MainWindowTest : public QObject {
 
         // Another run of the program on the same files.
         window_.reset();
+        desktop_.Reset();
         window_ = MakeMainWindow();
         std::string error;
         QVERIFY(window_->AttachStore(store_.get(), &error));
         QVERIFY(window_->LoadMonthShown(2004, 3, true));
-        watch(*window_);
+        watch();
         saveWith(*window_, 10);
         QCOMPARE(notices.size(), 1);
         QVERIFY(window_->Limits().Row() && window_->Limits().Row()->level == LimitLevel::kWarn);
@@ -738,7 +754,7 @@ class MainWindowTest : public QObject {
         store_->record().endAutoIn = 0;  // no clock-out, which would show today's month
         window_->SettingsRegistered();
         window_->show();
-        HandOvertime(window_->Month(), 12);
+        HandOvertime(*window_, 12);
         QVERIFY(window_->ShutdownRequested());
         QCOMPARE(notices.size(), 1);
         QCOMPARE(boxes, QStringList());

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "MainWindowFixture.h"
+#include "ScriptedDesktop.h"
 #include "app/ui/ProgramWindows.h"
 #include "core/AtomicFile.h"
 #include "core/Cp932.h"
@@ -52,6 +54,9 @@ void SetCell(MainWindow& window, int row, int column, const char* utf8) {
 class MonthCommandsTest : public QObject {
     Q_OBJECT
 
+    // Answers the questions and dialogs of each test; reset with every window made.
+    testing::ScriptedDesktop desktop_;
+
   private slots:
     void init() {
         dataDir_ = std::make_unique<QTemporaryDir>();
@@ -59,6 +64,7 @@ class MonthCommandsTest : public QObject {
             std::make_unique<SettingsStore>(StorePathsFromEnvironment(dataDir_->path().toStdString()), "");
         std::string error;
         QVERIFY(store_->Load(&error));
+        desktop_.Reset();
         window_ = MakeMainWindow();
         QVERIFY(window_->AttachStore(store_.get(), &error));
         QVERIFY(window_->LoadMonthShown(2004, 3, true));
@@ -109,26 +115,30 @@ class MonthCommandsTest : public QObject {
     }
 
     void handEnteredValueSurvivesRecalculation() {
-        MonthRecord& month = window_->Month();
-        month.rows[1].clockIn = " 9:00";
-        month.rows[1].clockOut = "18:00";
-        month.rows[1].overtime = " 3:00";
-        month.rows[1].overtimeHand = "*";
+        const MonthRecord& month = window_->Month();
+        DayRecord day = month.rows[1];
+        day.clockIn = " 9:00";
+        day.clockOut = "18:00";
+        day.overtime = " 3:00";
+        day.overtimeHand = "*";
+        window_->Session().ChangeDay(2, day);
         window_->Recalculate(true);
         QCOMPARE(month.rows[1].overtime, std::string(" 3:00"));
-        month.rows[1].overtimeHand = "";
+        day = month.rows[1];
+        day.overtimeHand = "";
+        window_->Session().ChangeDay(2, day);
         window_->Recalculate(true);
         QCOMPARE(month.rows[1].overtime, std::string(" 1:00"));
     }
 
     void previousAndNextWithCtrlMoveAYear() {
-        window_->NextMonth(true);
+        window_->Navigation().NextMonth(true);
         QCOMPARE(window_->Month().year, 2005);
         QCOMPARE(window_->Month().month, 3);
-        window_->PreviousMonth(false);
-        window_->PreviousMonth(false);
+        window_->Navigation().PreviousMonth(false);
+        window_->Navigation().PreviousMonth(false);
         QCOMPARE(window_->Month().month, 1);
-        window_->PreviousMonth(false);
+        window_->Navigation().PreviousMonth(false);
         QCOMPARE(window_->Month().year, 2004);
         QCOMPARE(window_->Month().month, 12);
     }
@@ -136,25 +146,25 @@ class MonthCommandsTest : public QObject {
     void unsavedChangesQuestion() {
         int asked = 0;
         QMessageBox::StandardButton answer = QMessageBox::Cancel;
-        window_->Services().askSave = [&] {
+        desktop_.askSave = [&] {
             ++asked;
             return answer;
         };
         SetCell(*window_, 1, kColMemo, "x");
-        window_->NextMonth(false);  // Cancel: nothing moves
+        window_->Navigation().NextMonth(false);  // Cancel: nothing moves
         QCOMPARE(asked, 1);
         QCOMPARE(window_->Month().month, 3);
         QCOMPARE(window_->Month().rows[0].memo, std::string("x"));
         answer = QMessageBox::No;  // dropped: the month comes back from its (missing) file
-        window_->NextMonth(false);
+        window_->Navigation().NextMonth(false);
         QCOMPARE(window_->Month().month, 4);
-        window_->PreviousMonth(false);
+        window_->Navigation().PreviousMonth(false);
         QCOMPARE(asked, 2);
         QCOMPARE(window_->Month().rows[0].memo, std::string(""));
         SetCell(*window_, 1, kColMemo, "y");
         answer = QMessageBox::Yes;  // saved
-        window_->NextMonth(false);
-        window_->PreviousMonth(false);
+        window_->Navigation().NextMonth(false);
+        window_->Navigation().PreviousMonth(false);
         QCOMPARE(asked, 3);
         QCOMPARE(window_->Month().rows[0].memo, std::string("y"));
         // With AutoSave the change is saved without a question.
@@ -162,8 +172,8 @@ class MonthCommandsTest : public QObject {
         std::string error;
         QVERIFY(window_->AttachStore(store_.get(), &error));
         SetCell(*window_, 1, kColMemo, "z");
-        window_->NextMonth(false);
-        window_->PreviousMonth(false);
+        window_->Navigation().NextMonth(false);
+        window_->Navigation().PreviousMonth(false);
         QCOMPARE(asked, 3);
         QCOMPARE(window_->Month().rows[0].memo, std::string("z"));
     }
@@ -175,14 +185,14 @@ class MonthCommandsTest : public QObject {
         QVERIFY(MonthContextOf(*store_, &context, &error));
         QVERIFY(QDir().mkpath(QString::fromStdString(MonthFilePath(context, 2004, 3)) + "/blocked"));
         QStringList errors;
-        window_->Services().message = [&](QMessageBox::Icon, const QString&, const QString& text) {
+        desktop_.message = [&](QMessageBox::Icon, const QString&, const QString& text) {
             errors << text;
         };
-        window_->Services().askSave = [] { return QMessageBox::Yes; };
+        desktop_.askSave = [] { return QMessageBox::Yes; };
         const std::pair<const char*, std::function<void()>> moves[] = {
-            {"next", [&] { window_->NextMonth(false); }},
-            {"previous", [&] { window_->PreviousMonth(true); }},
-            {"current", [&] { window_->CurrentMonth(); }},
+            {"next", [&] { window_->Navigation().NextMonth(false); }},
+            {"previous", [&] { window_->Navigation().PreviousMonth(true); }},
+            {"current", [&] { window_->Navigation().CurrentMonth(); }},
             {"close", [&] { QVERIFY(!window_->close()); }},
         };
         for (const bool autoSave : {false, true}) {
@@ -202,7 +212,7 @@ class MonthCommandsTest : public QObject {
     }
 
     void jumpLimitsTheChosenMonth() {
-        JumpDialog* jump = window_->Jump();
+        JumpDialog* jump = window_->Navigation().Jump();
         bool shown = false;
         QWidget* focus = nullptr;
         const auto answer = [&](const char* year, const char* month, bool move) {
@@ -219,7 +229,7 @@ class MonthCommandsTest : public QObject {
             });
         };
         answer("1985", "13", true);
-        window_->ChosenMonth();
+        window_->Navigation().ChosenMonth();
         QVERIFY(shown);
         QCOMPARE(focus, jump->YearEdit());
         QCOMPARE(window_->Month().year, 1990);
@@ -229,17 +239,17 @@ class MonthCommandsTest : public QObject {
         QCOMPARE(window_->findChild<QLineEdit*>("YearMemo")->text(), QString("1990"));
         QCOMPARE(window_->findChild<QLineEdit*>("MonthMemo")->text(), QString("12"));
         answer("2091", "x", true);  // unreadable month gives 1
-        window_->ChosenMonth();
+        window_->Navigation().ChosenMonth();
         QCOMPARE(window_->Month().year, 2090);
         QCOMPARE(window_->Month().month, 1);
         answer("2001", "5", false);  // cancelled: nothing moves
-        window_->ChosenMonth();
+        window_->Navigation().ChosenMonth();
         QCOMPARE(window_->Month().year, 2090);
         // A cancelled unsaved-changes question stops the move too.
         SetCell(*window_, 1, kColMemo, "x");
-        window_->Services().askSave = [] { return QMessageBox::Cancel; };
+        desktop_.askSave = [] { return QMessageBox::Cancel; };
         answer("2001", "5", true);
-        window_->ChosenMonth();
+        window_->Navigation().ChosenMonth();
         QCOMPARE(window_->Month().year, 2090);
         QCOMPARE(window_->Month().rows[0].memo, std::string("x"));
     }
@@ -248,14 +258,16 @@ class MonthCommandsTest : public QObject {
         store_->record().escKeyMin = true;
         std::string error;
         QVERIFY(store_->Save(&error));
-        window_->Services().trayAvailable = [] { return false; };
+        desktop_.trayAvailable = [] { return false; };
         QTest::keyClick(window_.get(), Qt::Key_Escape);
         // Without a tray the window is minimised onto the taskbar, never hidden.
         QVERIFY(window_->isMinimized());
         QVERIFY(window_->isVisible());
         window_->showNormal();
         int minimised = 0;
-        window_->escMinimise = [&] { ++minimised; };
+        // The request itself, not the tray's minimise that would follow it.
+        QObject::disconnect(window_.get(), &MainWindow::minimiseRequested, nullptr, nullptr);
+        QObject::connect(window_.get(), &MainWindow::minimiseRequested, [&] { ++minimised; });
         window_->Grid()->setFocus();
         QTest::keyClick(window_->Grid(), Qt::Key_Escape);
         QCOMPARE(minimised, 1);
@@ -271,13 +283,13 @@ class MonthCommandsTest : public QObject {
         QVERIFY(store_->Save(&error));
         for (const bool tray : {false, true}) {
             window_->showNormal();
-            window_->Services().trayAvailable = [tray] { return tray; };
-            JumpDialog* jump = window_->Jump();
+            desktop_.trayAvailable = [tray] { return tray; };
+            JumpDialog* jump = window_->Navigation().Jump();
             QTimer::singleShot(0, jump, [jump] {
                 jump->YearEdit()->setText("2001");
                 QTest::keyClick(jump->YearEdit(), Qt::Key_Escape);
             });
-            window_->ChosenMonth();
+            window_->Navigation().ChosenMonth();
             QVERIFY(!jump->isVisible());
             QCOMPARE(window_->Month().year, 2004);  // cancelled, not moved
             QTRY_VERIFY(tray ? !window_->isVisible() : window_->isMinimized());
@@ -338,9 +350,9 @@ class MonthCommandsTest : public QObject {
     // Closing keeps the target bar and where the window and the pay window are in one write of the settings
     // file, and that file is the one the bar and each placement saved one after the other would leave.
     void closingWritesTheSettingsOnce() {
-        window_->Services().askSave = [] { return QMessageBox::No; };
-        window_->ShowTotal();
-        window_->Total()->move(150, 130);
+        desktop_.askSave = [] { return QMessageBox::No; };
+        window_->ShowPay();
+        window_->Pay()->move(150, 130);
         window_->ToggleBar();
         const bool barShown = window_->BarShown();
         const std::string keyFile = UserKeyFile(store_->paths(), store_->startupUser());
@@ -424,17 +436,18 @@ class MonthCommandsTest : public QObject {
 
     void holidaysFillOnlyBlankMarksAndMemos() {
         QVERIFY(window_->LoadMonthShown(2004, 5, true));  // 3 … 5 May are holidays, 1 May a Saturday
-        MonthRecord& month = window_->Month();
+        const MonthRecord& month = window_->Month();
+        RegisterSession& session = window_->Session();
         const std::string circle = Cp932Literal("○");
         QCOMPARE(month.rows[2].mark, circle);
         const std::string constitutionDay = month.rows[2].memo;
         QVERIFY(!constitutionDay.empty());
-        month.rows[2].mark = "  ";
-        month.rows[2].memo.clear();
-        month.rows[3].mark.clear();
-        month.rows[3].memo = "x";
-        month.rows[4].mark = Cp932Literal("有");
-        month.rows[0].mark = "  ";  // a weekly holiday is left as it is
+        session.TypeCell(3, kColKind, "  ");
+        session.TypeCell(3, kColMemo, "");
+        session.TypeCell(4, kColKind, "");
+        session.TypeCell(4, kColMemo, "x");
+        session.TypeCell(5, kColKind, Cp932Literal("有"));
+        session.TypeCell(1, kColKind, "  ");  // a weekly holiday is left as it is
         window_->findChild<QAction*>("HolidayItem")->trigger();
         QCOMPARE(month.rows[2].mark, circle);
         QCOMPARE(month.rows[2].memo, constitutionDay);
@@ -448,7 +461,7 @@ class MonthCommandsTest : public QObject {
 
     void helpOpensTheBundledPageOrSaysItIsMissing() {
         QList<QUrl> opened;
-        window_->Services().openUrl = [&](const QUrl& url) {
+        desktop_.openUrl = [&](const QUrl& url) {
             opened.append(url);
             return true;
         };
@@ -467,7 +480,7 @@ class MonthCommandsTest : public QObject {
                 box->accept();
             }
         });
-        window_->ShowHelp();
+        window_->findChild<QAction*>("HelpItem")->trigger();
         QCOMPARE(opened.size(), 1);
         QVERIFY(message.contains("Zazeri.html"));
     }
@@ -490,7 +503,7 @@ class MonthCommandsTest : public QObject {
 
     void presetTimesAreRegisteredThroughTheStore() {
         store_->record().presetTimes[1] = "1730";
-        PresetTimeDialog* form = window_->UseTimeSetForm();
+        PresetTimeDialog* form = &window_->Dialogs().PresetTimes();
         QString shown;
         const auto answer = [&](bool registerThem) {
             QTimer::singleShot(0, form, [&, registerThem] {
@@ -525,7 +538,7 @@ class MonthCommandsTest : public QObject {
 
     void memoTemplatesAreRegisteredThroughTheStore() {
         store_->record().useMemo[2] = Cp932Literal("会議");
-        PresetMemoDialog* form = window_->UseMemoSetForm();
+        PresetMemoDialog* form = &window_->Dialogs().MemoTemplates();
         QString shown;
         QTimer::singleShot(0, form, [&] {
             shown = form->Box(3)->text();
@@ -549,11 +562,11 @@ class MonthCommandsTest : public QObject {
     }
 
     void csvExportWritesTheEngineBytes() {
-        window_->Month().rows[0].clockIn = " 9:00";
-        window_->Month().rows[0].clockOut = "19:00";
+        window_->Session().TypeCell(1, kColClockIn, " 9:00");
+        window_->Session().TypeCell(1, kColClockOut, "19:00");
         QString proposed;
         const QString path = dataDir_->filePath("out.csv");
-        window_->Services().askCsvPath = [&](const QString& p) {
+        desktop_.askCsvPath = [&](const QString& p) {
             proposed = p;
             return path;
         };
@@ -571,9 +584,9 @@ class MonthCommandsTest : public QObject {
     // The default name is Japanese and the folder may be too: a failed export names them as they are.
     void aFailedCsvExportNamesTheFileReadably() {
         const QString path = dataDir_->filePath(QString::fromUtf8("無い所/2004年3月.csv"));
-        window_->Services().askCsvPath = [&](const QString&) { return path; };
+        desktop_.askCsvPath = [&](const QString&) { return path; };
         QString shown;
-        window_->Services().message = [&](QMessageBox::Icon, const QString&, const QString& text) {
+        desktop_.message = [&](QMessageBox::Icon, const QString&, const QString& text) {
             shown = text;
         };
         window_->ExportCsv();
@@ -581,8 +594,8 @@ class MonthCommandsTest : public QObject {
     }
 
     void printShowsTheRecalculatedMonthInThePreview() {
-        window_->Month().rows[0].clockIn = " 9:00";
-        window_->Month().rows[0].clockOut = "20:00";
+        window_->Session().TypeCell(1, kColClockIn, " 9:00");
+        window_->Session().TypeCell(1, kColClockOut, "20:00");
         window_->findChild<QAction*>("PrintItem")->trigger();
         QVERIFY(!window_->Month().rows[0].overtime.empty());  // recalculated before the pages are made
         ReportPreview* preview = PreviewWindow(store_.get());
@@ -595,13 +608,14 @@ class MonthCommandsTest : public QObject {
 
     void payWindowShowsTheMonthsPay() {
         // First-run pay settings and 10:30 of working-day normal overtime only.
-        MonthRecord& month = window_->Month();
-        month.rows[0].clockIn = " 8:00";
-        month.rows[0].clockOut = "17:00";
-        month.rows[0].overtime = "10:30";
-        month.rows[0].overtimeHand = "*";
-        window_->ShowTotal();
-        PayWindow* total = window_->Total();
+        DayRecord day = window_->Month().rows[0];
+        day.clockIn = " 8:00";
+        day.clockOut = "17:00";
+        day.overtime = "10:30";
+        day.overtimeHand = "*";
+        window_->Session().ChangeDay(1, day);
+        window_->ShowPay();
+        PayWindow* total = window_->Pay();
         QVERIFY(total->isVisible());
         QCOMPARE(total->Field("ZanKinMemo")->text().trimmed(), QString("15,750"));
         QCOMPARE(total->Field("SikyuMemo")->text().trimmed(), QString("250,750"));

@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "ScriptedDesktop.h"
 #include "MainWindowFixture.h"
 #include "core/ui/WindowParts.h"
 #include "mainwindow/ui/DayGridCommands.h"
@@ -76,14 +77,14 @@ class OtherSettingsWriterTest : public QObject {
         switch (save) {
             case WindowSave::MonthCsv:
                 otherSets();
-                window_->Services().askCsvPath = askPath;
+                fixture_.desktop.askCsvPath = askPath;
                 window_->ExportCsv();
                 QCOMPARE(Stored("SaveInitialDir"), folder);
                 break;
             case WindowSave::LeaveCsv:
                 otherSets();
-                ExportCsvFile(window_, *fixture_.store, "Leave.csv", askPath,
-                              [] { return std::string("x"); });
+                fixture_.desktop.askCsvPath = askPath;
+                ExportCsvFile(window_, *fixture_.store, "Leave.csv", [] { return std::string("x"); });
                 QCOMPARE(Stored("SaveInitialDir"), folder);
                 break;
             case WindowSave::SettingsDialog:
@@ -116,7 +117,7 @@ class OtherSettingsWriterTest : public QObject {
         window_ = fixture_.main.get();
         exports_ = std::make_unique<QTemporaryDir>();
         messages_.clear();
-        window_->Services().message = [this](QMessageBox::Icon, const QString&, const QString& text) {
+        fixture_.desktop.message = [this](QMessageBox::Icon, const QString&, const QString& text) {
             messages_ << text;
         };
     }
@@ -150,7 +151,7 @@ class OtherSettingsWriterTest : public QObject {
         QCOMPARE(Cli({"config", "set", "PrivateNameDisp", "1"}), QString());
         QVERIFY(fixture_.BringBack());
         QTRY_VERIFY2(window_->windowTitle().contains("Hanako"), qPrintable(window_->windowTitle()));
-        window_->Services().askCsvPath = [this](const QString&) { return exports_->filePath("m.csv"); };
+        fixture_.desktop.askCsvPath = [this](const QString&) { return exports_->filePath("m.csv"); };
         window_->ExportCsv();
         QCOMPARE(Stored("PrivateNameDisp"), QString("1"));
     }
@@ -164,7 +165,7 @@ class OtherSettingsWriterTest : public QObject {
                       "sleep", "60"});
         QVERIFY(holder.waitForStarted());
         QTest::qWait(300);
-        window_->Services().askCsvPath = [this](const QString&) { return exports_->filePath("m.csv"); };
+        fixture_.desktop.askCsvPath = [this](const QString&) { return exports_->filePath("m.csv"); };
         window_->ExportCsv();
         holder.kill();
         holder.waitForFinished();

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include "ScriptedDesktop.h"
 #include "MainWindowFixture.h"
 #include "core/Cp932.h"
 #include "core/TextForms.h"
@@ -12,7 +13,7 @@
 #include "register/SettingsRules.h"
 
 using namespace zazeri;
-using FileChoice = MainWindow::FileChoice;
+using FileChoice = FileChoice;
 
 namespace {
 
@@ -60,7 +61,7 @@ class OtherWriterTest : public QObject {
         window_ = fixture_.main.get();
         questions_.clear();
         choice_ = FileChoice::KeepMine;
-        window_->Services().askFileChanged = [this](const QString& text) {
+        fixture_.desktop.askFileChanged = [this](const QString& text) {
             questions_ << text;
             return choice_;
         };
@@ -134,7 +135,7 @@ class OtherWriterTest : public QObject {
         constexpr int kRounds = 100;
         int asked = 0;
         QString error;
-        window_->Services().message = [&](QMessageBox::Icon, const QString&, const QString& text) {
+        fixture_.desktop.message = [&](QMessageBox::Icon, const QString&, const QString& text) {
             error = text;
         };
         for (int round = 0; round < kRounds; ++round) {
@@ -175,7 +176,7 @@ class OtherWriterTest : public QObject {
         QVERIFY(holder.waitForStarted());
         QTest::qWait(300);
         QStringList errors;
-        window_->Services().message = [&](QMessageBox::Icon, const QString&, const QString& text) {
+        fixture_.desktop.message = [&](QMessageBox::Icon, const QString&, const QString& text) {
             errors << text;
         };
         QVERIFY(!window_->SaveMonthShown());

@@ -31,9 +31,11 @@ class PayWindowTest : public QObject {
 
     void escRunsTheEscActionAndKeepsTheWindow() {
         int minimised = 0;
-        f_.main->escMinimise = [&] { ++minimised; };
-        f_.main->ShowTotal();
-        PayWindow* total = f_.main->Total();
+        // The request itself, not the tray's minimise that would follow it.
+        QObject::disconnect(f_.main.get(), &MainWindow::minimiseRequested, nullptr, nullptr);
+        QObject::connect(f_.main.get(), &MainWindow::minimiseRequested, [&] { ++minimised; });
+        f_.main->ShowPay();
+        PayWindow* total = f_.main->Pay();
         QVERIFY(total->isVisible());
         QTest::keyClick(total, Qt::Key_Escape);
         QCOMPARE(minimised, 1);
@@ -41,7 +43,7 @@ class PayWindowTest : public QObject {
     }
 
     void positionIsRestoredAndStored() {
-        PayWindow* total = f_.main->Total();
+        PayWindow* total = f_.main->Pay();
         QCOMPARE(total->pos(), QPoint(140, 20));
         total->move(200, 150);
         std::string error;
@@ -52,7 +54,7 @@ class PayWindowTest : public QObject {
     }
 
     void rateFieldIsFramedByItsLabelAndPercentSign() {
-        QLineEdit* rate = f_.main->Total()->Field("KakeMemo");
+        QLineEdit* rate = f_.main->Pay()->Field("KakeMemo");
         QVERIFY(rate);
         auto* grid = qobject_cast<QGridLayout*>(rate->parentWidget()->layout());
         QVERIFY(grid);

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "MainWindowFixture.h"
+#include "ScriptedDesktop.h"
 #include "app/ui/ProgramWindows.h"
 #include "core/Cp932.h"
 #include "core/MonthFile.h"
@@ -24,6 +26,9 @@ using namespace zazeri;
 
 class PeriodViewTest : public QObject {
     Q_OBJECT
+
+    // Answers the questions and dialogs of each test; reset with every window made.
+    testing::ScriptedDesktop desktop_;
 
   private:
     // A register month of the store's user saved with clock times on the rows of the given dates.
@@ -47,13 +52,13 @@ class PeriodViewTest : public QObject {
 
     // Chooses start … end in the period dialog and presses OK; the answer is the dialog's.
     void Enter(const QDate& start, const QDate& end) {
-        window_->execTokuSyukei = [=](PeriodDialog& dialog) {
+        desktop_.Answer<PeriodDialog>([=](PeriodDialog& dialog) {
             dialog.SetPeriod(start, end);
             dialog.setResult(QDialog::Rejected);
             dialog.OkButton()->click();
             return dialog.result();
-        };
-        window_->EnterPeriod();
+        });
+        window_->Period().Enter();
     }
 
     void TypeMemo(int row) {
@@ -76,14 +81,14 @@ class PeriodViewTest : public QObject {
         QVERIFY(store_->Load(&error));
         store_->record().simeDay = 20;
         QVERIFY(store_->Save(&error));
+        desktop_.Reset();
         window_ = MakeMainWindow();
-        window_->Services().clock = ClockAt(QDateTime(QDate(2004, 3, 10), QTime(12, 0)));
-        window_->Services().askSave = [this] {
+        desktop_.clock = ClockAt(QDateTime(QDate(2004, 3, 10), QTime(12, 0)));
+        desktop_.askSave = [this] {
             ++saveQuestions_;
             return QMessageBox::Cancel;
         };
-        window_->TokuSyukeiForm()->message = [this](QMessageBox::Icon icon, const QString& caption,
-                                                    const QString& text) {
+        desktop_.message = [this](QMessageBox::Icon icon, const QString& caption, const QString& text) {
             QCOMPARE(icon, QMessageBox::Critical);
             messages_ << caption + "|" + text;
         };
@@ -100,15 +105,15 @@ class PeriodViewTest : public QObject {
 
     void dialogTakesOneToThirtyOneDays() {
         int shown = 0;
-        window_->execTokuSyukei = [&](PeriodDialog& dialog) {
+        desktop_.Answer<PeriodDialog>([&](PeriodDialog& dialog) {
             ++shown;
             // First use: today's calendar month.
             EXPECT_DATES(dialog, QDate(2004, 3, 1), QDate(2004, 3, 31));
             return int(QDialog::Rejected);
-        };
-        window_->EnterPeriod();
+        });
+        window_->Period().Enter();
         QCOMPARE(shown, 1);
-        QVERIFY(!window_->PeriodActive());
+        QVERIFY(!window_->Session().PeriodActive());
 
         const QString refused = QString::fromUtf8("集計期間ｴﾗｰ|集計期間を正しく設定して下さい。");
         const struct {
@@ -125,21 +130,21 @@ class PeriodViewTest : public QObject {
             messages_.clear();
             Enter(c.start, c.end);
             QCOMPARE(messages_, c.accepted ? QStringList{} : QStringList{refused});
-            QCOMPARE(window_->PeriodActive(), c.accepted);
+            QCOMPARE(window_->Session().PeriodActive(), c.accepted);
             if (c.accepted) QCOMPARE(window_->Model()->DayCount(), int(c.start.daysTo(c.end)) + 1);
-            window_->LeavePeriod();
+            window_->Period().Leave();
         }
         // Later uses show the last chosen dates.
-        QCOMPARE(window_->TokuSyukeiForm()->StartDate(), QDate(2004, 4, 1));
-        window_->TokuSyukeiForm()->DateOnce(QDate(2004, 3, 10));
-        QCOMPARE(window_->TokuSyukeiForm()->EndDate(), QDate(2004, 4, 1));
+        QCOMPARE(window_->Period().Dialog()->StartDate(), QDate(2004, 4, 1));
+        window_->Period().Dialog()->DateOnce(QDate(2004, 3, 10));
+        QCOMPARE(window_->Period().Dialog()->EndDate(), QDate(2004, 4, 1));
     }
 
     void aprilComesFromTheAprilAndMayFiles() {
         SaveMonth(2004, 4, {" 4/ 1", " 4/20"});
         SaveMonth(2004, 5, {" 4/21", " 4/30"});
         Enter(QDate(2004, 4, 1), QDate(2004, 4, 30));
-        QVERIFY(window_->PeriodActive());
+        QVERIFY(window_->Session().PeriodActive());
         const MonthRecord& month = window_->Month();
         QCOMPARE(window_->Model()->DayCount(), 30);
         const struct {
@@ -157,7 +162,7 @@ class PeriodViewTest : public QObject {
 
     void boxesShowTheEndDatesMonthAndCommandsAreOff() {
         window_->SetStartup({"", true, false, false});  // with the user menu
-        QVERIFY(window_->UserMenu()->menuAction()->isEnabled());
+        QVERIFY(window_->Layout().userMenu->menuAction()->isEnabled());
         Enter(QDate(2004, 4, 15), QDate(2004, 5, 14));
         QCOMPARE(Box("MonthMemo"), QString("5"));
         const struct {
@@ -173,37 +178,37 @@ class PeriodViewTest : public QObject {
         };
         for (const auto& c : commands) QVERIFY2(Enabled(c.name) == c.enabled, c.name);
         QVERIFY(window_->findChild<QAction*>("PeriodItem")->isChecked());
-        QVERIFY(!window_->UserMenu()->menuAction()->isEnabled());
+        QVERIFY(!window_->Layout().userMenu->menuAction()->isEnabled());
         // Nothing of the view is saved as a month.
         QVERIFY(!window_->SaveMonthShown());
         QVERIFY(!QFile::exists(dataDir_->filePath("data/200405.dat")));
 
         window_->findChild<QAction*>("PeriodEndItem")->trigger();
-        QVERIFY(!window_->PeriodActive());
+        QVERIFY(!window_->Session().PeriodActive());
         QCOMPARE(Box("MonthMemo"), QString("3"));
         QVERIFY(Enabled("NextButton") && Enabled("SaveItem") && !Enabled("PeriodEndItem"));
         QVERIFY(!window_->findChild<QAction*>("PeriodItem")->isChecked());
-        QVERIFY(window_->UserMenu()->menuAction()->isEnabled());
+        QVERIFY(window_->Layout().userMenu->menuAction()->isEnabled());
     }
 
     void typingBeforeTheViewIsAskedAbout() {
         TypeMemo(1);
         Enter(QDate(2004, 4, 1), QDate(2004, 4, 30));
         QCOMPARE(saveQuestions_, 1);  // Cancel: no view, the typing stays
-        QVERIFY(!window_->PeriodActive());
+        QVERIFY(!window_->Session().PeriodActive());
         QCOMPARE(window_->Month().rows[0].memo, std::string("typed"));
     }
 
     void menuCheckFollowsTheView() {
         QAction* item = window_->findChild<QAction*>("PeriodItem");
         const auto choose = [&](bool ok) {
-            window_->execTokuSyukei = [ok](PeriodDialog& dialog) {
+            desktop_.Answer<PeriodDialog>([ok](PeriodDialog& dialog) {
                 dialog.SetPeriod(QDate(2004, 4, 1), QDate(2004, 4, 30));
                 if (!ok) return int(QDialog::Rejected);
                 dialog.setResult(QDialog::Rejected);
                 dialog.OkButton()->click();
                 return dialog.result();
-            };
+            });
             item->trigger();
         };
         choose(false);  // the dialog cancelled
@@ -212,12 +217,12 @@ class PeriodViewTest : public QObject {
         choose(true);  // stopped at the unsaved-changes question
         QCOMPARE(saveQuestions_, 1);
         QVERIFY(!item->isChecked());
-        window_->Services().askSave = [] { return QMessageBox::No; };
+        desktop_.askSave = [] { return QMessageBox::No; };
         choose(true);
-        QVERIFY(window_->PeriodActive());
+        QVERIFY(window_->Session().PeriodActive());
         QVERIFY(item->isChecked());
         choose(false);  // a second period cancelled keeps the view on
-        QVERIFY(window_->PeriodActive());
+        QVERIFY(window_->Session().PeriodActive());
         QVERIFY(item->isChecked());
     }
 
@@ -231,7 +236,7 @@ class PeriodViewTest : public QObject {
         window_->show();
         QVERIFY(window_->close());
         QCOMPARE(saveQuestions_, 0);
-        QVERIFY(!window_->PeriodActive());
+        QVERIFY(!window_->Session().PeriodActive());
         MonthContext context;
         MonthRecord april;
         std::string error;
@@ -244,7 +249,7 @@ class PeriodViewTest : public QObject {
         Enter(QDate(2004, 4, 1), QDate(2004, 4, 30));
         Enter(QDate(2004, 5, 1), QDate(2004, 5, 31));
         QCOMPARE(Box("MonthMemo"), QString("5"));
-        window_->LeavePeriod();
+        window_->Period().Leave();
         QCOMPARE(Box("YearMemo"), QString("2004"));
         QCOMPARE(Box("MonthMemo"), QString("3"));
         QCOMPARE(window_->Month().month, 3);

@@ -9,6 +9,7 @@
 #include <QTemporaryFile>
 #include <QtTest>
 
+#include "ScriptedDesktop.h"
 #include "MainWindowFixture.h"
 #include "core/Cp932.h"
 #include "core/TextForms.h"
@@ -74,19 +75,19 @@ class SessionEndTest : public QObject {
         });
         window_ = fixture_.main.get();
         if (!opened) return false;
-        window_->Services().clock = Clock::FixedAt({{2004, 4, 20}, 18, 0});
+        fixture_.desktop.clock = Clock::FixedAt({{2004, 4, 20}, 18, 0});
         // The checks queued by the window's first activation are done before anything is typed.
         QTest::qWait(50);
         // A question at a session's end would never be answered: counted, and answered as nobody would.
-        window_->Services().askFileChanged = [this](const QString&) {
+        fixture_.desktop.askFileChanged = [this](const QString&) {
             ++questions_;
-            return MainWindow::FileChoice::Cancel;
+            return FileChoice::Cancel;
         };
-        window_->Services().askSave = [this] {
+        fixture_.desktop.askSave = [this] {
             ++questions_;
             return QMessageBox::Cancel;
         };
-        window_->Services().message = [this](QMessageBox::Icon, const QString&, const QString& text) {
+        fixture_.desktop.message = [this](QMessageBox::Icon, const QString&, const QString& text) {
             ++questions_;
             qWarning() << text;
         };
@@ -140,8 +141,8 @@ class SessionEndTest : public QObject {
             // The unit overwrites a clock-out it finds (EndOverWrite 0): a clash is made only where it writes
             // first, so that the window's typing is the last word.
             const bool clash = round % 6 == 0;
-            window_->Month().rows[memoRow - 1].memo = Cp932Literal("入力") + std::to_string(round);
-            if (clash) window_->Month().rows[unitDay - 1].clockOut = "21:00";
+            window_->Session().TypeCell(memoRow, kColMemo, Cp932Literal("入力") + std::to_string(round));
+            if (clash) window_->Session().TypeCell(unitDay, kColClockOut, "21:00");
             QProcess cli;
             StartCli(cli, {"clock-out", "--at", QString("2004-04-%1 18:30").arg(unitDay)});
             // The signal comes just after the unit's write, or while it writes.
@@ -177,11 +178,11 @@ class SessionEndTest : public QObject {
         for (int round = 0; round < kRounds; ++round) {
             QVERIFY(Open());
             questions_ = 0;
-            window_->Month().rows[round % 9].mark = Cp932Literal("有");
+            window_->Session().TypeCell(round % 9 + 1, kColKind, Cp932Literal("有"));
             window_->Links()->ShowLeaveWindow();
             auto* leave = window_->findChild<LeaveWindow*>();
             QVERIFY(leave && leave->isVisible());
-            leave->Services().askSave = [this] {
+            fixture_.desktop.askSave = [this] {
                 ++questions_;
                 return QMessageBox::Cancel;
             };

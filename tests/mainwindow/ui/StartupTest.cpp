@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "MainWindowFixture.h"
+#include "ScriptedDesktop.h"
 #include "app/ui/ProgramWindows.h"
 #include "core/Cp932.h"
 #include "core/PasswordValue.h"
@@ -49,19 +51,19 @@ struct PasswordAnswers {
     bool editWasEmpty = true;
     std::function<void()> whileOpen;
 
-    PasswordPrompts Prompts() {
-        return {[this](PasswordDialog& dialog) {
-                    editWasEmpty = editWasEmpty && dialog.PassEdit()->text().isEmpty();
-                    const std::optional<QString> answer = typed.at(shown++);
-                    if (whileOpen) whileOpen();
-                    if (!answer) return int(QDialog::Rejected);
-                    dialog.PassEdit()->setText(*answer);
-                    return int(QDialog::Accepted);
-                },
-                [this](QWidget*) {
-                    ++warnings;
-                    return shown < int(typed.size()) ? QMessageBox::Ok : QMessageBox::Cancel;
-                }};
+    void AnswerOn(testing::ScriptedDesktop& desktop) {
+        desktop.Answer<PasswordDialog>([this](PasswordDialog& dialog) {
+            editWasEmpty = editWasEmpty && dialog.PassEdit()->text().isEmpty();
+            const std::optional<QString> answer = typed.at(shown++);
+            if (whileOpen) whileOpen();
+            if (!answer) return int(QDialog::Rejected);
+            dialog.PassEdit()->setText(*answer);
+            return int(QDialog::Accepted);
+        });
+        desktop.ask = [this](const QString&, const QString&) {
+            ++warnings;
+            return shown < int(typed.size()) ? QMessageBox::Ok : QMessageBox::Cancel;
+        };
     }
 };
 
@@ -69,6 +71,9 @@ struct PasswordAnswers {
 
 class StartupTest : public QObject {
     Q_OBJECT
+
+    // Answers the questions and dialogs of each test; reset with every window made.
+    testing::ScriptedDesktop desktop_;
 
   private:
     // A window on a fresh settings store whose settings are changed by edit before the window reads them.
@@ -86,18 +91,19 @@ class StartupTest : public QObject {
             QVERIFY(store_->Save(&error));
             QVERIFY(store_->Load(&error));  // the start-up user's copies follow the saved values
         }
+        desktop_.Reset();
         window_ = MakeMainWindow();
-        window_->Services().clock = ClockAt(kNow);
-        window_->Services().trayAvailable = [this] { return tray_; };
-        window_->Services().startProcess = [this](const QString& program, const QStringList& arguments) {
+        desktop_.clock = ClockAt(kNow);
+        desktop_.trayAvailable = [this] { return tray_; };
+        desktop_.startProcess = [this](const QString& program, const QStringList& arguments) {
             started_.append(QStringList{program} + arguments);
             return startSucceeds_;
         };
-        window_->Services().message = [this](QMessageBox::Icon, const QString& caption, const QString& text) {
+        desktop_.message = [this](QMessageBox::Icon, const QString& caption, const QString& text) {
             messages_ << caption + "|" + text;
         };
-        window_->Services().notice = window_->Services().message;
-        window_->Services().askSave = [this] {
+        desktop_.notice = desktop_.message;
+        desktop_.askSave = [this] {
             ++saveQuestions_;
             return QMessageBox::Cancel;
         };
@@ -162,20 +168,22 @@ class StartupTest : public QObject {
         };
         for (const auto& c : cases) {
             PasswordAnswers answers{c.typed};
-            QCOMPARE(PasswordGate(stored, answers.Prompts(), nullptr), c.passes);
+            answers.AnswerOn(desktop_);
+            QCOMPARE(PasswordGate(stored, nullptr), c.passes);
             QVERIFY2(answers.shown == int(c.typed.size()), c.name);
             QVERIFY2(answers.warnings == c.warnings, c.name);
             QVERIFY2(answers.editWasEmpty, c.name);
         }
         // The warning's Cancel ends the gate at once.
         PasswordAnswers answers{{"x", "secret"}};
-        auto prompts = answers.Prompts();
-        prompts.askWrongPassword = [](QWidget*) { return QMessageBox::Cancel; };
-        QVERIFY(!PasswordGate(stored, prompts, nullptr));
+        answers.AnswerOn(desktop_);
+        desktop_.ask = [](const QString&, const QString&) { return QMessageBox::Cancel; };
+        QVERIFY(!PasswordGate(stored, nullptr));
         QCOMPARE(answers.shown, 1);
         // No password: nothing is asked.
         PasswordAnswers none{{}};
-        QVERIFY(PasswordGate("", none.Prompts(), nullptr));
+        none.AnswerOn(desktop_);
+        QVERIFY(PasswordGate("", nullptr));
     }
 
     void passwordDialogLooks() {
@@ -198,13 +206,13 @@ class StartupTest : public QObject {
         Open([](SettingsRecord& r) { r.kinPass = HashPassword("pay"); });
         ShowMarch();
         PasswordAnswers refused{{std::nullopt}};
-        window_->passwordPrompts = refused.Prompts();
-        window_->ShowTotal();
-        QVERIFY(!window_->Total()->isVisible());
+        refused.AnswerOn(desktop_);
+        window_->ShowPay();
+        QVERIFY(!window_->Pay()->isVisible());
         PasswordAnswers right{{"PAY"}};
-        window_->passwordPrompts = right.Prompts();
-        window_->ShowTotal();
-        QVERIFY(window_->Total()->isVisible());
+        right.AnswerOn(desktop_);
+        window_->ShowPay();
+        QVERIFY(window_->Pay()->isVisible());
     }
 
     void firstShowClocksInAndGoesToToday() {
@@ -232,7 +240,7 @@ class StartupTest : public QObject {
         const QString monthFile = QString::fromStdString(MonthFilePath(context, 2004, 3));
         QVERIFY(QDir().mkpath(monthFile + "/blocked"));
         QList<bool> folderFree;
-        window_->Services().message = [&](QMessageBox::Icon, const QString&, const QString& text) {
+        desktop_.message = [&](QMessageBox::Icon, const QString&, const QString& text) {
             messages_ << text;
             QProcess other;
             other.start("flock",
@@ -251,11 +259,11 @@ class StartupTest : public QObject {
     void firstShowInWindowModeAsks() {
         Open([](SettingsRecord& r) { r.startAutoIn = kAutoEntryWindow; });
         int asked = 0;
-        window_->execTimeAdjust = [&](ClockTimeDialog& dialog) {
+        desktop_.Answer<ClockTimeDialog>([&](ClockTimeDialog& dialog) {
             ++asked;
-            dialog.TimeMemo()->setText("8:55");
+            dialog.TimeBox()->setText("8:55");
             return int(QDialog::Accepted);
-        };
+        });
         window_->SetStartup({});
         window_->show();
         QTRY_VERIFY(window_->FirstShown());
@@ -289,11 +297,11 @@ class StartupTest : public QObject {
             SetCell(kToday, kColClockOut, "18:00");
             QVERIFY(window_->SaveMonthShown());
             int asked = 0;
-            window_->execTimeAdjust = [&](ClockTimeDialog& dialog) {
+            desktop_.Answer<ClockTimeDialog>([&](ClockTimeDialog& dialog) {
                 ++asked;
-                dialog.TimeMemo()->setText("20:00");
+                dialog.TimeBox()->setText("20:00");
                 return c.answer;
-            };
+            });
             window_->AutoEntry(ClockMode::Out, c.mode);
             const std::string expected = c.result ? c.result : Proposed(ClockMode::Out);
             const QByteArray name = QByteArray::number(c.mode) + "/" + QByteArray::number(c.endOverWrite);
@@ -313,10 +321,10 @@ class StartupTest : public QObject {
             SetCell(kToday, kColClockIn, Proposed(ClockMode::Out).c_str());
             QVERIFY(window_->SaveMonthShown());
             int asked = 0;
-            window_->execTimeAdjust = [&](ClockTimeDialog&) {
+            desktop_.Answer<ClockTimeDialog>([&](ClockTimeDialog&) {
                 ++asked;
                 return QDialog::Accepted;
-            };
+            });
             window_->AutoEntry(ClockMode::Out, mode);
             QCOMPARE(asked, 0);
             QCOMPARE(TrimBlanks(Stored().rows[kToday - 1].clockOut), std::string());
@@ -344,12 +352,12 @@ class StartupTest : public QObject {
             ShowMarch();
             SetCell(kToday, kColClockOut, c.before);
             QVERIFY(window_->SaveMonthShown());
-            window_->Services().unattended = true;
+            desktop_.unattended = true;
             int asked = 0;
-            window_->execTimeAdjust = [&](ClockTimeDialog&) {
+            desktop_.Answer<ClockTimeDialog>([&](ClockTimeDialog&) {
                 ++asked;
                 return QDialog::Accepted;
-            };
+            });
             window_->AutoEntry(ClockMode::Out, c.mode);
             const std::string expected = c.result ? c.result : Proposed(ClockMode::Out);
             const QByteArray name =
@@ -368,10 +376,10 @@ class StartupTest : public QObject {
             Open([&](SettingsRecord& r) { r.endAutoIn = endAutoIn; });
             ShowMarch();
             int dialogs = 0;
-            window_->execTimeAdjust = [&](ClockTimeDialog&) {
+            desktop_.Answer<ClockTimeDialog>([&](ClockTimeDialog&) {
                 ++dialogs;
                 return int(QDialog::Rejected);
-            };
+            });
             QSignalSpy closed(window_.get(), &MainWindow::Closed);
             SetCell(3, kColMemo, "typed");
             QVERIFY(window_->Month().IsModified());
@@ -441,7 +449,7 @@ class StartupTest : public QObject {
         ShowMarch();
         QSignalSpy closed(window_.get(), &MainWindow::Closed);
         QVERIFY(window_->Tray().TrayExitItem()->isEnabled());
-        window_->TimeAdjust()->show();
+        window_->Dialogs().ClockTime().show();
         QVERIFY(!window_->Tray().TrayExitItem()->isEnabled());
         window_->showMinimized();
         QVERIFY(!window_->ShutdownRequested());
@@ -449,7 +457,7 @@ class StartupTest : public QObject {
         QVERIFY(!window_->isMinimized());
         QCOMPARE(closed.count(), 0);
         QCOMPARE(Stored().rows[kToday - 1].clockOut, std::string());
-        window_->TimeAdjust()->hide();
+        window_->Dialogs().ClockTime().hide();
         QVERIFY(window_->Tray().TrayExitItem()->isEnabled());
         QVERIFY(window_->ShutdownRequested());
         QCOMPARE(closed.count(), 1);
@@ -540,13 +548,13 @@ class StartupTest : public QObject {
             QVERIFY(window_->Tray().RestoreDialog());
             window_->Tray().Restore();  // a second request while the dialog is open is ignored
         };
-        window_->passwordPrompts = answers.Prompts();
+        answers.AnswerOn(desktop_);
         window_->Tray().Restore();
         QCOMPARE(answers.shown, 1);
         QVERIFY(!window_->isVisible());
         QVERIFY(window_->Tray().TrayIcon()->isVisible());
         PasswordAnswers right{{"OPEN"}};
-        window_->passwordPrompts = right.Prompts();
+        right.AnswerOn(desktop_);
         window_->Tray().Restore();
         QVERIFY(window_->isVisible());
     }
@@ -562,7 +570,7 @@ class StartupTest : public QObject {
         QTRY_VERIFY(window_->isMinimized());
         QCoreApplication::processEvents();
         PasswordAnswers wrong{{std::nullopt}};
-        window_->passwordPrompts = wrong.Prompts();
+        wrong.AnswerOn(desktop_);
         bool registerCovered = false;
         wrong.whileOpen = [&] { registerCovered = !window_->centralWidget()->isVisible(); };
         window_->showNormal();  // as a click on the taskbar entry does
@@ -570,7 +578,7 @@ class StartupTest : public QObject {
         QVERIFY(registerCovered);
         QTRY_VERIFY(window_->isMinimized());
         PasswordAnswers right{{"OPEN"}};
-        window_->passwordPrompts = right.Prompts();
+        right.AnswerOn(desktop_);
         window_->showNormal();
         QTRY_COMPARE(right.shown, 1);
         QVERIFY(window_->isVisible());
@@ -625,7 +633,7 @@ class StartupTest : public QObject {
         for (const int day : {5, 28}) {
             init();
             Open();
-            window_->Services().clock = ClockAt(QDateTime(QDate(2004, 3, day), QTime(8, 0)));
+            desktop_.clock = ClockAt(QDateTime(QDate(2004, 3, day), QTime(8, 0)));
             window_->SetStartup({});
             window_->show();
             QTRY_VERIFY(window_->FirstShown());
@@ -656,7 +664,7 @@ class StartupTest : public QObject {
             r.reOpenPassIn = true;
         });
         PasswordAnswers answers{{"x", "y", "z"}};
-        window_->passwordPrompts = answers.Prompts();
+        answers.AnswerOn(desktop_);
         window_->SetStartup({"", false, true, false});
         window_->show();
         QTRY_COMPARE(answers.shown, 3);

@@ -9,6 +9,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "MainWindowFixture.h"
+#include "ScriptedDesktop.h"
 #include "app/ui/ProgramWindows.h"
 #include "core/Cp932.h"
 #include "core/SettingsStore.h"
@@ -40,6 +42,9 @@ int CheckedItem(const QMenu* menu) {
 class UserSwitchTest : public QObject {
     Q_OBJECT
 
+    // Answers the questions and dialogs of each test; reset with every window made.
+    testing::ScriptedDesktop desktop_;
+
   private:
     StorePaths Paths() const {
         StorePaths paths = StorePathsFromEnvironment(dataDir_->filePath("data").toStdString());
@@ -67,9 +72,10 @@ class UserSwitchTest : public QObject {
         store_ = std::make_unique<SettingsStore>(Paths(), user);
         std::string error;
         QVERIFY(store_->Load(&error));
+        desktop_.Reset();
         window_ = MakeMainWindow();
-        window_->Services().clock = ClockAt(QDateTime(QDate(2004, 3, 10), QTime(12, 0)));
-        window_->Services().askSave = [this] {
+        desktop_.clock = ClockAt(QDateTime(QDate(2004, 3, 10), QTime(12, 0)));
+        desktop_.askSave = [this] {
             ++saveQuestions_;
             return saveAnswer_;
         };
@@ -141,7 +147,7 @@ class UserSwitchTest : public QObject {
         for (const char* user : {"b", "A", "c"}) AddUser(user);
         QVERIFY(QDir().mkpath(dataDir_->filePath("data/noKey")));
         Open({"", true, false, false});
-        QMenu* menu = window_->UserMenu();
+        QMenu* menu = window_->Layout().userMenu;
         QVERIFY(menu->menuAction()->isVisible());
         QCOMPARE(Captions(menu), (QStringList{U("&0 (ｶﾚﾝﾄ)"), "&1 A", "&2 b", "&3 c"}));
         QCOMPARE(CheckedItem(menu), 0);
@@ -152,7 +158,7 @@ class UserSwitchTest : public QObject {
         for (const char* user : {"u01", "u02", "u03", "u04", "u05", "u06", "u07", "u08", "u09", "u10", "R&D"})
             AddUser(user);
         Open({"", true, false, false});
-        const QStringList captions = Captions(window_->UserMenu());
+        const QStringList captions = Captions(window_->Layout().userMenu);
         QCOMPARE(captions.size(), 12);
         QCOMPARE(captions[1], "&1 R&&D");  // shown as "R&D"
         QCOMPARE(captions[9], "&9 u08");
@@ -163,15 +169,15 @@ class UserSwitchTest : public QObject {
     void withoutMultiUserTheMenuIsHidden() {
         AddUser("night");
         Open({"night", false, false, false});
-        QVERIFY(!window_->UserMenu()->menuAction()->isVisible());
-        QVERIFY(window_->UserMenu()->actions().isEmpty());
+        QVERIFY(!window_->Layout().userMenu->menuAction()->isVisible());
+        QVERIFY(window_->Layout().userMenu->actions().isEmpty());
     }
 
     void choosingTheCurrentUserDoesNothing() {
         AddUser("b");
         Open({"", true, false, false});
         TypeIntoMarch();
-        window_->UserMenu()->actions()[0]->trigger();
+        window_->Layout().userMenu->actions()[0]->trigger();
         QCOMPARE(saveQuestions_, 0);
         QVERIFY(window_->Month().IsModified());
         QCOMPARE(store_->currentUser(), std::string());
@@ -181,10 +187,10 @@ class UserSwitchTest : public QObject {
         AddUser("b");
         Open({"", true, false, false});
         TypeIntoMarch();
-        window_->UserMenu()->actions()[1]->trigger();
+        window_->Layout().userMenu->actions()[1]->trigger();
         QCOMPARE(saveQuestions_, 1);
         QCOMPARE(store_->currentUser(), std::string());
-        QCOMPARE(CheckedItem(window_->UserMenu()), 0);
+        QCOMPARE(CheckedItem(window_->Layout().userMenu), 0);
         QCOMPARE(window_->windowTitle(), U("ネビラ - (ｶﾚﾝﾄ)"));
         QVERIFY(window_->Month().IsModified());
     }
@@ -208,10 +214,10 @@ class UserSwitchTest : public QObject {
         TypeIntoMarch();
         QCOMPARE(window_->Month().rows[0].clockIn, std::string(" 9:22"));
         saveAnswer_ = QMessageBox::No;
-        window_->UserMenu()->actions()[1]->trigger();
+        window_->Layout().userMenu->actions()[1]->trigger();
         QCOMPARE(saveQuestions_, 1);
         QCOMPARE(store_->currentUser(), std::string("b"));
-        QCOMPARE(CheckedItem(window_->UserMenu()), 1);
+        QCOMPARE(CheckedItem(window_->Layout().userMenu), 1);
         QCOMPARE(window_->windowTitle(), U("ネビラ - 山田"));
         QCOMPARE(window_->Month().year, 2004);
         QCOMPARE(window_->Month().month, 3);
@@ -219,7 +225,7 @@ class UserSwitchTest : public QObject {
         QVERIFY(!store_->record().escKeyMin);
         QVERIFY(store_->startupCopies().escKeyMin);  // Esc still minimises as the start-up user set it
         // And back: the default user's month again, nothing asked when nothing was typed.
-        window_->UserMenu()->actions()[0]->trigger();
+        window_->Layout().userMenu->actions()[0]->trigger();
         QCOMPARE(saveQuestions_, 1);
         QCOMPARE(window_->Month().rows[0].clockIn, std::string(" 9:22"));
         QCOMPARE(window_->windowTitle(), U("ネビラ - (ｶﾚﾝﾄ)"));

@@ -40,7 +40,7 @@ class HolidayPageTest : public QObject {
         if (edit) edit(store_->record());
         QVERIFY(store_->Save(&error));
         dialog_ = std::make_unique<SettingsDialog>(store_.get());
-        dialog_->escAction = [this] { ++escapes_; };
+        QObject::connect(dialog_.get(), &SettingsDialog::escapePressed, [this] { ++escapes_; });
         Page()->currentYear = [] { return 2026; };
         Page()->pickColour = [this](QWidget*, WinColour& colour) {
             if (!picked_) return false;

@@ -67,7 +67,7 @@ class PrintElsePageTest : public QObject {
     // leave open is cancelled.
     void RunDialog(const std::function<void(SettingsDialog&, PrintElsePage&)>& steps) {
         SettingsDialog dialog(store_.get());
-        dialog.escAction = [this] { ++escActions_; };
+        QObject::connect(&dialog, &SettingsDialog::escapePressed, [this] { ++escActions_; });
         bool ran = false;
         QTimer::singleShot(0, &dialog, [&] {
             dialog.Pages()->setCurrentWidget(dialog.PrintElse());

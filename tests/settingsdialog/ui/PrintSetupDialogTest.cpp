@@ -186,7 +186,7 @@ class PrintSetupDialogTest : public QObject {
     void escDoesNotCloseTheDialog() {
         int escapes = 0;
         auto form = Open(true, true, true);
-        form->escAction = [&] { ++escapes; };
+        QObject::connect(form.get(), &PrintSetupDialog::escapePressed, [&] { ++escapes; });
         QTest::keyClick(form.get(), Qt::Key_Escape);
         QCOMPARE(escapes, 1);
         QVERIFY(form->isVisible());

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "MainWindowFixture.h"
+#include "ScriptedDesktop.h"
 #include "AccessibleNames.h"
 #include "app/ui/ProgramWindows.h"
 #include "core/Cp932.h"
@@ -46,6 +48,9 @@ QByteArray FileBytes(const std::string& path) {
 
 class SettingsDialogTest : public QObject {
     Q_OBJECT
+
+    // Answers the questions and dialogs of each test; reset with every window made.
+    testing::ScriptedDesktop desktop_;
 
   private:
     StorePaths Paths() const {
@@ -309,7 +314,7 @@ class SettingsDialogTest : public QObject {
         int current = 0;
         QString focusAfterBacktab, focusAfterCtrlTab, focusAfterLastTab;
         int escapes = 0;
-        dialog.escAction = [&] { ++escapes; };
+        QObject::connect(&dialog, &SettingsDialog::escapePressed, [&] { ++escapes; });
         Run(dialog, [&] {
             SettingGrid* grid = dialog.WorkPay()->BreakGrid();
             for (int row = 1; row <= 3; ++row) grid->SetText(row, 1, QString::number(row));
@@ -487,13 +492,14 @@ class SettingsDialogTest : public QObject {
         for (const bool rebuild : {true, false}) {
             init();
             auto store = MakeStore();
+            desktop_.Reset();
             MainWindow window;
             auto* links = new ProgramWindows(&window);
-            window.Services().clock = ClockAt(kNow);
+            desktop_.clock = ClockAt(kNow);
             std::string error;
             QVERIFY(window.AttachStore(store.get(), &error));
             QVERIFY(window.LoadMonthShown(2004, 3, true));
-            CellText(window.Model()->Day(5), kColClockIn) = " 9:00";
+            window.Session().TypeCell(5, kColClockIn, " 9:00");
             QVERIFY(window.SaveMonthShown());
             SettingsDialog* dialog = links->Settings();
             dialog->askCutOffChange = [rebuild] { return rebuild ? QMessageBox::Yes : QMessageBox::No; };
@@ -517,17 +523,18 @@ class SettingsDialogTest : public QObject {
 
     void aCancelledQuestionKeepsAnotherMonthsTyping() {
         auto store = MakeStore();
+        desktop_.Reset();
         MainWindow window;
         auto* links = new ProgramWindows(&window);
-        window.Services().clock = ClockAt(kNow);
+        desktop_.clock = ClockAt(kNow);
         std::string error;
         QVERIFY(window.AttachStore(store.get(), &error));
         QVERIFY(window.LoadMonthShown(2004, 3, true));  // today's month, saved with the old cut-off day
-        CellText(window.Model()->Day(5), kColClockIn) = " 9:00";
+        window.Session().TypeCell(5, kColClockIn, " 9:00");
         QVERIFY(window.SaveMonthShown());
         QVERIFY(window.LoadMonthShown(2004, 5, true));
-        CellText(window.Model()->Day(1), kColMemo) = "typed";
-        window.Services().askSave = [] { return QMessageBox::Cancel; };
+        window.Session().TypeCell(1, kColMemo, "typed");
+        desktop_.askSave = [] { return QMessageBox::Cancel; };
         SettingsDialog* dialog = links->Settings();
         dialog->askCutOffChange = [] { return QMessageBox::Yes; };
         QTimer::singleShot(0, dialog, [&] {
@@ -550,8 +557,8 @@ class SettingsDialogTest : public QObject {
             QVERIFY(restarted.Month().rows[4].clockIn.empty());
         }
         // Today's month is rebuilt for the new cut-off day when it is shown next.
-        window.Services().askSave = [] { return QMessageBox::No; };
-        window.CurrentMonth();
+        desktop_.askSave = [] { return QMessageBox::No; };
+        window.Navigation().CurrentMonth();
         QCOMPARE(window.Month().month, 3);
         QCOMPARE(window.Month().rows[0].date, std::string(" 2/21"));
     }

@@ -11,6 +11,7 @@
 #include <QToolTip>
 #include <QtTest>
 
+#include "ScriptedDesktop.h"
 #include "MainWindowFixture.h"
 #include "core/SettingsStore.h"
 #include "core/UserRoot.h"
@@ -45,8 +46,8 @@ class PeriodSummaryWindowTest : public QObject {
         f_.main->Links()->ShowPeriodSummary();
         window_ = f_.main->findChild<PeriodSummaryWindow*>();
         QVERIFY(window_);
-        window_->Services().clock = Clock::FixedAt({{2024, 3, 10}, 12, 0});
-        window_->Services().message = [this](QMessageBox::Icon, const QString&, const QString& text) {
+        f_.desktop.clock = Clock::FixedAt({{2024, 3, 10}, 12, 0});
+        f_.desktop.message = [this](QMessageBox::Icon, const QString&, const QString& text) {
             errors_ << text;
         };
         window_->CurrentYearPeriod();
@@ -79,7 +80,9 @@ class PeriodSummaryWindowTest : public QObject {
         f_.store->record().escKeyMin = true;
         QVERIFY(f_.store->Save(&error));
         int minimised = 0;
-        f_.main->escMinimise = [&] { ++minimised; };
+        // The request itself, not the tray's minimise that would follow it.
+        QObject::disconnect(f_.main.get(), &MainWindow::minimiseRequested, nullptr, nullptr);
+        QObject::connect(f_.main.get(), &MainWindow::minimiseRequested, [&] { ++minimised; });
         SetField("StartMonthMemo", "7");
         QTest::keyClick(window_->Grid(), Qt::Key_Escape);
         QVERIFY(!window_->isVisible());
@@ -132,7 +135,7 @@ class PeriodSummaryWindowTest : public QObject {
 
     void jumpToTheShownMonthAfterNoShowsItsFile() {
         f_.main->Model()->setData(f_.main->Model()->index(0, kColMemo), QString("typed"), Qt::EditRole);
-        f_.main->Services().askSave = [] { return QMessageBox::No; };
+        f_.desktop.askSave = [] { return QMessageBox::No; };
         window_->Grid()->setCurrentCell(11, 0);  // 2024/03, the month shown
         Click("JumpButton");
         QCOMPARE(f_.main->Month().month, 3);
@@ -170,7 +173,7 @@ class PeriodSummaryWindowTest : public QObject {
         QTableWidget* grid = window_->Grid();
         f_.main->Model()->setData(f_.main->Model()->index(0, kColMemo), QString("typed"), Qt::EditRole);
         int asked = 0;
-        f_.main->Services().askSave = [&] {
+        f_.desktop.askSave = [&] {
             ++asked;
             return QMessageBox::Cancel;
         };
@@ -196,7 +199,7 @@ class PeriodSummaryWindowTest : public QObject {
         QVERIFY(window_->isVisible());
         QCOMPARE(f_.main->Month().month, 3);
 
-        f_.main->Services().askSave = [] { return QMessageBox::No; };
+        f_.desktop.askSave = [] { return QMessageBox::No; };
         QTest::mouseDClick(chart, Qt::LeftButton, {}, chart->MonthRect(10).center());
         QVERIFY(!window_->isVisible());
         QCOMPARE(f_.main->Month().year, 2024);
@@ -292,7 +295,7 @@ class PeriodSummaryWindowTest : public QObject {
         const QString path = f_.dataDir->filePath("out/period.csv");
         QDir().mkpath(f_.dataDir->filePath("out"));
         QString proposed;
-        window_->Services().askCsvPath = [&](const QString& p) {
+        f_.desktop.askCsvPath = [&](const QString& p) {
             proposed = p;
             return path;
         };

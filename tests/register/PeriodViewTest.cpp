@@ -4,7 +4,7 @@
 #include "core/DataFile.h"
 #include "core/MonthFile.h"
 #include "core/TempFolder.h"
-#include "mainwindow/PeriodView.h"
+#include "register/PeriodView.h"
 
 namespace zazeri {
 namespace {

@@ -1,4 +1,4 @@
-#include "mainwindow/PeriodView.h"
+#include "register/PeriodView.h"
 
 #include <algorithm>
 
