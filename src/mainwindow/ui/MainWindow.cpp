@@ -39,7 +39,7 @@
 #include "core/ui/WindowParts.h"
 #include "mainwindow/BarFigures.h"
 #include "mainwindow/LeaveIndicator.h"
-#include "mainwindow/MonthCsv.h"
+#include "register/MonthCsv.h"
 #include "mainwindow/PeriodView.h"
 #include "mainwindow/UserMenu.h"
 #include "mainwindow/ui/BarPaintBox.h"
