@@ -13,6 +13,7 @@
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
 #include "core/ui/WindowParts.h"
+#include "register/SettingsRules.h"
 #include "settingsdialog/LoginStart.h"
 #include "settingsdialog/SettingsDialogRules.h"
 #include "settingsdialog/ui/HolidayPage.h"
@@ -115,7 +116,7 @@ void SettingsDialog::LoadHolidays() {
     HolidayTable table;
     std::string error;
     const bool ok = EnsureUserDataFolder(store_->paths(), store_->currentUser(), &error) &&
-                    table.Load(UserDataPath(store_->paths(), store_->currentUser(), "Holiday.dat"), &error);
+                    table.Load(HolidayFilePathOf(*store_), &error);
     holidays_->FillHolidays(table);
     if (!ok) ShowError(error);
 }
@@ -156,7 +157,7 @@ void SettingsDialog::OkButtonClick() {
     }
     HolidayTable table;
     holidays_->StoreHolidays(table);
-    if (!table.Save(UserDataPath(store_->paths(), store_->currentUser(), "Holiday.dat"), &error)) {
+    if (!table.Save(HolidayFilePathOf(*store_), &error)) {
         ShowError(error);
         return;
     }
