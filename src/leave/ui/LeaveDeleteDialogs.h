@@ -30,7 +30,7 @@ class DeleteOldestDialog : public QDialog {
 
   private:
     LeaveLedger* ledger_;
-    QLineEdit* delNoMemo_;
+    QLineEdit* deleteCountBox_;
 };
 
 class DeleteBeforeDialog : public QDialog {

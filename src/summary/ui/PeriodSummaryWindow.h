@@ -69,10 +69,10 @@ class PeriodSummaryWindow : public SecondaryWindow {
     CalendarDate Today() const;
 
     PeriodSummary summary_;
-    QLineEdit* startYearMemo_ = nullptr;
-    QLineEdit* startMonthMemo_ = nullptr;
-    QLineEdit* endYearMemo_ = nullptr;
-    QLineEdit* endMonthMemo_ = nullptr;
+    QLineEdit* startYearBox_ = nullptr;
+    QLineEdit* startMonthBox_ = nullptr;
+    QLineEdit* endYearBox_ = nullptr;
+    QLineEdit* endMonthBox_ = nullptr;
     PeriodChartView* chart_ = nullptr;
     QLabel* limitSummary_ = nullptr;
     QTableWidget* grid_ = nullptr;
