@@ -69,7 +69,7 @@ void DeleteOldestDialog::showEvent(QShowEvent* event) {
 }
 
 void DeleteOldestDialog::keyPressEvent(QKeyEvent* event) {
-    if (!EscButton(event, escAction)) QDialog::keyPressEvent(event);
+    if (!EscButton(event, [this] { emit escapePressed(); })) QDialog::keyPressEvent(event);
 }
 
 DeleteBeforeDialog::DeleteBeforeDialog(LeaveLedger* ledger, CalendarDate today, QWidget* parent)
@@ -99,7 +99,7 @@ void DeleteBeforeDialog::showEvent(QShowEvent* event) {
 }
 
 void DeleteBeforeDialog::keyPressEvent(QKeyEvent* event) {
-    if (!EscButton(event, escAction)) QDialog::keyPressEvent(event);
+    if (!EscButton(event, [this] { emit escapePressed(); })) QDialog::keyPressEvent(event);
 }
 
 }  // namespace zazeri

@@ -182,9 +182,8 @@ LeaveWindow::LeaveWindow(SettingsStore* store, QWidget* parent)
             ShowLedger();
             ScrollToFreeRow();
         });
-    oldestDialog_->escAction = beforeDateDialog_->escAction = [this] {
-        if (escAction) escAction();
-    };
+    connect(oldestDialog_, &DeleteOldestDialog::escapePressed, this, &SecondaryWindow::escapePressed);
+    connect(beforeDateDialog_, &DeleteBeforeDialog::escapePressed, this, &SecondaryWindow::escapePressed);
 }
 
 void LeaveWindow::BuildLayout() {
@@ -494,7 +493,7 @@ void ShowLeaveWindow(WindowLinks& links, QWidget* owner, SettingsStore* store) {
     if (!window) {
         window = new LeaveWindow(store, owner);
         window->links = &links;
-        window->escAction = [&links] { links.EscAction(); };
+        QObject::connect(window, &SecondaryWindow::escapePressed, window, [&links] { links.EscAction(); });
     }
     window->show();
     window->raise();

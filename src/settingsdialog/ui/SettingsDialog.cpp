@@ -161,7 +161,7 @@ void SettingsDialog::OkButtonClick() {
         ShowError(error);
         return;
     }
-    if (registered) registered();
+    emit registered();
     accept();
 }
 

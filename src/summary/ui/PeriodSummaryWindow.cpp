@@ -204,11 +204,11 @@ void PeriodSummaryWindow::BuildLayout() {
     connect(jump, &QPushButton::clicked, this, &PeriodSummaryWindow::Jump);
     connect(grid_, &QTableWidget::cellDoubleClicked, this, [this] { Jump(); });
     // A month's bar answers clicks as its row does; the row picked shows in the chart.
-    chart_->monthClicked = [this](int index) { SelectMonthRow(index); };
-    chart_->monthDoubleClicked = [this](int index) {
+    connect(chart_, &PeriodChartView::monthClicked, this, &PeriodSummaryWindow::SelectMonthRow);
+    connect(chart_, &PeriodChartView::monthDoubleClicked, this, [this](int index) {
         SelectMonthRow(index);
         Jump();
-    };
+    });
     connect(grid_, &QTableWidget::itemSelectionChanged, this, &PeriodSummaryWindow::ShowSelectedMonth);
     connect(cancel, &QPushButton::clicked, this, &QDialog::close);
 }
@@ -327,8 +327,15 @@ void PeriodSummaryWindow::AllPeriod() {
 void PeriodSummaryWindow::Jump() {
     const std::optional<YearMonth> month = PeriodRowMonth(summary_, grid_->currentRow() + 1);
     if (!month) return;
-    if (jumpToMonth && !jumpToMonth(month->year, month->month)) return;
+    if (!ShowInMainWindow(*month)) return;
     close();
+}
+
+bool PeriodSummaryWindow::ShowInMainWindow(YearMonth month) {
+    if (!links) return true;
+    if (!links->UnsavedChangesCheck(QApplication::keyboardModifiers() & Qt::ShiftModifier)) return false;
+    links->LoadMonthShown(month.year, month.month, false);
+    return true;
 }
 
 void PeriodSummaryWindow::ExportCsv() {
@@ -365,13 +372,7 @@ void ShowPeriodSummary(WindowLinks& links, QWidget* owner, SettingsStore* store)
     if (!window) {
         window = new PeriodSummaryWindow(store, owner);
         window->links = &links;
-        window->escAction = [&links] { links.EscAction(); };
-        window->jumpToMonth = [&links](int year, int month) {
-            if (!links.UnsavedChangesCheck(QApplication::keyboardModifiers() & Qt::ShiftModifier))
-                return false;
-            links.LoadMonthShown(year, month, false);
-            return true;
-        };
+        QObject::connect(window, &SecondaryWindow::escapePressed, window, [&links] { links.EscAction(); });
     }
     window->show();
     window->raise();
