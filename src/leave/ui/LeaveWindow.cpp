@@ -186,6 +186,12 @@ LeaveWindow::LeaveWindow(SettingsStore* store, QWidget* parent)
     connect(beforeDateDialog_, &DeleteBeforeDialog::escapePressed, this, &SecondaryWindow::escapePressed);
 }
 
+LeaveWindow::~LeaveWindow() {
+    // QDialog's destructor hides the window, which takes the focus from the carried balance box: its
+    // editingFinished must not reach this window, whose own part is gone by then.
+    carriedBalanceBox_->disconnect(this);
+}
+
 void LeaveWindow::BuildLayout() {
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QMenuBar(this);

@@ -29,6 +29,7 @@ class LeaveWindow : public SecondaryWindow {
   public:
     // The store must outlive the window.
     LeaveWindow(SettingsStore* store, QWidget* parent = nullptr);
+    ~LeaveWindow() override;
 
     // The other windows (the report preview); without it the print command does nothing.
     WindowLinks* links = nullptr;
