@@ -9,7 +9,7 @@
 #include "core/Cp932.h"
 #include "core/MonthFile.h"
 #include "core/RegisterMonth.h"
-#include "mainwindow/MonthCsv.h"
+#include "register/MonthCsv.h"
 #include "register/MonthStore.h"
 
 namespace zazeri {

@@ -29,7 +29,7 @@ target_link_libraries(zazeri PRIVATE zazeri_ui)
 # zazeri_ui: the library's one moc unit would drag every window into this small resident program.
 add_executable(nappo ${CMAKE_SOURCE_DIR}/src/idle/main.cpp
                ${CMAKE_SOURCE_DIR}/src/idle/ui/IdleTray.cpp ${CMAKE_SOURCE_DIR}/src/idle/ui/IdleTray.h
-               ${CMAKE_SOURCE_DIR}/src/shared/SingleHalt.cpp ${CMAKE_SOURCE_DIR}/src/shared/SingleHalt.h
+               ${CMAKE_SOURCE_DIR}/src/shared/SingleInstance.cpp ${CMAKE_SOURCE_DIR}/src/shared/SingleInstance.h
                ${CMAKE_SOURCE_DIR}/src/shared/ShutdownSignals.cpp ${CMAKE_SOURCE_DIR}/src/shared/ShutdownSignals.h
                ${CMAKE_SOURCE_DIR}/src/shared/ProgramIcon.cpp ${CMAKE_SOURCE_DIR}/src/shared/ProgramIcon.h
                ${CMAKE_SOURCE_DIR}/src/shared/QtTexts.cpp ${CMAKE_SOURCE_DIR}/src/shared/QtTexts.h

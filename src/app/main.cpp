@@ -22,7 +22,7 @@
 #include "shared/QtTexts.h"
 #include "shared/QuitWhenShown.h"
 #include "shared/ShutdownSignals.h"
-#include "shared/SingleHalt.h"
+#include "shared/SingleInstance.h"
 
 namespace {
 
@@ -96,8 +96,8 @@ int main(int argc, char* argv[]) {
     // While nappo stands in for this program, nappo is the way back: a start from the menu asks it to give
     // the register back. Only a plain start asks; /Down and /Disp come from nappo itself.
     const QString idleProgram = QStringLiteral("TNappoForm");
-    if (line.down || line.disp ? zazeri::TSingleHalt::Runs(idleProgram)
-                               : zazeri::TSingleHalt::Ask(idleProgram, zazeri::kOpenRequest))
+    if (line.down || line.disp ? zazeri::SingleInstance::Runs(idleProgram)
+                               : zazeri::SingleInstance::Ask(idleProgram, zazeri::kOpenRequest))
         return 0;
     // The program's own name "ネビラ" is the tray icon's hint. It is not made Qt's application display
     // name: on X11 and Wayland Qt appends that to every window title, and each window keeps its own caption.
@@ -109,7 +109,7 @@ int main(int argc, char* argv[]) {
         zazeri::Desktop().Message(nullptr, QMessageBox::Critical, "Zazeri", zazeri::FromCp932(error));
         return 2;
     }
-    zazeri::TSingleHalt guard(QStringLiteral("TZazeriMain"));
+    zazeri::SingleInstance guard(QStringLiteral("TZazeriMain"));
     if (!guard.Claim()) return 0;
     zazeri::SettingsStore store(zazeri::StorePathsFromEnvironment(""), user);
     if (!store.Load(&error)) {

@@ -2,7 +2,7 @@
 // The register month recalculated and written as the month CSV; with --save also saved as 保存 saves it.
 
 #include "cli/MonthCommand.h"
-#include "mainwindow/MonthCsv.h"
+#include "register/MonthCsv.h"
 #include "register/SettingsRules.h"
 
 namespace zazeri::cli {

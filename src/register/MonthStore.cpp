@@ -11,8 +11,10 @@
 namespace zazeri {
 namespace {
 
-std::string InFolder(const std::string& folder, const std::string& name) {
-    return folder.empty() || folder.back() == '/' ? folder + name : folder + "/" + name;
+std::string InFolder(const std::string& folder, std::string_view name) {
+    std::string path = folder;
+    if (!path.empty() && path.back() != '/') path += '/';
+    return path.append(name);
 }
 
 bool IsLeaveKind(DayKind kind) {
@@ -26,7 +28,7 @@ std::string MonthFilePath(const MonthContext& context, int year, int month) {
 }
 
 std::string LeaveFilePath(const MonthContext& context) {
-    return InFolder(context.dataFolder, "Vacation.dat");
+    return InFolder(context.dataFolder, kLeaveFileName);
 }
 
 void CreateNewMonth(MonthRecord& record, int year, int month, const MonthContext& context) {

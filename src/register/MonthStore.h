@@ -3,6 +3,7 @@
 // following the month's leave days on every save.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/MonthRecord.h"
@@ -11,6 +12,10 @@
 #include "rules/RecalculateMonth.h"
 
 namespace zazeri {
+
+// The user's two files beside the month files in the data folder, named as the old data folders name them.
+inline constexpr std::string_view kHolidayFileName = "Holiday.dat";  // the company's days off
+inline constexpr std::string_view kLeaveFileName = "Vacation.dat";   // the leave ledger
 
 // What the month operations need from the user's settings and files.
 struct MonthContext {

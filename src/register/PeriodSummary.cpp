@@ -12,6 +12,7 @@
 #include "core/SettingsStore.h"
 #include "core/UserRoot.h"
 #include "rules/DayKind.h"
+#include "rules/WorkRules.h"
 
 namespace zazeri {
 namespace {
@@ -124,8 +125,8 @@ PeriodSource PeriodSourceOf(const SettingsStore& store) {
     const SettingsRecord& r = store.record();
     PeriodSource source;
     source.dataFolder = UserDataPath(store.paths(), store.currentUser(), "");
-    source.morningLeaveDays = ParseDecimalDef(r.hanDayAM, 1, 0);
-    source.afternoonLeaveDays = ParseDecimalDef(r.hanDayPM, 1, 0);
+    source.morningLeaveDays = MorningLeaveDaysOf(r);
+    source.afternoonLeaveDays = AfternoonLeaveDaysOf(r);
     source.halfDayLeaveAsHalf = r.hankyu05;
     return source;
 }

@@ -98,10 +98,10 @@ bool MonthContextOf(const SettingsStore& store, MonthContext* context, std::stri
     context->dataFolder = UserDataPath(store.paths(), store.currentUser(), "");
     context->cutOffDay = r.simeDay;
     context->holidaySettings = HolidaySettingsOf(r);
-    context->morningLeaveDays = ParseDecimalDef(r.hanDayAM, 1, 0);
-    context->afternoonLeaveDays = ParseDecimalDef(r.hanDayPM, 1, 0);
+    context->morningLeaveDays = MorningLeaveDaysOf(r);
+    context->afternoonLeaveDays = AfternoonLeaveDaysOf(r);
     if (!EnsureUserDataFolder(store.paths(), store.currentUser(), error)) return false;
-    const std::string holidayFile = UserDataPath(store.paths(), store.currentUser(), "Holiday.dat");
+    const std::string holidayFile = HolidayFilePathOf(store);
     // A missing table is written from the built-in one: under the folder's lock, so that a table another
     // program saves meanwhile is read rather than overwritten.
     FolderLock lock;
@@ -112,13 +112,17 @@ bool MonthContextOf(const SettingsStore& store, MonthContext* context, std::stri
     return context->holidays.Load(holidayFile, error);
 }
 
+std::string HolidayFilePathOf(const SettingsStore& store) {
+    return UserDataPath(store.paths(), store.currentUser(), kHolidayFileName);
+}
+
 std::string LeaveFilePathOf(const SettingsStore& store) {
-    return UserDataPath(store.paths(), store.currentUser(), "Vacation.dat");
+    return UserDataPath(store.paths(), store.currentUser(), kLeaveFileName);
 }
 
 bool ReadLeaveLedgerOf(const SettingsStore& store, LeaveLedger* ledger, std::string* error) {
     const SettingsRecord& r = store.record();
-    ledger->SetHalfDayValues(ParseDecimalDef(r.hanDayAM, 1, 0), ParseDecimalDef(r.hanDayPM, 1, 0));
+    ledger->SetHalfDayValues(MorningLeaveDaysOf(r), AfternoonLeaveDaysOf(r));
     return ledger->Load(LeaveFilePathOf(store), error);
 }
 

@@ -28,7 +28,8 @@ LimitSettings LimitSettingsOf(const SettingsRecord& record);
 // false and a message (CP932) when the holiday file cannot be read or written.
 bool MonthContextOf(const SettingsStore& store, MonthContext* context, std::string* error);
 
-// The leave ledger file of the store's current user.
+// The holiday table and the leave ledger file of the store's current user.
+std::string HolidayFilePathOf(const SettingsStore& store);
 std::string LeaveFilePathOf(const SettingsStore& store);
 // That ledger as its file holds it now, with the half-day values of the settings (an empty ledger when
 // there is no file). false and a message (CP932) when it cannot be read.

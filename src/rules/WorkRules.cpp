@@ -1,6 +1,13 @@
 #include "rules/WorkRules.h"
 
 namespace zazeri {
+namespace {
+
+float HalfDayLeaveDays(const std::string& text) {
+    return ParseDecimalDef(text, 1, 0);
+}
+
+}  // namespace
 
 WorkRules WorkRulesOf(const SettingsRecord& settings) {
     // Each time is held within its two-digit settings field: a stored -35791394:07 counts as -99:59, and
@@ -36,9 +43,17 @@ WorkRules WorkRulesOf(const SettingsRecord& settings) {
     rules.compensatoryDayDeducts = settings.daikyuZanCalc;
     rules.leaveCountsAsWork = settings.yuukyuKinmu;
     rules.halfDayLeaveAsHalf = settings.hankyu05;
-    rules.morningLeaveDays = ParseDecimalDef(settings.hanDayAM, 1, 0);
-    rules.afternoonLeaveDays = ParseDecimalDef(settings.hanDayPM, 1, 0);
+    rules.morningLeaveDays = MorningLeaveDaysOf(settings);
+    rules.afternoonLeaveDays = AfternoonLeaveDaysOf(settings);
     return rules;
+}
+
+float MorningLeaveDaysOf(const SettingsRecord& settings) {
+    return HalfDayLeaveDays(settings.hanDayAM);
+}
+
+float AfternoonLeaveDaysOf(const SettingsRecord& settings) {
+    return HalfDayLeaveDays(settings.hanDayPM);
 }
 
 }  // namespace zazeri

@@ -56,4 +56,9 @@ struct WorkRules {
 
 WorkRules WorkRulesOf(const SettingsRecord& settings);
 
+// The leave a 前 / 後 day takes: HanDayAM / HanDayPM read as a one-decimal number, 0 when it is not one.
+// The day calculation, the leave ledger and the period summary all read them so.
+float MorningLeaveDaysOf(const SettingsRecord& settings);
+float AfternoonLeaveDaysOf(const SettingsRecord& settings);
+
 }  // namespace zazeri

@@ -24,7 +24,7 @@ expect_refused() {  # file line expected-message
 }
 expect_refused core/TextForms.h '#include "rules/DayKind.h"' "core may not include rules"
 expect_refused rules/DayKind.h '#include "register/MonthStore.h"' "rules may not include register"
-expect_refused register/MonthStore.h '#include "mainwindow/MonthCsv.h"' "register may not include mainwindow"
+expect_refused register/MonthStore.h '#include "mainwindow/PeriodView.h"' "register may not include mainwindow"
 expect_refused print/ReportRules.h '#include "leave/LeaveCsv.h"' "print may not include leave"
 expect_refused leave/ui/LeaveWindow.cpp '#include "mainwindow/ui/MainWindow.h"' "leave/ui may not include mainwindow/ui"
 expect_refused rules/DayKind.cpp '#include <QString>' "rules is kept free of Qt"

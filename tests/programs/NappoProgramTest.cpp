@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "shared/SingleHalt.h"
+#include "shared/SingleInstance.h"
 
 using namespace zazeri;
 
@@ -30,7 +30,7 @@ class NappoProgramTest : public QObject {
         QProcess first;
         first.start(Nappo(), {"/Idle", "0", "/U:user 1"});
         QVERIFY(first.waitForStarted());
-        QTRY_VERIFY(TSingleHalt::Runs("TNappoForm"));
+        QTRY_VERIFY(SingleInstance::Runs("TNappoForm"));
 
         QProcess second;
         second.start(Nappo(), {"/Idle", "0"});
@@ -45,7 +45,7 @@ class NappoProgramTest : public QObject {
         QCOMPARE(first.exitCode(), 0);
         QTRY_VERIFY(QFile::exists(Args()));
         QCOMPARE(ReadArgs(), QByteArray("/Down\n0\n/U:user 1\n"));
-        QVERIFY(!TSingleHalt::Runs("TNappoForm"));
+        QVERIFY(!SingleInstance::Runs("TNappoForm"));
     }
 
     void SighupAlsoEndsTheIdle() {
@@ -53,7 +53,7 @@ class NappoProgramTest : public QObject {
         QProcess nappo;
         nappo.start(Nappo(), {"/Idle", "1", "/M"});
         QVERIFY(nappo.waitForStarted());
-        QTRY_VERIFY(TSingleHalt::Runs("TNappoForm"));
+        QTRY_VERIFY(SingleInstance::Runs("TNappoForm"));
         ::kill(static_cast<pid_t>(nappo.processId()), SIGHUP);
         QVERIFY(nappo.waitForFinished());
         QCOMPARE(nappo.exitCode(), 0);

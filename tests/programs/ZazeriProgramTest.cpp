@@ -15,7 +15,7 @@
 #include "core/PasswordValue.h"
 #include "core/SettingsStore.h"
 #include "core/UserRoot.h"
-#include "shared/SingleHalt.h"
+#include "shared/SingleInstance.h"
 
 using namespace zazeri;
 
@@ -87,7 +87,7 @@ bool StartUntilItAnswers(QProcess& process, const QString& program, const QStrin
     process.start(program, arguments);
     if (!process.waitForStarted()) return false;
     QDeadlineTimer deadline(kProgramEnd);
-    while (!TSingleHalt::Runs(name)) {
+    while (!SingleInstance::Runs(name)) {
         if (deadline.hasExpired() || process.state() != QProcess::Running) return false;
         QTest::qWait(50);
     }
@@ -106,7 +106,7 @@ bool RunToItsEnd(QProcess& process, const QStringList& arguments) {
 
 // The process that holds a program's single-instance socket (one this test had started through nappo).
 pid_t HolderOf(const QString& name) {
-    const QByteArray path = QFile::encodeName(TSingleHalt::SocketPath(name));
+    const QByteArray path = QFile::encodeName(SingleInstance::SocketPath(name));
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
     std::strncpy(address.sun_path, path.constData(), sizeof address.sun_path - 1);
@@ -135,8 +135,8 @@ class ZazeriProgramTest : public QObject {
         const StorePaths paths = StorePathsFromEnvironment("");
         QVERIFY(QDir(QString::fromStdString(paths.configDir)).removeRecursively());
         QVERIFY(QDir(QString::fromStdString(paths.dataRoot)).removeRecursively());
-        QVERIFY(!TSingleHalt::Runs(kZazeriName));
-        QVERIFY(!TSingleHalt::Runs(kNappoName));
+        QVERIFY(!SingleInstance::Runs(kZazeriName));
+        QVERIFY(!SingleInstance::Runs(kNappoName));
     }
 
     void ASecondStartEndsAndTheFirstRunsOn() {
@@ -157,12 +157,12 @@ class ZazeriProgramTest : public QObject {
         QVERIFY(RunToItsEnd(zazeri, {}));
         QVERIFY(nappo.waitForFinished(kProgramEnd));
         QCOMPARE(nappo.exitCode(), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(TSingleHalt::Runs(kZazeriName), kProgramEnd);
+        QTRY_VERIFY_WITH_TIMEOUT(SingleInstance::Runs(kZazeriName), kProgramEnd);
         // The zazeri that nappo started is ended as the session's end would end it.
         const pid_t handedBack = HolderOf(kZazeriName);
         QVERIFY(handedBack > 0);
         QCOMPARE(::kill(handedBack, SIGTERM), 0);
-        QTRY_VERIFY_WITH_TIMEOUT(!TSingleHalt::Runs(kZazeriName), kProgramEnd);
+        QTRY_VERIFY_WITH_TIMEOUT(!SingleInstance::Runs(kZazeriName), kProgramEnd);
     }
 
     // "/Down" records the clock-out and ends, also when the X server is gone before nappo hears of the
@@ -281,7 +281,7 @@ class ZazeriProgramTest : public QObject {
         Terminate(nappo, SIGTERM);
         QCOMPARE(nappo.exitCode(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(!ClockOutDays("user1").isEmpty(), kProgramEnd);
-        QTRY_VERIFY_WITH_TIMEOUT(!TSingleHalt::Runs(kZazeriName), kProgramEnd);
+        QTRY_VERIFY_WITH_TIMEOUT(!SingleInstance::Runs(kZazeriName), kProgramEnd);
         QVERIFY(OnlyTodaysClockOut("user1"));
         QVERIFY(ClockOutDays("").isEmpty());
     }

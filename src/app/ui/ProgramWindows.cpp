@@ -42,7 +42,7 @@ SettingsDialog* ProgramWindows::Settings() {
     if (!settings_ && main_->Store()) {
         settings_ = new SettingsDialog(main_->Store(), main_);
         connect(settings_, &SettingsDialog::escapePressed, this, [this] { EscAction(); });
-        settings_->registered = [this] { main_->SettingsRegistered(); };
+        connect(settings_, &SettingsDialog::registered, main_, &MainWindow::SettingsRegistered);
     }
     return settings_;
 }

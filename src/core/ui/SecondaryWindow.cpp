@@ -57,7 +57,7 @@ void SecondaryWindow::ShowError(const QString& text) {
 }
 
 void SecondaryWindow::keyPressEvent(QKeyEvent* event) {
-    if (!EscButton(event, escAction)) QDialog::keyPressEvent(event);
+    if (!EscButton(event, [this] { emit escapePressed(); })) QDialog::keyPressEvent(event);
 }
 
 }  // namespace zazeri

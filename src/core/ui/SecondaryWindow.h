@@ -18,12 +18,14 @@ class SecondaryWindow : public QDialog {
     Q_OBJECT
 
   public:
-    // The main window's Esc action, run by Esc instead of closing the window.
-    std::function<void()> escAction;
     // Closes the window as the program minimises or ends: its own close check runs (with nobodyToAsk, as
     // at a session's end, without any question: what was changed is saved, and a failure is said on the
     // standard error). False when the window stays open: the user cancelled, or the save failed.
     bool CloseChecked(bool nobodyToAsk);
+
+  signals:
+    // Esc, which never closes the window: whoever opened it runs the main window's Esc action.
+    void escapePressed();
 
   protected:
     // formName is the window's object name and its Position key; withSize keeps the size as well as the

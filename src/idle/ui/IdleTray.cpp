@@ -51,7 +51,7 @@ IdleTray::IdleTray(QStringList arguments, QString programFolder, Messenger messe
     });
     // zazeri started from the menu while this program stands in for it: the user wants the register back,
     // as Open gives it (once this program is up; before that the start has not been checked yet).
-    connect(&guard_, &TSingleHalt::Asked, this, [this](const QByteArray& request) {
+    connect(&guard_, &SingleInstance::Asked, this, [this](const QByteArray& request) {
         if (request == kOpenRequest && (trayIcon_->isVisible() || noTrayWindow_)) Open();
     });
 }

@@ -10,7 +10,7 @@
 #include <functional>
 #include <memory>
 
-#include "shared/SingleHalt.h"
+#include "shared/SingleInstance.h"
 
 class QIcon;
 class QMenu;
@@ -71,7 +71,7 @@ class IdleTray : public QObject {
     QString programFolder_;
     Messenger messenger_;
     Starter starter_;
-    TSingleHalt guard_;
+    SingleInstance guard_;
     QTimer minimizeTimer_;
     std::unique_ptr<QMenu> menu_;
     QSystemTrayIcon* trayIcon_ = nullptr;

@@ -49,27 +49,27 @@ DeleteOldestDialog::DeleteOldestDialog(LeaveLedger* ledger, QWidget* parent)
     : QDialog(parent), ledger_(ledger) {
     setObjectName("TVacDel");
     setWindowTitle(U("有給休暇 - 削除(件数指定)"));
-    delNoMemo_ = new QLineEdit("1", this);
-    delNoMemo_->setObjectName("DelNoMemo");
-    delNoMemo_->setToolTip(U("有給休暇を削除する件数を設定してください。"));
-    delNoMemo_->setAlignment(Qt::AlignRight);
-    BuildDialog(this, delNoMemo_, "件の古い有給休暇を削除します。", "有給休暇を古い休暇から削除します。",
+    deleteCountBox_ = new QLineEdit("1", this);
+    deleteCountBox_->setObjectName("DelNoMemo");
+    deleteCountBox_->setToolTip(U("有給休暇を削除する件数を設定してください。"));
+    deleteCountBox_->setAlignment(Qt::AlignRight);
+    BuildDialog(this, deleteCountBox_, "件の古い有給休暇を削除します。", "有給休暇を古い休暇から削除します。",
                 [this] { DeleteClick(); });
 }
 
 void DeleteOldestDialog::DeleteClick() {
-    ledger_->DeleteOldest(ParseIntDef(ToCp932(delNoMemo_->text()), 0));
+    ledger_->DeleteOldest(ParseIntDef(ToCp932(deleteCountBox_->text()), 0));
     accept();
 }
 
 void DeleteOldestDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
-    delNoMemo_->setFocus();
-    delNoMemo_->selectAll();
+    deleteCountBox_->setFocus();
+    deleteCountBox_->selectAll();
 }
 
 void DeleteOldestDialog::keyPressEvent(QKeyEvent* event) {
-    if (!EscButton(event, escAction)) QDialog::keyPressEvent(event);
+    if (!EscButton(event, [this] { emit escapePressed(); })) QDialog::keyPressEvent(event);
 }
 
 DeleteBeforeDialog::DeleteBeforeDialog(LeaveLedger* ledger, CalendarDate today, QWidget* parent)
@@ -99,7 +99,7 @@ void DeleteBeforeDialog::showEvent(QShowEvent* event) {
 }
 
 void DeleteBeforeDialog::keyPressEvent(QKeyEvent* event) {
-    if (!EscButton(event, escAction)) QDialog::keyPressEvent(event);
+    if (!EscButton(event, [this] { emit escapePressed(); })) QDialog::keyPressEvent(event);
 }
 
 }  // namespace zazeri

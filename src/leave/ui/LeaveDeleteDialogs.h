@@ -4,7 +4,6 @@
 // carried balance.
 
 #include <QDialog>
-#include <functional>
 
 #include "core/CalendarDate.h"
 
@@ -20,9 +19,12 @@ class DeleteOldestDialog : public QDialog {
 
   public:
     DeleteOldestDialog(LeaveLedger* ledger, QWidget* parent = nullptr);
-    std::function<void()> escAction;
     // 削 除: the count in the field, then the dialog closes.
     void DeleteClick();
+
+  signals:
+    // Esc, which does not close the dialog: the leave window passes it on as its own.
+    void escapePressed();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -30,7 +32,7 @@ class DeleteOldestDialog : public QDialog {
 
   private:
     LeaveLedger* ledger_;
-    QLineEdit* delNoMemo_;
+    QLineEdit* deleteCountBox_;
 };
 
 class DeleteBeforeDialog : public QDialog {
@@ -39,9 +41,12 @@ class DeleteBeforeDialog : public QDialog {
   public:
     // The picker starts at the last day of the month before today's, two years back.
     DeleteBeforeDialog(LeaveLedger* ledger, CalendarDate today, QWidget* parent = nullptr);
-    std::function<void()> escAction;
     void DeleteClick();
     QDateEdit* Picker() const { return picker_; }
+
+  signals:
+    // As DeleteOldestDialog's.
+    void escapePressed();
 
   protected:
     void showEvent(QShowEvent* event) override;

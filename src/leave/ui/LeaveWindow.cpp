@@ -175,16 +175,21 @@ LeaveWindow::LeaveWindow(SettingsStore* store, QWidget* parent)
     ApplySizeLimits();
     RestorePlacement();
     const CalendarDate now = TodayDate();
-    vacDel_ = new DeleteOldestDialog(&ledger_, this);
-    vacDel2_ = new DeleteBeforeDialog(&ledger_, now, this);
-    for (QDialog* d : {static_cast<QDialog*>(vacDel_), static_cast<QDialog*>(vacDel2_)})
+    oldestDialog_ = new DeleteOldestDialog(&ledger_, this);
+    beforeDateDialog_ = new DeleteBeforeDialog(&ledger_, now, this);
+    for (QDialog* d : {static_cast<QDialog*>(oldestDialog_), static_cast<QDialog*>(beforeDateDialog_)})
         connect(d, &QDialog::accepted, this, [this] {
             ShowLedger();
             ScrollToFreeRow();
         });
-    vacDel_->escAction = vacDel2_->escAction = [this] {
-        if (escAction) escAction();
-    };
+    connect(oldestDialog_, &DeleteOldestDialog::escapePressed, this, &SecondaryWindow::escapePressed);
+    connect(beforeDateDialog_, &DeleteBeforeDialog::escapePressed, this, &SecondaryWindow::escapePressed);
+}
+
+LeaveWindow::~LeaveWindow() {
+    // QDialog's destructor hides the window, which takes the focus from the carried balance box: its
+    // editingFinished must not reach this window, whose own part is gone by then.
+    carriedBalanceBox_->disconnect(this);
 }
 
 void LeaveWindow::BuildLayout() {
@@ -193,14 +198,14 @@ void LeaveWindow::BuildLayout() {
     layout->setMenuBar(bar);
 
     auto* top = new QHBoxLayout;
-    kuriZanMemo_ = NumberField(this, "KuriZanMemo", "有給休暇の繰越し残日数です。");
-    nowZanMemo_ = NumberField(this, "NowZanMemo", "有給休暇の現在残日数です。");
-    nowZanMemo_->setReadOnly(true);
-    nowZanMemo_->setFocusPolicy(Qt::NoFocus);
-    top->addWidget(FieldLabel(this, "繰越残日数", kuriZanMemo_));
-    top->addWidget(kuriZanMemo_);
-    top->addWidget(FieldLabel(this, "現在残日数", nowZanMemo_));
-    top->addWidget(nowZanMemo_);
+    carriedBalanceBox_ = NumberField(this, "KuriZanMemo", "有給休暇の繰越し残日数です。");
+    currentBalanceBox_ = NumberField(this, "NowZanMemo", "有給休暇の現在残日数です。");
+    currentBalanceBox_->setReadOnly(true);
+    currentBalanceBox_->setFocusPolicy(Qt::NoFocus);
+    top->addWidget(FieldLabel(this, "繰越残日数", carriedBalanceBox_));
+    top->addWidget(carriedBalanceBox_);
+    top->addWidget(FieldLabel(this, "現在残日数", currentBalanceBox_));
+    top->addWidget(currentBalanceBox_);
     top->addStretch();
     calcButton_ = HintButton(this, "再計算", "CalcButton", "日付での並べ替えと残日数の再計算を行います。");
     auto* save = HintButton(this, "保 存", "SaveButton", "有給休暇を保存します。");
@@ -237,7 +242,7 @@ void LeaveWindow::BuildLayout() {
     KeepGridColumnsFitted(grid_, kColumnWidths);
     layout->addWidget(grid_, 1);
     resize(size.width() + 60, size.height() * 2);
-    SelectAllOnEntry(kuriZanMemo_);
+    SelectAllOnEntry(carriedBalanceBox_);
 
     table->leave = [this](bool forward) {
         (forward ? static_cast<QWidget*>(calcButton_) : cancelButton_)->setFocus();
@@ -260,10 +265,10 @@ void LeaveWindow::BuildLayout() {
     connect(grid_, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int column) { CellDoubleClick(row + 1, column); });
     connect(grid_, &QWidget::customContextMenuRequested, this, &LeaveWindow::ContextMenu);
-    connect(kuriZanMemo_, &QLineEdit::editingFinished, this, &LeaveWindow::CarriedEdited);
+    connect(carriedBalanceBox_, &QLineEdit::editingFinished, this, &LeaveWindow::CarriedEdited);
     connect(calcButton_, &QPushButton::clicked, this, &LeaveWindow::RecalculateClick);
     connect(save, &QPushButton::clicked, this, &LeaveWindow::SaveClick);
-    connect(del, &QPushButton::clicked, this, [this] { vacDel_->exec(); });
+    connect(del, &QPushButton::clicked, this, [this] { oldestDialog_->exec(); });
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::close);
 
     // One after the other: as arguments of one call their order would be the compiler's choice.
@@ -294,8 +299,8 @@ void LeaveWindow::BuildMenus(QMenu* file, QMenu* edit, QMenu* view) {
     QAction* byDate = del->addAction(U("日付指定(&D)..."));
     QAction* calc = view->addAction(U("再計算(&C)"));
     connect(save, &QAction::triggered, this, &LeaveWindow::SaveClick);
-    connect(byCount, &QAction::triggered, this, [this] { vacDel_->exec(); });
-    connect(byDate, &QAction::triggered, this, [this] { vacDel2_->exec(); });
+    connect(byCount, &QAction::triggered, this, [this] { oldestDialog_->exec(); });
+    connect(byDate, &QAction::triggered, this, [this] { beforeDateDialog_->exec(); });
     connect(calc, &QAction::triggered, this, &LeaveWindow::RecalculateClick);
 
     selPopupMenu_ = new QMenu(this);
@@ -335,8 +340,8 @@ void LeaveWindow::ShowRow(int row) {
 void LeaveWindow::ShowLedger() {
     filling_ = true;
     for (int row = 1; row <= kRows; ++row) ShowRow(row);
-    kuriZanMemo_->setText(FromCp932(ledger_.CarriedBalance()));
-    nowZanMemo_->setText(FromCp932(ledger_.CurrentBalance()));
+    carriedBalanceBox_->setText(FromCp932(ledger_.CarriedBalance()));
+    currentBalanceBox_->setText(FromCp932(ledger_.CurrentBalance()));
     filling_ = false;
     grid_->viewport()->update();
 }
@@ -392,8 +397,8 @@ void LeaveWindow::CellEdited(int row, int column) {
 }
 
 void LeaveWindow::CarriedEdited() {
-    const std::string text = FormatDecimal(0, 1, ParseDecimalDef(ToCp932(kuriZanMemo_->text()), 1, 0));
-    kuriZanMemo_->setText(FromCp932(text));
+    const std::string text = FormatDecimal(0, 1, ParseDecimalDef(ToCp932(carriedBalanceBox_->text()), 1, 0));
+    carriedBalanceBox_->setText(FromCp932(text));
     ledger_.SetCarriedBalance(text);
 }
 
@@ -494,7 +499,7 @@ void ShowLeaveWindow(WindowLinks& links, QWidget* owner, SettingsStore* store) {
     if (!window) {
         window = new LeaveWindow(store, owner);
         window->links = &links;
-        window->escAction = [&links] { links.EscAction(); };
+        QObject::connect(window, &SecondaryWindow::escapePressed, window, [&links] { links.EscAction(); });
     }
     window->show();
     window->raise();

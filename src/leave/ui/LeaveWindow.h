@@ -29,14 +29,15 @@ class LeaveWindow : public SecondaryWindow {
   public:
     // The store must outlive the window.
     LeaveWindow(SettingsStore* store, QWidget* parent = nullptr);
+    ~LeaveWindow() override;
 
     // The other windows (the report preview); without it the print command does nothing.
     WindowLinks* links = nullptr;
 
     LeaveLedger& Ledger() { return ledger_; }
     QTableWidget* Grid() const { return grid_; }
-    DeleteOldestDialog* VacDel() const { return vacDel_; }
-    DeleteBeforeDialog* VacDel2() const { return vacDel2_; }
+    DeleteOldestDialog* OldestDialog() const { return oldestDialog_; }
+    DeleteBeforeDialog* BeforeDateDialog() const { return beforeDateDialog_; }
 
     // 再計算 with the cursor on the first free row; 保 存.
     void RecalculateClick();
@@ -73,15 +74,15 @@ class LeaveWindow : public SecondaryWindow {
     bool filling_ = false;
     int yukyuMonth_ = 0;  // YukyuMonth: the month a leave year starts with
     bool imeAutoMode_ = false;
-    QLineEdit* kuriZanMemo_ = nullptr;
-    QLineEdit* nowZanMemo_ = nullptr;
+    QLineEdit* carriedBalanceBox_ = nullptr;
+    QLineEdit* currentBalanceBox_ = nullptr;
     QPushButton* calcButton_ = nullptr;
     QPushButton* cancelButton_ = nullptr;
     QTableWidget* grid_ = nullptr;
     QMenu* selPopupMenu_ = nullptr;
     QMenu* selPopup2Menu_ = nullptr;
-    DeleteOldestDialog* vacDel_ = nullptr;
-    DeleteBeforeDialog* vacDel2_ = nullptr;
+    DeleteOldestDialog* oldestDialog_ = nullptr;
+    DeleteBeforeDialog* beforeDateDialog_ = nullptr;
 };
 
 // The main window's 有給休暇: the month saved first when AutoSave is on and Shift is not held, then the

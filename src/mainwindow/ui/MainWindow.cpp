@@ -15,7 +15,7 @@
 #include "core/ui/QtText.h"
 #include "core/ui/SecondaryWindow.h"
 #include "core/ui/WindowParts.h"
-#include "mainwindow/MonthCsv.h"
+#include "register/MonthCsv.h"
 #include "mainwindow/UserMenu.h"
 #include "mainwindow/ui/BarPaintBox.h"
 #include "mainwindow/ui/DayGrid.h"

@@ -71,16 +71,16 @@ void ReportPreview::BuildLayout() {
     auto* cancel = Button(top, "閉じる", "CancelButton", "ｳｨﾝﾄﾞｳを閉じて、ﾒｲﾝｳｲﾝﾄﾞｳに戻ります。");
     prePageButton_ = Button(top, "前ﾍﾟｰｼﾞ", "PrePageButton", "前のページを表示します。");
     nextPageButton_ = Button(top, "次ﾍﾟｰｼﾞ", "NextPageButton", "次のページを表示します。");
-    pageNumberMemo_ = new QLineEdit(top);
-    pageNumberMemo_->setObjectName("PageNumberMemo");
-    pageNumberMemo_->setToolTip(U("表示ﾍﾟｰｼﾞ数/全体ﾍﾟｰｼﾞ数"));
-    pageNumberMemo_->setReadOnly(true);
-    pageNumberMemo_->setAccessibleName(U("ﾍﾟｰｼﾞ"));
-    pageNumberMemo_->setAlignment(Qt::AlignCenter);
-    pageNumberMemo_->setFocusPolicy(Qt::NoFocus);
-    pageNumberMemo_->setFixedWidth(pageNumberMemo_->fontMetrics().horizontalAdvance("0000/0000") + 12);
+    pageNumberBox_ = new QLineEdit(top);
+    pageNumberBox_->setObjectName("PageNumberMemo");
+    pageNumberBox_->setToolTip(U("表示ﾍﾟｰｼﾞ数/全体ﾍﾟｰｼﾞ数"));
+    pageNumberBox_->setReadOnly(true);
+    pageNumberBox_->setAccessibleName(U("ﾍﾟｰｼﾞ"));
+    pageNumberBox_->setAlignment(Qt::AlignCenter);
+    pageNumberBox_->setFocusPolicy(Qt::NoFocus);
+    pageNumberBox_->setFixedWidth(pageNumberBox_->fontMetrics().horizontalAdvance("0000/0000") + 12);
     for (QWidget* w : std::initializer_list<QWidget*>{printButton_, zoomBox_, setupButton_, cancel,
-                                                      prePageButton_, pageNumberMemo_, nextPageButton_})
+                                                      prePageButton_, pageNumberBox_, nextPageButton_})
         bar->addWidget(w);
     bar->addStretch();
 
@@ -133,7 +133,7 @@ void ReportPreview::Opening() {
     if (report_) report_->margins = ReportMarginsOf(store_->record());
     zoomBox_->setCurrentIndex(kPageWidthItem);
     ZoomChanged(kPageWidthItem);
-    for (QWidget* w : std::initializer_list<QWidget*>{pageNumberMemo_, prePageButton_, nextPageButton_})
+    for (QWidget* w : std::initializer_list<QWidget*>{pageNumberBox_, prePageButton_, nextPageButton_})
         w->hide();
     printButton_->setFocus(Qt::OtherFocusReason);
 }
@@ -160,9 +160,9 @@ void ReportPreview::ZoomChanged(int index) {
 void ReportPreview::UpdatePageControls() {
     const bool several = pageTotal_ > 1;
     const int page = CurrentPage();
-    for (QWidget* w : std::initializer_list<QWidget*>{pageNumberMemo_, prePageButton_, nextPageButton_})
+    for (QWidget* w : std::initializer_list<QWidget*>{pageNumberBox_, prePageButton_, nextPageButton_})
         w->setVisible(several);
-    pageNumberMemo_->setText(QStringLiteral("%1/%2").arg(page).arg(pageTotal_));
+    pageNumberBox_->setText(QStringLiteral("%1/%2").arg(page).arg(pageTotal_));
     prePageButton_->setEnabled(page > 1);
     nextPageButton_->setEnabled(page < pageTotal_);
 }

@@ -53,7 +53,7 @@ class ReportPreview : public EntryDialog {
     int CurrentPage() const;
     QPrintPreviewWidget* PreviewWidget() const { return preview_; }
     QComboBox* ZoomComboBox() const { return zoomBox_; }
-    QLineEdit* PageNumberMemo() const { return pageNumberMemo_; }
+    QLineEdit* PageNumberBox() const { return pageNumberBox_; }
     QPushButton* PrePageButton() const { return prePageButton_; }
     QPushButton* NextPageButton() const { return nextPageButton_; }
     QPushButton* PrintButton() const { return printButton_; }
@@ -80,7 +80,7 @@ class ReportPreview : public EntryDialog {
     int pageTotal_ = 0;
     QPrintPreviewWidget* preview_ = nullptr;
     QComboBox* zoomBox_ = nullptr;
-    QLineEdit* pageNumberMemo_ = nullptr;
+    QLineEdit* pageNumberBox_ = nullptr;
     QPushButton* printButton_ = nullptr;
     QPushButton* setupButton_ = nullptr;
     QPushButton* prePageButton_ = nullptr;

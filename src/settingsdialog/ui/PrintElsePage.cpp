@@ -143,12 +143,12 @@ QGroupBox* PrintElsePage::BuildPrinterGroup() {
         (*row.box)->setGeometry(row.x + 16, row.y, 52, 21);
     }
 
-    printTitleButton_ =
+    printLayoutButton_ =
         PlacedButton(group, "ﾍｯﾀﾞ文字列・印刷ﾌｫﾝﾄ設定", "PrintTiltleButton",
                      "印刷する[ﾀｲﾄﾙ]と[所属・氏名]や印刷ﾌｫﾝﾄを設定します。", QRect(220, 96, 160, 25));
     printName_ = SwitchBox(group, "所属・氏名を印刷する", "PrintNameCheckBox",
                            "所属・氏名がﾍｯﾀﾞに印刷されます。", 223, 136, 160);
-    connect(printTitleButton_, &QPushButton::clicked, this, &PrintElsePage::PrintTiltleButtonClick);
+    connect(printLayoutButton_, &QPushButton::clicked, this, &PrintElsePage::PrintLayoutButtonClick);
     return group;
 }
 
@@ -281,7 +281,7 @@ void PrintElsePage::ChangePassword(std::optional<QString>& pending, QLineEdit* b
     box->setText(QString(pending->size(), QLatin1Char('*')));
 }
 
-void PrintElsePage::PrintTiltleButtonClick() {
+void PrintElsePage::PrintLayoutButtonClick() {
     PrintSetupDialog::Edit(this, &store_->record(), printName_->isChecked(), printPage_->isChecked(),
                            printDate_->isChecked(), [this] {
                                if (escAction) escAction();

@@ -35,20 +35,20 @@ class PrintElsePage : public SettingPage {
     void PassChangeButtonClick();
     void KinPassChangeButtonClick();
     // The print layout dialog, its name, page and date rows following the switches as they stand.
-    void PrintTiltleButtonClick();
+    void PrintLayoutButtonClick();
     void PrivateInfoButtonClick();
 
     QComboBox* PrintFormComboBox() const { return printForm_; }
-    QLineEdit* PrintMemoLenMemo() const { return printMemoLen_; }
+    QLineEdit* MemoLengthBox() const { return printMemoLen_; }
     QCheckBox* PrintNameCheckBox() const { return printName_; }
     QCheckBox* PrintPageCheckBox() const { return printPage_; }
     QCheckBox* PrintDateCheckBox() const { return printDate_; }
     QCheckBox* PrintGraphCheckBox() const { return printGraph_; }
-    QLineEdit* TopMarginMemo() const { return topMargin_; }
-    QLineEdit* LeftMarginMemo() const { return leftMargin_; }
-    QLineEdit* RightMarginMemo() const { return rightMargin_; }
-    QLineEdit* BottomMarginMemo() const { return bottomMargin_; }
-    QPushButton* PrintTiltleButton() const { return printTitleButton_; }
+    QLineEdit* TopMarginBox() const { return topMargin_; }
+    QLineEdit* LeftMarginBox() const { return leftMargin_; }
+    QLineEdit* RightMarginBox() const { return rightMargin_; }
+    QLineEdit* BottomMarginBox() const { return bottomMargin_; }
+    QPushButton* PrintLayoutButton() const { return printLayoutButton_; }
     QLineEdit* PassEdit() const { return passEdit_; }
     QLineEdit* KinPassEdit() const { return kinPassEdit_; }
     QPushButton* PassChangeButton() const { return passChangeButton_; }
@@ -88,7 +88,7 @@ class PrintElsePage : public SettingPage {
     QLineEdit* leftMargin_ = nullptr;
     QLineEdit* rightMargin_ = nullptr;
     QLineEdit* bottomMargin_ = nullptr;
-    QPushButton* printTitleButton_ = nullptr;
+    QPushButton* printLayoutButton_ = nullptr;
     QLineEdit* passEdit_ = nullptr;
     QLineEdit* kinPassEdit_ = nullptr;
     QPushButton* passChangeButton_ = nullptr;

@@ -13,6 +13,7 @@
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
 #include "core/ui/WindowParts.h"
+#include "register/SettingsRules.h"
 #include "settingsdialog/LoginStart.h"
 #include "settingsdialog/SettingsDialogRules.h"
 #include "settingsdialog/ui/HolidayPage.h"
@@ -113,7 +114,7 @@ void SettingsDialog::LoadHolidays() {
     HolidayTable table;
     std::string error;
     const bool ok = EnsureUserDataFolder(store_->paths(), store_->currentUser(), &error) &&
-                    table.Load(UserDataPath(store_->paths(), store_->currentUser(), "Holiday.dat"), &error);
+                    table.Load(HolidayFilePathOf(*store_), &error);
     holidays_->FillHolidays(table);
     if (!ok) ShowError(error);
 }
@@ -154,11 +155,11 @@ void SettingsDialog::OkButtonClick() {
     }
     HolidayTable table;
     holidays_->StoreHolidays(table);
-    if (!table.Save(UserDataPath(store_->paths(), store_->currentUser(), "Holiday.dat"), &error)) {
+    if (!table.Save(HolidayFilePathOf(*store_), &error)) {
         ShowError(error);
         return;
     }
-    if (registered) registered();
+    emit registered();
     accept();
 }
 

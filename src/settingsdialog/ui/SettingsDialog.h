@@ -35,8 +35,6 @@ class SettingsDialog : public EntryDialog {
     // Set by 登 録 when the user agreed to rebuild the current register month under a new cut-off day.
     bool RecreateMonth() const { return recreateMonth_; }
 
-    // After 登 録 has saved: the main window refreshes (leave target, its panel, caption, grid repaint).
-    std::function<void()> registered;
     // Asks whether the current register month is rebuilt under a changed cut-off day (Yes, No or Cancel);
     // tests answer it.
     std::function<QMessageBox::StandardButton()> askCutOffChange;
@@ -56,6 +54,10 @@ class SettingsDialog : public EntryDialog {
     void ReadCurrentButtonClick();
     // ｷｬﾝｾﾙ and the window's close button: the settings are reloaded from the store.
     void reject() override;
+
+  signals:
+    // After 登 録 has saved: the main window refreshes (leave target, its panel, caption, grid repaint).
+    void registered();
 
   private:
     void FormShow();

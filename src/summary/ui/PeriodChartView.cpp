@@ -81,14 +81,14 @@ int PeriodChartView::LeftButtonMonth(const QMouseEvent* event) const {
 
 void PeriodChartView::mousePressEvent(QMouseEvent* event) {
     const int index = LeftButtonMonth(event);
-    if (index >= 0 && monthClicked) monthClicked(index);
+    if (index >= 0) emit monthClicked(index);
     QWidget::mousePressEvent(event);
 }
 
 void PeriodChartView::mouseDoubleClickEvent(QMouseEvent* event) {
     const int index = LeftButtonMonth(event);
     // Not passed on: the default would take it for a second press.
-    if (index >= 0 && monthDoubleClicked) monthDoubleClicked(index);
+    if (index >= 0) emit monthDoubleClicked(index);
     event->accept();
 }
 

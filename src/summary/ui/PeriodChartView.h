@@ -4,7 +4,6 @@
 // double-click on its row does. The month picked in either stands out.
 
 #include <QWidget>
-#include <functional>
 
 #include "register/PeriodChart.h"
 #include "register/ui/PeriodChartPainter.h"
@@ -31,9 +30,10 @@ class PeriodChartView : public QWidget {
     // The tooltip of that point (empty outside the months).
     QString TipAt(const QPoint& point) const;
 
+  signals:
     // A click and a double-click on a month, by its index in the chart.
-    std::function<void(int index)> monthClicked;
-    std::function<void(int index)> monthDoubleClicked;
+    void monthClicked(int index);
+    void monthDoubleClicked(int index);
 
   protected:
     void paintEvent(QPaintEvent* event) override;

@@ -86,7 +86,7 @@ QLineEdit* Field(QWidget* parent, const char* name, const char* hint) {
 PeriodSummaryWindow::PeriodSummaryWindow(SettingsStore* store, QWidget* parent)
     : SecondaryWindow(store, "TYearTotal", U("期間集計"), false, parent) {
     BuildLayout();
-    startMonthMemo_->setText(QString::number(store_->record().syukeiMonth));
+    startMonthBox_->setText(QString::number(store_->record().syukeiMonth));
     CurrentYearPeriod();
     // It opens as tall as its rules allow, so that the summary rows under the months show without
     // scrolling; the stored position then keeps that size on the screen.
@@ -100,24 +100,24 @@ void PeriodSummaryWindow::BuildLayout() {
     layout->setMenuBar(bar);
 
     auto* fields = new QHBoxLayout;
-    startYearMemo_ = Field(this, "StartYearMemo", "集計する開始年を設定してください。");
-    startMonthMemo_ = Field(this, "StartMonthMemo", "集計する開始月を設定してください。");
-    endYearMemo_ = Field(this, "EndYearMemo", "集計する終了年を設定してください。");
-    endMonthMemo_ = Field(this, "EndMonthMemo", "集計する終了月を設定してください。");
+    startYearBox_ = Field(this, "StartYearMemo", "集計する開始年を設定してください。");
+    startMonthBox_ = Field(this, "StartMonthMemo", "集計する開始月を設定してください。");
+    endYearBox_ = Field(this, "EndYearMemo", "集計する終了年を設定してください。");
+    endMonthBox_ = Field(this, "EndMonthMemo", "集計する終了月を設定してください。");
     // Two "年" and two "月" stand in the row; a screen reader names the boxes apart.
-    const std::pair<QLineEdit*, const char*> names[] = {{startYearMemo_, "開始年"},
-                                                        {startMonthMemo_, "開始月"},
-                                                        {endYearMemo_, "終了年"},
-                                                        {endMonthMemo_, "終了月"}};
+    const std::pair<QLineEdit*, const char*> names[] = {{startYearBox_, "開始年"},
+                                                        {startMonthBox_, "開始月"},
+                                                        {endYearBox_, "終了年"},
+                                                        {endMonthBox_, "終了月"}};
     for (const auto& [box, name] : names) box->setAccessibleName(U(name));
-    fields->addWidget(startYearMemo_);
+    fields->addWidget(startYearBox_);
     fields->addWidget(new QLabel(U("年"), this));
-    fields->addWidget(startMonthMemo_);
+    fields->addWidget(startMonthBox_);
     fields->addWidget(new QLabel(U("月"), this));
     fields->addWidget(new QLabel(U("～"), this));
-    fields->addWidget(endYearMemo_);
+    fields->addWidget(endYearBox_);
     fields->addWidget(new QLabel(U("年"), this));
-    fields->addWidget(endMonthMemo_);
+    fields->addWidget(endMonthBox_);
     fields->addWidget(new QLabel(U("月"), this));
     auto* calc = HintButton(this, "期間集計", "CalcButton", "設定した期間の残業時間を集計します。");
     auto* all =
@@ -205,11 +205,11 @@ void PeriodSummaryWindow::BuildLayout() {
     connect(jump, &QPushButton::clicked, this, &PeriodSummaryWindow::Jump);
     connect(grid_, &QTableWidget::cellDoubleClicked, this, [this] { Jump(); });
     // A month's bar answers clicks as its row does; the row picked shows in the chart.
-    chart_->monthClicked = [this](int index) { SelectMonthRow(index); };
-    chart_->monthDoubleClicked = [this](int index) {
+    connect(chart_, &PeriodChartView::monthClicked, this, &PeriodSummaryWindow::SelectMonthRow);
+    connect(chart_, &PeriodChartView::monthDoubleClicked, this, [this](int index) {
         SelectMonthRow(index);
         Jump();
-    };
+    });
     connect(grid_, &QTableWidget::itemSelectionChanged, this, &PeriodSummaryWindow::ShowSelectedMonth);
     connect(cancel, &QPushButton::clicked, this, &QDialog::close);
 }
@@ -219,15 +219,15 @@ CalendarDate PeriodSummaryWindow::Today() const {
 }
 
 void PeriodSummaryWindow::SetPeriod(const Period& period) {
-    startYearMemo_->setText(QString::number(period.start.year));
-    startMonthMemo_->setText(QString::number(period.start.month));
-    endYearMemo_->setText(QString::number(period.end.year));
-    endMonthMemo_->setText(QString::number(period.end.month));
+    startYearBox_->setText(QString::number(period.start.year));
+    startMonthBox_->setText(QString::number(period.start.month));
+    endYearBox_->setText(QString::number(period.end.year));
+    endMonthBox_->setText(QString::number(period.end.month));
 }
 
 bool PeriodSummaryWindow::Calculate() {
-    const Period period = PeriodFromFields(ToCp932(startYearMemo_->text()), ToCp932(startMonthMemo_->text()),
-                                           ToCp932(endYearMemo_->text()), ToCp932(endMonthMemo_->text()));
+    const Period period = PeriodFromFields(ToCp932(startYearBox_->text()), ToCp932(startMonthBox_->text()),
+                                           ToCp932(endYearBox_->text()), ToCp932(endMonthBox_->text()));
     SetPeriod(period);
     if (!IsPeriodInOrder(period)) {
         Desktop().Message(this, QMessageBox::Critical, U("集計期間ｴﾗｰ"), U("集計期間の設定が異常です。"));
@@ -308,13 +308,13 @@ void PeriodSummaryWindow::ApplySizeLimits() {
 
 void PeriodSummaryWindow::ShiftStart(int months) {
     const Period fields =
-        PeriodFromFields(ToCp932(startYearMemo_->text()), ToCp932(startMonthMemo_->text()), "0", "0");
+        PeriodFromFields(ToCp932(startYearBox_->text()), ToCp932(startMonthBox_->text()), "0", "0");
     SetPeriod(YearFrom(AddMonths(fields.start, months)));
     Calculate();
 }
 
 void PeriodSummaryWindow::CurrentYearPeriod() {
-    SetPeriod(CurrentYear(ClampMonth(ToCp932(startMonthMemo_->text())), Today()));
+    SetPeriod(CurrentYear(ClampMonth(ToCp932(startMonthBox_->text())), Today()));
     Calculate();
 }
 
@@ -328,8 +328,15 @@ void PeriodSummaryWindow::AllPeriod() {
 void PeriodSummaryWindow::Jump() {
     const std::optional<YearMonth> month = PeriodRowMonth(summary_, grid_->currentRow() + 1);
     if (!month) return;
-    if (jumpToMonth && !jumpToMonth(month->year, month->month)) return;
+    if (!ShowInMainWindow(*month)) return;
     close();
+}
+
+bool PeriodSummaryWindow::ShowInMainWindow(YearMonth month) {
+    if (!links) return true;
+    if (!links->UnsavedChangesCheck(Desktop().ShiftHeld())) return false;
+    links->LoadMonthShown(month.year, month.month, false);
+    return true;
 }
 
 void PeriodSummaryWindow::ExportCsv() {
@@ -353,8 +360,8 @@ void PeriodSummaryWindow::showEvent(QShowEvent* event) {
 void PeriodSummaryWindow::closeEvent(QCloseEvent* event) {
     // The start month is the one setting this window keeps.
     std::string error;
-    store_->SaveSyukeiMonth(ParseIntDef(ToCp932(startMonthMemo_->text()), 1), &error);
-    store_->record().syukeiMonth = ParseIntDef(ToCp932(startMonthMemo_->text()), 1);
+    store_->SaveSyukeiMonth(ParseIntDef(ToCp932(startMonthBox_->text()), 1), &error);
+    store_->record().syukeiMonth = ParseIntDef(ToCp932(startMonthBox_->text()), 1);
     SavePlacement();
     QDialog::closeEvent(event);
 }
@@ -365,13 +372,7 @@ void ShowPeriodSummary(WindowLinks& links, QWidget* owner, SettingsStore* store)
     if (!window) {
         window = new PeriodSummaryWindow(store, owner);
         window->links = &links;
-        window->escAction = [&links] { links.EscAction(); };
-        window->jumpToMonth = [&links](int year, int month) {
-            if (!links.UnsavedChangesCheck(Desktop().ShiftHeld()))
-                return false;
-            links.LoadMonthShown(year, month, false);
-            return true;
-        };
+        QObject::connect(window, &SecondaryWindow::escapePressed, window, [&links] { links.EscAction(); });
     }
     window->show();
     window->raise();

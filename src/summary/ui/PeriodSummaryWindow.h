@@ -2,8 +2,6 @@
 // PeriodSummaryWindow "期間集計": the stored month totals of a range of months with the total, average,
 // maximum and minimum rows; navigation by months and years, the jump to a month, and the period CSV.
 
-#include <functional>
-
 #include "core/CalendarDate.h"
 #include "core/ui/SecondaryWindow.h"
 #include "register/PeriodSummary.h"
@@ -28,10 +26,8 @@ class PeriodSummaryWindow : public SecondaryWindow {
     // twelve months from it that contain today.
     PeriodSummaryWindow(SettingsStore* store, QWidget* parent = nullptr);
 
-    // Services of the main window: the unsaved-changes check and loading of a month (false = stop),
-    // and the Esc action.
-    std::function<bool(int year, int month)> jumpToMonth;
-    // The other windows (the report preview); without it the print command does nothing.
+    // The other windows (the main window, the report preview); without them 移動 only closes this window
+    // and the print command does nothing.
     WindowLinks* links = nullptr;
 
     // 期間集計: the period of the four fields; false (table unchanged) when the end lies before the start.
@@ -65,14 +61,16 @@ class PeriodSummaryWindow : public SecondaryWindow {
     void ShowSelectedMonth();
     void ShowLimitSummary(const PeriodChart& chart);
     void SelectMonthRow(int index);
+    // The month in the main window once its unsaved changes are settled; false when the user keeps them.
+    bool ShowInMainWindow(YearMonth month);
     void ApplySizeLimits();
     CalendarDate Today() const;
 
     PeriodSummary summary_;
-    QLineEdit* startYearMemo_ = nullptr;
-    QLineEdit* startMonthMemo_ = nullptr;
-    QLineEdit* endYearMemo_ = nullptr;
-    QLineEdit* endMonthMemo_ = nullptr;
+    QLineEdit* startYearBox_ = nullptr;
+    QLineEdit* startMonthBox_ = nullptr;
+    QLineEdit* endYearBox_ = nullptr;
+    QLineEdit* endMonthBox_ = nullptr;
     PeriodChartView* chart_ = nullptr;
     QLabel* limitSummary_ = nullptr;
     QTableWidget* grid_ = nullptr;

@@ -34,7 +34,7 @@ struct Run {
                   messages.push_back({caption, text, icon});
               },
               [this, startWorks](const QString& program, const QStringList& args) {
-                  starts.push_back({program, args, TSingleHalt::Runs("TNappoForm")});
+                  starts.push_back({program, args, SingleInstance::Runs("TNappoForm")});
                   return startWorks;
               }),
           finished(&form, &IdleTray::Finished) {}
@@ -199,9 +199,9 @@ class IdleTrayTest : public QObject {
         qunsetenv("XDG_ACTIVATION_TOKEN");
         Run run({"/Idle", "1", "/U:user1"});
         run.Begin();
-        QVERIFY(TSingleHalt::Ask("TNappoForm", "other"));
+        QVERIFY(SingleInstance::Ask("TNappoForm", "other"));
         qputenv("XDG_ACTIVATION_TOKEN", "menu-token");
-        QVERIFY(TSingleHalt::Ask("TNappoForm", kOpenRequest));
+        QVERIFY(SingleInstance::Ask("TNappoForm", kOpenRequest));
         qunsetenv("XDG_ACTIVATION_TOKEN");
         QTRY_COMPARE(run.starts.size(), std::size_t(1));
         QCOMPARE(run.starts[0].arguments, (QStringList{"/Disp", "1", "/U:user1"}));

@@ -63,8 +63,8 @@ class LeaveWindowTest : public QObject {
         WriteLedger();
         LeaveWindow* window = Open();
         QCOMPARE(window->Ledger().EntryCount(), 3);
-        window->VacDel()->findChild<QLineEdit*>("DelNoMemo")->setText("600");
-        QTest::mouseClick(window->VacDel()->findChild<QPushButton*>("DelButton"), Qt::LeftButton);
+        window->OldestDialog()->findChild<QLineEdit*>("DelNoMemo")->setText("600");
+        QTest::mouseClick(window->OldestDialog()->findChild<QPushButton*>("DelButton"), Qt::LeftButton);
         QCOMPARE(window->Ledger().EntryCount(), 0);
         QCOMPARE(window->findChild<QLineEdit*>("KuriZanMemo")->text(), QString("38.5"));
         QCOMPARE(window->findChild<QLineEdit*>("NowZanMemo")->text(), QString("38.5"));

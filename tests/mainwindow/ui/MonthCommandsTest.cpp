@@ -26,7 +26,6 @@
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
 #include "mainwindow/CellStyle.h"
-#include "mainwindow/MonthCsv.h"
 #include "mainwindow/ui/DayGrid.h"
 #include "mainwindow/ui/DayGridCommands.h"
 #include "mainwindow/ui/DayGridModel.h"
@@ -37,6 +36,7 @@
 #include "mainwindow/ui/PresetTimeDialog.h"
 #include "print/ui/ReportPreview.h"
 #include "register/LeaveLedger.h"
+#include "register/MonthCsv.h"
 #include "register/MonthStore.h"
 #include "register/SettingsRules.h"
 

@@ -86,7 +86,7 @@ class ReportPreviewTest : public QObject {
         Preview(5);
         QVERIFY(window_->isVisible());
         QCOMPARE(window_->PageTotal(), 1);
-        QVERIFY(window_->PageNumberMemo()->isHidden());
+        QVERIFY(window_->PageNumberBox()->isHidden());
         QVERIFY(window_->PrePageButton()->isHidden());
         QVERIFY(window_->NextPageButton()->isHidden());
         QCOMPARE(window_->ZoomComboBox()->currentText(), U("ﾍﾟｰｼﾞ幅を基準に"));
@@ -97,20 +97,20 @@ class ReportPreviewTest : public QObject {
     void threePagesArePagedThrough() {
         Preview(100);
         QCOMPARE(window_->PageTotal(), 3);
-        QVERIFY(!window_->PageNumberMemo()->isHidden());
-        QCOMPARE(window_->PageNumberMemo()->text(), QString("1/3"));
+        QVERIFY(!window_->PageNumberBox()->isHidden());
+        QCOMPARE(window_->PageNumberBox()->text(), QString("1/3"));
         QVERIFY(!window_->PrePageButton()->isEnabled());
         QVERIFY(window_->NextPageButton()->isEnabled());
         QTest::mouseClick(window_->NextPageButton(), Qt::LeftButton);
-        QCOMPARE(window_->PageNumberMemo()->text(), QString("2/3"));
+        QCOMPARE(window_->PageNumberBox()->text(), QString("2/3"));
         QVERIFY(window_->PrePageButton()->isEnabled());
         QTest::mouseClick(window_->NextPageButton(), Qt::LeftButton);
-        QCOMPARE(window_->PageNumberMemo()->text(), QString("3/3"));
+        QCOMPARE(window_->PageNumberBox()->text(), QString("3/3"));
         QCOMPARE(window_->CurrentPage(), 3);
         QVERIFY(window_->PrePageButton()->isEnabled());
         QVERIFY(!window_->NextPageButton()->isEnabled());
         QTest::mouseClick(window_->PrePageButton(), Qt::LeftButton);
-        QCOMPARE(window_->PageNumberMemo()->text(), QString("2/3"));
+        QCOMPARE(window_->PageNumberBox()->text(), QString("2/3"));
     }
 
     void theZoomListSetsTheZoom() {

@@ -203,17 +203,17 @@ class PrintElsePageTest : public QObject {
     void memoWidthAndMarginsTakeTheirFormsOnLeaving() {
         RunDialog([&](SettingsDialog& dialog, PrintElsePage& page) {
             // A context menu taking the focus is no leaving.
-            page.PrintMemoLenMemo()->setFocus(Qt::TabFocusReason);
-            page.PrintMemoLenMemo()->setText("5");
+            page.MemoLengthBox()->setFocus(Qt::TabFocusReason);
+            page.MemoLengthBox()->setText("5");
             QFocusEvent toMenu(QEvent::FocusOut, Qt::PopupFocusReason);
-            QApplication::sendEvent(page.PrintMemoLenMemo(), &toMenu);
-            QCOMPARE(page.PrintMemoLenMemo()->text(), U("5"));
-            TypeAndLeave(page.PrintMemoLenMemo(), "5", page.TopMarginMemo());
-            QCOMPARE(page.PrintMemoLenMemo()->text(), U("10"));
-            TypeAndLeave(page.LeftMarginMemo(), "-12.34", page.RightMarginMemo());
-            QCOMPARE(page.LeftMarginMemo()->text(), U("12.3"));
-            TypeAndLeave(page.PrintMemoLenMemo(), "24", page.TopMarginMemo());
-            QCOMPARE(page.PrintMemoLenMemo()->text(), U("24"));
+            QApplication::sendEvent(page.MemoLengthBox(), &toMenu);
+            QCOMPARE(page.MemoLengthBox()->text(), U("5"));
+            TypeAndLeave(page.MemoLengthBox(), "5", page.TopMarginBox());
+            QCOMPARE(page.MemoLengthBox()->text(), U("10"));
+            TypeAndLeave(page.LeftMarginBox(), "-12.34", page.RightMarginBox());
+            QCOMPARE(page.LeftMarginBox()->text(), U("12.3"));
+            TypeAndLeave(page.MemoLengthBox(), "24", page.TopMarginBox());
+            QCOMPARE(page.MemoLengthBox()->text(), U("24"));
             QTest::mouseClick(dialog.OkButton(), Qt::LeftButton);
         });
         const SettingsRecord saved = Saved();
@@ -265,7 +265,7 @@ class PrintElsePageTest : public QObject {
                 accepted = form->OkButtonClick();
                 if (!accepted) form->reject();
             });
-            QTest::mouseClick(page.PrintTiltleButton(), Qt::LeftButton);
+            QTest::mouseClick(page.PrintLayoutButton(), Qt::LeftButton);
             QVERIFY(nameRowOff);
             QVERIFY(pageRowOn);
             QVERIFY(accepted);

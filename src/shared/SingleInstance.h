@@ -24,12 +24,12 @@ namespace zazeri {
 // own Open does.
 inline constexpr char kOpenRequest[] = "open";
 
-class TSingleHalt : public QObject {
+class SingleInstance : public QObject {
     Q_OBJECT
 
   public:
-    explicit TSingleHalt(QString name, QObject* parent = nullptr);
-    ~TSingleHalt() override;
+    explicit SingleInstance(QString name, QObject* parent = nullptr);
+    ~SingleInstance() override;
 
     // True when this process is the first and now holds the name. False when another instance holds it;
     // that one has been asked to come to the front, and the caller ends without a word. A socket left

@@ -14,7 +14,7 @@
 #include <cstring>
 #include <vector>
 
-#include "shared/SingleHalt.h"
+#include "shared/SingleInstance.h"
 
 using namespace zazeri;
 
@@ -28,25 +28,25 @@ bool HungUp(int fd) {
 
 }  // namespace
 
-class SingleHaltTest : public QObject {
+class SingleInstanceTest : public QObject {
     Q_OBJECT
 
   private slots:
     void SocketLivesInTheRuntimeFolder() {
-        QCOMPARE(TSingleHalt::SocketPath("TZazeriMain"),
+        QCOMPARE(SingleInstance::SocketPath("TZazeriMain"),
                  qEnvironmentVariable("XDG_RUNTIME_DIR") + "/TZazeriMain");
     }
 
     void SecondStartRaisesTheVisibleWindowAndGivesUp() {
         QWidget window;
         window.show();
-        TSingleHalt first("TZazeriMain");
+        SingleInstance first("TZazeriMain");
         first.SetWindow(&window);
         QVERIFY(first.Claim());
-        QVERIFY(TSingleHalt::Runs("TZazeriMain"));
-        QSignalSpy raised(&first, &TSingleHalt::RaiseRequested);
+        QVERIFY(SingleInstance::Runs("TZazeriMain"));
+        QSignalSpy raised(&first, &SingleInstance::RaiseRequested);
 
-        TSingleHalt second("TZazeriMain");
+        SingleInstance second("TZazeriMain");
         QVERIFY(!second.Claim());
         QVERIFY(!second.Holds());
         QTRY_COMPARE(raised.count(), 1);
@@ -69,12 +69,12 @@ class SingleHaltTest : public QObject {
             QWidget window;
             window.showMinimized();
             QVERIFY(QTest::qWaitForWindowExposed(&window) || window.isMinimized());
-            TSingleHalt first("TZazeriMain");
+            SingleInstance first("TZazeriMain");
             first.SetWindow(&window);
             QVERIFY(first.Claim());
-            QSignalSpy raised(&first, &TSingleHalt::RaiseRequested);
+            QSignalSpy raised(&first, &SingleInstance::RaiseRequested);
             qputenv("XDG_ACTIVATION_TOKEN", token.secondStartsWith);
-            TSingleHalt second("TZazeriMain");
+            SingleInstance second("TZazeriMain");
             QVERIFY(!second.Claim());
             // Both guards live in this process: from here on its environment is the first one's.
             qputenv("XDG_ACTIVATION_TOKEN", "left-over");
@@ -89,13 +89,13 @@ class SingleHaltTest : public QObject {
     void AskTellsTheHolderTheRequest() {
         const QByteArray saved = qgetenv("XDG_ACTIVATION_TOKEN");
         const auto restore = qScopeGuard([&saved] { qputenv("XDG_ACTIVATION_TOKEN", saved); });
-        QVERIFY(!TSingleHalt::Ask("TNappoForm", kOpenRequest));
-        TSingleHalt idle("TNappoForm");
+        QVERIFY(!SingleInstance::Ask("TNappoForm", kOpenRequest));
+        SingleInstance idle("TNappoForm");
         QVERIFY(idle.Claim());
-        QSignalSpy asked(&idle, &TSingleHalt::Asked);
-        QSignalSpy raised(&idle, &TSingleHalt::RaiseRequested);
+        QSignalSpy asked(&idle, &SingleInstance::Asked);
+        QSignalSpy raised(&idle, &SingleInstance::RaiseRequested);
         qputenv("XDG_ACTIVATION_TOKEN", "from-the-menu");
-        QVERIFY(TSingleHalt::Ask("TNappoForm", kOpenRequest));
+        QVERIFY(SingleInstance::Ask("TNappoForm", kOpenRequest));
         qunsetenv("XDG_ACTIVATION_TOKEN");
         QTRY_COMPARE(asked.count(), 1);
         QCOMPARE(asked.at(0).at(0).toByteArray(), QByteArray(kOpenRequest));
@@ -105,36 +105,36 @@ class SingleHaltTest : public QObject {
 
     void AHiddenWindowStaysHidden() {
         QWidget window;
-        TSingleHalt first("TZazeriMain");
+        SingleInstance first("TZazeriMain");
         first.SetWindow(&window);
         QVERIFY(first.Claim());
-        QSignalSpy raised(&first, &TSingleHalt::RaiseRequested);
-        TSingleHalt second("TZazeriMain");
+        QSignalSpy raised(&first, &SingleInstance::RaiseRequested);
+        SingleInstance second("TZazeriMain");
         QVERIFY(!second.Claim());
         QTRY_COMPARE(raised.count(), 1);
         QVERIFY(!window.isVisible());
     }
 
     void TheTwoProgramsDoNotStopEachOther() {
-        TSingleHalt main("TZazeriMain");
-        TSingleHalt idle("TNappoForm");
+        SingleInstance main("TZazeriMain");
+        SingleInstance idle("TNappoForm");
         QVERIFY(main.Claim());
         QVERIFY(idle.Claim());
-        QVERIFY(TSingleHalt::Runs("TNappoForm"));
+        QVERIFY(SingleInstance::Runs("TNappoForm"));
     }
 
     void ReleasedNameIsFreeAgain() {
-        TSingleHalt first("TNappoForm");
+        SingleInstance first("TNappoForm");
         QVERIFY(first.Claim());
         first.Release();
-        QVERIFY(!TSingleHalt::Runs("TNappoForm"));
-        TSingleHalt next("TNappoForm");
+        QVERIFY(!SingleInstance::Runs("TNappoForm"));
+        SingleInstance next("TNappoForm");
         QVERIFY(next.Claim());
     }
 
     // A crashed instance leaves its socket file (and its lock file) behind, with no process holding the lock.
     void StaleSocketDoesNotBlockANewStart() {
-        const QByteArray path = QFile::encodeName(TSingleHalt::SocketPath("TZazeriMain"));
+        const QByteArray path = QFile::encodeName(SingleInstance::SocketPath("TZazeriMain"));
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
         QVERIFY(fd >= 0);
         sockaddr_un address{};
@@ -146,23 +146,23 @@ class SingleHaltTest : public QObject {
         QVERIFY(lock.open(QIODevice::WriteOnly));
         lock.close();
         QVERIFY(QFileInfo::exists(path));
-        QVERIFY(!TSingleHalt::Runs("TZazeriMain"));
+        QVERIFY(!SingleInstance::Runs("TZazeriMain"));
 
-        TSingleHalt fresh("TZazeriMain");
+        SingleInstance fresh("TZazeriMain");
         QVERIFY(fresh.Claim());
         QVERIFY(fresh.Holds());
-        QVERIFY(TSingleHalt::Runs("TZazeriMain"));
-        TSingleHalt second("TZazeriMain");
+        QVERIFY(SingleInstance::Runs("TZazeriMain"));
+        SingleInstance second("TZazeriMain");
         QVERIFY(!second.Claim());
     }
 
     // Whoever connects and says something else, or nothing at all, neither holds the guard up nor counts as
     // a second start.
     void StrayCallersAreIgnored() {
-        TSingleHalt first("TZazeriMain");
+        SingleInstance first("TZazeriMain");
         QVERIFY(first.Claim());
-        QSignalSpy raised(&first, &TSingleHalt::RaiseRequested);
-        const QByteArray path = QFile::encodeName(TSingleHalt::SocketPath("TZazeriMain"));
+        QSignalSpy raised(&first, &SingleInstance::RaiseRequested);
+        const QByteArray path = QFile::encodeName(SingleInstance::SocketPath("TZazeriMain"));
         const auto call = [&path](const QByteArray& words) {
             const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
             sockaddr_un address{};
@@ -188,10 +188,10 @@ class SingleHaltTest : public QObject {
         QTRY_VERIFY(HungUp(garbage) && HungUp(wrongWord));
         QCOMPARE(raised.count(), 0);
 
-        TSingleHalt second("TZazeriMain");
+        SingleInstance second("TZazeriMain");
         QVERIFY(!second.Claim());
         QTRY_COMPARE(raised.count(), 1);
-        QVERIFY(TSingleHalt::Runs("TZazeriMain"));
+        QVERIFY(SingleInstance::Runs("TZazeriMain"));
         for (int fd : silent) ::close(fd);
         ::close(garbage);
         ::close(wrongWord);
@@ -205,21 +205,21 @@ class SingleHaltTest : public QObject {
         QTemporaryDir cache;
         qunsetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_CACHE_HOME", QFile::encodeName(cache.path()));
-        const QString path = TSingleHalt::SocketPath("TZazeriMain");
+        const QString path = SingleInstance::SocketPath("TZazeriMain");
         const QFileInfo folder(cache.path() + "/zazeri-runtime");
         const bool folderPrivate =
             folder.isDir() && (folder.permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeGroup |
                                                        QFile::ExeOther)) == 0;
         bool guarded = false;
         {
-            TSingleHalt first("TZazeriMain");
-            guarded = first.Claim() && first.Holds() && TSingleHalt::Runs("TZazeriMain");
+            SingleInstance first("TZazeriMain");
+            guarded = first.Claim() && first.Holds() && SingleInstance::Runs("TZazeriMain");
         }
         QDir(folder.filePath()).removeRecursively();
         QFile blocker(folder.filePath());
         const bool blocked = blocker.open(QIODevice::WriteOnly);
         blocker.close();
-        TSingleHalt unguarded("TZazeriMain");
+        SingleInstance unguarded("TZazeriMain");
         const bool runsAnyway = unguarded.Claim();
         const bool holds = unguarded.Holds();
         qputenv("XDG_RUNTIME_DIR", savedRuntime);
@@ -239,11 +239,11 @@ class SingleHaltTest : public QObject {
     void NoRuntimeFolderRunsUnguarded() {
         const QByteArray saved = qgetenv("XDG_RUNTIME_DIR");
         qputenv("XDG_RUNTIME_DIR", "/nonexistent/runtime");
-        TSingleHalt first("TZazeriMain");
-        TSingleHalt second("TZazeriMain");
+        SingleInstance first("TZazeriMain");
+        SingleInstance second("TZazeriMain");
         const bool firstRuns = first.Claim();
         const bool secondRuns = second.Claim();
-        const bool answers = TSingleHalt::Runs("TZazeriMain");
+        const bool answers = SingleInstance::Runs("TZazeriMain");
         qputenv("XDG_RUNTIME_DIR", saved);
         QVERIFY(firstRuns);
         QVERIFY(secondRuns);
@@ -252,5 +252,5 @@ class SingleHaltTest : public QObject {
     }
 };
 
-QTEST_MAIN(SingleHaltTest)
-#include "SingleHaltTest.moc"
+QTEST_MAIN(SingleInstanceTest)
+#include "SingleInstanceTest.moc"

@@ -2,7 +2,7 @@
 
 #include "core/Cp932.h"
 #include "core/RegisterMonth.h"
-#include "mainwindow/MonthCsv.h"
+#include "register/MonthCsv.h"
 
 namespace zazeri {
 namespace {

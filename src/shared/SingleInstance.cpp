@@ -1,4 +1,4 @@
-#include "shared/SingleHalt.h"
+#include "shared/SingleInstance.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -138,7 +138,7 @@ bool SameUser(int fd) {
 }  // namespace
 
 // One connection of a second start (or of anybody else who knocks), read as it arrives.
-struct TSingleHalt::Caller {
+struct SingleInstance::Caller {
     Caller(int socket, QObject* owner)
         : fd(socket), notifier(new QSocketNotifier(socket, QSocketNotifier::Read, owner)) {}
     Caller(const Caller&) = delete;
@@ -155,26 +155,26 @@ struct TSingleHalt::Caller {
     }
 };
 
-TSingleHalt::TSingleHalt(QString name, QObject* parent) : QObject(parent), name_(std::move(name)) {}
+SingleInstance::SingleInstance(QString name, QObject* parent) : QObject(parent), name_(std::move(name)) {}
 
-TSingleHalt::~TSingleHalt() {
+SingleInstance::~SingleInstance() {
     Release();
 }
 
-QString TSingleHalt::SocketPath(const QString& name) {
+QString SingleInstance::SocketPath(const QString& name) {
     const QByteArray folder = RuntimeFolder();
     return folder.isEmpty() ? QString() : QFile::decodeName(SocketPathIn(folder, name));
 }
 
-bool TSingleHalt::Runs(const QString& name) {
+bool SingleInstance::Runs(const QString& name) {
     return Knock(QFile::encodeName(SocketPath(name)), {});
 }
 
-bool TSingleHalt::Ask(const QString& name, const QByteArray& request) {
+bool SingleInstance::Ask(const QString& name, const QByteArray& request) {
     return Knock(QFile::encodeName(SocketPath(name)), request);
 }
 
-bool TSingleHalt::Claim() {
+bool SingleInstance::Claim() {
     if (lockFd_ >= 0) return true;
     QByteArray problem;
     const QByteArray folder = RuntimeFolder(&problem);
@@ -201,7 +201,7 @@ bool TSingleHalt::Claim() {
     return true;
 }
 
-bool TSingleHalt::Listen(const QByteArray& path) {
+bool SingleInstance::Listen(const QByteArray& path) {
     sockaddr_un address;
     if (!Address(path, &address)) return false;
     // Under the lock whatever socket file is there was left by a holder that has gone.
@@ -216,11 +216,11 @@ bool TSingleHalt::Listen(const QByteArray& path) {
     listenFd_ = fd;
     boundPath_ = path;
     listener_ = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
-    connect(listener_.get(), &QSocketNotifier::activated, this, &TSingleHalt::AcceptCallers);
+    connect(listener_.get(), &QSocketNotifier::activated, this, &SingleInstance::AcceptCallers);
     return true;
 }
 
-void TSingleHalt::AcceptCallers() {
+void SingleInstance::AcceptCallers() {
     for (;;) {
         const int fd = ::accept4(listenFd_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
         if (fd < 0) {
@@ -239,7 +239,7 @@ void TSingleHalt::AcceptCallers() {
     }
 }
 
-void TSingleHalt::ReadCaller(Caller* caller) {
+void SingleInstance::ReadCaller(Caller* caller) {
     char buffer[kRequestLimit];
     const ssize_t count = ::read(caller->fd, buffer, sizeof buffer);
     if (count < 0 && (errno == EAGAIN || errno == EINTR)) return;
@@ -254,11 +254,11 @@ void TSingleHalt::ReadCaller(Caller* caller) {
     Answer(word);
 }
 
-void TSingleHalt::Hangup(Caller* caller) {
+void SingleInstance::Hangup(Caller* caller) {
     std::erase_if(callers_, [caller](const std::unique_ptr<Caller>& c) { return c.get() == caller; });
 }
 
-void TSingleHalt::Release() {
+void SingleInstance::Release() {
     callers_.clear();
     listener_.reset();
     if (listenFd_ >= 0) {
@@ -273,7 +273,7 @@ void TSingleHalt::Release() {
     }
 }
 
-void TSingleHalt::Answer(const QByteArray& request) {
+void SingleInstance::Answer(const QByteArray& request) {
     if (request != kRaise) {
         emit Asked(request);
         return;

@@ -1,4 +1,4 @@
-#include "mainwindow/MonthCsv.h"
+#include "register/MonthCsv.h"
 
 #include <algorithm>
 
