@@ -152,7 +152,7 @@ void DayGridCommands::CurrentTimeEntry() {
                                                          : ClockRounding{r.endAdjustSelect, r.endTime2};
     const LocalTime now = services_.clock.Now();
     const AdjustedTime time = AdjustedCurrentTime(
-        now.hour, now.minute, mode, ParseTimeText(r.timePairs[10].first), rounding, r.noAutoInAdjust);
+        now.hour, now.minute, mode, ParseTimeText(r.standardHours.first), rounding, r.noAutoInAdjust);
     ClockTimeDialog* dialog = parts_.timeAdjust();
     dialog->Prepare(mode, DayLabel(parts_.model->Day(row)), time, ClockStep(rounding));
     if (dialog->exec() != QDialog::Accepted) return;

@@ -788,7 +788,7 @@ void MainWindow::ShowTotal() {
 }
 
 void MainWindow::ShowBarFigures() {
-    const std::string target = store_ ? store_->record().timePairs[15].first : std::string();
+    const std::string target = store_ ? store_->record().targetOvertime.first : std::string();
     const MonthRecord& shown = session_.Month();
     const BarFigures f =
         ComputeBarFigures(shown.panel.overtimeSum, shown.panel.target, store_ && store_->record().mokuhyoTime,
