@@ -52,7 +52,7 @@ std::vector<DayRecord> RealisticMonth() {
 
 WorkRules MonthRules(bool rounding) {
     SettingsRecord texts = NewUserSettings();
-    texts.timePairs[1] = {"18:00", "18:30"};  // an evening break before overtime
+    texts.breaks[1] = {"18:00", "18:30"};  // an evening break before overtime
     if (rounding) {
         texts.calcTimeAdjust = true;
         texts.startAdjustSelect = 3, texts.startTime2 = 3;

@@ -1,5 +1,6 @@
 #include "core/SettingsRecord.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/Cp932.h"
@@ -60,14 +61,50 @@ SettingKey TextKey(const char* section, std::string name, std::string def, Ref r
             [ref](SettingsRecord& r, std::string_view text) { ref(r) = std::string(text); }};
 }
 
+std::string TimePairKeyName(int index) {
+    return "Time" + PadNumber(index + 1, 2, '0');
+}
+
+// The one place a time pair's key meets its member: element i is the pair of key Time(i + 1). The size of
+// the list must be the number of keys, or the return does not compile.
+template <typename Pair, typename Record>
+std::array<Pair*, kTimePairCount> PairsInKeyOrder(Record& r) {
+    return std::to_array<Pair*>({
+        &r.breaks[0],                   // Time01
+        &r.breaks[1],                   // Time02
+        &r.breaks[2],                   // Time03
+        &r.breaks[3],                   // Time04
+        &r.breaks[4],                   // Time05
+        &r.breaks[5],                   // Time06
+        &r.breaks[6],                   // Time07
+        &r.breaks[7],                   // Time08
+        &r.breaks[8],                   // Time09
+        &r.breaks[9],                   // Time10
+        &r.standardHours,               // Time11
+        &r.lateNightHours,              // Time12
+        &r.fullDayStandardWork,         // Time13
+        &r.morningLeaveStandardWork,    // Time14
+        &r.afternoonLeaveStandardWork,  // Time15
+        &r.targetOvertime,              // Time16
+        &r.compensatoryDeduction,       // Time17
+        &r.presetPairs[0],              // Time18
+        &r.presetPairs[1],              // Time19
+        &r.presetPairs[2],              // Time20
+        &r.halfDayHours,                // Time21
+        &r.halfDayStandardWork,         // Time22
+    });
+}
+
 SettingKey TimePairKey(int index, std::string def) {
     return {kSetting,
-            "Time" + PadNumber(index + 1, 2, '0'),
+            TimePairKeyName(index),
             SettingKind::kTimePair,
             std::move(def),
             true,
-            [index](const SettingsRecord& r) { return JoinTimePair(r.timePairs[index]); },
-            [index](SettingsRecord& r, std::string_view text) { r.timePairs[index] = SplitTimePair(text); }};
+            [index](const SettingsRecord& r) { return JoinTimePair(*TimePairsInKeyOrder(r)[index]); },
+            [index](SettingsRecord& r, std::string_view text) {
+                *TimePairsInKeyOrder(r)[index] = SplitTimePair(text);
+            }};
 }
 
 #define FIELD(member)                 \
@@ -256,19 +293,35 @@ int UnitIndexFromOlder(int older) {
 
 }  // namespace
 
+std::array<TimePairText*, kTimePairCount> TimePairsInKeyOrder(SettingsRecord& record) {
+    return PairsInKeyOrder<TimePairText>(record);
+}
+
+std::array<const TimePairText*, kTimePairCount> TimePairsInKeyOrder(const SettingsRecord& record) {
+    return PairsInKeyOrder<const TimePairText>(record);
+}
+
+std::string TimePairKeyName(TimePairText SettingsRecord::*pair) {
+    static const SettingsRecord probe;
+    const auto pairs = TimePairsInKeyOrder(probe);
+    const auto found = std::find(pairs.begin(), pairs.end(), &(probe.*pair));
+    return TimePairKeyName(static_cast<int>(found - pairs.begin()));
+}
+
 void ApplyLoadRepairs(SettingsRecord& r) {
-    auto& lateNight = r.timePairs[11];
+    auto& lateNight = r.lateNightHours;
     if (ParseTimeText(lateNight.second) == 0) lateNight.second = " 5:00";
     if (r.startTime2 == -1) r.startTime2 = UnitIndexFromOlder(r.startTime);
     if (r.endTime2 == -1) r.endTime2 = UnitIndexFromOlder(r.endTime);
     if (r.zazeriTime2 == -1) r.zazeriTime2 = UnitIndexFromOlder(r.zazeriTime);
-    if (r.timePairs[12].second.empty()) r.timePairs[12].second = " 0:00";
+    auto& minimumOvertime = r.fullDayStandardWork.second;
+    if (minimumOvertime.empty()) minimumOvertime = " 0:00";
     r.satHandon = false;
-    auto& halfDay = r.timePairs[20];
+    auto& halfDay = r.halfDayHours;
     if (halfDay.first.empty()) {
-        halfDay.first = r.timePairs[10].first;
+        halfDay.first = r.standardHours.first;
         halfDay.second = "12:00";
-        r.timePairs[21].first = " 4:00";
+        r.halfDayStandardWork.first = " 4:00";
     }
     CopyPresetTimesFromPairs(r);
 }
@@ -291,7 +344,7 @@ const std::vector<FirstRunValue>& FirstRunValues() {
             std::string text = ",";
             for (const auto& [number, pair] : kPairs)
                 if (number == i) text = pair;
-            v.push_back({kSetting, "Time" + PadNumber(i, 2, '0'), text});
+            v.push_back({kSetting, TimePairKeyName(i - 1), text});
         }
         v.push_back({kSystem, "SyukeiMonth", "1"});
         v.push_back({kSystem, "FlexTime", "0"});
@@ -310,14 +363,14 @@ SettingsRecord NewUserSettings() {
 
 void CopyPresetTimesFromPairs(SettingsRecord& r) {
     for (int i = 0; i < 6; ++i) {
-        const auto& pair = r.timePairs[17 + i / 2];
+        const auto& pair = r.presetPairs[i / 2];
         r.presetTimes[i] = (i % 2 == 0) ? pair.first : pair.second;
     }
 }
 
 void CopyPresetTimesToPairs(SettingsRecord& r) {
     for (int i = 0; i < 6; ++i) {
-        auto& pair = r.timePairs[17 + i / 2];
+        auto& pair = r.presetPairs[i / 2];
         (i % 2 == 0 ? pair.first : pair.second) = r.presetTimes[i];
     }
 }

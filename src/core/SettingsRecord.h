@@ -138,9 +138,21 @@ struct SettingsRecord {
     int kyoteiWarnPercent = 0;      // a figure at or past this percentage of its limit warns
 
     // Section Setting.
-    std::array<int, 12> kin{};                           // Kin01 … Kin12
-    std::array<TimePairText, kTimePairCount> timePairs;  // Time01 … Time22
-    std::array<std::string, 10> useMemo;                 // UseMemo01 … UseMemo10
+    std::array<int, 12> kin{};  // Kin01 … Kin12
+    // The time pairs, declared in the order of their keys Time01 … Time22 (TimePairsInKeyOrder pairs each
+    // key with its member). Where a comment names one half only, the other half means nothing.
+    std::array<TimePairText, kBreakCount> breaks;  // start, end of each break period
+    TimePairText standardHours;                    // start, end of the regular working hours (定時)
+    TimePairText lateNightHours;                   // start, end of the late-night period (深夜)
+    TimePairText fullDayStandardWork;              // standard work time of a full day; minimum overtime
+    TimePairText morningLeaveStandardWork;         // standard work time of a morning-leave (前) day
+    TimePairText afternoonLeaveStandardWork;       // standard work time of an afternoon-leave (後) day
+    TimePairText targetOvertime;                   // the month's target overtime (目標残業時間)
+    TimePairText compensatoryDeduction;            // the overtime a compensatory day off (代) counts
+    std::array<TimePairText, 3> presetPairs;       // presetTimes as stored, two to a pair
+    TimePairText halfDayHours;                     // start, end of a half working day (半ドン)
+    TimePairText halfDayStandardWork;              // standard work time of a half working day
+    std::array<std::string, 10> useMemo;           // UseMemo01 … UseMemo10
     // The rates of overtime beyond the month's 60th hour (yen per hour, decimal); empty prices those hours
     // as every other hour of their kind, as before such rates existed.
     std::string kin60Zan;   // Kin60Zan: normal overtime
@@ -153,6 +165,13 @@ struct SettingsRecord {
 };
 
 enum class SettingKind { kInteger, kFlag, kText, kTimePair, kPassword };
+
+// The time pairs in the order of their keys: element i is the pair of key "Time" i + 1 (Time01 … Time22).
+// For the code that takes all of them alike: the store, the export file, the normal form.
+std::array<TimePairText*, kTimePairCount> TimePairsInKeyOrder(SettingsRecord& record);
+std::array<const TimePairText*, kTimePairCount> TimePairsInKeyOrder(const SettingsRecord& record);
+// The key of a named pair, e.g. "Time12" for &SettingsRecord::lateNightHours.
+std::string TimePairKeyName(TimePairText SettingsRecord::*pair);
 
 // One key of the record.
 struct SettingKey {

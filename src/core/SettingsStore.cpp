@@ -18,10 +18,6 @@ const char kSetting[] = "Setting";
 const char kPosition[] = "Position";
 const char kExportFile[] = "Zazeri.SET";
 
-std::string TimeKey(int number) {
-    return "Time" + PadNumber(number, 2, '0');
-}
-
 // A settings file used for the first time receives the first-run values; window positions of an
 // earlier user of the file go.
 void WriteFirstRunValues(SettingsKey& key) {
@@ -29,10 +25,14 @@ void WriteFirstRunValues(SettingsKey& key) {
     key.DeleteSection(kPosition);
 }
 
-// Time13 … Time17 that read as empty text get their defaults written (keys from before they existed).
+// These pairs (Time13 … Time17) came after the first keys: one that reads as empty text gets its default
+// written.
 void RepairMissingPairs(SettingsKey& key) {
-    for (int number = 13; number <= 17; ++number) {
-        const SettingKey* entry = FindSettingKey(TimeKey(number));
+    for (TimePairText SettingsRecord::*pair :
+         {&SettingsRecord::fullDayStandardWork, &SettingsRecord::morningLeaveStandardWork,
+          &SettingsRecord::afternoonLeaveStandardWork, &SettingsRecord::targetOvertime,
+          &SettingsRecord::compensatoryDeduction}) {
+        const SettingKey* entry = FindSettingKey(TimePairKeyName(pair));
         if (key.Get(kSetting, entry->name).value_or("").empty())
             key.Set(kSetting, entry->name, entry->defaultText);
     }
@@ -284,9 +284,9 @@ std::string SettingsExportBytes(const SettingsRecord& record) {
     out += ScrambleText(std::to_string(record.simeDay));
     out += ScrambleText(record.flexTime ? "1" : "0");
     for (int amount : record.kin) out += ScrambleText(std::to_string(amount));
-    for (const auto& pair : record.timePairs) {
-        out += ScrambleText(pair.first);
-        out += ScrambleText(pair.second);
+    for (const TimePairText* pair : TimePairsInKeyOrder(record)) {
+        out += ScrambleText(pair->first);
+        out += ScrambleText(pair->second);
     }
     return out;
 }

@@ -7,6 +7,7 @@
 namespace zazeri {
 
 constexpr int kTimePairCount = 22;
+constexpr int kBreakCount = 10;  // the break periods, Time01 … Time10
 
 // One stored time pair (Time01 … Time22): the two halves, each a time text that may be empty.
 struct TimePairText {

@@ -7,7 +7,7 @@ namespace zazeri {
 namespace {
 
 const std::string& StandardStartText(const SettingsRecord& settings) {
-    return settings.timePairs[10].first;  // Time11
+    return settings.standardHours.first;
 }
 
 ClockRounding RoundingOf(ClockMode kind, const SettingsRecord& settings) {

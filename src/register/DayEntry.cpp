@@ -22,7 +22,7 @@ std::string NextKindMark(std::string_view kindCell) {
 
 std::string StandardTimeText(const DayRecord& row, int column, const SettingsRecord& rules) {
     const bool halfDay = row.mark == DayKindMark(DayKind::HalfDay);
-    const TimePairText& pair = rules.timePairs[halfDay ? 20 : 10];  // Time21 or Time11
+    const TimePairText& pair = halfDay ? rules.halfDayHours : rules.standardHours;
     return column == kColClockIn ? pair.first : pair.second;
 }
 

@@ -12,8 +12,6 @@ namespace zazeri {
 namespace {
 
 constexpr MinuteCount kDayMinutes = 1440;
-constexpr int kLateNightPair = 11;  // Time12: its second value is the late-night end
-constexpr int kDeductionPair = 16;  // Time17: its first value is the compensatory day off's deduction
 
 // How a key's value is read and what it may be.
 enum class Form {
@@ -322,18 +320,21 @@ std::optional<std::string> CheckedRestInterval(std::string_view value) {
 }
 
 // A time pair in its normal form; the late-night end taken back into its day, the deduction not positive.
-std::optional<std::string> CheckedTimes(int pairIndex, std::string_view value, std::string* problem) {
+std::optional<std::string> CheckedTimes(const SettingKey& key, std::string_view value, std::string* problem) {
     if (value.find(',') == std::string_view::npos) return std::nullopt;
     TimePairText pair = SplitTimePair(value);
     const std::optional<MinuteCount> first = ReadTimeHalf(pair.first);
     if (!first || !ReadTimeHalf(pair.second)) return std::nullopt;
-    if (pairIndex == kDeductionPair && AsDeduction(*first) != *first) {
+    const auto isKeyOf = [&key](TimePairText SettingsRecord::*pair) {
+        return key.name == TimePairKeyName(pair);
+    };
+    if (isKeyOf(&SettingsRecord::compensatoryDeduction) && AsDeduction(*first) != *first) {
         *problem =
             "its first time is the overtime a compensatory day off deducts (代休減算残業時間): "
             "-99:59 … 0:00";
         return std::nullopt;
     }
-    if (pairIndex == kLateNightPair) pair.second = LateNightEndValue(pair.second);
+    if (isKeyOf(&SettingsRecord::lateNightHours)) pair.second = LateNightEndValue(pair.second);
     return JoinTimePair(NormalTimePair(pair));
 }
 
@@ -343,10 +344,6 @@ std::optional<std::string> CheckedTime(const ValueRule& rule, std::string_view v
     const std::optional<MinuteCount> minutes = ReadTimeText(value, rule.range.high);
     if (!minutes || !rule.range.Holds(*minutes)) return std::nullopt;
     return LimitTimeText(*minutes);
-}
-
-int TimePairIndex(const SettingKey& key) {
-    return ReadSettingInteger(std::string_view(key.name).substr(4), 0) - 1;  // "Time12" → 11
 }
 
 bool IsOn(const std::string& stored) {
@@ -414,7 +411,7 @@ bool CheckSettingValue(const SettingKey& key, std::string_view value, std::strin
             checked = CheckedDays(rule, value);
             break;
         case Form::kTimes:
-            checked = CheckedTimes(TimePairIndex(key), value, &why);
+            checked = CheckedTimes(key, value, &why);
             break;
         case Form::kTime:
             checked = CheckedTime(rule, value);

@@ -105,7 +105,8 @@ PlaceClash PrintPlaceClash(const PrintPlaces& places);
 const char* PlaceClashMessage(PlaceClash clash);
 
 // The sign a box gives its value when it is left.
-// DaikyuMemo (Time17 first): the overtime a compensatory day off deducts, so a positive time turns negative.
+// DaikyuMemo (the compensatory deduction): the overtime a compensatory day off deducts, so a positive time
+// turns negative.
 MinuteCount AsDeduction(MinuteCount minutes);
 // HanDayAM, HanDayPM: the leave days a half-day leave takes, so a positive count turns negative.
 float AsHalfDayDeduction(float days);

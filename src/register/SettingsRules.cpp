@@ -25,7 +25,7 @@ PaySettings PaySettingsOf(const SettingsRecord& r) {
     for (size_t i = 0; i < p.kin.size(); ++i) p.kin[i] = r.kin[i];
     p.beyond60Rate = {RateOrNone(r.kin60Zan), RateOrNone(r.kin60SZan)};
     p.targetIsTime = r.mokuhyoTime;
-    p.targetTime = r.timePairs[15].first;  // Time16
+    p.targetTime = r.targetOvertime.first;
     p.halfDayLeaveAsHalf = r.hankyu05;
     p.flexTime = r.flexTime;
     return p;

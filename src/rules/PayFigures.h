@@ -20,7 +20,7 @@ struct PaySettings {
     // without one, those hours are paid as the other hours of their kind.
     std::array<std::optional<std::int32_t>, 2> beyond60Rate{};
     bool targetIsTime = false;  // the target is an overtime time, not a take-home amount
-    std::string targetTime;     // first time of Time16, as stored
+    std::string targetTime;     // the target overtime (first time of its pair), as stored
     bool halfDayLeaveAsHalf = false;
     bool flexTime = false;
 

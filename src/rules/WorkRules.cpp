@@ -1,5 +1,8 @@
 #include "rules/WorkRules.h"
 
+#include <tuple>
+#include <utility>
+
 namespace zazeri {
 namespace {
 
@@ -13,24 +16,25 @@ WorkRules WorkRulesOf(const SettingsRecord& settings) {
     // Each time is held within its two-digit settings field: a stored -35791394:07 counts as -99:59, and
     // no rule can carry a day's minutes beyond what 32 bits hold.
     const auto time = [](const std::string& text) { return ClampToTimeField(ParseTimeText(text), 2); };
-    const auto first = [&](int key) { return time(settings.timePairs[key - 1].first); };
-    const auto second = [&](int key) { return time(settings.timePairs[key - 1].second); };
+    const auto times = [&time](const TimePairText& pair) {
+        return std::pair(time(pair.first), time(pair.second));
+    };
 
     WorkRules rules;
-    for (int i = 0; i < kBreakCount; ++i) rules.breaks[i] = {first(i + 1), second(i + 1)};
-    rules.standardStart = first(11);
-    rules.standardEnd = second(11);
-    rules.lateNightStart = first(12);
-    rules.lateNightEnd = second(12);
-    rules.standardWork = first(13);
-    rules.minimumOvertime = second(13);
-    rules.standardWorkAM = first(14);
-    rules.standardWorkPM = first(15);
-    rules.targetOvertime = first(16);
-    rules.compensatoryDeduction = first(17);
-    rules.halfDayStart = first(21);
-    rules.halfDayEnd = second(21);
-    rules.halfDayStandardWork = first(22);
+    for (int i = 0; i < kBreakCount; ++i) {
+        const auto [start, end] = times(settings.breaks[i]);
+        rules.breaks[i] = {start, end};
+    }
+    std::tie(rules.standardStart, rules.standardEnd) = times(settings.standardHours);
+    std::tie(rules.lateNightStart, rules.lateNightEnd) = times(settings.lateNightHours);
+    std::tie(rules.standardWork, rules.minimumOvertime) = times(settings.fullDayStandardWork);
+    std::tie(rules.halfDayStart, rules.halfDayEnd) = times(settings.halfDayHours);
+    // These pairs hold one time, in their first half.
+    rules.standardWorkAM = time(settings.morningLeaveStandardWork.first);
+    rules.standardWorkPM = time(settings.afternoonLeaveStandardWork.first);
+    rules.targetOvertime = time(settings.targetOvertime.first);
+    rules.compensatoryDeduction = time(settings.compensatoryDeduction.first);
+    rules.halfDayStandardWork = time(settings.halfDayStandardWork.first);
 
     rules.flexTime = settings.flexTime;
     rules.roundClockTimes = settings.calcTimeAdjust;

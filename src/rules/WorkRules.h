@@ -11,8 +11,6 @@
 
 namespace zazeri {
 
-constexpr int kBreakCount = 10;
-
 struct BreakPeriod {
     MinuteCount start = 0;
     MinuteCount end = 0;
@@ -22,20 +20,20 @@ struct BreakPeriod {
 
 // The working rules in minutes. A blank time counts as 0.
 struct WorkRules {
-    std::array<BreakPeriod, kBreakCount> breaks{};  // Time01 … Time10
-    MinuteCount standardStart = 0;                  // Time11
+    std::array<BreakPeriod, kBreakCount> breaks{};
+    MinuteCount standardStart = 0;  // the regular working hours
     MinuteCount standardEnd = 0;
-    MinuteCount lateNightStart = 0;  // Time12
+    MinuteCount lateNightStart = 0;  // the late-night period, into the next morning
     MinuteCount lateNightEnd = 0;
-    MinuteCount standardWork = 0;           // Time13 first
-    MinuteCount minimumOvertime = 0;        // Time13 second
-    MinuteCount standardWorkAM = 0;         // Time14 first: a 前 day
-    MinuteCount standardWorkPM = 0;         // Time15 first: a 後 day
-    MinuteCount targetOvertime = 0;         // Time16 first (month target, not used by the day)
-    MinuteCount compensatoryDeduction = 0;  // Time17 first
-    MinuteCount halfDayStart = 0;           // Time21
+    MinuteCount standardWork = 0;           // of a full day
+    MinuteCount minimumOvertime = 0;        // below it a day's overtime counts as 0
+    MinuteCount standardWorkAM = 0;         // a 前 day
+    MinuteCount standardWorkPM = 0;         // a 後 day
+    MinuteCount targetOvertime = 0;         // month target, not used by the day
+    MinuteCount compensatoryDeduction = 0;  // the overtime a 代 day counts
+    MinuteCount halfDayStart = 0;           // the regular hours of a 半 day
     MinuteCount halfDayEnd = 0;
-    MinuteCount halfDayStandardWork = 0;  // Time22 first
+    MinuteCount halfDayStandardWork = 0;
 
     bool flexTime = false;                // FlexTime
     bool roundClockTimes = false;         // CalcTimeAdjust: the clock times rounded before the calculation
@@ -45,7 +43,7 @@ struct WorkRules {
     int clockOutUnit = 0;                 // EndTime2
     int overtimeRounding = 0;             // ZazeriAdjustSelect: rounding mode of the overtime values
     int overtimeUnit = 0;                 // ZazeriTime2
-    bool compensatoryDayDeducts = false;  // DaikyuZanCalc: a compensatory day off counts Time17 as overtime
+    bool compensatoryDayDeducts = false;  // DaikyuZanCalc: a 代 day counts the deduction as overtime
     bool leaveCountsAsWork = false;       // YuukyuKinmu: leave hours count as work time
     bool halfDayLeaveAsHalf = false;      // Hankyu05: a half-day leave is half a day of attendance
     float morningLeaveDays = -0.5f;       // HanDayAM, parsed: the leave a 前 day takes

@@ -73,8 +73,8 @@ int TakeHomeRateValue(std::string_view text) {
     return ParseIntDef(text, 100);
 }
 
-void NormaliseTimePairs(std::array<TimePairText, kTimePairCount>& pairs) {
-    for (TimePairText& pair : pairs) pair = NormalTimePair(pair);
+void NormaliseTimePairs(SettingsRecord& record) {
+    for (TimePairText* pair : TimePairsInKeyOrder(record)) *pair = NormalTimePair(*pair);
 }
 
 int MoveBreakRowUp(BreakRows& rows, int row) {

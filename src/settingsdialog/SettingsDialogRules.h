@@ -36,11 +36,11 @@ std::string RestIntervalValue(std::string_view text);
 // KakeMemo at 登 録: the take-home rate in percent, 100 when it is no number (commas are not removed).
 int TakeHomeRateValue(std::string_view text);
 
-// Every stored time pair in its normal form (NormalTimePair).
-void NormaliseTimePairs(std::array<TimePairText, kTimePairCount>& pairs);
+// Every time pair of the record in its normal form (NormalTimePair).
+void NormaliseTimePairs(SettingsRecord& record);
 
-// The break table's rows 1 … 10 (Time01 … Time10). The commands take the current row and return the row
-// that is current afterwards; a row outside the table changes nothing.
+// The break table's rows 1 … 10, the record's break periods. The commands take the current row and return the
+// row that is current afterwards; a row outside the table changes nothing.
 using BreakRows = std::array<TimePairText, kBreakCount>;
 int MoveBreakRowUp(BreakRows& rows, int row);
 int MoveBreakRowDown(BreakRows& rows, int row);

@@ -56,12 +56,12 @@ TEST_F(SettingsStoreTest, FirstLoadWritesTheFirstRunValuesOnce) {
     EXPECT_EQ(r.simeDay, 31);
     EXPECT_EQ(r.kin,
               (std::array<int, 12>{200000, 20000, 15000, 1500, 1750, 230000, 80, 1500, 1750, 0, 1750, 2000}));
-    EXPECT_EQ(JoinTimePair(r.timePairs[0]), "12:00,13:00");
-    EXPECT_EQ(JoinTimePair(r.timePairs[10]), " 8:00,17:00");
-    EXPECT_EQ(JoinTimePair(r.timePairs[11]), "22:00, 5:00");
-    EXPECT_EQ(JoinTimePair(r.timePairs[12]), " 8:00, 0:00");
-    EXPECT_EQ(JoinTimePair(r.timePairs[16]), ",");  // a new key's Time17 stays ","
-    EXPECT_EQ(JoinTimePair(r.timePairs[20]), " 8:00,12:00");
+    EXPECT_EQ(JoinTimePair(r.breaks[0]), "12:00,13:00");
+    EXPECT_EQ(JoinTimePair(r.standardHours), " 8:00,17:00");
+    EXPECT_EQ(JoinTimePair(r.lateNightHours), "22:00, 5:00");
+    EXPECT_EQ(JoinTimePair(r.fullDayStandardWork), " 8:00, 0:00");
+    EXPECT_EQ(JoinTimePair(r.compensatoryDeduction), ",");  // a new key's Time17 stays ","
+    EXPECT_EQ(JoinTimePair(r.halfDayHours), " 8:00,12:00");
     EXPECT_EQ(r.saveInitialDir, "/home/me/night");
     EXPECT_EQ(Stored(night, "System", "SyukeiMonth"), "1");
     EXPECT_EQ(Stored(night, "Setting", "Time11"), " 8:00,17:00");
@@ -158,18 +158,18 @@ TEST_F(SettingsStoreTest, RepairsOfOlderKeys) {
         WriteKey("", {{"SimeDay", "20"}},
                  {{"Time11", c.time11}, {"Time12", c.time12}, {"Time21", c.time21}, {"Time22", c.time22}});
         const auto r = Loaded();
-        EXPECT_EQ(JoinTimePair(r.timePairs[11]), c.expected12);
-        EXPECT_EQ(JoinTimePair(r.timePairs[20]), c.expected21);
-        EXPECT_EQ(JoinTimePair(r.timePairs[21]), c.expected22);
+        EXPECT_EQ(JoinTimePair(r.lateNightHours), c.expected12);
+        EXPECT_EQ(JoinTimePair(r.halfDayHours), c.expected21);
+        EXPECT_EQ(JoinTimePair(r.halfDayStandardWork), c.expected22);
     }
 }
 
 TEST_F(SettingsStoreTest, MissingPairsOfAnOlderKeyAreWrittenWithTheirDefaults) {
     WriteKey("", {{"SimeDay", "20"}}, {{"Time13", " 7:30,"}, {"Time16", ""}});
     const auto r = Loaded();
-    EXPECT_EQ(JoinTimePair(r.timePairs[12]), " 7:30, 0:00");
-    EXPECT_EQ(JoinTimePair(r.timePairs[15]), "20:00,");
-    EXPECT_EQ(JoinTimePair(r.timePairs[16]), "-8:00,");
+    EXPECT_EQ(JoinTimePair(r.fullDayStandardWork), " 7:30, 0:00");
+    EXPECT_EQ(JoinTimePair(r.targetOvertime), "20:00,");
+    EXPECT_EQ(JoinTimePair(r.compensatoryDeduction), "-8:00,");
     EXPECT_EQ(Stored("", "Setting", "Time17"), "-8:00,");
     EXPECT_EQ(Stored("", "Setting", "Time13"), " 7:30,");  // present: only the record is repaired
 }
@@ -493,8 +493,8 @@ TEST(SettingsExport, ScramblesEachValue) {
     record.kin = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
     std::string expected = ScrambleText("25") + ScrambleText("1");
     for (int i = 1; i <= 12; ++i) expected += ScrambleText(std::to_string(i));
-    for (const auto& pair : record.timePairs)
-        expected += ScrambleText(pair.first) + ScrambleText(pair.second);
+    for (const TimePairText* pair : TimePairsInKeyOrder(record))
+        expected += ScrambleText(pair->first) + ScrambleText(pair->second);
     EXPECT_EQ(SettingsExportBytes(record), expected);
     EXPECT_EQ(SettingsExportBytes(record).substr(0, 5), "\x52\x25\x11\x11\x22");
 }

@@ -36,10 +36,10 @@ inline std::string TimeText(FuzzInput& in) {
 inline SettingsRecord RuleTexts(FuzzInput& in) {
     SettingsRecord texts = NewUserSettings();
     // Most pairs keep their defaults, so the day keeps a shape that reaches every rule.
-    for (TimePairText& pair : texts.timePairs) {
+    for (TimePairText* pair : TimePairsInKeyOrder(texts)) {
         if (in.Byte() % 4 != 0) continue;
-        pair.first = TimeText(in);
-        pair.second = TimeText(in);
+        pair->first = TimeText(in);
+        pair->second = TimeText(in);
     }
     const std::uint8_t flags = in.Byte();
     texts.flexTime = flags & 1;

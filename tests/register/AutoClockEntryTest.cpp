@@ -10,7 +10,7 @@ namespace {
 SettingsRecord Settings() {
     SettingsRecord s;
     s.simeDay = 31;
-    s.timePairs[10] = {" 8:00", "17:00"};
+    s.standardHours = {" 8:00", "17:00"};
     s.startAdjustSelect = kRoundNone;
     s.endAdjustSelect = kRoundNone;
     s.startTeijiIn = 0;

@@ -7,14 +7,14 @@
 namespace zazeri {
 namespace {
 
-// Every pay setting and the neighbouring time pairs carry values of their own, so a setting read from its
-// neighbour shows.
+// Every pay setting and the time pairs beside the target carry values of their own, so a setting read from
+// its neighbour shows.
 TEST(SettingsRules, PaySettingsTakeEachAmountAndTheTargetTime) {
     SettingsRecord r;
     for (int i = 0; i < 12; ++i) r.kin[i] = 1000 * (i + 1) + i;
-    r.timePairs[14] = {"15:00", "15:30"};  // Time15
-    r.timePairs[15] = {"16:00", "16:30"};  // Time16: the target overtime
-    r.timePairs[16] = {"17:00", "17:30"};  // Time17
+    r.afternoonLeaveStandardWork = {"15:00", "15:30"};
+    r.targetOvertime = {"16:00", "16:30"};
+    r.compensatoryDeduction = {"17:00", "17:30"};
     const PaySettings p = PaySettingsOf(r);
     for (int n = 1; n <= 12; ++n) EXPECT_EQ(p.Kin(n), 1000 * n + n - 1) << n;
     EXPECT_EQ(p.targetTime, "16:00");

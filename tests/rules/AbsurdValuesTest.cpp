@@ -99,7 +99,7 @@ TEST(AbsurdValues, SettingsTimesAreHeldAtTheirField) {
     for (const Case& c : cases) {
         SettingsRecord texts = NewUserSettings();
         texts.flexTime = true;
-        texts.timePairs[12].first = c.standardWork;
+        texts.fullDayStandardWork.first = c.standardWork;
         const WorkRules rules = WorkRulesOf(texts);
         EXPECT_EQ(rules.standardWork, c.parsed) << c.standardWork;
         MonthRecord month = PlainMonth();

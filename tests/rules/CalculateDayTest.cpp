@@ -43,10 +43,10 @@ const RuleChange kFlex = [](SettingsRecord& t) { t.flexTime = true; };
 const RuleChange kLeaveIsWork = [](SettingsRecord& t) { t.yuukyuKinmu = true; };
 // Morning and afternoon leave standards of their own (both are 4:00 by default, which hides a mix-up).
 const RuleChange kOwnLeaveStandards = [](SettingsRecord& t) {
-    t.timePairs[13].first = " 3:00";
-    t.timePairs[14].first = " 5:00";
+    t.morningLeaveStandardWork.first = " 3:00";
+    t.afternoonLeaveStandardWork.first = " 5:00";
 };
-const RuleChange kOwnHalfDayHours = [](SettingsRecord& t) { t.timePairs[20] = {" 9:00", "13:00"}; };
+const RuleChange kOwnHalfDayHours = [](SettingsRecord& t) { t.halfDayHours = {" 9:00", "13:00"}; };
 
 struct DayCase {
     const char* name;
@@ -79,13 +79,13 @@ const DayCase kDayCases[] = {
     {"CompensatoryDeduction",
      [](SettingsRecord& t) {
          t.daikyuZanCalc = true;
-         t.timePairs[16].first = "-8:00";
+         t.compensatoryDeduction.first = "-8:00";
      },
      "代", "", "", "", "", "-8:00", "", ""},
     {"CompensatoryOwnDeduction",
      [](SettingsRecord& t) {
          t.daikyuZanCalc = true;
-         t.timePairs[16].first = "-7:30";
+         t.compensatoryDeduction.first = "-7:30";
      },
      "代", "", "", "", "", "-7:30", "", ""},
     {"CompensatoryWithoutDeduction", {}, "代", "", "", "", "", "", "", ""},
@@ -94,15 +94,15 @@ const DayCase kDayCases[] = {
     {"OnlyClockIn", {}, "  ", "9:00", "", " 9:00", "", "", "", ""},
     {"FlexShortfall", kFlex, "  ", "9:00", "16:00", " 9:00", "16:00", "-2:00", "", " 6:00"},
     {"FlexOvertime", kFlex, "  ", "7:00", "18:00", " 7:00", "18:00", " 2:00", "", "10:00"},
-    {"MinimumOvertimeNotReached", [](SettingsRecord& t) { t.timePairs[12].second = "0:30"; }, "  ", "8:00",
-     "17:20", " 8:00", "17:20", "", "", " 8:00"},
-    {"MinimumOvertimeReached", [](SettingsRecord& t) { t.timePairs[12].second = "0:30"; }, "  ", "8:00",
+    {"MinimumOvertimeNotReached", [](SettingsRecord& t) { t.fullDayStandardWork.second = "0:30"; }, "  ",
+     "8:00", "17:20", " 8:00", "17:20", "", "", " 8:00"},
+    {"MinimumOvertimeReached", [](SettingsRecord& t) { t.fullDayStandardWork.second = "0:30"; }, "  ", "8:00",
      "17:30", " 8:00", "17:30", " 0:30", "", " 8:30"},
     // The minimum is compared with normal and late-night overtime together: 0:10 + 0:20 reaches 0:30.
     {"MinimumReachedWithLateNight",
      [](SettingsRecord& t) {
-         t.timePairs[12].second = "0:30";
-         t.timePairs[11].first = "17:10";
+         t.fullDayStandardWork.second = "0:30";
+         t.lateNightHours.first = "17:10";
      },
      "  ", "8:00", "17:30", " 8:00", "17:30", " 0:10", " 0:20", " 8:30"},
     {"OvertimeRoundedDown", [](SettingsRecord& t) { t.zazeriAdjustSelect = 1, t.zazeriTime2 = 3; }, "  ",
@@ -118,17 +118,17 @@ const DayCase kDayCases[] = {
      "16:10", " 9:00", "16:10", "-1:45", "", " 6:15"},
     {"BreakRepeatedAfterMidnight",
      [](SettingsRecord& t) {
-         t.timePairs[0] = {"0:00", "1:00"};
+         t.breaks[0] = {"0:00", "1:00"};
      },
      "  ", "20:00", "2:00", "20:00", "26:00", " 2:00", " 3:00", " 5:00"},
     {"BreakEndingBeforeItStarts",
      [](SettingsRecord& t) {
-         t.timePairs[0] = {"23:30", "0:30"};
+         t.breaks[0] = {"23:30", "0:30"};
      },
      "  ", "20:00", "2:00", "20:00", "26:00", " 2:00", " 4:00", " 6:00"},
     {"SecondBreakInTheNight",
      [](SettingsRecord& t) {
-         t.timePairs[1] = {"1:00", "2:00"};
+         t.breaks[1] = {"1:00", "2:00"};
      },
      "  ", "22:00", "3:00", "22:00", "27:00", "", " 4:00", " 4:00"},
     {"HalfWorkingDay", {}, "半", "8:00", "15:00", " 8:00", "15:00", " 2:00", "", " 6:00"},

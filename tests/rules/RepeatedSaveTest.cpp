@@ -69,9 +69,9 @@ class RandomMonths {
 
     WorkRules Rules() {
         SettingsRecord texts = NewUserSettings();
-        if (Chance(30)) texts.timePairs[12].first = Time();  // standard work, as flex time measures it
-        if (Chance(20)) texts.timePairs[16].first = Time();  // compensatory deduction
-        if (Chance(20)) texts.timePairs[13].first = Time();  // standard work of a 前 day
+        if (Chance(30)) texts.fullDayStandardWork.first = Time();  // standard work, as flex time measures it
+        if (Chance(20)) texts.compensatoryDeduction.first = Time();
+        if (Chance(20)) texts.morningLeaveStandardWork.first = Time();
         texts.flexTime = Chance(40);
         texts.calcTimeAdjust = Chance(30);
         texts.startAdjustSelect = Between(0, 3);

@@ -8,9 +8,9 @@ namespace {
 
 TEST(WorkRulesOf, TakesTheRulesOfTheRecord) {
     SettingsRecord settings;
-    settings.timePairs[0] = {"12:00", "13:00"};
-    settings.timePairs[10] = {" 9:00", "18:00"};
-    settings.timePairs[16] = {"-7:30", ""};
+    settings.breaks[0] = {"12:00", "13:00"};
+    settings.standardHours = {" 9:00", "18:00"};
+    settings.compensatoryDeduction = {"-7:30", ""};
     settings.flexTime = true;
     settings.zazeriTime2 = 3;
     settings.hanDayAM = "-0.4";
@@ -27,9 +27,10 @@ TEST(WorkRulesOf, TakesTheRulesOfTheRecord) {
 // Every time pair and every setting carries a value of its own, so a rule read from its neighbour shows.
 TEST(WorkRulesOf, EachRuleComesFromItsOwnSetting) {
     SettingsRecord settings;
-    for (int i = 0; i < kTimePairCount; ++i) {
-        settings.timePairs[i] = {std::to_string(i + 1) + ":01", std::to_string(i + 1) + ":02"};
-    }
+    // Key TimeNN holds NN:01 and NN:02.
+    const auto pairs = TimePairsInKeyOrder(settings);
+    for (int i = 0; i < kTimePairCount; ++i)
+        *pairs[i] = {std::to_string(i + 1) + ":01", std::to_string(i + 1) + ":02"};
     settings.startAdjustSelect = 1;
     settings.startTime2 = 2;
     settings.endAdjustSelect = 3;

@@ -99,21 +99,23 @@ TEST(TakeHomeRateValue, CommasAreNotRemoved) {
 }
 
 TEST(NormaliseTimePairs, EmptyOrZeroPairsBecomeEmptyAndAZeroSideOfASetPairShowsZero) {
-    std::array<TimePairText, kTimePairCount> pairs{};
-    pairs[0] = {"12:00", ""};
-    pairs[1] = {"0:00", "0"};
-    pairs[2] = {"", " 0:00"};
-    pairs[3] = {"9:5", "1300"};
-    pairs[21] = {"x", "4:00"};
-    pairs[12] = {"-35791394:07", "123:45"};  // held at the field's width, as the working rules read them
-    NormaliseTimePairs(pairs);
-    EXPECT_EQ(pairs[0], (TimePairText{"12:00", " 0:00"}));
-    EXPECT_EQ(pairs[1], (TimePairText{"", ""}));
-    EXPECT_EQ(pairs[2], (TimePairText{"", ""}));
-    EXPECT_EQ(pairs[3], (TimePairText{" 9:05", "13:00"}));
-    EXPECT_EQ(pairs[21], (TimePairText{" 0:00", " 4:00"}));
-    EXPECT_EQ(pairs[12], (TimePairText{"-99:59", "99:59"}));
-    EXPECT_EQ(pairs[10], (TimePairText{"", ""}));
+    SettingsRecord record;
+    record.breaks[0] = {"12:00", ""};
+    record.breaks[1] = {"0:00", "0"};
+    record.breaks[2] = {"", " 0:00"};
+    record.breaks[3] = {"9:5", "1300"};
+    record.halfDayStandardWork = {"x", "4:00"};
+    // Held at the field's width, as the working rules read them.
+    record.fullDayStandardWork = {"-35791394:07", "123:45"};
+    record.standardHours = {"", ""};
+    NormaliseTimePairs(record);
+    EXPECT_EQ(record.breaks[0], (TimePairText{"12:00", " 0:00"}));
+    EXPECT_EQ(record.breaks[1], (TimePairText{"", ""}));
+    EXPECT_EQ(record.breaks[2], (TimePairText{"", ""}));
+    EXPECT_EQ(record.breaks[3], (TimePairText{" 9:05", "13:00"}));
+    EXPECT_EQ(record.halfDayStandardWork, (TimePairText{" 0:00", " 4:00"}));
+    EXPECT_EQ(record.fullDayStandardWork, (TimePairText{"-99:59", "99:59"}));
+    EXPECT_EQ(record.standardHours, (TimePairText{"", ""}));
 }
 
 BreakRows Numbered() {

@@ -158,7 +158,7 @@ void DayGridCommands::CurrentTimeEntry() {
                                                          : ClockRounding{r.endAdjustSelect, r.endTime2};
     const LocalTime now = Desktop().clock.Now();
     const AdjustedTime time = AdjustedCurrentTime(
-        now.hour, now.minute, mode, ParseTimeText(r.timePairs[10].first), rounding, r.noAutoInAdjust);
+        now.hour, now.minute, mode, ParseTimeText(r.standardHours.first), rounding, r.noAutoInAdjust);
     ClockTimeDialog& dialog = dialogs_.ClockTime();
     DayRecord day = CursorDay();
     dialog.Prepare(mode, DayLabel(day), time, ClockStep(rounding));

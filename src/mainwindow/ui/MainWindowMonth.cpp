@@ -235,7 +235,7 @@ void MainWindow::SetBarFigures(std::optional<int> percent, const QString& parTex
 }
 
 void MainWindow::ShowBarFigures() {
-    const std::string target = store_ ? store_->record().timePairs[15].first : std::string();
+    const std::string target = store_ ? store_->record().targetOvertime.first : std::string();
     const MonthRecord& shown = session_.Month();
     const BarFigures f =
         ComputeBarFigures(shown.panel.overtimeSum, shown.panel.target, store_ && store_->record().mokuhyoTime,

@@ -127,7 +127,8 @@ HolidayPage::HolidayPage(QWidget* parent) : SettingPage(parent) {
         if (escAction) escAction();
     };
     grid_->leave = [this](bool forward) {
-        (forward ? static_cast<QWidget*>(yuukyuKinmuCheckBox_) : hanDayPMMemo_)->setFocus(Qt::TabFocusReason);
+        (forward ? static_cast<QWidget*>(yuukyuKinmuCheckBox_) : afternoonLeaveDaysEdit_)
+            ->setFocus(Qt::TabFocusReason);
     };
 }
 
@@ -186,15 +187,16 @@ void HolidayPage::BuildRuleHolidayGroup() {
 void HolidayPage::BuildHalfDayGroup() {
     QGroupBox* group = SettingGroup(this, "YuuKyuuGroupBox", "半日有給休暇", {8, 227, 165, 70});
     QGridLayout* grid = GroupGrid(group);
-    hanDayAMMemo_ =
+    morningLeaveDaysEdit_ =
         NumberBox(group, "HanDayAMMemo", "午前半日休暇を取った場合の有給休暇の減算日数を設定します。");
-    hanDayPMMemo_ =
+    afternoonLeaveDaysEdit_ =
         NumberBox(group, "HanDayPMMemo", "午後半日休暇を取った場合の有給休暇の減算日数を設定します。");
-    grid->addWidget(FieldLabel(group, "午前半休", hanDayAMMemo_), 0, 0);
-    grid->addWidget(hanDayAMMemo_, 0, 1);
-    grid->addWidget(FieldLabel(group, "午後半休", hanDayPMMemo_), 1, 0);
-    grid->addWidget(hanDayPMMemo_, 1, 1);
-    for (QLineEdit* box : {hanDayAMMemo_, hanDayPMMemo_}) RewriteOnLeaving(box, HalfDayDeductionText);
+    grid->addWidget(FieldLabel(group, "午前半休", morningLeaveDaysEdit_), 0, 0);
+    grid->addWidget(morningLeaveDaysEdit_, 0, 1);
+    grid->addWidget(FieldLabel(group, "午後半休", afternoonLeaveDaysEdit_), 1, 0);
+    grid->addWidget(afternoonLeaveDaysEdit_, 1, 1);
+    for (QLineEdit* box : {morningLeaveDaysEdit_, afternoonLeaveDaysEdit_})
+        RewriteOnLeaving(box, HalfDayDeductionText);
 }
 
 void HolidayPage::BuildGridGroup() {
@@ -267,22 +269,22 @@ void HolidayPage::BuildLeaveGroup() {
     yukyuMokuZanDispCheckBox_ = SettingCheck(
         group, "YukyuMokuZanDispCheckBox", "目標残日数を表示する",
         "ﾒｲﾝｳｨﾝﾄﾞｳの目標達成率ﾊﾞｰに、\n[有給休暇目標残日数までの、残り有給日数]\nを表示します。");
-    yukyuMokuZanMemo_ = NumberBox(
+    targetLeaveBalanceEdit_ = NumberBox(
         group, "YukyuMokuZanMemo",
         "有給休暇目標残日数を設定します。\n【ヒント】繰り越せる有給休暇日数を \n設定しておくと便利です。");
-    yukyuMonthMemo_ = NumberBox(
+    leaveStartMonthEdit_ = NumberBox(
         group, "YukyuMonthMemo",
         "有給休暇の区切り線を引く「月」を設定してください。\n「0」を設定すると、区切り線は表示されません。");
     grid->addWidget(yuukyuKinmuCheckBox_, 0, 0);
     grid->addWidget(hankyu05CheckBox_, 1, 0);
     grid->addWidget(yukyuMokuZanDispCheckBox_, 2, 0);
-    grid->addWidget(FieldLabel(group, "有給開始月", yukyuMonthMemo_), 0, 1);
-    grid->addWidget(yukyuMonthMemo_, 0, 2);
-    grid->addWidget(FieldLabel(group, "目標残日数", yukyuMokuZanMemo_), 2, 1);
-    grid->addWidget(yukyuMokuZanMemo_, 2, 2);
+    grid->addWidget(FieldLabel(group, "有給開始月", leaveStartMonthEdit_), 0, 1);
+    grid->addWidget(leaveStartMonthEdit_, 0, 2);
+    grid->addWidget(FieldLabel(group, "目標残日数", targetLeaveBalanceEdit_), 2, 1);
+    grid->addWidget(targetLeaveBalanceEdit_, 2, 2);
     grid->setColumnStretch(0, 1);
-    RewriteOnLeaving(yukyuMokuZanMemo_, DayCountText);
-    RewriteOnLeaving(yukyuMonthMemo_, LeaveStartMonthText);
+    RewriteOnLeaving(targetLeaveBalanceEdit_, DayCountText);
+    RewriteOnLeaving(leaveStartMonthEdit_, LeaveStartMonthText);
     connect(yukyuMokuZanDispCheckBox_, &QCheckBox::toggled, this, [this] { YukyuMokuZanDispChange(); });
 }
 
@@ -294,15 +296,15 @@ void HolidayPage::Fill(const SettingsRecord& record) {
         const QSignalBlocker quiet(holidayCheckBoxes_[i]);
         holidayCheckBoxes_[i]->setChecked(record.*kHolidaySwitches[i].setting);
     }
-    hanDayAMMemo_->setText(FromCp932(record.hanDayAM));
-    hanDayPMMemo_->setText(FromCp932(record.hanDayPM));
+    morningLeaveDaysEdit_->setText(FromCp932(record.hanDayAM));
+    afternoonLeaveDaysEdit_->setText(FromCp932(record.hanDayPM));
     cellColors_ = record.cellColor;
     cellColorChecks_ = record.cellColorCheck;
     yuukyuKinmuCheckBox_->setChecked(record.yuukyuKinmu);
     hankyu05CheckBox_->setChecked(record.hankyu05);
     yukyuMokuZanDispCheckBox_->setChecked(record.yukyuMokuZanDisp);
-    yukyuMokuZanMemo_->setText(FromCp932(record.yukyuMokuZan));
-    yukyuMonthMemo_->setText(QString::number(record.yukyuMonth));
+    targetLeaveBalanceEdit_->setText(FromCp932(record.yukyuMokuZan));
+    leaveStartMonthEdit_->setText(QString::number(record.yukyuMonth));
 
     CellColorComboBoxChange();
     YukyuMokuZanDispChange();
@@ -313,15 +315,15 @@ void HolidayPage::Store(SettingsRecord& record) const {
     for (int i = 0; i < 7; ++i) record.weekCheck[i] = weekCheckBoxes_[i]->isChecked();
     record.gridLineSelect = gridLineSelectComboBox_->currentIndex();
     StoreHolidaySwitches(record);
-    record.hanDayAM = ToCp932(hanDayAMMemo_->text());
-    record.hanDayPM = ToCp932(hanDayPMMemo_->text());
+    record.hanDayAM = ToCp932(morningLeaveDaysEdit_->text());
+    record.hanDayPM = ToCp932(afternoonLeaveDaysEdit_->text());
     record.cellColor = cellColors_;
     record.cellColorCheck = cellColorChecks_;
     record.yuukyuKinmu = yuukyuKinmuCheckBox_->isChecked();
     record.hankyu05 = hankyu05CheckBox_->isChecked();
     record.yukyuMokuZanDisp = yukyuMokuZanDispCheckBox_->isChecked();
-    record.yukyuMokuZan = ToCp932(yukyuMokuZanMemo_->text());
-    record.yukyuMonth = ParseIntDef(ToCp932(yukyuMonthMemo_->text()), 4);
+    record.yukyuMokuZan = ToCp932(targetLeaveBalanceEdit_->text());
+    record.yukyuMonth = ParseIntDef(ToCp932(leaveStartMonthEdit_->text()), 4);
 }
 
 void HolidayPage::StoreHolidaySwitches(SettingsRecord& record) const {
@@ -385,7 +387,7 @@ void HolidayPage::CellColorPanelClick() {
 }
 
 void HolidayPage::YukyuMokuZanDispChange() {
-    yukyuMokuZanMemo_->setEnabled(yukyuMokuZanDispCheckBox_->isChecked());
+    targetLeaveBalanceEdit_->setEnabled(yukyuMokuZanDispCheckBox_->isChecked());
 }
 
 }  // namespace zazeri

@@ -62,16 +62,16 @@ class HolidayPage : public SettingPage {
     std::vector<QCheckBox*> holidayCheckBoxes_;  // in the order of the page's table of holiday switches
     SettingGrid* grid_ = nullptr;
     QLabel* gridYearLabel_ = nullptr;
-    QLineEdit* hanDayAMMemo_ = nullptr;
-    QLineEdit* hanDayPMMemo_ = nullptr;
+    QLineEdit* morningLeaveDaysEdit_ = nullptr;
+    QLineEdit* afternoonLeaveDaysEdit_ = nullptr;
     QComboBox* cellColorComboBox_ = nullptr;
     QCheckBox* cellColorCheckBox_ = nullptr;
     QLabel* cellColorPanel_ = nullptr;
     QCheckBox* yuukyuKinmuCheckBox_ = nullptr;
     QCheckBox* hankyu05CheckBox_ = nullptr;
     QCheckBox* yukyuMokuZanDispCheckBox_ = nullptr;
-    QLineEdit* yukyuMokuZanMemo_ = nullptr;
-    QLineEdit* yukyuMonthMemo_ = nullptr;
+    QLineEdit* targetLeaveBalanceEdit_ = nullptr;
+    QLineEdit* leaveStartMonthEdit_ = nullptr;
 
     // The working copies of CellColor0 … 8 and CellColorCheck0 … 8.
     std::array<WinColour, 9> cellColors_{};

@@ -146,7 +146,7 @@ void SettingsDialog::OkButtonClick() {
     printElse_->Store(record);
     limits_->Store(record);
     // Every pair, those edited by other dialogs too, in the one form the calculation expects.
-    NormaliseTimePairs(record.timePairs);
+    NormaliseTimePairs(record);
 
     std::string error;
     if (!store_->Save(&error)) {

@@ -19,7 +19,6 @@ namespace {
 constexpr int kRoundNoneIndex = 0;
 constexpr int kAutoInNone = 0;
 constexpr int kAutoInFull = 1;
-constexpr int kMinimumOvertimePair = 12;  // Time13: its second value is the minimum overtime
 
 // The page's groups stack their contents.
 QGroupBox* Group(QWidget* parent, const char* name, const char* title, QRect geometry) {
@@ -166,12 +165,12 @@ void TimeAdjustPage::BuildOvertimeGroup() {
         group, "ZazeriAdjustRadioGroup", "残業時間の自動計算をどのように調整する(丸める)のかを設定します。");
     zazeriTimeComboBox_ = IntervalChoice(group, "ZazeriTimeComboBox",
                                          "残業時間の自動計算を調整する(丸める)ときの調整間隔を設定します。");
-    zanLowLimitMemo_ =
+    minimumOvertimeEdit_ =
         SettingBox(group, "ZanLowLimitMemo",
                    "最低残業時間を設定します。\nこの時間未満だと、残業時間は「0」となります。");
     auto* row = new QHBoxLayout;
-    row->addWidget(FieldLabel(group, "最低残業時間", zanLowLimitMemo_));
-    row->addWidget(zanLowLimitMemo_);
+    row->addWidget(FieldLabel(group, "最低残業時間", minimumOvertimeEdit_));
+    row->addWidget(minimumOvertimeEdit_);
     static_cast<QVBoxLayout*>(group->layout())->addLayout(row);
 }
 
@@ -192,7 +191,7 @@ void TimeAdjustPage::Fill(const SettingsRecord& record) {
     endOverWriteComboBox_->setCurrentIndex(record.endOverWrite);
     SetChoice(zazeriAdjustRadioGroup_, record.zazeriAdjustSelect);
     zazeriTimeComboBox_->setCurrentIndex(record.zazeriTime2);
-    zanLowLimitMemo_->setText(FromCp932(record.timePairs[kMinimumOvertimePair].second));
+    minimumOvertimeEdit_->setText(FromCp932(record.fullDayStandardWork.second));
     noAutoInAdjustCheckBox_->setChecked(record.noAutoInAdjust);
     calcTimeAdjustCheckBox_->setChecked(record.calcTimeAdjust);
     startPassSkipCheckBox_->setChecked(record.startPassSkip);
@@ -217,7 +216,7 @@ void TimeAdjustPage::Store(SettingsRecord& record) const {
     record.endOverWrite = endOverWriteComboBox_->currentIndex();
     record.zazeriAdjustSelect = zazeriAdjustRadioGroup_->checkedId();
     record.zazeriTime2 = zazeriTimeComboBox_->currentIndex();
-    record.timePairs[kMinimumOvertimePair].second = ToCp932(zanLowLimitMemo_->text());
+    record.fullDayStandardWork.second = ToCp932(minimumOvertimeEdit_->text());
     record.noAutoInAdjust = noAutoInAdjustCheckBox_->isChecked();
     record.calcTimeAdjust = calcTimeAdjustCheckBox_->isChecked();
     record.startPassSkip = startPassSkipCheckBox_->isChecked();

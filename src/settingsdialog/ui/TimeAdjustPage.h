@@ -44,7 +44,7 @@ class TimeAdjustPage : public SettingPage {
     QComboBox* endOverWriteComboBox_ = nullptr;
     QButtonGroup* zazeriAdjustRadioGroup_ = nullptr;
     QComboBox* zazeriTimeComboBox_ = nullptr;
-    QLineEdit* zanLowLimitMemo_ = nullptr;
+    QLineEdit* minimumOvertimeEdit_ = nullptr;
     QCheckBox* noAutoInAdjustCheckBox_ = nullptr;
     QCheckBox* calcTimeAdjustCheckBox_ = nullptr;
     QCheckBox* startPassSkipCheckBox_ = nullptr;

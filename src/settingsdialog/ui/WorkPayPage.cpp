@@ -19,27 +19,30 @@
 namespace zazeri {
 namespace {
 
-// A time box and the half of the time pair it edits (Time01 is pair 0).
+// A time box and the half of the time pair it edits.
 struct TimeBox {
     const char* name;
-    int pair;
+    TimePairText SettingsRecord::*pair;
     bool second;
     const char* hint;
 };
 
 const TimeBox kTimeBoxes[] = {
-    {"StartMemo", 10, false, "定時開始時刻を設定します。"},
-    {"EndMemo", 10, true, "定時終了時刻を設定します。"},
-    {"HandonMemo", 20, false, "半ドンの定時開始時刻を設定します。"},
-    {"HandonEndMemo", 20, true, "半ドンの定時終了時刻を設定します。"},
-    {"SinyaMemo", 11, false, "深夜残業開始時刻を設定します。"},
-    {"SinyaEndMemo", 11, true, "深夜残業終了時刻を設定します。"},
-    {"MokuTimeMemo", 15, false, "目標残業時間を設定します。"},
-    {"HyojunAllMemo", 12, false, "終日勤務日の標準勤務時間を設定します。"},
-    {"HyojunAMMemo", 13, false, "午前半休日の標準勤務時間を設定します。"},
-    {"HyojunPMMemo", 14, false, "午後半休日の標準勤務時間を設定します。"},
-    {"HandonKinmuMemo", 21, false, "半ドンの標準勤務時間を設定します。"},
-    {"DaikyuMemo", 16, false, "代休を取得した時の減算する残業時間を設定します。"},
+    {"StartMemo", &SettingsRecord::standardHours, false, "定時開始時刻を設定します。"},
+    {"EndMemo", &SettingsRecord::standardHours, true, "定時終了時刻を設定します。"},
+    {"HandonMemo", &SettingsRecord::halfDayHours, false, "半ドンの定時開始時刻を設定します。"},
+    {"HandonEndMemo", &SettingsRecord::halfDayHours, true, "半ドンの定時終了時刻を設定します。"},
+    {"SinyaMemo", &SettingsRecord::lateNightHours, false, "深夜残業開始時刻を設定します。"},
+    {"SinyaEndMemo", &SettingsRecord::lateNightHours, true, "深夜残業終了時刻を設定します。"},
+    {"MokuTimeMemo", &SettingsRecord::targetOvertime, false, "目標残業時間を設定します。"},
+    {"HyojunAllMemo", &SettingsRecord::fullDayStandardWork, false, "終日勤務日の標準勤務時間を設定します。"},
+    {"HyojunAMMemo", &SettingsRecord::morningLeaveStandardWork, false,
+     "午前半休日の標準勤務時間を設定します。"},
+    {"HyojunPMMemo", &SettingsRecord::afternoonLeaveStandardWork, false,
+     "午後半休日の標準勤務時間を設定します。"},
+    {"HandonKinmuMemo", &SettingsRecord::halfDayStandardWork, false, "半ドンの標準勤務時間を設定します。"},
+    {"DaikyuMemo", &SettingsRecord::compensatoryDeduction, false,
+     "代休を取得した時の減算する残業時間を設定します。"},
 };
 
 // A money box, its label and the Kin setting it edits (Kin01 is 0).
@@ -140,11 +143,11 @@ WorkPayPage::WorkPayPage(QWidget* parent) : SettingPage(parent) {
 
 void WorkPayPage::BuildWorkGroup(QWidget* group) {
     QGridLayout* layout = GroupLayout(group);
-    simeDayMemo_ = SizedBox(group, "SimeDayMemo", "残業を計算するための締め日を設定します。", 3);
-    RewriteOnLeaving(simeDayMemo_, CutOffDayOnLeave);
+    cutOffDayEdit_ = SizedBox(group, "SimeDayMemo", "残業を計算するための締め日を設定します。", 3);
+    RewriteOnLeaving(cutOffDayEdit_, CutOffDayOnLeave);
     flexTimeCheckBox_ = SettingCheck(group, "FlexTimeCheckBox", "ﾌﾚｯｸｽﾀｲﾑ", "ﾌﾚｯｸｽﾀｲﾑ制の場合ﾁｪｯｸします。");
-    layout->addWidget(FieldLabel(group, "残業締日", simeDayMemo_), 0, 0);
-    layout->addWidget(simeDayMemo_, 0, 1);
+    layout->addWidget(FieldLabel(group, "残業締日", cutOffDayEdit_), 0, 0);
+    layout->addWidget(cutOffDayEdit_, 0, 1);
     layout->addWidget(flexTimeCheckBox_, 0, 2, 1, 2);
 
     const struct {
@@ -206,9 +209,9 @@ void WorkPayPage::BuildPayGroup(QWidget* group) {
             ++row;
         }
     }
-    kakeMemo_ = SizedBox(group, "KakeMemo", "手取り金額÷支給金額の率(%)を設定します。", 4);
-    layout->addWidget(FieldLabel(group, "手取り掛け率", kakeMemo_), row, 0);
-    layout->addWidget(kakeMemo_, row, 1, Qt::AlignRight);
+    takeHomeRateEdit_ = SizedBox(group, "KakeMemo", "手取り金額÷支給金額の率(%)を設定します。", 4);
+    layout->addWidget(FieldLabel(group, "手取り掛け率", takeHomeRateEdit_), row, 0);
+    layout->addWidget(takeHomeRateEdit_, row, 1, Qt::AlignRight);
     layout->addWidget(new QLabel("%", group), row, 2);
     layout->setRowStretch(row + 1, 1);
 }
@@ -293,10 +296,10 @@ QLineEdit* WorkPayPage::Box(const char* name) const {
 }
 
 void WorkPayPage::Fill(const SettingsRecord& record) {
-    simeDayMemo_->setText(QString::number(record.simeDay));
+    cutOffDayEdit_->setText(QString::number(record.simeDay));
     flexTimeCheckBox_->setChecked(record.flexTime);
     for (const TimeBox& t : kTimeBoxes) {
-        const TimePairText& pair = record.timePairs[t.pair];
+        const TimePairText& pair = record.*t.pair;
         Box(t.name)->setText(FromCp932(t.second ? pair.second : pair.first));
     }
     for (const MoneyBox& money : kMoneyBoxes)
@@ -304,10 +307,10 @@ void WorkPayPage::Fill(const SettingsRecord& record) {
     for (const RateBox& rate : kRateBoxes)
         Box(rate.name)->setText(FromCp932(RateOnLeave(record.*rate.setting)));
     Box("IntervalMemo")->setText(FromCp932(record.intervalTime));
-    kakeMemo_->setText(QString::number(record.kin[6]));
+    takeHomeRateEdit_->setText(QString::number(record.kin[6]));
     for (int row = 1; row <= kBreakCount; ++row) {
-        breakGrid_->SetText(row, 1, FromCp932(record.timePairs[row - 1].first));
-        breakGrid_->SetText(row, 2, FromCp932(record.timePairs[row - 1].second));
+        breakGrid_->SetText(row, 1, FromCp932(record.breaks[row - 1].first));
+        breakGrid_->SetText(row, 2, FromCp932(record.breaks[row - 1].second));
     }
     mokuTimeCheckBox_->setChecked(record.mokuhyoTime);
     mokuTedoriCheckBox_->setChecked(!record.mokuhyoTime);
@@ -317,26 +320,26 @@ void WorkPayPage::Fill(const SettingsRecord& record) {
 }
 
 int WorkPayPage::CutOffDay() const {
-    return CutOffDayValue(ToCp932(simeDayMemo_->text()));
+    return CutOffDayValue(ToCp932(cutOffDayEdit_->text()));
 }
 
 void WorkPayPage::Store(SettingsRecord& record) const {
     record.simeDay = CutOffDay();
     record.flexTime = flexTimeCheckBox_->isChecked();
     for (const TimeBox& t : kTimeBoxes) {
-        TimePairText& pair = record.timePairs[t.pair];
+        TimePairText& pair = record.*t.pair;
         (t.second ? pair.second : pair.first) = ToCp932(Box(t.name)->text());
     }
-    TimePairText& lateNight = record.timePairs[11];
+    TimePairText& lateNight = record.lateNightHours;
     lateNight.second = LateNightEndValue(lateNight.second);
     breakGrid_->CommitEditor();
     for (int row = 1; row <= kBreakCount; ++row)
-        record.timePairs[row - 1] = {ToCp932(breakGrid_->Text(row, 1)), ToCp932(breakGrid_->Text(row, 2))};
+        record.breaks[row - 1] = {ToCp932(breakGrid_->Text(row, 1)), ToCp932(breakGrid_->Text(row, 2))};
     for (const MoneyBox& money : kMoneyBoxes)
         record.kin[money.kin] = MoneyValue(ToCp932(Box(money.name)->text()));
     for (const RateBox& rate : kRateBoxes) record.*rate.setting = RateValue(ToCp932(Box(rate.name)->text()));
     record.intervalTime = RestIntervalValue(ToCp932(Box("IntervalMemo")->text()));
-    record.kin[6] = TakeHomeRateValue(ToCp932(kakeMemo_->text()));
+    record.kin[6] = TakeHomeRateValue(ToCp932(takeHomeRateEdit_->text()));
     record.mokuhyoTime = mokuTimeCheckBox_->isChecked();
     record.daikyuZanCalc = daikyuCheckBox_->isChecked();
 }

@@ -16,7 +16,7 @@ class WorkPayPage : public SettingPage {
     explicit WorkPayPage(QWidget* parent = nullptr);
 
     void Fill(const SettingsRecord& record) override;
-    // The break table goes into Time01 … Time10 after the other time texts.
+    // The break table goes into the break periods after the other time texts.
     void Store(SettingsRecord& record) const override;
 
     // The cut-off day 登 録 would store.
@@ -45,12 +45,12 @@ class WorkPayPage : public SettingPage {
 
     QLineEdit* Box(const char* name) const;
 
-    QLineEdit* simeDayMemo_ = nullptr;
+    QLineEdit* cutOffDayEdit_ = nullptr;
     QCheckBox* flexTimeCheckBox_ = nullptr;
     QCheckBox* mokuTimeCheckBox_ = nullptr;
     QCheckBox* mokuTedoriCheckBox_ = nullptr;
     QCheckBox* daikyuCheckBox_ = nullptr;
-    QLineEdit* kakeMemo_ = nullptr;
+    QLineEdit* takeHomeRateEdit_ = nullptr;
     SettingGrid* breakGrid_ = nullptr;
     QMenu* popupMenu_ = nullptr;
 };

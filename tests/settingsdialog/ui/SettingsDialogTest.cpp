@@ -224,7 +224,7 @@ class SettingsDialogTest : public QObject {
         QCOMPARE(saved.kin60Zan, std::string("2000"));
         QCOMPARE(saved.kin60SZan, std::string(""));
         QCOMPARE(saved.intervalTime, std::string(" 9:30"));
-        QCOMPARE(saved.timePairs[16].first, std::string("-8:00"));
+        QCOMPARE(saved.compensatoryDeduction.first, std::string("-8:00"));
         QVERIFY(saved.daikyuZanCalc);
     }
 
@@ -281,9 +281,9 @@ class SettingsDialogTest : public QObject {
                 dialog.OkButtonClick();
             });
             const SettingsRecord saved = Saved();
-            QCOMPARE(saved.timePairs[0], (TimePairText{"12:00", " 0:00"}));
-            QCOMPARE(saved.timePairs[1], (TimePairText{"", ""}));
-            QCOMPARE(saved.timePairs[11].second, std::string(stored));
+            QCOMPARE(saved.breaks[0], (TimePairText{"12:00", " 0:00"}));
+            QCOMPARE(saved.breaks[1], (TimePairText{"", ""}));
+            QCOMPARE(saved.lateNightHours.second, std::string(stored));
         }
     }
 
@@ -304,7 +304,7 @@ class SettingsDialogTest : public QObject {
         });
         QCOMPARE(starts, (QStringList{"10:00", "11:00", "12:00", "13:00", "14:00", "15:00", "16:00", "17:00",
                                       "", ""}));
-        QCOMPARE(Saved().timePairs[0].first, std::string("10:00"));
+        QCOMPARE(Saved().breaks[0].first, std::string("10:00"));
     }
 
     void breakRowsMoveAndTheKeysOfTheGrid() {

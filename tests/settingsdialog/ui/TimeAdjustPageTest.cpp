@@ -84,7 +84,7 @@ class TimeAdjustPageTest : public QObject {
             r.endAutoIn = 2;
             r.zazeriTime2 = 6;
             r.clickAutoSelect = 1;
-            r.timePairs[12] = {Cp932Literal(" 8:00"), Cp932Literal(" 0:30")};
+            r.fullDayStandardWork = {Cp932Literal(" 8:00"), Cp932Literal(" 0:30")};
         });
         Run([this] {
             QVERIFY(Choice("StartAdjustRadioGroup", 2)->isChecked());
@@ -109,7 +109,7 @@ class TimeAdjustPageTest : public QObject {
         QCOMPARE(saved.calcTimeAdjust, true);
         QCOMPARE(saved.startTime2, 3);
         QCOMPARE(saved.endAutoIn, 2);
-        QCOMPARE(ParseTimeText(saved.timePairs[12].second), 45);
+        QCOMPARE(ParseTimeText(saved.fullDayStandardWork.second), 45);
     }
 
     void noAutomaticClockInClearsAndDisablesItsOptions() {
