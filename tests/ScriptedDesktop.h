@@ -25,6 +25,7 @@ class ScriptedDesktop : public DesktopServices {
     std::function<QMessageBox::StandardButton(const QString& caption, const QString& text)> ask;
     std::function<void(QMessageBox::Icon icon, const QString& caption, const QString& text)> message;
     std::function<void(QMessageBox::Icon icon, const QString& caption, const QString& text)> notice;
+    std::function<QColor(const QColor& initial)> chooseColour;
     std::function<bool(const QString& program, const QStringList& arguments)> startProcess;
     std::function<bool(const QUrl& url)> openUrl;
     std::function<bool()> trayAvailable;
@@ -39,6 +40,7 @@ class ScriptedDesktop : public DesktopServices {
         ask = {};
         message = {};
         notice = {};
+        chooseColour = {};
         startProcess = {};
         openUrl = {};
         trayAvailable = {};
@@ -77,6 +79,9 @@ class ScriptedDesktop : public DesktopServices {
     int Exec(QDialog& dialog) override {
         const auto answer = answers_.find(dialog.metaObject());
         return answer != answers_.end() ? answer->second(dialog) : DesktopServices::Exec(dialog);
+    }
+    QColor ChooseColour(QWidget* parent, const QColor& initial) override {
+        return chooseColour ? chooseColour(initial) : DesktopServices::ChooseColour(parent, initial);
     }
     bool StartProcess(const QString& program, const QStringList& arguments) override {
         return startProcess ? startProcess(program, arguments) : DesktopServices::StartProcess(program, arguments);

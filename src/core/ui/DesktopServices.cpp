@@ -1,6 +1,7 @@
 #include "core/ui/DesktopServices.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
@@ -79,6 +80,10 @@ void DesktopServices::Notice(QWidget* parent, QMessageBox::Icon icon, const QStr
 
 int DesktopServices::Exec(QDialog& dialog) {
     return dialog.exec();
+}
+
+QColor DesktopServices::ChooseColour(QWidget* parent, const QColor& initial) {
+    return QColorDialog::getColor(initial, parent);
 }
 
 bool DesktopServices::StartProcess(const QString& program, const QStringList& arguments) {

@@ -5,6 +5,7 @@
 // One object serves the whole program (Desktop()); its methods do the real thing, and a test installs
 // an object of its own that answers instead.
 
+#include <QColor>
 #include <QDateTime>
 #include <QMessageBox>
 #include <QString>
@@ -48,6 +49,8 @@ class DesktopServices {
     virtual void Notice(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text);
     // A modal dialog run to its answer (QDialog::Accepted or Rejected).
     virtual int Exec(QDialog& dialog);
+    // A colour the user picks, starting from initial; invalid when cancelled.
+    virtual QColor ChooseColour(QWidget* parent, const QColor& initial);
 
     // Starts a program with an argument list, detached, never through a shell.
     virtual bool StartProcess(const QString& program, const QStringList& arguments);

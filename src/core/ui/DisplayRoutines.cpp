@@ -1,7 +1,7 @@
+#include "core/ui/DesktopServices.h"
 #include "core/ui/DisplayRoutines.h"
 
 #include <QApplication>
-#include <QColorDialog>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QHeaderView>
@@ -256,7 +256,7 @@ bool PickColour(QWidget* parent, WinColour& slot, bool choose) {
         slot = 0;
         return changed;
     }
-    const QColor chosen = QColorDialog::getColor(ToQColor(slot, parent->palette()), parent);
+    const QColor chosen = Desktop().ChooseColour(parent, ToQColor(slot, parent->palette()));
     if (!chosen.isValid()) return false;
     slot = FromQColor(chosen);
     return true;

@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "core/SettingsStore.h"
+#include "core/ui/DesktopServices.h"
 #include "core/ui/QtText.h"
 #include "core/ui/WindowParts.h"
 #include "print/ReportRules.h"
@@ -180,15 +181,9 @@ void ReportPreview::NextPageButtonClick() {
 void ReportPreview::PrintButtonClick() {
     if (!report_) return;
     printer_.setDocName(report_->jobTitle);
-    bool confirmed = false;
-    if (askPrinter) {
-        confirmed = askPrinter(&printer_);
-    } else {
-        QPrintDialog dialog(&printer_, this);
-        dialog.setWindowTitle(U("印刷"));
-        confirmed = dialog.exec() == QDialog::Accepted;
-    }
-    if (!confirmed) return;
+    QPrintDialog dialog(&printer_, this);
+    dialog.setWindowTitle(U("印刷"));
+    if (Desktop().Exec(dialog) != QDialog::Accepted) return;
     if (!report_->Render(&printer_)) ShowError(U("ﾌﾟﾘﾝﾀが使用できません。"), U("ﾌﾟﾘﾝﾀｴﾗｰ"));
 }
 
@@ -197,14 +192,8 @@ void ReportPreview::SetupButtonClick() {
     const QPageSize oldSize = report_->pageSize;
     const QPageLayout::Orientation oldOrientation = report_->orientation;
     printer_.setPageLayout(QPageLayout(oldSize, oldOrientation, QMarginsF(), QPageLayout::Millimeter));
-    bool confirmed = false;
-    if (printerSetup) {
-        confirmed = printerSetup(&printer_);
-    } else {
-        QPageSetupDialog dialog(&printer_, this);
-        confirmed = dialog.exec() == QDialog::Accepted;
-    }
-    if (!confirmed) return;
+    QPageSetupDialog dialog(&printer_, this);
+    if (Desktop().Exec(dialog) != QDialog::Accepted) return;
     const QPageLayout chosen = printer_.pageLayout();
     if (chosen.pageSize().isEquivalentTo(oldSize) && chosen.orientation() == oldOrientation) return;
 
@@ -224,10 +213,7 @@ void ReportPreview::SetupButtonClick() {
 }
 
 void ReportPreview::ShowError(const QString& text, const QString& caption) {
-    if (showError)
-        showError(text, caption);
-    else
-        QMessageBox::critical(this, caption, text);
+    Desktop().Message(this, QMessageBox::Critical, caption, text);
 }
 
 void ReportPreview::closeEvent(QCloseEvent* event) {
@@ -273,7 +259,7 @@ void PreviewListReport(SettingsStore* store, std::shared_ptr<ListReport> report,
 }
 
 void ShowPrinterError(QWidget* parent) {
-    QMessageBox::critical(parent, U("ﾌﾟﾘﾝﾀｴﾗｰ"), U("ﾌﾟﾘﾝﾀが使用できません。"));
+    Desktop().Message(parent, QMessageBox::Critical, U("ﾌﾟﾘﾝﾀｴﾗｰ"), U("ﾌﾟﾘﾝﾀが使用できません。"));
 }
 
 }  // namespace zazeri

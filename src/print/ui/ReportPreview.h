@@ -36,10 +36,6 @@ class ReportPreview : public EntryDialog {
     // discards its report there). The report's preview hook then shows this window.
     void SetReport(ReportEngine* report, QWidget* callingWindow, std::function<void()> release);
 
-    // Replaceable in tests: the print dialog and the printer setup (false when cancelled), and the error box.
-    std::function<bool(QPrinter* printer)> askPrinter;
-    std::function<bool(QPrinter* printer)> printerSetup;
-    std::function<void(const QString& text, const QString& caption)> showError;
 
     // 前ﾍﾟｰｼﾞ / 次ﾍﾟｰｼﾞ
     void PrePageButtonClick();

@@ -15,6 +15,7 @@
 #include <iterator>
 
 #include "core/TextForms.h"
+#include "core/ui/DesktopServices.h"
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
 #include "core/ui/WindowParts.h"
@@ -115,8 +116,6 @@ void ToggleMark(SettingGrid* grid, int day) {
 }  // namespace
 
 HolidayPage::HolidayPage(QWidget* parent) : SettingPage(parent) {
-    pickColour = [](QWidget* owner, WinColour& colour) { return PickColour(owner, colour, true); };
-    currentYear = [] { return QDate::currentDate().year(); };
     BuildWeekGroup();
     BuildRuleHolidayGroup();
     BuildHalfDayGroup();
@@ -343,7 +342,7 @@ void HolidayPage::ShowNationalHolidays() {
     if (!grid_) return;
     SettingsRecord switches;
     StoreHolidaySwitches(switches);
-    const int year = currentYear();
+    const int year = Desktop().clock.Now().date.year;
     const NationalHolidayYear national(year, HolidaySettingsOf(switches));
     gridYearLabel_->setText(U("灰色は%1年の祝日").arg(year));
     gridYearLabel_->adjustSize();
@@ -381,7 +380,7 @@ void HolidayPage::CellColorComboBoxChange() {
 void HolidayPage::CellColorPanelClick() {
     const int slot = CellColourSlot(cellColorComboBox_->currentIndex());
     WinColour colour = cellColors_[slot];
-    if (!pickColour(this, colour)) return;
+    if (!PickColour(this, colour, true)) return;
     cellColors_[slot] = colour;
     CellColorComboBoxChange();
 }

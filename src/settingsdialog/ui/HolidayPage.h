@@ -34,11 +34,6 @@ class HolidayPage : public SettingPage {
     void FillHolidays(const HolidayTable& table);
     void StoreHolidays(HolidayTable& table) const;
 
-    // The year whose national holidays the grid shows: this year's unless set otherwise.
-    std::function<int()> currentYear;
-
-    // The colour dialog of the panel: true with the chosen colour in the slot, false when cancelled.
-    std::function<bool(QWidget* parent, WinColour& colour)> pickColour;
 
     SettingGrid* YearHolidayStringGrid() const;
 

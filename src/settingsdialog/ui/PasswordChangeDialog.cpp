@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "core/ui/DesktopServices.h"
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/WindowParts.h"
 
@@ -73,8 +74,8 @@ void PasswordChangeDialog::showEvent(QShowEvent* event) {
 
 void PasswordChangeDialog::OkButtonClick() {
     if (passEdit1_->text() != passEdit2_->text()) {
-        QMessageBox::critical(this, QString::fromUtf8("ﾊﾟｽﾜｰﾄﾞｴﾗｰ"),
-                              QString::fromUtf8("入力された2つのﾊﾟｽﾜｰﾄﾞが異なります。"));
+        Desktop().Message(this, QMessageBox::Critical, QString::fromUtf8("ﾊﾟｽﾜｰﾄﾞｴﾗｰ"),
+                          QString::fromUtf8("入力された2つのﾊﾟｽﾜｰﾄﾞが異なります。"));
         return;
     }
     password_ = passEdit1_->text();

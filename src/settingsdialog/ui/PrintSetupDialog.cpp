@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/ui/DesktopServices.h"
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
 #include "core/ui/WindowParts.h"
@@ -216,10 +217,7 @@ bool PrintSetupDialog::OkButtonClick() {
     if (clash != PlaceClash::kNone)
         positionBoxes_[clash == PlaceClash::kNameMonth ? kNameRow : kPageRow]->setFocus(Qt::OtherFocusReason);
     if (!message.isEmpty()) {
-        if (showWarning)
-            showWarning(message, U("設定エラー"));
-        else
-            QMessageBox::warning(this, U("設定エラー"), message);
+        Desktop().Message(this, QMessageBox::Warning, U("設定エラー"), message);
         return false;
     }
 

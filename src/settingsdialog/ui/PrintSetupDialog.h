@@ -33,10 +33,8 @@ class PrintSetupDialog : public EntryDialog {
     static bool Edit(QWidget* parent, SettingsRecord* record, bool printName, bool printPage, bool printDate,
                      std::function<void()> escAction);
 
-    // Replaceable in tests: the font chooser (face UTF-8, size, style; false when cancelled) and the warning
-    // box.
+    // Replaceable in tests: the font chooser (face UTF-8, size, style; false when cancelled).
     std::function<bool(QString* face, int* size, int* style)> chooseFont;
-    std::function<void(const QString& text, const QString& caption)> showWarning;
 
     // 確 定: the position checks, then the values into the record and the dialog accepted.
     bool OkButtonClick();

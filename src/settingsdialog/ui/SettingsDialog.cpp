@@ -10,6 +10,7 @@
 #include "core/Cp932.h"
 #include "core/SettingsStore.h"
 #include "core/UserRoot.h"
+#include "core/ui/DesktopServices.h"
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
 #include "core/ui/WindowParts.h"
@@ -120,13 +121,10 @@ void SettingsDialog::LoadHolidays() {
 }
 
 QMessageBox::StandardButton SettingsDialog::AskCutOffChange() {
-    if (askCutOffChange) return askCutOffChange();
-    QMessageBox box(QMessageBox::Question, QString::fromUtf8("締日変更確認"),
-                    QString::fromUtf8("今月のﾃﾞｰﾀを新しい締日で、初期化作成しますか？\n"
-                                      "初期化作成すると、今月の入力済みﾃﾞｰﾀはすべて消去されます。"),
-                    QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, this);
-    box.setDefaultButton(QMessageBox::Cancel);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    return Desktop().Ask(this, QMessageBox::Question, QString::fromUtf8("締日変更確認"),
+                         QString::fromUtf8("今月のﾃﾞｰﾀを新しい締日で、初期化作成しますか？\n"
+                                           "初期化作成すると、今月の入力済みﾃﾞｰﾀはすべて消去されます。"),
+                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
 }
 
 void SettingsDialog::OkButtonClick() {
@@ -200,7 +198,7 @@ void SettingsDialog::ReadCurrentButtonClick() {
 }
 
 void SettingsDialog::ShowError(const std::string& cp932Message) {
-    QMessageBox::critical(this, windowTitle(), FromCp932(cp932Message));
+    Desktop().Message(this, QMessageBox::Critical, windowTitle(), FromCp932(cp932Message));
 }
 
 }  // namespace zazeri

@@ -35,10 +35,6 @@ class SettingsDialog : public EntryDialog {
     // Set by 登 録 when the user agreed to rebuild the current register month under a new cut-off day.
     bool RecreateMonth() const { return recreateMonth_; }
 
-    // Asks whether the current register month is rebuilt under a changed cut-off day (Yes, No or Cancel);
-    // tests answer it.
-    std::function<QMessageBox::StandardButton()> askCutOffChange;
-
     QTabWidget* Pages() const { return pages_; }
     WorkPayPage* WorkPay() const { return workPay_; }
     TimeAdjustPage* TimeAdjust() const { return timeAdjust_; }

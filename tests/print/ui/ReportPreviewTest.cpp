@@ -3,11 +3,14 @@
 #include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
+#include <QPageSetupDialog>
+#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "ScriptedDesktop.h"
 #include "core/Cp932.h"
 #include "core/SettingsStore.h"
 #include "core/UserRoot.h"
@@ -39,6 +42,9 @@ struct NumberedReport {
 class ReportPreviewTest : public QObject {
     Q_OBJECT
 
+    // Answers the questions and dialogs of each test.
+    testing::ScriptedDesktop desktop_;
+
   private:
     // Opens the preview of a report of rows rows from the calling window.
     NumberedReport* Preview(int rows) {
@@ -49,7 +55,7 @@ class ReportPreviewTest : public QObject {
         // The preview holds the only reference from here on.
         watch_ = owner;
         window_ = PreviewWindow(store_.get());
-        window_->showError = [this](const QString& text, const QString& caption) {
+        desktop_.message = [this](QMessageBox::Icon, const QString& caption, const QString& text) {
             errors_ << caption + text;
         };
         return report;
@@ -150,18 +156,20 @@ class ReportPreviewTest : public QObject {
         NumberedReport* report = Preview(60);
         QCOMPARE(window_->PageTotal(), 2);
         const int generations = report->generations;
-        window_->printerSetup = [](QPrinter* printer) {
+        desktop_.Answer<QPageSetupDialog>([](QPageSetupDialog& dialog) {
+            QPrinter* printer = dialog.printer();
             printer->setCopyCount(3);
-            return true;
-        };
+            return int(QDialog::Accepted);
+        });
         window_->SetupButtonClick();
         QCOMPARE(report->generations, generations);
 
         window_->ZoomComboBox()->setCurrentText("50%");
-        window_->printerSetup = [](QPrinter* printer) {
+        desktop_.Answer<QPageSetupDialog>([](QPageSetupDialog& dialog) {
+            QPrinter* printer = dialog.printer();
             printer->setPageOrientation(QPageLayout::Landscape);
-            return true;
-        };
+            return int(QDialog::Accepted);
+        });
         window_->SetupButtonClick();
         QVERIFY(report->generations > generations);
         QCOMPARE(report->report.Engine().orientation, QPageLayout::Landscape);
@@ -173,10 +181,11 @@ class ReportPreviewTest : public QObject {
 
     void aPaperTooSmallIsRefused() {
         NumberedReport* report = Preview(60);
-        window_->printerSetup = [](QPrinter* printer) {
+        desktop_.Answer<QPageSetupDialog>([](QPageSetupDialog& dialog) {
+            QPrinter* printer = dialog.printer();
             printer->setPageSize(QPageSize(QSizeF(30, 30), QPageSize::Millimeter));
-            return true;
-        };
+            return int(QDialog::Accepted);
+        });
         window_->SetupButtonClick();
         QCOMPARE(errors_, QStringList{U("用紙ｴﾗｰ") + U("このｻｲｽﾞの用紙には、印刷できません。")});
         QVERIFY(report->report.Engine().pageSize.isEquivalentTo(QPageSize(QPageSize::A4)));
@@ -186,11 +195,12 @@ class ReportPreviewTest : public QObject {
     void printingWritesThePagesToTheChosenPrinter() {
         const QString pdf = dir_->filePath("printed.pdf");
         Preview(100);
-        window_->askPrinter = [&](QPrinter* printer) {
+        desktop_.Answer<QPrintDialog>([&](QPrintDialog& dialog) {
+            QPrinter* printer = dialog.printer();
             printer->setOutputFormat(QPrinter::PdfFormat);
             printer->setOutputFileName(pdf);
-            return true;
-        };
+            return int(QDialog::Accepted);
+        });
         QTest::mouseClick(window_->PrintButton(), Qt::LeftButton);
         QFile file(pdf);
         QVERIFY(file.open(QIODevice::ReadOnly));

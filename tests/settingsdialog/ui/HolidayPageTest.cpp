@@ -1,5 +1,6 @@
 // The holidays and calendar page through the real settings dialog: the holiday grid and its file, the
 // colour slots, the leave boxes and the grid's keys.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -15,6 +16,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "ScriptedDesktop.h"
 #include "core/Cp932.h"
 #include "core/SettingsStore.h"
 #include "core/UserRoot.h"
@@ -29,6 +31,9 @@ using namespace zazeri;
 class HolidayPageTest : public QObject {
     Q_OBJECT
 
+    // Answers the questions and dialogs of each test.
+    testing::ScriptedDesktop desktop_;
+
   private:
     // A store of its own for user (empty: the default user); edit changes its saved settings first.
     void OpenStore(const std::string& user = "", const std::function<void(SettingsRecord&)>& edit = {}) {
@@ -41,11 +46,9 @@ class HolidayPageTest : public QObject {
         QVERIFY(store_->Save(&error));
         dialog_ = std::make_unique<SettingsDialog>(store_.get());
         QObject::connect(dialog_.get(), &SettingsDialog::escapePressed, [this] { ++escapes_; });
-        Page()->currentYear = [] { return 2026; };
-        Page()->pickColour = [this](QWidget*, WinColour& colour) {
-            if (!picked_) return false;
-            colour = *picked_;
-            return true;
+        desktop_.clock = Clock::FixedAt({{2026, 6, 1}, 12, 0});
+        desktop_.chooseColour = [this](const QColor&) {
+            return picked_ ? ToQColor(*picked_, QApplication::palette()) : QColor();
         };
     }
 

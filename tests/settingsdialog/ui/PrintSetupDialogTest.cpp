@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "ScriptedDesktop.h"
 #include "AccessibleNames.h"
 #include "core/Cp932.h"
 #include "core/ui/DisplayRoutines.h"
@@ -25,10 +26,13 @@ const QString kNameMonthMessage = U("[所属と氏名]と[一覧表年月]の印
 class PrintSetupDialogTest : public QObject {
     Q_OBJECT
 
+    // Answers the questions and dialogs of each test.
+    testing::ScriptedDesktop desktop_;
+
   private:
     std::unique_ptr<PrintSetupDialog> Open(bool name, bool page, bool date) {
         auto form = std::make_unique<PrintSetupDialog>(&record_, name, page, date);
-        form->showWarning = [this](const QString& text, const QString& caption) {
+        desktop_.message = [this](QMessageBox::Icon, const QString& caption, const QString& text) {
             warnings_ << text;
             captions_ << caption;
         };

@@ -136,7 +136,7 @@ class SettingsDialogTest : public QObject {
             const int payBefore = Saved().kin[0];
             SettingsDialog dialog(store.get());
             int asked = 0;
-            dialog.askCutOffChange = [&] {
+            desktop_.ask = [&](const QString&, const QString&) {
                 ++asked;
                 return c.answer;
             };
@@ -181,7 +181,7 @@ class SettingsDialogTest : public QObject {
         auto store = MakeStore();
         SettingsDialog dialog(store.get());
         int asked = 0;
-        dialog.askCutOffChange = [&] { return ++asked, QMessageBox::Cancel; };
+        desktop_.ask = [&](const QString&, const QString&) { return ++asked, QMessageBox::Cancel; };
         Run(dialog, [&] { dialog.OkButtonClick(); });
         QCOMPARE(asked, 0);
         QVERIFY(!stillOpen_);
@@ -400,7 +400,7 @@ class SettingsDialogTest : public QObject {
         auto store = MakeStore("u1", [](SettingsRecord& r) { r.kin[0] = 222; });
         const std::string userFile = UserKeyFile(Paths(), "u1");
         SettingsDialog dialog(store.get());
-        dialog.askCutOffChange = [] { return QMessageBox::No; };
+        desktop_.ask = [](const QString&, const QString&) { return QMessageBox::No; };
         QString shown;
         const QByteArray bytesBefore = FileBytes(userFile);
         QByteArray bytesAfterReading;
@@ -502,7 +502,7 @@ class SettingsDialogTest : public QObject {
             window.Session().TypeCell(5, kColClockIn, " 9:00");
             QVERIFY(window.SaveMonthShown());
             SettingsDialog* dialog = links->Settings();
-            dialog->askCutOffChange = [rebuild] { return rebuild ? QMessageBox::Yes : QMessageBox::No; };
+            desktop_.ask = [rebuild](const QString&, const QString&) { return rebuild ? QMessageBox::Yes : QMessageBox::No; };
             QTimer::singleShot(0, dialog, [&] {
                 // As the personal information dialog of the last page leaves them in memory.
                 store->record().privateNameDisp = true;
@@ -536,7 +536,7 @@ class SettingsDialogTest : public QObject {
         window.Session().TypeCell(1, kColMemo, "typed");
         desktop_.askSave = [] { return QMessageBox::Cancel; };
         SettingsDialog* dialog = links->Settings();
-        dialog->askCutOffChange = [] { return QMessageBox::Yes; };
+        desktop_.ask = [](const QString&, const QString&) { return QMessageBox::Yes; };
         QTimer::singleShot(0, dialog, [&] {
             Type(*dialog, "SimeDayMemo", "20");
             dialog->OkButtonClick();
