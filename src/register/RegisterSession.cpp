@@ -7,6 +7,7 @@
 #include "core/Cp932.h"
 #include "core/FolderLock.h"
 #include "register/DayEntry.h"
+#include "register/LeaveLedger.h"
 #include "register/PeriodSummary.h"
 #include "register/PeriodView.h"
 #include "rules/HolidayTable.h"
@@ -84,6 +85,15 @@ void RegisterSession::MarkHolidays() {
     MarkMonthHolidays(std::span<DayRecord>(month_.rows.data(), days), month_.year, month_.month,
                       context_.holidays, context_.holidaySettings, false);
     Changed(1, days);
+}
+
+bool RegisterSession::ReadLeaveBalance(const SettingsRecord& settings, std::string* balance,
+                                       std::string* error) const {
+    LeaveLedger ledger;
+    ledger.SetHalfDayValues(MorningLeaveDaysOf(settings), AfternoonLeaveDaysOf(settings));
+    if (!ledger.Load(LeaveFilePath(context_), error)) return false;
+    *balance = ledger.CurrentBalance();
+    return true;
 }
 
 void RegisterSession::Changed(int first, int last) {

@@ -54,6 +54,10 @@ class RegisterSession {
     // The holidays of the calendar into the blank marks and memos of the month's days.
     void MarkHolidays();
 
+    // The leave account's balance as its file holds it now (CP932). False and a message when the file
+    // cannot be read.
+    bool ReadLeaveBalance(const SettingsRecord& settings, std::string* balance, std::string* error) const;
+
     // The current user's month context (data folder, cut-off day, holidays), read again after the store
     // was attached or the settings or the user changed.
     bool ReadContext(const SettingsStore& store, std::string* error);

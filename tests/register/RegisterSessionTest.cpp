@@ -4,6 +4,7 @@
 
 #include "core/SettingsStore.h"
 #include "core/TempFolder.h"
+#include "core/TextForms.h"
 #include "core/DayGridLayout.h"
 #include "register/MonthStore.h"
 #include "register/RegisterSession.h"
@@ -244,6 +245,36 @@ TEST_F(RegisterSessionTest, TheMonthBeforeComesWithALoad) {
     ASSERT_TRUE(std::filesystem::create_directory(path));
     ASSERT_TRUE(session.Load(2024, 2, &error)) << error;
     EXPECT_EQ(session.PreviousMonth(), nullptr);
+}
+
+// Whoever shows the month is told of every day changed through the session, and of nothing else.
+TEST_F(RegisterSessionTest, TheWatcherIsToldOfEveryChangedDay) {
+    struct Watcher : MonthWatcher {
+        void DaysChanged(int first, int last) override { told.push_back({first, last}); }
+        std::vector<std::pair<int, int>> told;
+    } watcher;
+    session.Watch(&watcher);
+    ASSERT_TRUE(session.Load(2024, 5, &error)) << error;  // 3 … 6 May are holidays
+    EXPECT_TRUE(watcher.told.empty());
+
+    session.TypeCell(2, kColClockIn, " 9:00");
+    DayRecord day = session.Month().rows[6];
+    day.memo = "typed";
+    session.ChangeDay(7, day);
+    EXPECT_EQ(watcher.told, (std::vector<std::pair<int, int>>{{2, 2}, {7, 7}}));
+    EXPECT_EQ(session.Month().rows[1].clockIn, " 9:00");
+    EXPECT_EQ(session.Month().rows[6].memo, "typed");
+    EXPECT_TRUE(session.Month().IsModified());
+
+    // The holidays go into the blank marks and memos only, and the whole month is told.
+    session.TypeCell(3, kColKind, "  ");
+    session.TypeCell(3, kColMemo, "");
+    session.TypeCell(4, kColMemo, "x");
+    watcher.told.clear();
+    session.MarkHolidays();
+    EXPECT_EQ(watcher.told, (std::vector<std::pair<int, int>>{{1, 31}}));
+    EXPECT_FALSE(TrimBlanks(session.Month().rows[2].memo).empty());
+    EXPECT_EQ(session.Month().rows[3].memo, "x");
 }
 
 TEST_F(RegisterSessionTest, PeriodViewsInARowGoBackToTheMonthBeforeTheFirst) {

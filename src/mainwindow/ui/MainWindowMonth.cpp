@@ -247,13 +247,13 @@ void MainWindow::ShowBarFigures() {
 
 void MainWindow::ShowLeaveIndicator() {
     if (!store_ || !store_->record().yukyuMokuZanDisp) return;
-    LeaveLedger ledger;
+    std::string balance;
     std::string error;
-    if (!ReadLeaveLedgerOf(*store_, &ledger, &error)) {
+    if (!session_.ReadLeaveBalance(store_->record(), &balance, &error)) {
         ui_.yukyuPanel->clear();  // an unreadable account shows no figure rather than a wrong one
         return;
     }
-    const LeaveIndicator indicator = LeaveIndicatorOf(ledger.CurrentBalance(), store_->record().yukyuMokuZan);
+    const LeaveIndicator indicator = LeaveIndicatorOf(balance, store_->record().yukyuMokuZan);
     ui_.yukyuPanel->setText(FromCp932(indicator.text));
     PaintRed(ui_.yukyuPanel, QPalette::WindowText, indicator.red, palette());
 }
