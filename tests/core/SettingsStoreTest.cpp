@@ -191,86 +191,35 @@ TEST_F(SettingsStoreTest, MissingValuesTakeTheirDefaults) {
     EXPECT_EQ(r.saveInitialDir, "/home/me");
 }
 
-// Keys of the same kind and default are read into their own members: each gets a value of its own.
-TEST_F(SettingsStoreTest, EachKeyIsReadIntoItsOwnMember) {
-    const auto store = [&](const std::vector<std::pair<std::string, std::string>>& values) {
-        SettingsKey key;
-        ASSERT_TRUE(key.Open(UserKeyFile(Paths(), ""), nullptr));
-        key.Set("System", "SimeDay", "31");
-        for (const auto& [name, value] : values) key.Set("System", name, value);
-        ASSERT_TRUE(key.Save(nullptr));
-    };
-
-    const std::pair<const char*, bool SettingsRecord::*> flags[] = {
-        {"FlexTime", &SettingsRecord::flexTime},
-        {"CalcTimeAdjust", &SettingsRecord::calcTimeAdjust},
-        {"NoAutoInAdjust", &SettingsRecord::noAutoInAdjust},
-        {"DaikyuZanCalc", &SettingsRecord::daikyuZanCalc},
-        {"YuukyuKinmu", &SettingsRecord::yuukyuKinmu},
-        {"Hankyu05", &SettingsRecord::hankyu05},
-        {"MokuhyoTime", &SettingsRecord::mokuhyoTime},
-        {"PrintTime", &SettingsRecord::printTime},
-        {"PrintDate", &SettingsRecord::printDate},
-        {"PrintPage", &SettingsRecord::printPage},
-        {"PrintGary", &SettingsRecord::printGary},
-        {"PrintName", &SettingsRecord::printName},
-        {"YearPrintGraph", &SettingsRecord::yearPrintGraph},
-        {"CSVNameAdd", &SettingsRecord::csvNameAdd},
-        {"CSVPrivateInfoAdd", &SettingsRecord::csvPrivateInfoAdd},
-        {"CSVMonthAdd", &SettingsRecord::csvMonthAdd},
-        {"AutoSave", &SettingsRecord::autoSave},
-        {"AutoCalc", &SettingsRecord::autoCalc},
-    };
-    for (size_t on = 0; on < std::size(flags); ++on) {
-        std::vector<std::pair<std::string, std::string>> values;
-        for (size_t i = 0; i < std::size(flags); ++i)
-            values.emplace_back(flags[i].first, i == on ? "1" : "0");
-        store(values);
-        const SettingsRecord r = Loaded();
-        for (size_t i = 0; i < std::size(flags); ++i)
-            EXPECT_EQ(r.*flags[i].second, i == on) << flags[i].first;
+// Every key of the table has a member of its own: a value given to one key changes no other key.
+TEST_F(SettingsStoreTest, EachKeyHasAMemberOfItsOwn) {
+    SettingsRecord defaults;
+    for (const SettingKey& key : SettingKeys()) key.set(defaults, key.defaultText);
+    for (const SettingKey& key : SettingKeys()) {
+        std::string value;
+        switch (key.kind) {
+            case SettingKind::kFlag:
+                value = key.defaultText == "1" ? "0" : "1";
+                break;
+            case SettingKind::kInteger:
+                value = std::to_string(ParseIntDef(key.defaultText, 0) + 7);
+                break;
+            case SettingKind::kTimePair:
+                value = key.defaultText == "1:23,4:56" ? "2:34,5:43" : "1:23,4:56";
+                break;
+            case SettingKind::kText:
+            case SettingKind::kPassword:
+                value = "x" + key.name;
+                break;
+        }
+        SettingsRecord r = defaults;
+        key.set(r, value);
+        EXPECT_NE(key.get(r), key.get(defaults)) << key.name;
+        for (const SettingKey& other : SettingKeys()) {
+            if (&other == &key) continue;
+            EXPECT_EQ(other.get(r), other.get(defaults)) << key.name << " changed " << other.name;
+        }
     }
-
-    const std::pair<const char*, std::string SettingsRecord::*> texts[] = {
-        {"HanDayAM", &SettingsRecord::hanDayAM},
-        {"HanDayPM", &SettingsRecord::hanDayPM},
-        {"PageTopMargin", &SettingsRecord::pageTopMargin},
-        {"PageBottomMargin", &SettingsRecord::pageBottomMargin},
-        {"PageLeftMargin", &SettingsRecord::pageLeftMargin},
-        {"PageRightMargin", &SettingsRecord::pageRightMargin},
-        {"ZazeriTitle", &SettingsRecord::zazeriTitle},
-        {"YearTitle", &SettingsRecord::yearTitle},
-        {"YukyuTitle", &SettingsRecord::yukyuTitle},
-        {"NameTitle", &SettingsRecord::nameTitle},
-        {"YukyuMokuZan", &SettingsRecord::yukyuMokuZan},
-    };
-    const std::pair<const char*, int SettingsRecord::*> integers[] = {
-        {"ZazeriPrintMuki", &SettingsRecord::zazeriPrintMuki},
-        {"YearPrintMuki", &SettingsRecord::yearPrintMuki},
-        {"YukyuPrintMuki", &SettingsRecord::yukyuPrintMuki},
-        {"TitlePosition", &SettingsRecord::titlePosition},
-        {"NamePosition", &SettingsRecord::namePosition},
-        {"MonthPosition", &SettingsRecord::monthPosition},
-        {"PagePosition", &SettingsRecord::pagePosition},
-        {"DatePosition", &SettingsRecord::datePosition},
-        {"StartAdjustSelect", &SettingsRecord::startAdjustSelect},
-        {"StartTime2", &SettingsRecord::startTime2},
-        {"EndAdjustSelect", &SettingsRecord::endAdjustSelect},
-        {"EndTime2", &SettingsRecord::endTime2},
-        {"ZazeriAdjustSelect", &SettingsRecord::zazeriAdjustSelect},
-        {"ZazeriTime2", &SettingsRecord::zazeriTime2},
-    };
-    std::vector<std::pair<std::string, std::string>> values;
-    for (size_t i = 0; i < std::size(texts); ++i)
-        values.emplace_back(texts[i].first, "1." + std::to_string(i));
-    for (size_t i = 0; i < std::size(integers); ++i)
-        values.emplace_back(integers[i].first, std::to_string(i + 10));
-    store(values);
-    const SettingsRecord r = Loaded();
-    for (size_t i = 0; i < std::size(texts); ++i)
-        EXPECT_EQ(r.*texts[i].second, "1." + std::to_string(i)) << texts[i].first;
-    for (size_t i = 0; i < std::size(integers); ++i)
-        EXPECT_EQ(r.*integers[i].second, int(i + 10)) << integers[i].first;
 }
 
 // The holiday switches, as they are stored: an older key without one leaves that holiday on, as it always
