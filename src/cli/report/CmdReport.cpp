@@ -56,7 +56,7 @@ int ReportMonthly(const CliContext& context, const Args& args, const std::string
                                     return RecalculateMonth(shown.month, WorkRulesOf(settings),
                                                             PaySettingsOf(settings));
                                 }});
-    return WritePdf(context, form.Report(), pdf);
+    return WritePdf(context, form, pdf);
 }
 
 int ReportPeriod(const CliContext& context, const Args& args, const std::string& pdf) {
@@ -82,7 +82,7 @@ int ReportLeave(const CliContext& context, const Args& args, const std::string& 
 
     OffscreenApplication application;
     LeaveReport form(store.record(), ledger, [&] { ledger.Recalculate(); });
-    return WritePdf(context, form.Report(), pdf);
+    return WritePdf(context, form, pdf);
 }
 
 }  // namespace

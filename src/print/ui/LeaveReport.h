@@ -14,18 +14,16 @@ namespace zazeri {
 
 class SettingsStore;
 
-class LeaveReport {
+class LeaveReport : public ListReport {
   public:
     // recalculate sorts the ledger and brings its balances up to date (the leave window's 再計算); it runs
     // when the pages are generated.
     LeaveReport(const SettingsRecord& settings, const LeaveLedger& ledger, std::function<void()> recalculate);
 
-    ListReport& Report() { return report_; }
-
   private:
-    void Prepare();
+    void Prepare() override;
+    std::string RowLine(int row) const override;
 
-    ListReport report_;
     const LeaveLedger& ledger_;
     std::function<void()> recalculate_;
 };

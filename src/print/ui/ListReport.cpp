@@ -26,6 +26,7 @@ void SetTableBandDesign(ReportBand& band, ReportRgb colour) {
 
 ListReport::ListReport(const SettingsRecord& settings, bool withMonthLine)
     : settings_(settings),
+      engine_(*this),
       withMonthLine_(withMonthLine),
       titleLabel(engine_.pageHeader.AddLabel(0, kHeaderItemTop)),
       nameLabel(engine_.pageHeader.AddLabel(kTableLabelLeft, kNameDesignTop)),
@@ -42,21 +43,6 @@ ListReport::ListReport(const SettingsRecord& settings, bool withMonthLine)
     engine_.summary.height = kSummaryBandHeight;
     engine_.summary.frameTop = true;
     engine_.pageFooter.height = kPageFooterDesignHeight;
-
-    engine_.beforeGeneration = [this] {
-        row_ = 0;
-        if (prepare) prepare();
-        ApplyLayout();
-    };
-    engine_.startOfPage = [this](int page) { StartOfPage(page); };
-    engine_.afterColumnHeader = [this] { rowsOnPage_ = 0; };
-    engine_.fetchNextRow = [this] { return FetchNextRow(); };
-    engine_.beforeDetail = [this] { BeforeDetail(); };
-    engine_.afterDetail = [this] { AfterDetail(); };
-    engine_.preview = [this] {
-        ApplyOrientationSetting();
-        if (showPreview) showPreview();
-    };
 }
 
 QFont ListReport::ListFont() const {
@@ -190,6 +176,12 @@ void ListReport::ApplyPositions() {
     AlignReportLabel(dateLabel, dateLabel, reference, settings_.datePosition, band);
 }
 
+void ListReport::BeforeGeneration() {
+    row_ = 0;
+    Prepare();
+    ApplyLayout();
+}
+
 void ListReport::StartOfPage(int page) {
     const ReportEngine& e = engine_;
     std::vector<float> taken{e.margins.top,
@@ -207,8 +199,12 @@ void ListReport::StartOfPage(int page) {
 bool ListReport::FetchNextRow() {
     ++row_;
     if (row_ > rowCount_) return false;
-    rowLabel.SetCaption(FromCp932(rowLine ? rowLine(row_) : std::string()));
+    rowLabel.SetCaption(FromCp932(RowLine(row_)));
     return true;
+}
+
+void ListReport::AfterColumnHeader() {
+    rowsOnPage_ = 0;
 }
 
 void ListReport::ShadeRow(bool shaded) {
@@ -225,12 +221,13 @@ void ListReport::SetRowBackground(ReportRgb colour) {
     engine_.detail.colour = ReportColour(colour);
 }
 
+void ListReport::ShadeDetail(int /*row*/, int rowsOnPage) {
+    ShadeRow(settings_.printForm == kMidToneForm && rowsOnPage % 2 == 0);
+}
+
 void ListReport::BeforeDetail() {
     ++rowsOnPage_;
-    if (shadeRow)
-        shadeRow(row_, rowsOnPage_);
-    else
-        ShadeRow(settings_.printForm == kMidToneForm && rowsOnPage_ % 2 == 0);
+    ShadeDetail(row_, rowsOnPage_);
     engine_.detail.frameTop = true;
     engine_.detail.frameBottom = DetailBottomLineOn(rowsOnPage_, rowsPerPage_, row_, rowCount_);
 }

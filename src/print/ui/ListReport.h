@@ -5,11 +5,10 @@
 // the hidden "Page 9" sample that measures the page number. It applies the print layout settings as every
 // report does — fonts, band heights, print form, switches, the table-width rule, positions, orientation,
 // margins — and paginates the rows (page capacity, the closing line of a full page, "one row left stays on
-// the page"). A report gives its texts, its row count, its row lines and, when it shades rows otherwise than
-// every second one, its shading.
+// the page"). A report derives from it and gives its texts, its row count, its row lines and, when it shades
+// rows otherwise than every second one, its shading.
 
 #include <QDate>
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -32,7 +31,7 @@ inline constexpr double kSpacerBandHeight = 2.12;   // the gap under the monthly
 // line (white), or the spacer that closes the box with a line and leaves a gap.
 enum class TitleBandRole { kCaptions, kValues, kSpacer };
 
-class ListReport {
+class ListReport : public ReportEvents {
     // First, so that the label references below are bound to built bands.
     SettingsRecord settings_;
     ReportEngine engine_;
@@ -43,23 +42,12 @@ class ListReport {
     ListReport(const SettingsRecord& settings, bool withMonthLine);
     ListReport(const ListReport&) = delete;
     ListReport& operator=(const ListReport&) = delete;
+    virtual ~ListReport() = default;
 
     ReportEngine& Engine() { return engine_; }
     const SettingsRecord& Settings() const { return settings_; }
     // The list font of the settings, as the table prints in it.
     QFont ListFont() const;
-
-    // --- What the report gives ------------------------------------------------------------------------
-    // Its own first steps of generation (recalculating its data, then SetTexts and SetRowCount). Runs before
-    // the shared rules are applied.
-    std::function<void()> prepare;
-    // The line of row 1 … RowCount() in CP932.
-    std::function<std::string(int row)> rowLine;
-    // Shades the detail band of a row (row, rows on page so far including it) with ShadeRow or
-    // SetRowBackground. Without it, the mid-tone form shades every second row of a page.
-    std::function<void(int row, int rowsOnPage)> shadeRow;
-    // Shows the preview window; runs from the preview hook after the orientation is set.
-    std::function<void()> showPreview;
 
     // Texts in CP932, each exactly as the report prints it (leading blanks included).
     struct Texts {
@@ -112,6 +100,25 @@ class ListReport {
     void ApplyMarginSettings();
     bool WritePdf(const QString& path, QString* error);
 
+  protected:
+    // --- What the report gives ------------------------------------------------------------------------
+    // Its own first steps of generation (recalculating its data, then SetTexts and SetRowCount). Runs before
+    // the shared rules are applied.
+    virtual void Prepare() = 0;
+    // The line of row 1 … RowCount() in CP932.
+    virtual std::string RowLine(int row) const = 0;
+    // Shades the detail band of a row (row, rows on page so far including it) with ShadeRow or
+    // SetRowBackground. Unless a report says otherwise, the mid-tone form shades every second row of a page.
+    virtual void ShadeDetail(int row, int rowsOnPage);
+
+    // The engine's events: the shared pagination and shading of the rows.
+    void BeforeGeneration() override;
+    void StartOfPage(int page) override;
+    bool FetchNextRow() override;
+    void AfterColumnHeader() override;
+    void BeforeDetail() override;
+    void AfterDetail() override;
+
   private:
     struct TitleBand {
         ReportBand* band;
@@ -124,10 +131,6 @@ class ListReport {
     void ApplyPrintForm();
     void ApplyTableWidth();
     void ApplyPositions();
-    void StartOfPage(int page);
-    bool FetchNextRow();
-    void BeforeDetail();
-    void AfterDetail();
 
     std::vector<TitleBand> titleBands_;
     std::string columnHeader_;  // CP932, before the cut

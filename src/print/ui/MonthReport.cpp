@@ -15,37 +15,36 @@ ReportLabel* TableLabel(ListReport& report, TitleBandRole role) {
 }  // namespace
 
 MonthReport::MonthReport(const SettingsRecord& settings, Source source)
-    : report_(settings, true),
+    : ListReport(settings, true),
       source_(std::move(source)),
-      dayCaptionLabel_(TableLabel(report_, TitleBandRole::kCaptions)),
-      dayDataLabel_(TableLabel(report_, TitleBandRole::kValues)),
-      timeCaptionLabel_(TableLabel(report_, TitleBandRole::kCaptions)),
-      timeDataLabel_(TableLabel(report_, TitleBandRole::kValues)),
-      beyondSixtyCaptionBand_(&report_.AddTitleBand(TitleBandRole::kCaptions)),
-      beyondSixtyDataBand_(&report_.AddTitleBand(TitleBandRole::kValues)) {
+      dayCaptionLabel_(TableLabel(*this, TitleBandRole::kCaptions)),
+      dayDataLabel_(TableLabel(*this, TitleBandRole::kValues)),
+      timeCaptionLabel_(TableLabel(*this, TitleBandRole::kCaptions)),
+      timeDataLabel_(TableLabel(*this, TitleBandRole::kValues)),
+      beyondSixtyCaptionBand_(&AddTitleBand(TitleBandRole::kCaptions)),
+      beyondSixtyDataBand_(&AddTitleBand(TitleBandRole::kValues)) {
     beyondSixtyCaptionBand_->AddLabel(kTableLabelLeft, kTableLabelTop);
     beyondSixtyDataBand_->AddLabel(kTableLabelLeft, kTableLabelTop);
-    report_.AddTitleBand(TitleBandRole::kSpacer);
-    report_.orientationSetting = settings.zazeriPrintMuki;
-    report_.prepare = [this] { Prepare(); };
-    report_.rowLine = [this](int row) {
-        const SettingsRecord& s = report_.Settings();
-        return MonthlyDayLine(source_.record->rows[row - 1], s.printTime,
-                              MemoWidth(s.printMemo, report_.Cut()));
-    };
-    report_.shadeRow = [this](int row, int rowsOnPage) {
-        const SettingsRecord& s = report_.Settings();
-        report_.ShadeRow(
-            MonthlyRowShaded(s.printForm, s.printGary, rowsOnPage, source_.record->rows[row - 1].mark));
-    };
+    AddTitleBand(TitleBandRole::kSpacer);
+    orientationSetting = settings.zazeriPrintMuki;
+}
+
+std::string MonthReport::RowLine(int row) const {
+    const SettingsRecord& s = Settings();
+    return MonthlyDayLine(source_.record->rows[row - 1], s.printTime, MemoWidth(s.printMemo, Cut()));
+}
+
+void MonthReport::ShadeDetail(int row, int rowsOnPage) {
+    const SettingsRecord& s = Settings();
+    ShadeRow(MonthlyRowShaded(s.printForm, s.printGary, rowsOnPage, source_.record->rows[row - 1].mark));
 }
 
 void MonthReport::Prepare() {
     const MonthRecalculation recalculation = source_.recalculate();
-    const SettingsRecord& s = report_.Settings();
-    report_.SetTexts({s.zazeriTitle, s.nameTitle, MonthlyYearMonthText(source_.year, source_.month),
-                      MonthlyColumnHeader(s.printMemo), MonthlyJobTitle(source_.year, source_.month)});
-    report_.SetRowCount(source_.record->dayCount);
+    const SettingsRecord& s = Settings();
+    SetTexts({s.zazeriTitle, s.nameTitle, MonthlyYearMonthText(source_.year, source_.month),
+              MonthlyColumnHeader(s.printMemo), MonthlyJobTitle(source_.year, source_.month)});
+    SetRowCount(source_.record->dayCount);
     dayCaptionLabel_->SetCaption(FromCp932(MonthlyDayCountsCaption()));
     dayDataLabel_->SetCaption(FromCp932(MonthlyDayCountsLine(recalculation.totals, s.hankyu05)));
     timeCaptionLabel_->SetCaption(FromCp932(MonthlyTimeTotalsCaption()));
@@ -59,8 +58,7 @@ void MonthReport::Prepare() {
 
 void PreviewMonthlyReport(SettingsStore* store, QWidget* callingWindow, MonthReport::Source source,
                           std::function<void()> escAction) {
-    auto form = std::make_shared<MonthReport>(store->record(), std::move(source));
-    PreviewListReport(store, std::shared_ptr<ListReport>(form, &form->Report()), callingWindow,
+    PreviewListReport(store, std::make_shared<MonthReport>(store->record(), std::move(source)), callingWindow,
                       std::move(escAction));
 }
 

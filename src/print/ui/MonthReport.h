@@ -17,7 +17,7 @@ namespace zazeri {
 
 class SettingsStore;
 
-class MonthReport {
+class MonthReport : public ListReport {
   public:
     // What the report reads: the month in the year and month boxes, and the recalculation that brings its
     // cells and the pay window's totals up to date (run when the pages are generated).
@@ -25,12 +25,12 @@ class MonthReport {
 
     MonthReport(const SettingsRecord& settings, Source source);
 
-    ListReport& Report() { return report_; }
-
   private:
-    void Prepare();
+    void Prepare() override;
+    std::string RowLine(int row) const override;
+    // Holidays and company days shade as the print form and the grey switch say.
+    void ShadeDetail(int row, int rowsOnPage) override;
 
-    ListReport report_;
     Source source_;
     ReportLabel* dayCaptionLabel_;
     ReportLabel* dayDataLabel_;

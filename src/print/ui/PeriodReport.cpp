@@ -24,28 +24,30 @@ constexpr double kChartBottomSpace = 3.0;
 
 PeriodReport::PeriodReport(const SettingsRecord& settings, std::function<PeriodSummary()> calculate,
                            ChartOf chartOf)
-    : report_(settings, true), calculate_(std::move(calculate)), chartOf_(std::move(chartOf)) {
-    const SettingsRecord& s = report_.Settings();
+    : ListReport(settings, true), calculate_(std::move(calculate)), chartOf_(std::move(chartOf)) {
+    const SettingsRecord& s = Settings();
     options_ = {s.hankyu05, s.printTime};
-    report_.orientationSetting = s.yearPrintMuki;
+    orientationSetting = s.yearPrintMuki;
     // The name line keeps its place in the header when it is not printed; and as the table has no memo
     // column, a table wider than the paper is not shortened.
-    report_.nameHeightWhenHidden = true;
-    report_.cutWideTable = false;
-    report_.prepare = [this] { Prepare(); };
-    report_.rowLine = [this](int row) { return PeriodReportLine(summary_, row, options_); };
-    report_.shadeRow = [this](int row, int rowsOnPage) {
-        static constexpr ReportRgb kShades[] = {kReportWhite, kReportLightGrey, kReportSilver};
-        const PeriodRowShade shade =
-            PeriodReportRowShade(report_.PrintForm(), row, report_.RowCount(), rowsOnPage);
-        if (report_.PrintForm() == kMidToneForm || report_.PrintForm() == kRuledForm)
-            report_.SetRowBackground(kShades[static_cast<int>(shade)]);
-    };
+    nameHeightWhenHidden = true;
+    cutWideTable = false;
     // Without the switch the report has no band of its own: its pages stay exactly as they always were.
     if (s.yearPrintGraph && chartOf_) {
-        chartBand_ = &report_.Engine().AddTitleBand();
+        chartBand_ = &Engine().AddTitleBand();
         chartBand_->paint = [this](QPainter& painter, const QRectF& rect) { PaintChart(painter, rect); };
     }
+}
+
+std::string PeriodReport::RowLine(int row) const {
+    return PeriodReportLine(summary_, row, options_);
+}
+
+void PeriodReport::ShadeDetail(int row, int rowsOnPage) {
+    static constexpr ReportRgb kShades[] = {kReportWhite, kReportLightGrey, kReportSilver};
+    const PeriodRowShade shade = PeriodReportRowShade(PrintForm(), row, RowCount(), rowsOnPage);
+    if (PrintForm() == kMidToneForm || PrintForm() == kRuledForm)
+        SetRowBackground(kShades[static_cast<int>(shade)]);
 }
 
 QRectF PeriodReport::ChartArea(const QRectF& rect) const {
@@ -58,17 +60,17 @@ void PeriodReport::PaintChart(QPainter& painter, const QRectF& rect) const {
     const QRectF area = ChartArea(rect);
     const QString summary = chart_.limits ? FromCp932(chart_.limits->summary) : QString();
     if (summary.isEmpty()) {
-        PaintPeriodChart(painter, area, chart_, report_.ListFont());
+        PaintPeriodChart(painter, area, chart_, ListFont());
         return;
     }
     // The agreement year's summary in the lines under the chart, as the period window shows it there.
     const QStringList lines = summary.split('\n');
-    const QFontMetricsF metrics(report_.ListFont(), painter.device());
+    const QFontMetricsF metrics(ListFont(), painter.device());
     const double line = metrics.height() * 1.2;
     const double top = area.bottom() - line * lines.size();
-    PaintPeriodChart(painter, area.adjusted(0, 0, 0, -line * lines.size()), chart_, report_.ListFont());
+    PaintPeriodChart(painter, area.adjusted(0, 0, 0, -line * lines.size()), chart_, ListFont());
     painter.save();
-    painter.setFont(report_.ListFont());
+    painter.setFont(ListFont());
     painter.setPen(Qt::black);
     for (int i = 0; i < lines.size(); ++i)
         painter.drawText(QRectF(area.left(), top + i * line, area.width(), line),
@@ -80,13 +82,13 @@ void PeriodReport::PaintChart(QPainter& painter, const QRectF& rect) const {
 void PeriodReport::Prepare() {
     static const std::string kNameIndent = "   ";
     summary_ = calculate_();
-    const SettingsRecord& s = report_.Settings();
-    report_.SetTexts({s.yearTitle, kNameIndent + s.nameTitle, PeriodReportPeriodText(summary_.period),
-                      PeriodReportColumnHeader(), PeriodReportJobTitle(summary_.period)});
-    report_.SetRowCount(static_cast<int>(summary_.rows.size()));
+    const SettingsRecord& s = Settings();
+    SetTexts({s.yearTitle, kNameIndent + s.nameTitle, PeriodReportPeriodText(summary_.period),
+              PeriodReportColumnHeader(), PeriodReportJobTitle(summary_.period)});
+    SetRowCount(static_cast<int>(summary_.rows.size()));
     if (chartBand_) {
         chart_ = chartOf_(summary_);
-        const ReportEngine& e = report_.Engine();
+        const ReportEngine& e = Engine();
         chartBand_->height =
             std::min(kChartHeight, kChartShareOfPage * (e.PageLength() - e.margins.top - e.margins.bottom));
     }
@@ -100,10 +102,10 @@ PeriodReport::ChartOf PeriodChartSource(const SettingsStore& store) {
 
 void PreviewPeriodReport(SettingsStore* store, QWidget* callingWindow,
                          std::function<PeriodSummary()> calculate, std::function<void()> escAction) {
-    auto form =
-        std::make_shared<PeriodReport>(store->record(), std::move(calculate), PeriodChartSource(*store));
-    PreviewListReport(store, std::shared_ptr<ListReport>(form, &form->Report()), callingWindow,
-                      std::move(escAction));
+    PreviewListReport(
+        store,
+        std::make_shared<PeriodReport>(store->record(), std::move(calculate), PeriodChartSource(*store)),
+        callingWindow, std::move(escAction));
 }
 
 bool WritePeriodReportPdf(const SettingsStore& store, const Period& period, const QString& path,
@@ -111,7 +113,7 @@ bool WritePeriodReportPdf(const SettingsStore& store, const Period& period, cons
     const PeriodSource source = PeriodSourceOf(store);
     PeriodReport form(
         store.record(), [&] { return BuildPeriodSummary(source, period); }, PeriodChartSource(store));
-    return form.Report().WritePdf(path, error);
+    return form.WritePdf(path, error);
 }
 
 }  // namespace zazeri

@@ -19,7 +19,7 @@ namespace zazeri {
 
 class SettingsStore;
 
-class PeriodReport {
+class PeriodReport : public ListReport {
   public:
     using ChartOf = std::function<PeriodChart(const PeriodSummary&)>;
 
@@ -28,7 +28,6 @@ class PeriodReport {
     PeriodReport(const SettingsRecord& settings, std::function<PeriodSummary()> calculate,
                  ChartOf chartOf = {});
 
-    ListReport& Report() { return report_; }
     const PeriodSummary& Summary() const { return summary_; }
     // The chart's band on the first page, or nullptr when the report prints none; the chart of the last
     // generation, and where it goes in the band's rectangle on the paint device.
@@ -37,10 +36,12 @@ class PeriodReport {
     QRectF ChartArea(const QRectF& bandDeviceRect) const;
 
   private:
-    void Prepare();
+    void Prepare() override;
+    std::string RowLine(int row) const override;
+    // The total, average, maximum and minimum rows shade as the print form has them.
+    void ShadeDetail(int row, int rowsOnPage) override;
     void PaintChart(QPainter& painter, const QRectF& deviceRect) const;
 
-    ListReport report_;
     std::function<PeriodSummary()> calculate_;
     ChartOf chartOf_;
     PeriodSummary summary_;

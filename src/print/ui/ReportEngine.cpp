@@ -108,7 +108,7 @@ void AlignReportLabel(ReportLabel& label, const ReportLabel& measuring, const Re
     }
 }
 
-ReportEngine::ReportEngine() {
+ReportEngine::ReportEngine(ReportEvents& events) : events_(events) {
     // The stored face names ("ＭＳ ゴシック") print in the IPA fonts.
     InstallFontSubstitutes();
 }
@@ -132,17 +132,13 @@ double ReportEngine::BandWidth() const {
     return PageWidth() - margins.left - margins.right;
 }
 
-void ReportEngine::Preview() {
-    if (preview) preview();
-}
-
 bool ReportEngine::Generate() {
     pages_.clear();
     forceNewPage_ = false;
     fits_ = true;
-    if (beforeGeneration) beforeGeneration();
+    events_.BeforeGeneration();
     StartPage();
-    while (fetchNextRow && fetchNextRow()) {
+    while (events_.FetchNextRow()) {
         if (forceNewPage_) {
             NewPage();
         } else if (!Fits(detail) && bandBelowHeaders_) {
@@ -151,9 +147,9 @@ bool ReportEngine::Generate() {
             CloseTable();
             NewPage();
         }
-        if (beforeDetail) beforeDetail();
+        events_.BeforeDetail();
         Print(detail);
-        if (afterDetail) afterDetail();
+        events_.AfterDetail();
     }
     // The summary band closes the table with its top line: it stays on the page while that line does.
     if (forceNewPage_ || (cursor_ > FooterTop() + kLengthSlack && bandBelowHeaders_)) NewPage();
@@ -167,13 +163,13 @@ void ReportEngine::StartPage() {
     cursor_ = margins.top;
     bandBelowHeaders_ = false;
     forceNewPage_ = false;
-    if (startOfPage) startOfPage(CurrentPage());
+    events_.StartOfPage(CurrentPage());
     Print(pageHeader);
     if (CurrentPage() == 1)
         for (const auto& band : titleBands_)
             if (band->printed) Print(*band);
     Print(columnHeader);
-    if (afterColumnHeader) afterColumnHeader();
+    events_.AfterColumnHeader();
 }
 
 void ReportEngine::EndPage() {

@@ -4,7 +4,7 @@
 // row and a page footer. Bands have a height, a background colour and four frame lines; their labels size
 // themselves to their text in their font. The report steers the run through its events, exactly as a
 // banded report designer's events would: before generation, at the start of every page, to fetch the next
-// row, before and after each detail band, after the column header; it may force a new page.
+// row, before and after each detail band, after the column header (ReportEvents); it may force a new page.
 //
 // Generation lays the pages out first (Generate) and paints them afterwards (Render), so the same pages go to
 // the preview, a printer or a PDF, and tests can read the laid-out pages without any paint device.
@@ -105,9 +105,29 @@ struct ReportPage {
     std::vector<PlacedBand> bands;
 };
 
+// What the report does at the engine's events. The engine calls these while it generates the pages.
+class ReportEvents {
+  public:
+    // Before the first page is laid out.
+    virtual void BeforeGeneration() = 0;
+    // A new page starts (1 for the first), before its page header.
+    virtual void StartOfPage(int page) = 0;
+    // Whether there is another row; the detail band then prints once for it.
+    virtual bool FetchNextRow() = 0;
+    // The column header of a page is placed.
+    virtual void AfterColumnHeader() = 0;
+    // Before and after a row's detail band is placed.
+    virtual void BeforeDetail() = 0;
+    virtual void AfterDetail() = 0;
+
+  protected:
+    ~ReportEvents() = default;
+};
+
 class ReportEngine {
   public:
-    ReportEngine();
+    // The events must outlive the engine.
+    explicit ReportEngine(ReportEvents& events);
     ReportEngine(const ReportEngine&) = delete;
     ReportEngine& operator=(const ReportEngine&) = delete;
 
@@ -130,21 +150,8 @@ class ReportEngine {
     double PageLength() const;  // millimetres down the paper as oriented
     double BandWidth() const;   // page width less the left and right margins
 
-    // The events. fetchNextRow answers whether there is another row; without it the report has no rows.
-    std::function<void()> beforeGeneration;
-    std::function<void(int page)> startOfPage;
-    std::function<bool()> fetchNextRow;
-    std::function<void()> afterColumnHeader;
-    std::function<void()> beforeDetail;
-    std::function<void()> afterDetail;
-    // The preview hook: runs when the report's preview is started, before any page is generated.
-    std::function<void()> preview;
-
     // Called from an event: the next band starts on a new page.
     void ForceNewPage() { forceNewPage_ = true; }
-
-    // Runs the preview hook (the preview window then generates the pages into its own printer).
-    void Preview();
 
     // Lays out every page, running the events. Returns false when the paper is too small for the report: a
     // band that does not fit even on an empty page (it is laid out regardless, cut at the page's end).
@@ -172,6 +179,7 @@ class ReportEngine {
     bool Fits(const ReportBand& band) const;
     double FooterTop() const;
 
+    ReportEvents& events_;
     std::vector<std::unique_ptr<ReportBand>> titleBands_;
     std::vector<ReportPage> pages_;
     double cursor_ = 0;              // where the next band goes, millimetres from the paper's top

@@ -111,10 +111,9 @@ void ReportPreview::BuildLayout() {
     connect(nextPageButton_, &QPushButton::clicked, this, &ReportPreview::NextPageButtonClick);
 }
 
-void ReportPreview::SetReport(ReportEngine* report, QWidget* callingWindow, std::function<void()> release) {
-    report_ = report;
+void ReportPreview::SetReport(std::shared_ptr<ReportEngine> report, QWidget* callingWindow) {
+    report_ = std::move(report);
     callingWindow_ = callingWindow;
-    release_ = std::move(release);
     pageTotal_ = 0;
 }
 
@@ -220,10 +219,8 @@ void ReportPreview::closeEvent(QCloseEvent* event) {
     SaveWindowPlacement(this, *store_, "TPreviewForm", store_->startupCopies().windowSize);
     if (callingWindow_) callingWindow_->setEnabled(true);
     callingWindow_ = nullptr;
-    report_ = nullptr;
     // The caller's report goes with the preview.
-    if (auto release = std::move(release_)) release();
-    release_ = nullptr;
+    report_.reset();
     QDialog::closeEvent(event);
 }
 
@@ -249,13 +246,12 @@ void PreviewListReport(SettingsStore* store, std::shared_ptr<ListReport> report,
     // The window is made once; each report brings its own Esc action.
     QObject::disconnect(window, &ReportPreview::escapePressed, nullptr, nullptr);
     if (escAction) QObject::connect(window, &ReportPreview::escapePressed, window, std::move(escAction));
-    window->SetReport(&report->Engine(), callingWindow, [report]() mutable { report.reset(); });
-    report->showPreview = [window] {
-        window->show();
-        window->raise();
-        window->activateWindow();
-    };
-    report->Engine().Preview();
+    report->ApplyOrientationSetting();
+    ReportEngine& engine = report->Engine();
+    window->SetReport(std::shared_ptr<ReportEngine>(std::move(report), &engine), callingWindow);
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 void ShowPrinterError(QWidget* parent) {

@@ -32,10 +32,8 @@ class ReportPreview : public EntryDialog {
     explicit ReportPreview(SettingsStore* store, QWidget* parent = nullptr);
     ~ReportPreview() override;
 
-    // The report to show and the window that asked for it; release runs when this window closes (the caller
-    // discards its report there). The report's preview hook then shows this window.
-    void SetReport(ReportEngine* report, QWidget* callingWindow, std::function<void()> release);
-
+    // The report to show and the window that asked for it. The window holds the report until it closes.
+    void SetReport(std::shared_ptr<ReportEngine> report, QWidget* callingWindow);
 
     // 前ﾍﾟｰｼﾞ / 次ﾍﾟｰｼﾞ
     void PrePageButtonClick();
@@ -70,9 +68,8 @@ class ReportPreview : public EntryDialog {
 
     SettingsStore* store_;
     QPrinter printer_;
-    ReportEngine* report_ = nullptr;
+    std::shared_ptr<ReportEngine> report_;
     QPointer<QWidget> callingWindow_;
-    std::function<void()> release_;
     int pageTotal_ = 0;
     QPrintPreviewWidget* preview_ = nullptr;
     QComboBox* zoomBox_ = nullptr;
@@ -86,8 +83,9 @@ class ReportPreview : public EntryDialog {
 // The run's preview window, created on first use and kept until the program ends.
 ReportPreview* PreviewWindow(SettingsStore* store);
 
-// Starts the preview of a list report in the run's preview window, callingWindow taking no input meanwhile;
-// owner holds the report and is released when the preview closes. A printer error gives the "ﾌﾟﾘﾝﾀｴﾗｰ" box.
+// Shows a list report, turned to its orientation setting, in the run's preview window, callingWindow taking
+// no input meanwhile; the report is released when the preview closes. A printer error gives the
+// "ﾌﾟﾘﾝﾀｴﾗｰ" box.
 void PreviewListReport(SettingsStore* store, std::shared_ptr<ListReport> report, QWidget* callingWindow,
                        std::function<void()> escAction);
 

@@ -30,7 +30,7 @@ class LeaveReportTest : public QObject {
 
     void entriesSortedAndNumberedAfterTheRecalculation() {
         LeaveReport form(settings_, ledger_, [this] { ledger_.Recalculate(); });
-        ReportEngine& engine = form.Report().Engine();
+        ReportEngine& engine = form.Engine();
         QVERIFY(engine.Generate());
         QCOMPARE(engine.PageCount(), 1);
         QStringList rows;
@@ -44,13 +44,13 @@ class LeaveReportTest : public QObject {
     void hiddenNameLineTakesNoRoom() {
         settings_.printName = false;
         LeaveReport hidden(settings_, ledger_, [] {});
-        QVERIFY(hidden.Report().Engine().Generate());
+        QVERIFY(hidden.Engine().Generate());
         settings_.printName = true;
         settings_.namePosition = 1;  // centred: no leading blanks from the column header
         LeaveReport shown(settings_, ledger_, [] {});
-        QVERIFY(shown.Report().Engine().Generate());
-        const ListReport& report = shown.Report();
-        QCOMPARE(shown.Report().Engine().pageHeader.height - hidden.Report().Engine().pageHeader.height,
+        QVERIFY(shown.Engine().Generate());
+        const ListReport& report = shown;
+        QCOMPARE(shown.Engine().pageHeader.height - hidden.Engine().pageHeader.height,
                  report.nameLabel.Height());
         QCOMPARE(report.nameLabel.Caption(), "  " + FromCp932(settings_.nameTitle));
     }
@@ -60,11 +60,11 @@ class LeaveReportTest : public QObject {
         ledger_.Slot(1).memo =
             Cp932Literal("ああああああああああああああああああああああああああああああ");  // 60 bytes
         LeaveReport form(settings_, ledger_, [this] { ledger_.Recalculate(); });
-        ReportEngine& engine = form.Report().Engine();
+        ReportEngine& engine = form.Engine();
         QVERIFY(engine.Generate());
-        const int cut = form.Report().Cut();
+        const int cut = form.Cut();
         QVERIFY(cut > 0);
-        const std::string header = ToCp932(form.Report().columnHeaderLabel.Caption());
+        const std::string header = ToCp932(form.columnHeaderLabel.Caption());
         QCOMPARE(int(header.size()), 104 - cut);
         for (const PlacedBand& band : engine.Pages()[0].bands)
             if (band.band == &engine.detail) QCOMPARE(ToCp932(band.labels[0].text).size(), header.size());

@@ -52,16 +52,16 @@ class MonthReportTest : public QObject {
     // them; a page 1 without them holds as many rows as before.
     void hoursBeyondSixtyPrintOnlyWhenThereAreAny() {
         auto plain = Form();
-        QVERIFY(plain->Report().Engine().Generate());
-        const int plainRowsPerPage = plain->Report().RowsPerPage();
-        QCOMPARE(TitleBandsOn(plain->Report().Engine(), plain->Report().Engine().Pages()[0]), 5);
+        QVERIFY(plain->Engine().Generate());
+        const int plainRowsPerPage = plain->RowsPerPage();
+        QCOMPARE(TitleBandsOn(plain->Engine(), plain->Engine().Pages()[0]), 5);
 
         recalculation_.totals.overtimeBeyond60 = {90, 0, 0};
         auto beyond = Form();
-        ReportEngine& engine = beyond->Report().Engine();
+        ReportEngine& engine = beyond->Engine();
         QVERIFY(engine.Generate());
         QCOMPARE(TitleBandsOn(engine, engine.Pages()[0]), 7);
-        QCOMPARE(beyond->Report().RowsPerPage(), plainRowsPerPage - 2);
+        QCOMPARE(beyond->RowsPerPage(), plainRowsPerPage - 2);
         QStringList texts;
         for (const PlacedBand& band : engine.Pages()[0].bands)
             for (const PlacedLabel& label : band.labels) texts << label.text;
@@ -73,8 +73,8 @@ class MonthReportTest : public QObject {
         settings_.fonts[3].size = 16;  // a large list font on landscape paper: fewer rows on a page
         settings_.zazeriPrintMuki = 1;
         auto form = Form();
-        form->Report().ApplyOrientationSetting();
-        ReportEngine& engine = form->Report().Engine();
+        form->ApplyOrientationSetting();
+        ReportEngine& engine = form->Engine();
         QVERIFY(engine.Generate());
         QCOMPARE(recalculations_, 1);
         QVERIFY(engine.PageCount() >= 3);
@@ -98,24 +98,24 @@ class MonthReportTest : public QObject {
     void landscapeHoldsFewerRows() {
         settings_.zazeriPrintMuki = 1;
         auto form = Form();
-        form->Report().ApplyOrientationSetting();
-        ReportEngine& engine = form->Report().Engine();
+        form->ApplyOrientationSetting();
+        ReportEngine& engine = form->Engine();
         QVERIFY(engine.Generate());
         QCOMPARE(engine.PageCount(), 2);
         QVERIFY(engine.PageWidth() > engine.PageLength());
 
         settings_.zazeriPrintMuki = 0;
         auto portrait = Form();
-        portrait->Report().ApplyOrientationSetting();
-        QVERIFY(portrait->Report().Engine().Generate());
-        QCOMPARE(portrait->Report().Engine().PageCount(), 1);
+        portrait->ApplyOrientationSetting();
+        QVERIFY(portrait->Engine().Generate());
+        QCOMPARE(portrait->Engine().PageCount(), 1);
     }
 
     void oneDayLeftStaysOnThePage() {
         // Room for 30 rows and most of another on the first page: the 31st day stays on it (its line is
         // printed in the room the summary line was counted with, which then goes to the next page).
         auto thirty = FormWithFirstPageRows(30.0);
-        ReportEngine& engine = thirty->Report().Engine();
+        ReportEngine& engine = thirty->Engine();
         QVERIFY(engine.Generate());
         const auto rows = Rows(engine, engine.Pages()[0]);
         QCOMPARE(int(rows.size()), 31);
@@ -123,7 +123,7 @@ class MonthReportTest : public QObject {
 
         // Room for 29 rows: two days are left, and they go to the next page.
         auto twentyNine = FormWithFirstPageRows(29.0);
-        ReportEngine& next = twentyNine->Report().Engine();
+        ReportEngine& next = twentyNine->Engine();
         QVERIFY(next.Generate());
         QCOMPARE(next.PageCount(), 2);
         QVERIFY(Rows(next, next.Pages()[0]).back()->frameBottom);
@@ -134,8 +134,8 @@ class MonthReportTest : public QObject {
         settings_.printGary = true;
         settings_.printForm = 0;
         auto midTone = Form();
-        QVERIFY(midTone->Report().Engine().Generate());
-        auto rows = Rows(midTone->Report().Engine(), midTone->Report().Engine().Pages()[0]);
+        QVERIFY(midTone->Engine().Generate());
+        auto rows = Rows(midTone->Engine(), midTone->Engine().Pages()[0]);
         QCOMPARE(rows[3]->colour, QColor(224, 224, 224));
         QCOMPARE(rows[4]->colour, QColor(224, 224, 224));
         QCOMPARE(rows[5]->colour, QColor(Qt::white));
@@ -143,8 +143,8 @@ class MonthReportTest : public QObject {
 
         settings_.printForm = 1;
         auto ruled = Form();
-        QVERIFY(ruled->Report().Engine().Generate());
-        rows = Rows(ruled->Report().Engine(), ruled->Report().Engine().Pages()[0]);
+        QVERIFY(ruled->Engine().Generate());
+        rows = Rows(ruled->Engine(), ruled->Engine().Pages()[0]);
         QCOMPARE(rows[3]->colour, QColor(Qt::white));
         QCOMPARE(rows[3]->labels[0].colour, QColor(128, 128, 128));
         QCOMPARE(rows[5]->labels[0].colour, QColor(Qt::black));
@@ -154,12 +154,12 @@ class MonthReportTest : public QObject {
     void texts() {
         settings_.zazeriTitle = Cp932Literal("月報");
         auto form = Form();
-        ReportEngine& engine = form->Report().Engine();
+        ReportEngine& engine = form->Engine();
         QVERIFY(engine.Generate());
         QCOMPARE(engine.jobTitle, QString("2024年 5月分 残業一覧"));
-        QCOMPARE(form->Report().titleLabel.Caption(), QString("月報"));
-        QCOMPARE(form->Report().monthLabel->Caption(), QString("2024年 5月分"));
-        QVERIFY(form->Report().rowLabel.Caption().startsWith("  5/31  金"));
+        QCOMPARE(form->titleLabel.Caption(), QString("月報"));
+        QCOMPARE(form->monthLabel->Caption(), QString("2024年 5月分"));
+        QVERIFY(form->rowLabel.Caption().startsWith("  5/31  金"));
     }
 
   private:
@@ -167,7 +167,7 @@ class MonthReportTest : public QObject {
     // more: the bottom margin takes the rest.
     std::unique_ptr<MonthReport> FormWithFirstPageRows(double rows) {
         auto form = Form();
-        ReportEngine& e = form->Report().Engine();
+        ReportEngine& e = form->Engine();
         if (!e.Generate()) return form;
         double available = e.PageLength() - e.margins.top - e.margins.bottom - e.pageHeader.height -
                            e.columnHeader.height - e.summary.height - e.pageFooter.height;

@@ -46,9 +46,9 @@ class PeriodReportTest : public QObject {
     std::unique_ptr<PeriodReport> Form(YearMonth start, YearMonth end) {
         auto form = std::make_unique<PeriodReport>(
             store_->record(), [=, this] { return Summary(start, end); }, PeriodChartSource(*store_));
-        form->Report().generationDate = QDate(2024, 5, 1);
-        form->Report().ApplyOrientationSetting();
-        form->Report().ApplyMarginSettings();
+        form->generationDate = QDate(2024, 5, 1);
+        form->ApplyOrientationSetting();
+        form->ApplyMarginSettings();
         return form;
     }
 
@@ -78,7 +78,7 @@ class PeriodReportTest : public QObject {
         r.zazeriTitle = Cp932Literal("月の残業");
         r.printName = true;
         auto form = Form({2023, 4}, {2024, 3});
-        ReportEngine& engine = form->Report().Engine();
+        ReportEngine& engine = form->Engine();
         QVERIFY(engine.Generate());
         QCOMPARE(engine.PageCount(), 1);
         const ReportPage& page = engine.Pages()[0];
@@ -113,7 +113,7 @@ class PeriodReportTest : public QObject {
     void theRuledFormPrintsWhiteRowsWithSideLines() {
         store_->record().printForm = 1;
         auto form = Form({2023, 4}, {2024, 3});
-        ReportEngine& engine = form->Report().Engine();
+        ReportEngine& engine = form->Engine();
         QVERIFY(engine.Generate());
         for (const PlacedBand* row : Bands(engine.Pages()[0], engine.detail)) {
             QCOMPARE(row->colour, QColor(255, 255, 255));
@@ -124,7 +124,7 @@ class PeriodReportTest : public QObject {
 
     void longPeriodsContinueUnderARepeatedHeaderAndLandscapeHoldsFewer() {
         auto portrait = Form({2020, 1}, {2024, 12});  // 60 months and 4 summary rows
-        ReportEngine& engine = portrait->Report().Engine();
+        ReportEngine& engine = portrait->Engine();
         QVERIFY(engine.Generate());
         QCOMPARE(engine.PageCount(), 2);
         const int firstPage = int(Bands(engine.Pages()[0], engine.detail).size());
@@ -134,7 +134,7 @@ class PeriodReportTest : public QObject {
 
         store_->record().yearPrintMuki = 1;
         auto landscape = Form({2020, 1}, {2024, 12});
-        ReportEngine& wide = landscape->Report().Engine();
+        ReportEngine& wide = landscape->Engine();
         QCOMPARE(wide.orientation, QPageLayout::Landscape);
         QVERIFY(wide.Generate());
         QVERIFY(int(Bands(wide.Pages()[0], wide.detail).size()) < firstPage);
@@ -144,9 +144,9 @@ class PeriodReportTest : public QObject {
     void theTableIsNeverCut() {
         store_->record().fonts[3].size = 14;  // the list font: the table is wider than portrait A4
         auto form = Form({2023, 4}, {2023, 4});
-        ReportEngine& engine = form->Report().Engine();
+        ReportEngine& engine = form->Engine();
         QVERIFY(engine.Generate());
-        QCOMPARE(form->Report().Cut(), 0);
+        QCOMPARE(form->Cut(), 0);
         QCOMPARE(Texts(*Bands(engine.Pages()[0], engine.columnHeader).at(0)),
                  QStringList{FromCp932(PeriodReportColumnHeader())});
     }
@@ -155,17 +155,16 @@ class PeriodReportTest : public QObject {
     // move down and on, none is lost, and nothing overlaps or runs into the footer.
     void theChartPrintsAboveTheTableOfTheFirstPageOnly() {
         auto plain = Form({2020, 1}, {2024, 12});
-        QVERIFY(plain->Report().Engine().Generate());
+        QVERIFY(plain->Engine().Generate());
         QVERIFY(!plain->ChartBand());
-        const int plainFirstPage =
-            int(Bands(plain->Report().Engine().Pages()[0], plain->Report().Engine().detail).size());
+        const int plainFirstPage = int(Bands(plain->Engine().Pages()[0], plain->Engine().detail).size());
 
         store_->record().yearPrintGraph = true;
         store_->record().mokuhyoTime = true;
         for (const int orientation : {0, 1}) {
             store_->record().yearPrintMuki = orientation;
             auto form = Form({2020, 1}, {2024, 12});
-            ReportEngine& engine = form->Report().Engine();
+            ReportEngine& engine = form->Engine();
             QVERIFY(engine.Generate());
             QVERIFY(form->ChartBand());
             QVERIFY(form->ChartBand()->height >= 40);
@@ -201,20 +200,20 @@ class PeriodReportTest : public QObject {
         for (const int target : {188000, 150000}) {  // the files' estimates are 188,000 yen each
             store_->record().kin[5] = target;
             auto form = Form({2023, 4}, {2024, 3});
-            QVERIFY(form->Report().Engine().Generate());
+            QVERIFY(form->Engine().Generate());
             const PeriodChart& chart = form->Chart();
             QCOMPARE(chart.targetTakeHome, std::optional<std::int64_t>(target));
             for (const PeriodChartMonth& m : chart.months)
                 if (m.takeHome) QVERIFY(*m.takeHome >= target);
 
-            const PlacedBand* band = Bands(form->Report().Engine().Pages()[0], *form->ChartBand()).at(0);
+            const PlacedBand* band = Bands(form->Engine().Pages()[0], *form->ChartBand()).at(0);
             const double dotsPerMm = 600 / 25.4;
             QImage paper(int(band->rect.width() * dotsPerMm) + 1, int(band->rect.height() * dotsPerMm) + 1,
                          QImage::Format_RGB32);
             paper.setDotsPerMeterX(int(dotsPerMm * 1000));
             paper.setDotsPerMeterY(int(dotsPerMm * 1000));
             const QRectF rect(0, 0, band->rect.width() * dotsPerMm, band->rect.height() * dotsPerMm);
-            const QFont font = form->Report().ListFont();
+            const QFont font = form->ListFont();
             const PeriodChartLayout layout(chart, form->ChartArea(rect), font, &paper);
             QVERIFY(layout.YenScale().has_value());
             QVERIFY(layout.YenScale()->first < target);
@@ -225,11 +224,10 @@ class PeriodReportTest : public QObject {
         }
 
         auto empty = Form({2030, 4}, {2031, 3});
-        QVERIFY(empty->Report().Engine().Generate());
+        QVERIFY(empty->Engine().Generate());
         QVERIFY(!empty->Chart().HasData());
         QImage screen(10, 10, QImage::Format_RGB32);
-        const PeriodChartLayout layout(empty->Chart(), QRectF(0, 0, 600, 200), empty->Report().ListFont(),
-                                       &screen);
+        const PeriodChartLayout layout(empty->Chart(), QRectF(0, 0, 600, 200), empty->ListFont(), &screen);
         QVERIFY(!layout.HoursScale().has_value());
         QVERIFY(!layout.YenScale().has_value());
     }
@@ -240,7 +238,7 @@ class PeriodReportTest : public QObject {
         store_->record().yearPrintGraph = true;
         testing::WriteLimitMonth(dir_->path().toStdString(), {{2023, 6}, 50 * 60, 0});
         const auto limitPixels = [this](PeriodReport& form) {
-            const PlacedBand* band = Bands(form.Report().Engine().Pages()[0], *form.ChartBand()).at(0);
+            const PlacedBand* band = Bands(form.Engine().Pages()[0], *form.ChartBand()).at(0);
             const double dotsPerMm = 300 / 25.4;
             QImage paper(int(band->rect.width() * dotsPerMm) + 1, int(band->rect.height() * dotsPerMm) + 1,
                          QImage::Format_RGB32);
@@ -259,7 +257,7 @@ class PeriodReportTest : public QObject {
         for (const bool on : {true, false}) {
             store_->record().kyoteiCheck = on;
             auto form = Form({2023, 4}, {2024, 3});
-            QVERIFY(form->Report().Engine().Generate());
+            QVERIFY(form->Engine().Generate());
             const PeriodChart& chart = form->Chart();
             QCOMPARE(chart.limits.has_value(), on);
             QCOMPARE(limitPixels(*form) > 0, on);

@@ -15,20 +15,37 @@ using namespace zazeri;
 namespace {
 
 // A report of rowCount numbered rows under a 40-byte column header.
-struct NumberedReport {
+struct NumberedReport : ListReport {
     explicit NumberedReport(const SettingsRecord& settings, int rowCount, bool withMonthLine = true)
-        : report(settings, withMonthLine) {
-        report.generationDate = QDate(2024, 5, 1);
-        report.ApplyMarginSettings();
-        report.prepare = [this, rowCount] {
-            report.SetTexts({Cp932Literal("残業時間一覧表"), Cp932Literal("所属：総務課"),
-                             Cp932Literal("2024年 5月分"), header, "job"});
-            report.SetRowCount(rowCount);
-        };
-        report.rowLine = [](int row) { return "  row " + std::to_string(row); };
+        : ListReport(settings, withMonthLine), rows(rowCount) {
+        generationDate = QDate(2024, 5, 1);
+        ApplyMarginSettings();
     }
+    void Prepare() override {
+        SetTexts({Cp932Literal("残業時間一覧表"), Cp932Literal("所属：総務課"), Cp932Literal("2024年 5月分"),
+                  header, "job"});
+        SetRowCount(rows);
+    }
+    std::string RowLine(int row) const override { return "  row " + std::to_string(row); }
+
     std::string header = "  No  Date        Memo                    ";
-    ListReport report;
+    int rows;
+};
+
+// Notes how many rows each page holds, as the page starts.
+struct CapacityNotingReport : NumberedReport {
+    using NumberedReport::NumberedReport;
+    void StartOfPage(int page) override {
+        NumberedReport::StartOfPage(page);
+        capacities.push_back(RowsPerPage());
+    }
+    std::vector<int> capacities;
+};
+
+// Shades the second row only.
+struct SecondRowShadedReport : NumberedReport {
+    using NumberedReport::NumberedReport;
+    void ShadeDetail(int row, int /*rowsOnPage*/) override { ShadeRow(row == 2); }
 };
 
 int DetailRows(const ReportPage& page, const ReportEngine& engine) {
@@ -72,12 +89,12 @@ std::string PadMargin(float millimetres) {
 SettingsRecord RoomForOneMoreRow() {
     SettingsRecord settings = Settings();
     NumberedReport probe(settings, 1);
-    ReportEngine& engine = probe.report.Engine();
+    ReportEngine& engine = probe.Engine();
     engine.Generate();
     const double h = engine.detail.height;
     const double free = engine.PageLength() - engine.margins.top - engine.margins.bottom -
                         engine.pageHeader.height - engine.columnHeader.height - engine.summary.height -
-                        engine.pageFooter.height - probe.report.RowsPerPage() * h;
+                        engine.pageFooter.height - probe.RowsPerPage() * h;
     // Aim the remainder at h − 0.5: one more row fits beside the summary band's 1.06 mm.
     const double shift = (h - 0.5) - free;
     settings.pageBottomMargin = PadMargin(float(engine.margins.bottom - shift));
@@ -92,9 +109,9 @@ class ReportEngineTest : public QObject {
   private slots:
     void rowsPastTheFirstPageContinueUnderARepeatedHeader() {
         NumberedReport numbered(Settings(), 100);
-        ReportEngine& engine = numbered.report.Engine();
+        ReportEngine& engine = numbered.Engine();
         QVERIFY(engine.Generate());
-        const int perPage = numbered.report.RowsPerPage();
+        const int perPage = numbered.RowsPerPage();
         QVERIFY(perPage > 10);
         QVERIFY(engine.PageCount() >= 3);
         int total = 0;
@@ -120,19 +137,19 @@ class ReportEngineTest : public QObject {
         // Margins that leave room below a full page for one more row above the page footer.
         SettingsRecord settings = RoomForOneMoreRow();
         NumberedReport probe(settings, 1);
-        probe.report.Engine().Generate();
-        const int perPage = probe.report.RowsPerPage();
+        probe.Engine().Generate();
+        const int perPage = probe.RowsPerPage();
 
         NumberedReport oneOver(settings, perPage + 1);
-        const ReportEngine& one = oneOver.report.Engine();
-        QVERIFY(oneOver.report.Engine().Generate());
+        const ReportEngine& one = oneOver.Engine();
+        QVERIFY(oneOver.Engine().Generate());
         QCOMPARE(one.PageCount(), 1);
         QCOMPARE(DetailRows(one.Pages()[0], one), perPage + 1);
         QVERIFY(FindBand(one.Pages()[0], one.summary));
 
         NumberedReport twoOver(settings, perPage + 2);
-        const ReportEngine& two = twoOver.report.Engine();
-        twoOver.report.Engine().Generate();
+        const ReportEngine& two = twoOver.Engine();
+        twoOver.Engine().Generate();
         QCOMPARE(two.PageCount(), 2);
         QCOMPARE(DetailRows(two.Pages()[0], two), perPage);
         QCOMPARE(DetailRows(two.Pages()[1], two), 2);
@@ -142,12 +159,12 @@ class ReportEngineTest : public QObject {
         SettingsRecord settings = RoomForOneMoreRow();
         settings.pageBottomMargin = PadMargin(MarginMillimetres(settings.pageBottomMargin) + 1.0f);
         NumberedReport probe(settings, 1);
-        probe.report.Engine().Generate();
-        const int perPage = probe.report.RowsPerPage();
+        probe.Engine().Generate();
+        const int perPage = probe.RowsPerPage();
 
         NumberedReport oneOver(settings, perPage + 1);
-        const ReportEngine& engine = oneOver.report.Engine();
-        oneOver.report.Engine().Generate();
+        const ReportEngine& engine = oneOver.Engine();
+        oneOver.Engine().Generate();
         QCOMPARE(engine.PageCount(), 2);
         QCOMPARE(DetailRows(engine.Pages()[0], engine), perPage);
         const PlacedBand* last = nullptr;
@@ -160,8 +177,8 @@ class ReportEngineTest : public QObject {
 
     void aFullPageClosesWithALineUnlessItsLastRowIsTheLastButOne() {
         NumberedReport probe(Settings(), 1);
-        probe.report.Engine().Generate();
-        const int perPage = probe.report.RowsPerPage();
+        probe.Engine().Generate();
+        const int perPage = probe.RowsPerPage();
         const auto lastDetail = [](const ReportPage& page, const ReportEngine& engine) {
             const PlacedBand* last = nullptr;
             for (const PlacedBand& band : page.bands)
@@ -169,17 +186,17 @@ class ReportEngineTest : public QObject {
             return last;
         };
         NumberedReport twoOver(Settings(), perPage + 2);
-        const ReportEngine& two = twoOver.report.Engine();
-        twoOver.report.Engine().Generate();
+        const ReportEngine& two = twoOver.Engine();
+        twoOver.Engine().Generate();
         QVERIFY(lastDetail(two.Pages()[0], two)->frameBottom);
         QVERIFY(lastDetail(two.Pages()[0], two)->frameTop);
 
         const SettingsRecord roomy = RoomForOneMoreRow();
         NumberedReport roomyProbe(roomy, 1);
-        roomyProbe.report.Engine().Generate();
-        NumberedReport oneOver(roomy, roomyProbe.report.RowsPerPage() + 1);
-        const ReportEngine& one = oneOver.report.Engine();
-        oneOver.report.Engine().Generate();
+        roomyProbe.Engine().Generate();
+        NumberedReport oneOver(roomy, roomyProbe.RowsPerPage() + 1);
+        const ReportEngine& one = oneOver.Engine();
+        oneOver.Engine().Generate();
         QCOMPARE(one.PageCount(), 1);
         for (const PlacedBand& band : one.Pages()[0].bands) QVERIFY(!band.frameBottom);
     }
@@ -187,29 +204,25 @@ class ReportEngineTest : public QObject {
     void aLandscapePageHoldsFewerRows() {
         SettingsRecord settings = Settings();
         NumberedReport portrait(settings, 60);
-        portrait.report.orientationSetting = 0;
-        portrait.report.Engine().Preview();
-        portrait.report.Engine().Generate();
+        portrait.orientationSetting = 0;
+        portrait.ApplyOrientationSetting();
+        portrait.Engine().Generate();
         NumberedReport landscape(settings, 60);
-        landscape.report.orientationSetting = 1;
-        landscape.report.Engine().Preview();
-        landscape.report.Engine().Generate();
-        QCOMPARE(landscape.report.Engine().orientation, QPageLayout::Landscape);
-        QVERIFY(landscape.report.RowsPerPage() < portrait.report.RowsPerPage());
-        QVERIFY(landscape.report.Engine().PageCount() > portrait.report.Engine().PageCount());
+        landscape.orientationSetting = 1;
+        landscape.ApplyOrientationSetting();
+        landscape.Engine().Generate();
+        QCOMPARE(landscape.Engine().orientation, QPageLayout::Landscape);
+        QVERIFY(landscape.RowsPerPage() < portrait.RowsPerPage());
+        QVERIFY(landscape.Engine().PageCount() > portrait.Engine().PageCount());
     }
 
     void titleBandsPrintOnTheFirstPageOnly() {
-        NumberedReport withTitle(Settings(), 100);
-        ListReport& report = withTitle.report;
+        CapacityNotingReport withTitle(Settings(), 100);
+        ListReport& report = withTitle;
         report.AddTitleBand(TitleBandRole::kCaptions).AddLabel(kTableLabelLeft, kTableLabelTop, "captions");
         report.AddTitleBand(TitleBandRole::kValues).AddLabel(kTableLabelLeft, kTableLabelTop, "values");
         ReportBand& spacer = report.AddTitleBand(TitleBandRole::kSpacer);
-        std::vector<int> capacities;
-        report.Engine().startOfPage = [&, inner = report.Engine().startOfPage](int page) {
-            inner(page);
-            capacities.push_back(report.RowsPerPage());
-        };
+        const std::vector<int>& capacities = withTitle.capacities;
         report.Engine().Generate();
         const ReportEngine& engine = report.Engine();
         QVERIFY(FindBand(engine.Pages()[0], spacer));
@@ -224,7 +237,7 @@ class ReportEngineTest : public QObject {
 
     void aNarrowTableWidensTheRightMarginSoNothingIsCut() {
         NumberedReport numbered(Settings(), 3);
-        ListReport& report = numbered.report;
+        ListReport& report = numbered;
         ReportEngine& engine = report.Engine();
         engine.Generate();
         QCOMPARE(report.Cut(), 0);
@@ -239,7 +252,7 @@ class ReportEngineTest : public QObject {
              {std::string("  No  Date  "), "  No" + std::string(150, ' ') + "end"}) {
             NumberedReport numbered(Settings(), 50);
             numbered.header = header;
-            ListReport& report = numbered.report;
+            ListReport& report = numbered;
             report.Engine().Generate();
             const float right = report.Engine().margins.right;
             const int cut = report.Cut();
@@ -263,7 +276,7 @@ class ReportEngineTest : public QObject {
     void aWideTableLosesBytesFromItsHeader() {
         NumberedReport numbered(Settings(), 3);
         numbered.header = "  No" + std::string(150, ' ') + "end";  // wider than portrait A4
-        ListReport& report = numbered.report;
+        ListReport& report = numbered;
         report.Engine().Generate();
         QVERIFY(report.Cut() > 0);
         QCOMPARE(report.Engine().margins.right, 15.0f);
@@ -274,10 +287,10 @@ class ReportEngineTest : public QObject {
 
         NumberedReport uncut(Settings(), 3);
         uncut.header = numbered.header;
-        uncut.report.cutWideTable = false;
-        uncut.report.Engine().Generate();
-        QCOMPARE(uncut.report.Cut(), 0);
-        QCOMPARE(uncut.report.columnHeaderLabel.Caption(), FromCp932(uncut.header));
+        uncut.cutWideTable = false;
+        uncut.Engine().Generate();
+        QCOMPARE(uncut.Cut(), 0);
+        QCOMPARE(uncut.columnHeaderLabel.Caption(), FromCp932(uncut.header));
     }
 
     void itemsArePlacedByTheirPositions() {
@@ -289,7 +302,7 @@ class ReportEngineTest : public QObject {
         settings.pagePosition = kPositionLeft;
         settings.datePosition = kPositionRight;
         NumberedReport numbered(settings, 1);
-        ListReport& report = numbered.report;
+        ListReport& report = numbered;
         report.Engine().Generate();
         const double band = report.Engine().BandWidth();
         // Left: with the table, and one more leading blank for each of the header's two.
@@ -311,7 +324,7 @@ class ReportEngineTest : public QObject {
         settings.printPage = true;
         settings.pagePosition = kPositionCentre;
         NumberedReport numbered(settings, 1);
-        ListReport& report = numbered.report;
+        ListReport& report = numbered;
         report.Engine().Generate();
         QCOMPARE(report.pageSampleLabel.Caption(), QString("Page 9"));
         QVERIFY(qAbs(report.pageNumberLabel.left -
@@ -322,7 +335,7 @@ class ReportEngineTest : public QObject {
         SettingsRecord settings = Settings();
         settings.printName = settings.printPage = settings.printDate = false;
         NumberedReport numbered(settings, 1);
-        ListReport& report = numbered.report;
+        ListReport& report = numbered;
         report.Engine().Generate();
         const ReportPage& page = report.Engine().Pages()[0];
         QCOMPARE(Texts(*FindBand(page, report.Engine().pageHeader)),
@@ -337,16 +350,16 @@ class ReportEngineTest : public QObject {
         large.fonts[3].size = 18;  // list
         large.fonts[0].size = 24;  // title
         NumberedReport a(small, 1), b(large, 1);
-        a.report.Engine().Generate();
-        b.report.Engine().Generate();
-        const ReportEngine& ea = a.report.Engine();
-        const ReportEngine& eb = b.report.Engine();
+        a.Engine().Generate();
+        b.Engine().Generate();
+        const ReportEngine& ea = a.Engine();
+        const ReportEngine& eb = b.Engine();
         QVERIFY(eb.detail.height > ea.detail.height);
         QCOMPARE(eb.columnHeader.height, eb.detail.height);
-        QVERIFY(qAbs(eb.detail.height -
-                     (b.report.columnHeaderLabel.Height() + kTableLabelTop + kSpaceBelowRow)) < 1e-9);
+        QVERIFY(qAbs(eb.detail.height - (b.columnHeaderLabel.Height() + kTableLabelTop + kSpaceBelowRow)) <
+                1e-9);
         QVERIFY(eb.pageHeader.height > ea.pageHeader.height);
-        QCOMPARE(b.report.nameLabel.top, b.report.titleLabel.top + b.report.titleLabel.Height());
+        QCOMPARE(b.nameLabel.top, b.titleLabel.top + b.titleLabel.Height());
     }
 
     void theNameLineCountsWhenHiddenOnlyWhereTheReportSaysSo() {
@@ -354,19 +367,18 @@ class ReportEngineTest : public QObject {
         settings.printName = false;
         NumberedReport counted(settings, 1, false);
         NumberedReport dropped(settings, 1, false);
-        dropped.report.nameHeightWhenHidden = false;
-        counted.report.Engine().Generate();
-        dropped.report.Engine().Generate();
-        const double difference =
-            counted.report.Engine().pageHeader.height - dropped.report.Engine().pageHeader.height;
-        QVERIFY(qAbs(difference - counted.report.nameLabel.Height()) < 1e-9);
+        dropped.nameHeightWhenHidden = false;
+        counted.Engine().Generate();
+        dropped.Engine().Generate();
+        const double difference = counted.Engine().pageHeader.height - dropped.Engine().pageHeader.height;
+        QVERIFY(qAbs(difference - counted.nameLabel.Height()) < 1e-9);
     }
 
     void theMidToneFormShadesEverySecondRowAndHasNoSideLines() {
         SettingsRecord settings = Settings();
         settings.printForm = kMidToneForm;
         NumberedReport numbered(settings, 4);
-        ReportEngine& engine = numbered.report.Engine();
+        ReportEngine& engine = numbered.Engine();
         engine.Generate();
         const ReportPage& page = engine.Pages()[0];
         QCOMPARE(FindBand(page, engine.columnHeader)->colour, ReportColour(kReportSilver));
@@ -384,9 +396,8 @@ class ReportEngineTest : public QObject {
     void theRuledFormIsWhiteWithSideLinesAndGreyTextForShadedRows() {
         SettingsRecord settings = Settings();
         settings.printForm = kRuledForm;
-        NumberedReport numbered(settings, 3);
-        numbered.report.shadeRow = [&](int row, int) { numbered.report.ShadeRow(row == 2); };
-        ReportEngine& engine = numbered.report.Engine();
+        SecondRowShadedReport numbered(settings, 3);
+        ReportEngine& engine = numbered.Engine();
         engine.Generate();
         const ReportPage& page = engine.Pages()[0];
         QCOMPARE(FindBand(page, engine.columnHeader)->colour, ReportColour(kReportWhite));
@@ -405,24 +416,22 @@ class ReportEngineTest : public QObject {
         settings.pageTopMargin = "oops";
         settings.pageLeftMargin = "30.0";
         NumberedReport numbered(settings, 1);
-        numbered.report.ApplyMarginSettings();
-        QCOMPARE(numbered.report.Engine().margins.top, 10.0f);
-        QCOMPARE(numbered.report.Engine().margins.left, 30.0f);
-        numbered.report.Engine().Generate();
-        QCOMPARE(
-            FindBand(numbered.report.Engine().Pages()[0], numbered.report.Engine().pageHeader)->rect.top(),
-            10.0);
+        numbered.ApplyMarginSettings();
+        QCOMPARE(numbered.Engine().margins.top, 10.0f);
+        QCOMPARE(numbered.Engine().margins.left, 30.0f);
+        numbered.Engine().Generate();
+        QCOMPARE(FindBand(numbered.Engine().Pages()[0], numbered.Engine().pageHeader)->rect.top(), 10.0);
     }
 
     void aPaperTooSmallForOneRowIsReported() {
         NumberedReport numbered(Settings(), 5);
-        numbered.report.Engine().pageSize = QPageSize(QSizeF(100, 60), QPageSize::Millimeter);
-        QVERIFY(!numbered.report.Engine().Generate());
-        QVERIFY(numbered.report.Engine().PaperTooSmall());
-        QVERIFY(numbered.report.Engine().PageCount() >= 1);
-        numbered.report.Engine().pageSize = QPageSize(QPageSize::A4);
-        QVERIFY(numbered.report.Engine().Generate());
-        QVERIFY(!numbered.report.Engine().PaperTooSmall());
+        numbered.Engine().pageSize = QPageSize(QSizeF(100, 60), QPageSize::Millimeter);
+        QVERIFY(!numbered.Engine().Generate());
+        QVERIFY(numbered.Engine().PaperTooSmall());
+        QVERIFY(numbered.Engine().PageCount() >= 1);
+        numbered.Engine().pageSize = QPageSize(QPageSize::A4);
+        QVERIFY(numbered.Engine().Generate());
+        QVERIFY(!numbered.Engine().PaperTooSmall());
     }
 
     void aPdfHoldsEveryPage() {
@@ -430,12 +439,12 @@ class ReportEngineTest : public QObject {
         const QString path = dir.filePath("report.pdf");
         NumberedReport numbered(Settings(), 100);
         QString error;
-        QVERIFY2(numbered.report.WritePdf(path, &error), qPrintable(error));
+        QVERIFY2(numbered.WritePdf(path, &error), qPrintable(error));
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray pdf = file.readAll();
         QVERIFY(pdf.startsWith("%PDF"));
-        QCOMPARE(PdfPageCount(pdf), numbered.report.Engine().PageCount());
+        QCOMPARE(PdfPageCount(pdf), numbered.Engine().PageCount());
     }
 
     void aPrinterGetsThePaperOrientationAndTitleOfTheReport() {
@@ -444,9 +453,9 @@ class ReportEngineTest : public QObject {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(dir.filePath("printed.pdf"));
         NumberedReport numbered(Settings(), 80);
-        numbered.report.orientationSetting = 1;
-        numbered.report.Engine().Preview();
-        QVERIFY(numbered.report.Engine().Render(&printer));
+        numbered.orientationSetting = 1;
+        numbered.ApplyOrientationSetting();
+        QVERIFY(numbered.Engine().Render(&printer));
         QCOMPARE(printer.pageLayout().orientation(), QPageLayout::Landscape);
         QCOMPARE(printer.pageLayout().pageSize().id(), QPageSize::A4);
         QVERIFY(printer.fullPage());
@@ -454,14 +463,14 @@ class ReportEngineTest : public QObject {
         QFile file(dir.filePath("printed.pdf"));
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QByteArray pdf = file.readAll();
-        QCOMPARE(PdfPageCount(pdf), numbered.report.Engine().PageCount());
-        QVERIFY(numbered.report.Engine().PageCount() > 1);
+        QCOMPARE(PdfPageCount(pdf), numbered.Engine().PageCount());
+        QVERIFY(numbered.Engine().PageCount() > 1);
     }
 
     void aPdfThatCannotBeWrittenLeavesNothing() {
         NumberedReport numbered(Settings(), 1);
         QString error;
-        QVERIFY(!numbered.report.WritePdf("/nonexistent-folder/report.pdf", &error));
+        QVERIFY(!numbered.WritePdf("/nonexistent-folder/report.pdf", &error));
         QVERIFY(!error.isEmpty());
     }
 };

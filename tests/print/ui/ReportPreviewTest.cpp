@@ -24,16 +24,17 @@ using namespace zazeri;
 namespace {
 
 // A list report of numbered rows; counts its generations.
-struct NumberedReport {
-    NumberedReport(const SettingsRecord& settings, int rows) : report(settings, true) {
-        report.prepare = [this, rows] {
-            ++generations;
-            report.SetTexts({"Title", "Name", "2024/05", "  No  Row                 ", "job"});
-            report.SetRowCount(rows);
-        };
-        report.rowLine = [](int row) { return "  " + std::to_string(row) + "  row"; };
+struct NumberedReport : ListReport {
+    NumberedReport(const SettingsRecord& settings, int rowCount)
+        : ListReport(settings, true), rows(rowCount) {}
+    void Prepare() override {
+        ++generations;
+        SetTexts({"Title", "Name", "2024/05", "  No  Row                 ", "job"});
+        SetRowCount(rows);
     }
-    ListReport report;
+    std::string RowLine(int row) const override { return "  " + std::to_string(row) + "  row"; }
+
+    int rows;
     int generations = 0;
 };
 
@@ -50,8 +51,7 @@ class ReportPreviewTest : public QObject {
     NumberedReport* Preview(int rows) {
         auto owner = std::make_shared<NumberedReport>(store_->record(), rows);
         NumberedReport* report = owner.get();
-        PreviewListReport(store_.get(), std::shared_ptr<ListReport>(owner, &owner->report), caller_.get(),
-                          [this] { ++escapes_; });
+        PreviewListReport(store_.get(), owner, caller_.get(), [this] { ++escapes_; });
         // The preview holds the only reference from here on.
         watch_ = owner;
         window_ = PreviewWindow(store_.get());
@@ -148,8 +148,8 @@ class ReportPreviewTest : public QObject {
     void marginsComeFromTheSettings() {
         store_->record().pageTopMargin = "x";
         NumberedReport* report = Preview(5);
-        QCOMPARE(report->report.Engine().margins.top, 10.0f);
-        QCOMPARE(report->report.Engine().margins.left, 25.0f);
+        QCOMPARE(report->Engine().margins.top, 10.0f);
+        QCOMPARE(report->Engine().margins.left, 25.0f);
     }
 
     void onlyANewPaperSizeOrOrientationRegenerates() {
@@ -172,7 +172,7 @@ class ReportPreviewTest : public QObject {
         });
         window_->SetupButtonClick();
         QVERIFY(report->generations > generations);
-        QCOMPARE(report->report.Engine().orientation, QPageLayout::Landscape);
+        QCOMPARE(report->Engine().orientation, QPageLayout::Landscape);
         QCOMPARE(window_->ZoomComboBox()->currentText(), U("ﾍﾟｰｼﾞ幅を基準に"));
         // A landscape page holds fewer rows.
         QCOMPARE(window_->PageTotal(), 3);
@@ -188,7 +188,7 @@ class ReportPreviewTest : public QObject {
         });
         window_->SetupButtonClick();
         QCOMPARE(errors_, QStringList{U("用紙ｴﾗｰ") + U("このｻｲｽﾞの用紙には、印刷できません。")});
-        QVERIFY(report->report.Engine().pageSize.isEquivalentTo(QPageSize(QPageSize::A4)));
+        QVERIFY(report->Engine().pageSize.isEquivalentTo(QPageSize(QPageSize::A4)));
         QCOMPARE(window_->PageTotal(), 2);
     }
 
