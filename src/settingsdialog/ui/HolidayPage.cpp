@@ -122,13 +122,11 @@ HolidayPage::HolidayPage(QWidget* parent) : SettingPage(parent) {
     BuildGridGroup();
     BuildColourGroup();
     BuildLeaveGroup();
-    grid_->escAction = [this] {
-        if (escAction) escAction();
-    };
-    grid_->leave = [this](bool forward) {
+    connect(grid_, &SettingGrid::escapePressed, this, &SettingPage::escapePressed);
+    connect(grid_, &SettingGrid::leaveRequested, this, [this](bool forward) {
         (forward ? static_cast<QWidget*>(yuukyuKinmuCheckBox_) : afternoonLeaveDaysEdit_)
             ->setFocus(Qt::TabFocusReason);
-    };
+    });
 }
 
 SettingGrid* HolidayPage::YearHolidayStringGrid() const {
@@ -221,9 +219,9 @@ void HolidayPage::BuildGridGroup() {
     connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* changed) {
         if (changed->column() == kMarkColumn) ShowRowColour(grid_, changed->row() + 1);
     });
-    grid_->cellDoubleClick = [this](int day, int column) {
+    connect(grid_, &SettingGrid::gridCellDoubleClicked, this, [this](int day, int column) {
         if (day >= 1 && column == kMarkColumn) ToggleMark(grid_, day);
-    };
+    });
 }
 
 void HolidayPage::BuildColourGroup() {

@@ -78,9 +78,7 @@ void SetChoice(QComboBox* box, int value) {
 PrintElsePage::PrintElsePage(SettingsStore* store, QWidget* parent) : SettingPage(parent), store_(store) {
     passChangeForm_ = new PasswordChangeDialog(this);
     privateInfoForm_ = new PersonalInfoDialog(store_, this);
-    connect(privateInfoForm_, &PersonalInfoDialog::escapePressed, this, [this] {
-        if (escAction) escAction();
-    });
+    connect(privateInfoForm_, &PersonalInfoDialog::escapePressed, this, &SettingPage::escapePressed);
     // The groups take the page's width; the controls inside keep their places.
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
@@ -283,9 +281,7 @@ void PrintElsePage::ChangePassword(std::optional<QString>& pending, QLineEdit* b
 
 void PrintElsePage::PrintLayoutButtonClick() {
     PrintSetupDialog::Edit(this, &store_->record(), printName_->isChecked(), printPage_->isChecked(),
-                           printDate_->isChecked(), [this] {
-                               if (escAction) escAction();
-                           });
+                           printDate_->isChecked(), [this] { emit escapePressed(); });
 }
 
 void PrintElsePage::PrivateInfoButtonClick() {

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QPainter>
 #include <QStyledItemDelegate>
 #include <QTimer>
@@ -53,7 +54,7 @@ class SettingGridDelegate : public QStyledItemDelegate {
             line->setPlaceholderText(index.data(kPlaceholderRole).toString());
         editor->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(editor, &QWidget::customContextMenuRequested, grid_, [this, editor](const QPoint& pos) {
-            if (grid_->contextMenu) grid_->contextMenu(editor->mapToGlobal(pos));
+            emit grid_->contextMenuRequested(editor->mapToGlobal(pos));
         });
         return editor;
     }
@@ -79,11 +80,7 @@ class SettingGridDelegate : public QStyledItemDelegate {
   protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::KeyPress && grid_->GridKey(static_cast<QKeyEvent*>(event))) return true;
-        if (event->type() == QEvent::MouseButtonDblClick && grid_->cellDoubleClick) {
-            grid_->CommitEditor();
-            grid_->cellDoubleClick(grid_->CurrentRow(), grid_->currentIndex().column());
-            return true;
-        }
+        if (event->type() == QEvent::MouseButtonDblClick && grid_->EditorDoubleClick()) return true;
         return QStyledItemDelegate::eventFilter(object, event);
     }
 
@@ -108,12 +105,10 @@ SettingGrid::SettingGrid(int rows, int columns, QWidget* parent) : QTableWidget(
     setEditTriggers(QAbstractItemView::AllEditTriggers);
     setItemDelegate(new SettingGridDelegate(this));
     setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        if (contextMenu) contextMenu(viewport()->mapToGlobal(pos));
-    });
-    connect(this, &QTableWidget::cellDoubleClicked, this, [this](int row, int column) {
-        if (cellDoubleClick) cellDoubleClick(row + 1, column);
-    });
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& pos) { emit contextMenuRequested(viewport()->mapToGlobal(pos)); });
+    connect(this, &QTableWidget::cellDoubleClicked, this,
+            [this](int row, int column) { emit gridCellDoubleClicked(row + 1, column); });
     for (int row = 0; row < rows; ++row) {
         auto* fixed = new QTableWidgetItem;
         // Not selectable and never current; drawn in the header's colours.
@@ -181,7 +176,7 @@ bool SettingGrid::LeaveKey(const QKeyEvent* event) {
 
 QModelIndex SettingGrid::Leave(bool forward) {
     CommitEditor();
-    if (leave) QTimer::singleShot(0, this, [this, forward] { leave(forward); });
+    QTimer::singleShot(0, this, [this, forward] { emit leaveRequested(forward); });
     return currentIndex();
 }
 
@@ -204,10 +199,18 @@ QModelIndex SettingGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers m
 
 bool SettingGrid::GridKey(const QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
-        if (escAction) escAction();
+        emit escapePressed();
         return true;
     }
-    return (keyCommand && keyCommand(event)) || LeaveKey(event);
+    return (keyHandler_ && keyHandler_->PageKey(event)) || LeaveKey(event);
+}
+
+bool SettingGrid::EditorDoubleClick() {
+    // A grid whose page does nothing on a double-click keeps the editor's own (selecting a word).
+    if (!isSignalConnected(QMetaMethod::fromSignal(&SettingGrid::gridCellDoubleClicked))) return false;
+    CommitEditor();
+    emit gridCellDoubleClicked(CurrentRow(), currentIndex().column());
+    return true;
 }
 
 void SettingGrid::keyPressEvent(QKeyEvent* event) {

@@ -1,30 +1,32 @@
 #pragma once
 // The editable grids of the settings pages: a fixed first column, the cell editor always shown, Tab and
-// Shift+Tab moving between the editable cells, Esc running the main window's Esc action. Leaving the grid
-// by the keyboard is the page's choice: Shift+Tab in the first editable cell, Tab in the last one and
-// Ctrl+Tab anywhere call leave.
+// Shift+Tab moving between the editable cells, Esc reported as escapePressed. Leaving the grid by the
+// keyboard is the page's choice: Shift+Tab in the first editable cell, Tab in the last one and Ctrl+Tab
+// anywhere report leaveRequested.
 
 #include <QTableWidget>
-#include <functional>
 
 class QLineEdit;
 
 namespace zazeri {
 
 class SettingGrid : public QTableWidget {
+    Q_OBJECT
+
   public:
     // rows and columns count the cells below the header, the fixed first column included.
     SettingGrid(int rows, int columns, QWidget* parent);
 
-    std::function<void(bool forward)> leave;
-    std::function<void()> escAction;
-    // A right click on the grid or on its cell editor, at a global position.
-    std::function<void(const QPoint& globalPos)> contextMenu;
-    // The page's own keys in the grid (before the editor's): true when the key was taken.
-    std::function<bool(const QKeyEvent* event)> keyCommand;
-    // A double-click on a cell or on the cell editor shown over it (row from 1, column from 0); when set, the
-    // editor leaves the double-click to it.
-    std::function<void(int row, int column)> cellDoubleClick;
+    // Who sees the grid's keys, in the grid or its cell editor, before the grid's own rules and the editor.
+    class KeyHandler {
+      public:
+        // The page's own keys: true when the key was taken.
+        virtual bool PageKey(const QKeyEvent* event) = 0;
+
+      protected:
+        ~KeyHandler() = default;
+    };
+    void SetKeyHandler(KeyHandler* handler) { keyHandler_ = handler; }
 
     // Cells by row from 1 (the header is row 0) and column from 0 (the fixed column).
     QString Text(int row, int column) const;
@@ -44,6 +46,20 @@ class SettingGrid : public QTableWidget {
 
     // Esc, the page's keys and the keys that leave the grid: true when the key was taken.
     bool GridKey(const QKeyEvent* event);
+    // A double-click on the cell editor, as gridCellDoubleClicked: true when it was taken.
+    bool EditorDoubleClick();
+
+  signals:
+    // Esc in the grid or its cell editor: the grid does nothing else with it.
+    void escapePressed();
+    // The keyboard left the grid at its end (forward) or its start; the page moves the focus on.
+    void leaveRequested(bool forward);
+    // A right click on the grid or on its cell editor, at a global position.
+    void contextMenuRequested(const QPoint& globalPos);
+    // A double-click on a cell or on the cell editor shown over it, row from 1 and column from 0 as Text
+    // counts them (QTableWidget::cellDoubleClicked counts rows from 0 and misses the editor). While anything
+    // is connected to it, the editor leaves the double-click to it.
+    void gridCellDoubleClicked(int row, int column);
 
   protected:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
@@ -55,6 +71,8 @@ class SettingGrid : public QTableWidget {
     bool LeaveKey(const QKeyEvent* event);
     void EditCurrent();
     QModelIndex Leave(bool forward);
+
+    KeyHandler* keyHandler_ = nullptr;
 };
 
 }  // namespace zazeri

@@ -19,6 +19,8 @@ class QLineEdit;
 namespace zazeri {
 
 class SettingPage : public QWidget {
+    Q_OBJECT
+
   public:
     using QWidget::QWidget;
 
@@ -29,8 +31,10 @@ class SettingPage : public QWidget {
     // the time pairs afterwards.
     virtual void Store(SettingsRecord& record) const = 0;
 
-    // The main window's Esc action, for the grids of a page that take the Esc key themselves.
-    std::function<void()> escAction;
+  signals:
+    // Esc taken by a control of the page itself (a grid, a dialog the page opens), not by the dialog: the
+    // dialog passes it on as its own.
+    void escapePressed();
 };
 
 // A single-line box of a settings page: right-aligned, in the fixed-pitch grid font, with its hint shown;

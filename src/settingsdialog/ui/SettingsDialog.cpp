@@ -62,7 +62,7 @@ SettingsDialog::SettingsDialog(SettingsStore* store, QWidget* parent) : EntryDia
     for (SettingPage* page : {static_cast<SettingPage*>(workPay_), static_cast<SettingPage*>(timeAdjust_),
                               static_cast<SettingPage*>(holidays_), static_cast<SettingPage*>(printElse_),
                               static_cast<SettingPage*>(limits_)})
-        page->escAction = [this] { emit escapePressed(); };
+        connect(page, &SettingPage::escapePressed, this, &SettingsDialog::escapePressed);
 
     readCurrentButton_ =
         HintButton(this, "ｶﾚﾝﾄ設定読み込み", "ReadCurrentButton", "ｶﾚﾝﾄの環境設定を読み込みます。");

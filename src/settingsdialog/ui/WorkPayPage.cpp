@@ -83,6 +83,9 @@ const RateBox kRateBoxes[] = {
 };
 
 constexpr int kBreakColumns = 3;
+// The break table's row keys, shown on its menu's items.
+constexpr QKeyCombination kInsertRowKey = Qt::CTRL | Qt::Key_Insert;
+constexpr QKeyCombination kDeleteRowKey = Qt::CTRL | Qt::Key_Delete;
 
 const TimeBox& TimeBoxNamed(const char* name) {
     for (const TimeBox& box : kTimeBoxes)
@@ -179,10 +182,9 @@ void WorkPayPage::BuildWorkGroup(QWidget* group) {
     for (int r = 1; r <= kBreakCount; ++r) breakGrid_->SetText(r, 0, FromCp932(PadNumber(r, 2)));
     // Seven rows in view, the header among them.
     breakGrid_->setFixedSize(SizeGridToColumns(breakGrid_, 6, {2, 5, 5}, true));
-    breakGrid_->escAction = [this] {
-        if (escAction) escAction();
-    };
-    breakGrid_->leave = [this](bool forward) { Box(forward ? "KihonMemo" : "SinyaEndMemo")->setFocus(); };
+    connect(breakGrid_, &SettingGrid::escapePressed, this, &SettingPage::escapePressed);
+    connect(breakGrid_, &SettingGrid::leaveRequested, this,
+            [this](bool forward) { Box(forward ? "KihonMemo" : "SinyaEndMemo")->setFocus(); });
     auto* label = FieldLabel(group, "休憩時間", breakGrid_);
     layout->addWidget(label, row, 0, Qt::AlignTop);
     layout->addWidget(breakGrid_, row, 1, 1, 3, Qt::AlignLeft);
@@ -269,26 +271,27 @@ void WorkPayPage::BuildGridMenu() {
     connect(popupMenu_->addAction(U("上へ移動")), &QAction::triggered, this, &WorkPayPage::MoveRowUp);
     connect(popupMenu_->addAction(U("下へ移動")), &QAction::triggered, this, &WorkPayPage::MoveRowDown);
     popupMenu_->addSeparator();
-    const QKeySequence insertKey(Qt::CTRL | Qt::Key_Insert);
-    const QKeySequence deleteKey(Qt::CTRL | Qt::Key_Delete);
-    // The keys are taken by the grid itself (the cell editor would read them as its own).
+    // The keys are taken by the grid itself (the cell editor would read them as its own): see PageKey.
     QAction* insert = popupMenu_->addAction(U("行挿入"));
-    insert->setShortcut(insertKey);
+    insert->setShortcut(kInsertRowKey);
     insert->setShortcutContext(Qt::WidgetShortcut);
     QAction* remove = popupMenu_->addAction(U("行削除"));
-    remove->setShortcut(deleteKey);
+    remove->setShortcut(kDeleteRowKey);
     remove->setShortcutContext(Qt::WidgetShortcut);
     connect(insert, &QAction::triggered, this, &WorkPayPage::InsertRow);
     connect(remove, &QAction::triggered, this, &WorkPayPage::DeleteRow);
     popupMenu_->addSeparator();
     AddEditorItems(popupMenu_, [this] { return breakGrid_->Editor(); });
-    breakGrid_->contextMenu = [this](const QPoint& globalPos) { popupMenu_->popup(globalPos); };
-    breakGrid_->keyCommand = [insertKey, deleteKey, this](const QKeyEvent* event) {
-        const QKeySequence pressed(event->keyCombination());
-        if (pressed == insertKey) return InsertRow(), true;
-        if (pressed == deleteKey) return DeleteRow(), true;
-        return false;
-    };
+    connect(breakGrid_, &SettingGrid::contextMenuRequested, popupMenu_,
+            [this](const QPoint& globalPos) { popupMenu_->popup(globalPos); });
+    breakGrid_->SetKeyHandler(this);
+}
+
+bool WorkPayPage::PageKey(const QKeyEvent* event) {
+    const QKeySequence pressed(event->keyCombination());
+    if (pressed == kInsertRowKey) return InsertRow(), true;
+    if (pressed == kDeleteRowKey) return DeleteRow(), true;
+    return false;
 }
 
 QLineEdit* WorkPayPage::Box(const char* name) const {

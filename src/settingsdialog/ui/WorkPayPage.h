@@ -1,6 +1,7 @@
 #pragma once
 // The settings page 勤務・金額設定: cut-off day, work times, breaks, pay and targets.
 
+#include "settingsdialog/ui/SettingGrid.h"
 #include "settingsdialog/ui/SettingPage.h"
 
 class QAction;
@@ -9,9 +10,7 @@ class QMenu;
 
 namespace zazeri {
 
-class SettingGrid;
-
-class WorkPayPage : public SettingPage {
+class WorkPayPage : public SettingPage, private SettingGrid::KeyHandler {
   public:
     explicit WorkPayPage(QWidget* parent = nullptr);
 
@@ -37,6 +36,8 @@ class WorkPayPage : public SettingPage {
     void BuildTargetGroup(QWidget* group);
     void BuildHoursGroup(QWidget* group);
     void BuildGridMenu();
+    // Ctrl+Insert and Ctrl+Delete in the break table, before its cell editor reads them.
+    bool PageKey(const QKeyEvent* event) override;
     void TargetClicked(QCheckBox* clicked);
     void ApplyTargetRule();
     void ApplyDaikyuRule();
