@@ -1,5 +1,5 @@
 #pragma once
-// DayStringGrid: the day grid of the main window. Tab walks clock-in, clock-out and memo only; the
+// DayGrid: the day grid of the main window. Tab walks clock-in, clock-out and memo only; the
 // editor is always open on the cursor cell; keys, double-clicks and right-clicks are passed to the
 // window, which owns the commands.
 
