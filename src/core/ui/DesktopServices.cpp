@@ -35,6 +35,11 @@ void InstallDesktop(DesktopServices* services) {
     installed = services;
 }
 
+QDate DesktopServices::Today() const {
+    const CalendarDate today = clock.Now().date;
+    return QDate(today.year, today.month, today.day);
+}
+
 QMessageBox::StandardButton DesktopServices::AskSave(QWidget* parent) {
     return QMessageBox::warning(parent, U("保存確認"), U("ﾃﾞｰﾀが変更されています。保存しますか？"),
                                 QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);

@@ -27,6 +27,8 @@ class DesktopServices {
     virtual ~DesktopServices() = default;
 
     Clock clock;
+    // Today's date by clock.
+    QDate Today() const;
     // Nobody can answer a box ("/Down" at session end with the display already gone): messages go to
     // the standard error, and where a question would be asked the window decides without it.
     bool unattended = false;

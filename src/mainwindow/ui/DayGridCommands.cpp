@@ -124,8 +124,8 @@ DayRecord DayGridCommands::CursorDay() const {
     return session_.Month().rows[grid_->CursorRow() - 1];
 }
 
-void DayGridCommands::ChangeCursorDay(const DayRecord& day) {
-    session_.ChangeDay(grid_->CursorRow(), day);
+void DayGridCommands::ChangeDay(int row, const DayRecord& day) {
+    session_.ChangeDay(row, day);
     grid_->viewport()->update();
 }
 
@@ -142,8 +142,7 @@ void DayGridCommands::CycleKind(int row) {
     if (row < 1 || row > session_.Month().dayCount) return;
     DayRecord day = session_.Month().rows[row - 1];
     day.mark = NextKindMark(day.mark);
-    session_.ChangeDay(row, day);
-    grid_->viewport()->update();
+    ChangeDay(row, day);
     emit kindChanged();
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/DayRecord.h"
+#include "mainwindow/ui/DayGrid.h"
 
 class QAction;
 class QMenu;
@@ -17,7 +18,6 @@ class QWidget;
 
 namespace zazeri {
 
-class DayGrid;
 class DayGridDelegate;
 class EntryDialogs;
 class RegisterSession;
@@ -64,9 +64,10 @@ class DayGridCommands : public QObject {
   private:
     void BuildPopupMenus();
     bool CursorOnDay() const;
-    // The cursor's day as it is now, and its change handed to the session.
+    // The cursor's day as it is now, and a day's change handed to the session.
     DayRecord CursorDay() const;
-    void ChangeCursorDay(const DayRecord& day);
+    void ChangeDay(int row, const DayRecord& day);
+    void ChangeCursorDay(const DayRecord& day) { ChangeDay(grid_->CursorRow(), day); }
     void SaveSettingsRecord();
 
     QWidget* window_;

@@ -65,16 +65,11 @@ void MonthNavigation::StartJumpOn(YearMonth month) {
     if (jump_) jump_->SetMonth(month.year, month.month);
 }
 
-QDate MonthNavigation::Today() const {
-    const CalendarDate today = Desktop().clock.Now().date;
-    return QDate(today.year, today.month, today.day);
-}
-
 void MonthNavigation::GoToToday() {
     CurrentMonth();
     DayGrid* grid = window_.Grid();
     grid->setFocus();
-    const QDate today = Today();
+    const QDate today = Desktop().Today();
     const std::string rowDate = PadNumber(today.month(), 2) + "/" + PadNumber(today.day(), 2);
     const int days = window_.Model()->DayCount();
     for (int row = 1; row <= days; ++row) {

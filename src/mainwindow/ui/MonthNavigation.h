@@ -5,8 +5,6 @@
 
 #include "core/RegisterMonth.h"
 
-class QDate;
-
 namespace zazeri {
 
 class JumpDialog;
@@ -34,7 +32,6 @@ class MonthNavigation {
   private:
     // months away from the month in the boxes.
     void Step(int months);
-    QDate Today() const;
 
     MainWindow& window_;
     JumpDialog* jump_ = nullptr;

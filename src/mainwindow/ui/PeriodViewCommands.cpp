@@ -29,8 +29,7 @@ void PeriodViewCommands::Enter() {
     const auto checkFollowsView =
         qScopeGuard([&] { window_.findChild<QAction*>("PeriodItem")->setChecked(session.PeriodActive()); });
     if (!window_.Store()) return;
-    const CalendarDate today = Desktop().clock.Now().date;
-    Dialog()->DateOnce(QDate(today.year, today.month, today.day));
+    Dialog()->DateOnce(Desktop().Today());
     if (Desktop().Exec(*dialog_) != QDialog::Accepted) return;
     // A new period while the view is on keeps the month shown before the first one.
     if (!session.PeriodActive() && !window_.UnsavedChangesCheck(Desktop().ShiftHeld())) return;
