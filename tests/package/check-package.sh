@@ -42,10 +42,13 @@ for package in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libsodi
     echo "$depends" | grep -Eq "(^|, )$package( |,|$)" || fail "Depends lacks $package: $depends"
 done
 
-# apt can install it here: every package it depends on is known (a simulation: nothing is installed).
+# apt can install it here: every package it depends on is known (a simulation: nothing is installed). apt
+# reads what is installed from a copy of dpkg's status without any zazeri in it, so that a zazeri already
+# installed on this machine, of this version or another, changes nothing in what the simulation says.
 if command -v apt-get >/dev/null; then
-    apt-get install -s --no-install-recommends "$deb" >"$work/apt.log" 2>&1 && grep -q '^Conf zazeri ' "$work/apt.log" ||
-        fail "apt-get install -s: $(tail -5 "$work/apt.log")"
+    awk -v RS= -v ORS='\n\n' '!/(^|\n)Package: zazeri\n/' /var/lib/dpkg/status >"$work/status"
+    apt-get -o Dir::State::status="$work/status" install -s --no-install-recommends "$deb" >"$work/apt.log" 2>&1 &&
+        grep -q '^Conf zazeri ' "$work/apt.log" || fail "apt-get install -s: $(tail -5 "$work/apt.log")"
 fi
 
 # Every file a desktop, man, bash and the software centre look for, at its place.
