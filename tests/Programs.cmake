@@ -8,7 +8,7 @@ if(cli_test_sources AND TARGET zazeri-cli)
   target_compile_definitions(cli_tests PRIVATE ZAZERI_CLI="$<TARGET_FILE:zazeri-cli>"
                                                 ZAZERI_TEST_DATA="${ZAZERI_TEST_DATA}")
   add_dependencies(cli_tests zazeri-cli)
-  gtest_discover_tests(cli_tests DISCOVERY_TIMEOUT 60 PROPERTIES LABELS cli)
+  gtest_discover_tests(cli_tests DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES LABELS cli)
 endif()
 
 # End-to-end tests of the window programs (tests/programs/*.cpp): Qt Test programs that start the real

@@ -102,6 +102,7 @@ TEST_F(LeaveSummaryCommandTest, SummaryNamesAMonthFileItCannotRead) {
 }
 
 struct BadSummaryCase {
+    const char* name;
     std::vector<std::string> args;
     std::string message;
 };
@@ -120,19 +121,23 @@ TEST_P(SummaryArgumentsTest, AreRefused) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SummaryArgumentsTest,
-    ::testing::Values(BadSummaryCase{{"2024/4", "2024/3"}, "集計期間の設定が異常です。"},
-                      BadSummaryCase{{"2024/4"}, "usage"}, BadSummaryCase{{"2024-4", "2024/6"}, "YYYY/MM"},
-                      BadSummaryCase{{"2024/4", "abc"}, "YYYY/MM"}, BadSummaryCase{{"--all", "x"}, "YYYY/MM"},
-                      // A month or year out of range is refused, not brought into it.
-                      BadSummaryCase{{"2024/13", "2024/12"}, "2024/13: MONTH must be 1 … 12, not \"13\""},
-                      BadSummaryCase{{"2024/00", "2024/12"}, "2024/00: MONTH must be 1 … 12"},
-                      BadSummaryCase{{"2024/01", "2024/13"}, "2024/13: MONTH must be 1 … 12"},
-                      BadSummaryCase{{"2024/4", "2024/"}, "MONTH must be 1 … 12"},
-                      BadSummaryCase{{"2024/4", "2024/+5"}, "MONTH must be 1 … 12"},
-                      BadSummaryCase{{"1989/12", "2024/12"},
-                                     "1989/12: YEAR must be 1990 … 2090, not \"1989\""},
-                      BadSummaryCase{{"2024/1", "2091/1"}, "YEAR must be 1990 … 2090"},
-                      BadSummaryCase{{"/4", "2024/5"}, "YEAR must be 1990 … 2090"}));
+    ::testing::Values(
+        BadSummaryCase{"EndBeforeStart", {"2024/4", "2024/3"}, "集計期間の設定が異常です。"},
+        BadSummaryCase{"OneMonthOnly", {"2024/4"}, "usage"},
+        BadSummaryCase{"DashedMonth", {"2024-4", "2024/6"}, "YYYY/MM"},
+        BadSummaryCase{"EndNotAMonth", {"2024/4", "abc"}, "YYYY/MM"},
+        BadSummaryCase{"AllWithAMonth", {"--all", "x"}, "YYYY/MM"},
+        // A month or year out of range is refused, not brought into it.
+        BadSummaryCase{"StartMonth13", {"2024/13", "2024/12"}, "2024/13: MONTH must be 1 … 12, not \"13\""},
+        BadSummaryCase{"StartMonth00", {"2024/00", "2024/12"}, "2024/00: MONTH must be 1 … 12"},
+        BadSummaryCase{"EndMonth13", {"2024/01", "2024/13"}, "2024/13: MONTH must be 1 … 12"},
+        BadSummaryCase{"EndMonthMissing", {"2024/4", "2024/"}, "MONTH must be 1 … 12"},
+        BadSummaryCase{"EndMonthSigned", {"2024/4", "2024/+5"}, "MONTH must be 1 … 12"},
+        BadSummaryCase{
+            "StartYear1989", {"1989/12", "2024/12"}, "1989/12: YEAR must be 1990 … 2090, not \"1989\""},
+        BadSummaryCase{"EndYear2091", {"2024/1", "2091/1"}, "YEAR must be 1990 … 2090"},
+        BadSummaryCase{"StartYearMissing", {"/4", "2024/5"}, "YEAR must be 1990 … 2090"}),
+    [](const ::testing::TestParamInfo<BadSummaryCase>& info) { return std::string(info.param.name); });
 
 // The first and the last month of the register are inside.
 TEST_F(LeaveSummaryCommandTest, SummaryTakesTheRegistersFirstAndLastMonths) {

@@ -125,6 +125,7 @@ TEST(MonthlyReportLines, HoursBeyondSixtyPrintOnlyWhenThereAreAny) {
 }
 
 struct ShadingCase {
+    const char* name;
     int form;
     bool gary;
     int rowsOnPage;
@@ -139,12 +140,17 @@ TEST_P(MonthlyShadingTest, ByFormAndPrintGary) {
     EXPECT_EQ(MonthlyRowShaded(c.form, c.gary, c.rowsOnPage, J(c.kind)), c.shaded);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, MonthlyShadingTest,
-    ::testing::Values(ShadingCase{0, false, 1, "○", false}, ShadingCase{0, false, 2, "", true},
-                      ShadingCase{1, false, 2, "○", false}, ShadingCase{0, true, 2, "", false},
-                      ShadingCase{0, true, 3, "○", true}, ShadingCase{1, true, 3, " ○ ", true},
-                      ShadingCase{1, true, 4, "有", false}));
+INSTANTIATE_TEST_SUITE_P(Cases, MonthlyShadingTest,
+                         ::testing::Values(ShadingCase{"MidToneOddRow", 0, false, 1, "○", false},
+                                           ShadingCase{"MidToneEvenRow", 0, false, 2, "", true},
+                                           ShadingCase{"RuledNeverWithoutGary", 1, false, 2, "○", false},
+                                           ShadingCase{"GaryWorkday", 0, true, 2, "", false},
+                                           ShadingCase{"GaryHoliday", 0, true, 3, "○", true},
+                                           ShadingCase{"GaryRuledPaddedHoliday", 1, true, 3, " ○ ", true},
+                                           ShadingCase{"GaryLeaveDayIsNoHoliday", 1, true, 4, "有", false}),
+                         [](const ::testing::TestParamInfo<ShadingCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace zazeri

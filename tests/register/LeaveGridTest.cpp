@@ -11,6 +11,7 @@ std::string J(std::string_view utf8) {
 }
 
 struct LineCase {
+    const char* name;
     std::string date;
     std::string next;
     int yukyuMonth;
@@ -24,18 +25,20 @@ TEST_P(LeaveYearLineTest, LineUnderTheLastEntryBeforeTheLeaveYear) {
     EXPECT_EQ(LeaveYearLineBelow(c.date, c.next, c.yukyuMonth), c.line) << c.date << " / " << c.next;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LeaveYearLineTest,
-                         ::testing::Values(LineCase{"2024/03/25", "2024/04/02", 4, true},
-                                           LineCase{"2024/04/02", "2025/03/30", 4, false},
-                                           LineCase{"2024/04/02", "2025/04/01", 4, true},
-                                           LineCase{"2024/03/25", "2024/04/02", 0, false},
-                                           LineCase{"2024/03/25", "2024/3/31", 4, false},
-                                           LineCase{"2024/3/25", "2024/4/2", 4, true},
-                                           LineCase{"2024/03/25", "", 4, false},
-                                           LineCase{"", "2024/04/02", 4, false},
-                                           LineCase{"2024/12/25", "2025/01/05", 1, true},
-                                           LineCase{"2024/01/05", "2024/12/25", 1, false},
-                                           LineCase{"2023/10/01", "2025/01/01", 4, true}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LeaveYearLineTest,
+    ::testing::Values(LineCase{"NextEntryInTheNewLeaveYear", "2024/03/25", "2024/04/02", 4, true},
+                      LineCase{"BothInOneLeaveYear", "2024/04/02", "2025/03/30", 4, false},
+                      LineCase{"NextOnTheNextYearsFirstDay", "2024/04/02", "2025/04/01", 4, true},
+                      LineCase{"NoLeaveYearMonth", "2024/03/25", "2024/04/02", 0, false},
+                      LineCase{"UnpaddedNextInTheSameMonth", "2024/03/25", "2024/3/31", 4, false},
+                      LineCase{"UnpaddedDatesAcrossTheYear", "2024/3/25", "2024/4/2", 4, true},
+                      LineCase{"NoNextEntry", "2024/03/25", "", 4, false},
+                      LineCase{"NoEntry", "", "2024/04/02", 4, false},
+                      LineCase{"JanuaryYearAcrossNewYear", "2024/12/25", "2025/01/05", 1, true},
+                      LineCase{"JanuaryYearWithinTheYear", "2024/01/05", "2024/12/25", 1, false},
+                      LineCase{"NextEntryYearsLater", "2023/10/01", "2025/01/01", 4, true}),
+    [](const ::testing::TestParamInfo<LineCase>& info) { return std::string(info.param.name); });
 
 TEST(LeaveKindCycling, SixDoubleClicksGoThroughTheKinds) {
     LeaveLedger ledger;

@@ -127,6 +127,7 @@ TEST_F(PeriodChartTest, TakeHomeIsWhatThePayWindowShows) {
 }
 
 struct ScaleCase {
+    const char* name;
     std::int64_t low, high;
     int maxSteps;
     std::int64_t unit;
@@ -145,13 +146,14 @@ TEST_P(ChartScaleTest, RoundStepsCoverTheRange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ChartScaleTest,
-    ::testing::Values(ScaleCase{0, 60, 4, 60, {0, 60, 60}},           // nothing but the least: one hour
-                      ScaleCase{0, 1500, 4, 60, {0, 1800, 600}},      // 25:00 in steps of 10 hours
-                      ScaleCase{0, 1500, 10, 60, {0, 1500, 300}},     // room for more: 5 hours
-                      ScaleCase{-180, 750, 5, 60, {-300, 900, 300}},  // a shortfall below zero
-                      ScaleCase{0, 0, 4, 60, {0, 60, 60}},            // no overtime at all
-                      ScaleCase{199100, 230000, 4, 1000, {190000, 230000, 10000}},
-                      ScaleCase{230000, 230000, 4, 1000, {230000, 231000, 1000}}));
+    ::testing::Values(ScaleCase{"OneHourAtLeast", 0, 60, 4, 60, {0, 60, 60}},
+                      ScaleCase{"TwentyFiveHoursInTenHourSteps", 0, 1500, 4, 60, {0, 1800, 600}},
+                      ScaleCase{"RoomForFiveHourSteps", 0, 1500, 10, 60, {0, 1500, 300}},
+                      ScaleCase{"ShortfallBelowZero", -180, 750, 5, 60, {-300, 900, 300}},
+                      ScaleCase{"NoOvertime", 0, 0, 4, 60, {0, 60, 60}},
+                      ScaleCase{"YenUpToTheTarget", 199100, 230000, 4, 1000, {190000, 230000, 10000}},
+                      ScaleCase{"YenAllAtOneValue", 230000, 230000, 4, 1000, {230000, 231000, 1000}}),
+    [](const ::testing::TestParamInfo<ScaleCase>& info) { return std::string(info.param.name); });
 
 // A chart of twelve months with data, each with the given take-home estimate (none where nullopt).
 PeriodChart TakeHomeChart(std::int64_t target, const std::vector<std::optional<std::int64_t>>& estimates) {

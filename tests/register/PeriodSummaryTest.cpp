@@ -98,6 +98,7 @@ TEST_F(PeriodSummaryTest, WithoutACountedMonthTheSummaryRowsAreZero) {
 }
 
 struct AverageCase {
+    const char* name;
     std::vector<std::string> overtimes;
     std::string average;
 };
@@ -111,11 +112,13 @@ TEST_P(PeriodAverageTest, MinutesRoundHalfAwayFromZero) {
     EXPECT_EQ(s.AverageRow().cells[kPeriodOvertime], GetParam().average);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PeriodAverageTest,
-                         ::testing::Values(AverageCase{{"10:00", "10:00", "10:01"}, "   10:00"},
-                                           AverageCase{{"0:01", "0:02"}, "    0:02"},
-                                           AverageCase{{"-0:01", "-0:02"}, "   -0:02"},
-                                           AverageCase{{"1:00", "2:00", "2:00"}, "    1:40"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PeriodAverageTest,
+    ::testing::Values(AverageCase{"ThirdOfAMinuteRoundsDown", {"10:00", "10:00", "10:01"}, "   10:00"},
+                      AverageCase{"HalfAMinuteRoundsUp", {"0:01", "0:02"}, "    0:02"},
+                      AverageCase{"NegativeHalfRoundsAwayFromZero", {"-0:01", "-0:02"}, "   -0:02"},
+                      AverageCase{"WholeMinutes", {"1:00", "2:00", "2:00"}, "    1:40"}),
+    [](const ::testing::TestParamInfo<AverageCase>& info) { return std::string(info.param.name); });
 
 TEST_F(PeriodSummaryTest, TheMaximumSumIsTheLargestMonthlySum) {
     Store({2024, 4, "20.0", "0.0", "30:00", "0:00"});
@@ -246,6 +249,7 @@ TEST_F(PeriodSummaryTest, AllPeriodsSpanTheFirstAndLastMonthWithData) {
 }
 
 struct FieldsCase {
+    const char* name;
     std::vector<std::string> fields;  // start year, start month, end year, end month
     Period period;
     bool inOrder;
@@ -262,11 +266,13 @@ TEST_P(PeriodFieldsTest, FieldsAreBroughtIntoRange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PeriodFieldsTest,
-    ::testing::Values(FieldsCase{{"2024", "13", "2025", "3"}, {{2024, 12}, {2025, 3}}, true},
-                      FieldsCase{{"1985", "0", "2100", "x"}, {{1990, 1}, {2090, 1}}, true},
-                      FieldsCase{{"2024", "4", "2024", "4"}, {{2024, 4}, {2024, 4}}, true},
-                      FieldsCase{{"2024", "4", "2024", "3"}, {{2024, 4}, {2024, 3}}, false},
-                      FieldsCase{{"2024", "1", "2023", "12"}, {{2024, 1}, {2023, 12}}, false}));
+    ::testing::Values(
+        FieldsCase{"MonthAboveTwelve", {"2024", "13", "2025", "3"}, {{2024, 12}, {2025, 3}}, true},
+        FieldsCase{"YearsAndMonthsOutOfRange", {"1985", "0", "2100", "x"}, {{1990, 1}, {2090, 1}}, true},
+        FieldsCase{"OneMonth", {"2024", "4", "2024", "4"}, {{2024, 4}, {2024, 4}}, true},
+        FieldsCase{"EndMonthBeforeStart", {"2024", "4", "2024", "3"}, {{2024, 4}, {2024, 3}}, false},
+        FieldsCase{"EndYearBeforeStart", {"2024", "1", "2023", "12"}, {{2024, 1}, {2023, 12}}, false}),
+    [](const ::testing::TestParamInfo<FieldsCase>& info) { return std::string(info.param.name); });
 
 TEST(PeriodNavigation, StartMonthAndShifts) {
     EXPECT_EQ(CurrentYear(4, {2024, 3, 10}), (Period{{2023, 4}, {2024, 3}}));
