@@ -85,6 +85,7 @@ int Set(const CliContext& context, SettingsStore& store, const std::string& name
     SettingsRecord& record = store.record();
     problem = SettingValueConflict(*key, value, record);
     if (!problem.empty()) return Fail(context, kExitBadArguments, problem);
+    const std::string warning = SettingValueWarning(*key, value, record);
     const std::string alsoChanged = SetCheckedValue(*key, value, record);
     CopyPresetTimesFromPairs(record);
     bool keyStored = false;
@@ -101,6 +102,7 @@ int Set(const CliContext& context, SettingsStore& store, const std::string& name
     if (saved && !alsoChanged.empty())
         *context.err << "zazeri-cli: " << key->name << " " << utf8Value << " also turned off " << alsoChanged
                      << ", as the settings dialog does\n";
+    if (saved && !warning.empty()) *context.err << "zazeri-cli: warning: " << warning << "\n";
     if (saved) return kExitOk;
     if (!keyStored) return context.Fail(kExitFileError, error);
     return Fail(context, kExitFileError,

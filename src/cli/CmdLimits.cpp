@@ -2,8 +2,10 @@
 // The months of an agreement year of the overtime agreement (36協定) against its limits: the year that starts
 // in YEAR's first month of the agreement (KyoteiStartMonth), by default the one that holds today's register
 // month. One line per month, then a summary; with --tsv exactly the columns of kColumns after a header line.
+// The figures are the law's count: overtime beyond 8 hours a day and 40 a week, legal-holiday work apart.
 // Times are H:MM; the output is UTF-8. --check exits 1 when any month is over; a month file that cannot be
-// read is named and exits 1 too, as nothing can be said of that year.
+// read is named and exits 1 too, as nothing can be said of that year. With the checks off every month's
+// level is "off", and --check says on stderr that nothing was judged.
 
 #include "cli/PeriodArgs.h"
 #include "core/Clock.h"
@@ -32,21 +34,22 @@ struct Options {
     bool check = false;
 };
 
-std::string LevelText(const LimitRow& row, bool withCause) {
+std::string LevelText(const LimitRow& row, bool withCause, bool enabled) {
+    if (!enabled) return kLimitsOffName;
     std::string text = LimitLevelName(row.level);
     if (withCause && row.level != LimitLevel::kOk)
         text += std::string(" (") + LimitCheckName(row.cause) + ")";
     return text;
 }
 
-std::vector<std::string> Cells(const LimitRow& row, bool withCause) {
+std::vector<std::string> Cells(const LimitRow& row, bool withCause, bool enabled) {
     std::vector<std::string> cells = {YearMonthLabel(row.month()), LimitTimeText(row.figures.overtime),
                                       LimitTimeText(row.figures.legalHolidayWork),
                                       LimitTimeText(row.figures.Total())};
     for (const auto& average : row.averages) cells.push_back(average ? LimitTimeText(*average) : "");
     cells.push_back(LimitTimeText(row.yearToDate));
     cells.push_back(std::to_string(row.monthsOver));
-    cells.push_back(LevelText(row, withCause));
+    cells.push_back(LevelText(row, withCause, enabled));
     return cells;
 }
 
@@ -69,7 +72,7 @@ std::string Summary(const Period& year, const std::vector<LimitRow>& rows, const
     const LimitSummary sum = SummariseLimits(rows, s);
     std::string text = "\nagreement year " + YearMonthLabel(year.start) + " - " + YearMonthLabel(year.end) +
                        ", special clause " + (s.specialClause ? "on" : "off") + "\n";
-    text += "  overtime " + LimitTimeText(sum.overtime) + " of " +
+    text += "  statutory overtime (beyond 8:00 a day, 40:00 a week) " + LimitTimeText(sum.overtime) + " of " +
             LimitTimeText(s.specialClause ? s.specialYearLimit : s.yearLimit);
     if (s.specialClause) text += " (ordinary yearly limit " + LimitTimeText(s.yearLimit) + ")";
     text += ", legal-holiday work " + LimitTimeText(sum.legalHolidayWork) + "\n";
@@ -80,9 +83,13 @@ std::string Summary(const Period& year, const std::vector<LimitRow>& rows, const
         text += "  highest average " + LimitTimeText(sum.highestAverage) + " over " +
                 std::to_string(sum.highestAverageMonths) + " months ending " +
                 YearMonthLabel(sum.highestAverageEnd);
-        if (s.specialClause) text += " (limit " + LimitTimeText(s.averageLimit) + ")";
+        text += s.specialClause ? " (limit " + LimitTimeText(s.averageLimit) + ")"
+                                : " (the law's limit " + LimitTimeText(kLawAverageLimit) + ")";
         text += "\n";
     }
+    text += "  the law's limits, with or without a special clause: overtime plus legal-holiday work under " +
+            LimitTimeText(kLawSpecialMonthLimit) + " a month, its 2-6-month averages at most " +
+            LimitTimeText(kLawAverageLimit) + "\n";
     if (!s.enabled) return text + "  checks off (KyoteiCheck 0): no month is judged\n";
     text += std::string("  level ") + LimitLevelName(sum.level) + ": " + std::to_string(sum.overMonths) +
             " months over, " + std::to_string(sum.warnMonths) + " at a warning level (" +
@@ -129,10 +136,15 @@ int CmdLimits(const CliContext& context, const Args& args) {
     std::string text = options.tsv ? TsvLine({std::begin(kColumns), std::end(kColumns)})
                                    : TextLine({std::begin(kTextHeads), std::end(kTextHeads)});
     for (const LimitRow& row : rows)
-        text += options.tsv ? TsvLine(Cells(row, false)) : TextLine(Cells(row, true));
+        text += options.tsv ? TsvLine(Cells(row, false, source.settings.enabled))
+                            : TextLine(Cells(row, true, source.settings.enabled));
     if (!options.tsv) text += Summary(agreementYear, rows, source.settings);
     context.WriteUtf8(text);
 
+    if (!source.settings.enabled)
+        return options.check
+                   ? context.Fail(kExitOk, "limits: the checks are off (KyoteiCheck 0): nothing was judged")
+                   : kExitOk;
     const bool over = SummariseLimits(rows, source.settings).level == LimitLevel::kOver;
     return options.check && over ? kExitOverALimit : kExitOk;
 }

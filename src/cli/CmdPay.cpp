@@ -15,7 +15,8 @@ int CmdPay(const CliContext& context, const Args& args) {
     ShownMonth shown(context);
     if (const int status = LoadShownMonth(context, year, month, &shown)) return status;
     const PaySettings pay = PaySettingsOf(shown.store.record());
-    const MonthRecalculation r = RecalculateMonth(shown.month, WorkRulesOf(shown.store.record()), pay);
+    const MonthRecalculation r =
+        RecalculateStoredMonth(shown.month, shown.context, WorkRulesOf(shown.store.record()), pay);
     std::string lines;
     for (const PayField& field : PayFieldTexts(r.totals, r.pay, pay))
         lines += field.label + "\t" + field.text + "\n";

@@ -20,8 +20,15 @@ constexpr CommandHelp kHelp[] = {
     {"summary", "summary START END | summary --all   (START, END as YYYY/MM)",
      "The period summary as CSV; --all from the first to the last month with data."},
     {"limits", "limits [YEAR] [--tsv] [--check]",
-     "An agreement year's overtime against the limits of the overtime agreement (36協定), month by month;\n"
-     "--tsv as tab-separated columns, --check exits with 1 when a month is over a limit."},
+     "An agreement year's overtime against the limits of the overtime agreement (36協定), month by month,\n"
+     "on the law's count: hours worked beyond 8 a day and 40 a week (KyoteiWeekStart), legal holidays "
+     "apart.\n"
+     "The law's limits bind with or without a special clause: overtime plus legal-holiday work under 100:00\n"
+     "a month, its 2-6-month averages at most 80:00. The agreement's limits (KyoteiMonthLimit 45:00,\n"
+     "KyoteiYearLimit 360:00; with a special clause KyoteiTokuYear 720:00, KyoteiTokuCount 6) are settings,\n"
+     "each at most the law's cap. Level ok, warn or over; off in every row with KyoteiCheck 0.\n"
+     "--tsv as tab-separated columns, --check exits with 1 when a month is over a limit (0, with a line on\n"
+     "stderr, while the checks are off)."},
     {"clock-in", "clock-in [--at 'YYYY-MM-DD HH:MM']",
      "The automatic clock-in of the main program's start, now or at the given time."},
     {"clock-out", "clock-out [--at 'YYYY-MM-DD HH:MM']",

@@ -264,6 +264,7 @@ std::vector<SettingKey> BuildKeys() {
     k.push_back(TextKey(kSystem, "KyoteiTokuAverage", "80:00", FIELD(kyoteiTokuAverage)));
     k.push_back(IntegerKey(kSystem, "KyoteiTokuCount", 6, FIELD(kyoteiTokuCount)));
     k.push_back(IntegerKey(kSystem, "KyoteiWarnPercent", 80, FIELD(kyoteiWarnPercent)));
+    k.push_back(IntegerKey(kSystem, "KyoteiWeekStart", 0, FIELD(kyoteiWeekStart)));
     for (int i = 0; i < 10; ++i) {
         k.push_back(TextKey(kSetting, "UseMemo" + PadNumber(i + 1, 2, '0'), "", ELEMENT(useMemo, i)));
     }

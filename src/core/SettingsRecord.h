@@ -136,6 +136,7 @@ struct SettingsRecord {
     std::string kyoteiTokuAverage;  // the 2 … 6-month averages of overtime plus legal-holiday work
     int kyoteiTokuCount = 0;        // months over the monthly limit allowed in an agreement year
     int kyoteiWarnPercent = 0;      // a figure at or past this percentage of its limit warns
+    int kyoteiWeekStart = 0;        // the first day of the week of the rules of employment, 0 Sunday … 6
 
     // Section Setting.
     std::array<int, 12> kin{};  // Kin01 … Kin12

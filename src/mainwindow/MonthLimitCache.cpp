@@ -15,7 +15,8 @@ std::optional<LimitRow> MonthLimitCache::Standing(const LimitSource& source, con
         error_.clear();
         // Only the months before it: the month on screen is known whatever its file holds (the window said
         // so when it read it).
-        ReadOvertimeMonths(source.months, FirstMonthNeeded(shown.month, source.settings.yearStartMonth),
+        ReadOvertimeMonths(source.months, source.settings.workRules,
+                           FirstMonthNeeded(shown.month, source.settings.yearStartMonth),
                            AddMonths(shown.month, -1), &fresh.months, &error_);
         ++reads_;
         cached_ = std::move(fresh);

@@ -1,6 +1,7 @@
 #include "print/MonthlyReportLines.h"
 
 #include <cstdio>
+#include <initializer_list>
 
 #include "core/Cp932.h"
 #include "core/MonthFile.h"
@@ -109,13 +110,38 @@ const std::string& MonthlyBeyondSixtyCaption() {
     return kCaption;
 }
 
-std::string MonthlyBeyondSixtyLine(const MonthTotals& t, bool printTime) {
-    const MinuteCount minutes[] = {t.OvertimeBeyond60(), t.LateNightBeyond60(),
-                                   t.OvertimeBeyond60() + t.LateNightBeyond60()};
+namespace {
+
+// Times in fields of one width, each ending under its caption.
+std::string TimeFields(std::initializer_list<MinuteCount> minutes, bool printTime, std::size_t width) {
     std::string line;
     for (const MinuteCount m : minutes)
-        line += PadLeftFixed(DecimalTimeIfAsked(MonthTotalText(m), printTime), 11);
+        line += PadLeftFixed(DecimalTimeIfAsked(MonthTotalText(m), printTime), width);
     return line;
+}
+
+constexpr auto kLegal = static_cast<int>(DayCategory::LegalHoliday);
+
+}  // namespace
+
+std::string MonthlyBeyondSixtyLine(const MonthTotals& t, bool printTime) {
+    return TimeFields(
+        {t.OvertimeBeyond60(), t.LateNightBeyond60(), t.OvertimeBeyond60() + t.LateNightBeyond60()},
+        printTime, 11);
+}
+
+const std::string& MonthlyLegalHolidayCaption() {
+    static const std::string kCaption = Cp932Literal("  法定休日普通  法定休日深夜  法定休日合計");
+    return kCaption;
+}
+
+std::string MonthlyLegalHolidayLine(const MonthTotals& t, bool printTime) {
+    return TimeFields({t.overtime[kLegal], t.lateNight[kLegal], t.overtime[kLegal] + t.lateNight[kLegal]},
+                      printTime, 14);
+}
+
+bool MonthlyPrintsLegalHoliday(const MonthTotals& t) {
+    return t.overtime[kLegal] != 0 || t.lateNight[kLegal] != 0;
 }
 
 bool MonthlyPrintsBeyondSixty(const MonthTotals& t) {

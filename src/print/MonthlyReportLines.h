@@ -38,6 +38,13 @@ const std::string& MonthlyBeyondSixtyCaption();
 std::string MonthlyBeyondSixtyLine(const MonthTotals& totals, bool printTime);
 bool MonthlyPrintsBeyondSixty(const MonthTotals& totals);
 
+// The month's legal-holiday work, normal, late-night and both, each in a field of 14 bytes ending under its
+// caption: the windows' overtime totals count it, the eight totals above do not. Printed only in a month
+// that has any.
+const std::string& MonthlyLegalHolidayCaption();
+std::string MonthlyLegalHolidayLine(const MonthTotals& totals, bool printTime);
+bool MonthlyPrintsLegalHoliday(const MonthTotals& totals);
+
 // One day row. Overtime values of a holiday (kind "○") are printed in brackets; memoWidth is the memo
 // column in bytes after the table-width cut (MemoWidth).
 std::string MonthlyDayLine(const DayRecord& day, bool printTime, std::size_t memoWidth);

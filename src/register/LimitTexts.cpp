@@ -21,6 +21,7 @@ std::string LimitCheckText(const LimitCheckResult& c, const LimitSettings& s) {
         case LimitCheck::kSpecialMonth:
             line = Cp932Literal("今月の時間外＋休日労働") + Of(c.figure, LimitTimeText(c.limit)) +
                    Cp932Literal(" 未満");
+            if (!s.specialClause) line += Cp932Literal("（法定）");
             break;
         case LimitCheck::kYear:
         case LimitCheck::kSpecialYear:
@@ -39,6 +40,7 @@ std::string LimitCheckText(const LimitCheckResult& c, const LimitSettings& s) {
             else
                 line += Of(c.figure, LimitTimeText(c.limit)) + Cp932Literal("（") +
                         std::to_string(c.averageMonths) + Cp932Literal("か月）");
+            if (!s.specialClause) line += Cp932Literal("（法定）");
             break;
     }
     return line + "  " + LimitLevelCaption(c.level);
@@ -63,18 +65,22 @@ std::string LimitStandingText(const LimitRow& row, const LimitSettings& settings
 
 std::string LimitStandingTip(const LimitRow& row, const LimitSettings& settings, const std::string& error) {
     const YearMonth start = AgreementYearStart(row.month(), settings.yearStartMonth);
-    std::string tip = Cp932Literal("36協定 ") + YearMonthLabel(row.month()) + "  " + LimitLevelCaption(row.level) +
-                      Cp932Literal("（年度 ") + YearMonthLabel(start) + Cp932Literal("～、特別条項") +
+    std::string tip = Cp932Literal("36協定 ") + YearMonthLabel(row.month()) + "  " +
+                      LimitLevelCaption(row.level) + Cp932Literal("（年度 ") + YearMonthLabel(start) +
+                      Cp932Literal("～、特別条項") +
                       Cp932Literal(settings.specialClause ? "あり）" : "なし）");
     for (const LimitCheckResult& c : row.checks) tip += "\n" + LimitCheckText(c, settings);
     if (row.figures.legalHolidayWork > 0)
         tip += "\n" + Cp932Literal("（今月の休日労働 ") + LimitTimeText(row.figures.legalHolidayWork) +
                Cp932Literal("）");
+    if (const std::string counts = OvertimeCountsText(row.figures.registerOvertime, row.figures.overtime);
+        !counts.empty())
+        tip += "\n" + counts;
     if (!error.empty() || !row.complete) {
         tip += "\n" + Cp932Literal("読めない月は0時間として数えています:");
         if (!error.empty()) tip += "\n" + error;
     }
-    return tip + "\n" + LimitSafeSideNote();
+    return tip + "\n" + LawCountNote();
 }
 
 std::string LimitYearSummaryText(const Period& year, const LimitSummary& summary,
@@ -91,17 +97,29 @@ std::string LimitYearSummaryText(const Period& year, const LimitSummary& summary
     if (settings.specialClause) text += " / " + std::to_string(settings.monthsOverAllowed);
     if (summary.highestAverageMonths > 0) {
         text += Cp932Literal("、最高平均 ") + LimitTimeText(summary.highestAverage);
-        if (settings.specialClause) text += " / " + LimitTimeText(settings.averageLimit);
+        text += " / " + LimitTimeText(settings.specialClause ? settings.averageLimit : kLawAverageLimit);
         text += Cp932Literal("（") + std::to_string(summary.highestAverageMonths) + Cp932Literal("か月 ") +
                 YearMonthLabel(summary.highestAverageEnd) + Cp932Literal("まで）");
     }
+    if (const std::string counts = OvertimeCountsText(summary.registerOvertime, summary.overtime);
+        !counts.empty())
+        text += "\n" + counts;
     return text;
 }
 
-std::string LimitSafeSideNote() {
+std::string OvertimeCountsText(std::int64_t registerOvertime, std::int64_t statutoryOvertime) {
+    if (registerOvertime == statutoryOvertime) return "";
+    return Cp932Literal("所定外 ") + LimitTimeText(registerOvertime) + Cp932Literal(" / 法定外 ") +
+           LimitTimeText(statutoryOvertime) + "\n" +
+           Cp932Literal(
+               "所定外は定時を超えた時間（代休の減算を含む）、法定外は1日8時間・週40時間を超えて働いた時間で"
+               "す。");
+}
+
+std::string LawCountNote() {
     return Cp932Literal(
-        "残業は設定した定時を超えた時間です。定時が8時間より短いときは法定内の時間も\n"
-        "含むため、判定は安全側（厳しめ）になります。");
+        "判定は法定外（1日8時間・週40時間を超えた実労働時間、法定休日は別）で行います。\n"
+        "100時間未満と2～6か月平均80時間以下は法定の上限で、特別条項がなくても判定します。");
 }
 
 }  // namespace zazeri

@@ -6,6 +6,7 @@
 #include "core/MonthFile.h"
 #include "core/RegisterMonth.h"
 #include "core/TextForms.h"
+#include "register/OvertimeLimitRows.h"
 #include "rules/DayKind.h"
 
 namespace zazeri {
@@ -101,6 +102,13 @@ bool FollowLeaveDays(MonthRecord& record, LeaveLedger& ledger) {
     return true;
 }
 
+MonthRecalculation RecalculateStoredMonth(MonthRecord& record, const MonthContext& context,
+                                          const WorkRules& rules, const PaySettings& pay) {
+    const StatutoryWeek week =
+        WeekBeforeMonth(PeriodSource{context.dataFolder}, rules, {record.year, record.month});
+    return RecalculateMonth(record, rules, pay, week);
+}
+
 bool SaveMonth(MonthRecord& record, const MonthContext& context, const WorkRules& rules,
                const PaySettings& pay, std::string* error, MonthSaveReport* report) {
     MonthSaveReport made;
@@ -120,7 +128,7 @@ bool SaveMonth(MonthRecord& record, const MonthContext& context, const WorkRules
         LayTypingOver(record, onDisk);
     }
     // The figures are shown whatever happens next.
-    result.recalculation = RecalculateMonth(record, rules, pay);
+    result.recalculation = RecalculateStoredMonth(record, context, rules, pay);
     // A busy folder stops the save, and a file that exists but cannot be read is not replaced.
     if (!readable) return false;
     WriteMonthFile(record, file);

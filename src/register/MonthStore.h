@@ -37,6 +37,11 @@ void CreateNewMonth(MonthRecord& record, int year, int month, const MonthContext
 // false and a message (CP932) when the file exists but cannot be read (the month is then new and empty).
 bool LoadMonth(MonthRecord& record, int year, int month, const MonthContext& context, std::string* error);
 
+// The month recalculated with the law's week as the month before it left it in its file (its statutory
+// overtime counts a week that began there).
+MonthRecalculation RecalculateStoredMonth(MonthRecord& record, const MonthContext& context,
+                                          const WorkRules& rules, const PaySettings& pay);
+
 // What a save found and did besides writing.
 struct MonthSaveReport {
     MonthRecalculation recalculation;

@@ -18,20 +18,31 @@ LimitSource LimitSourceOf(const SettingsStore& store) {
     return {PeriodSourceOf(store), LimitSettingsOf(store.record())};
 }
 
-bool ReadOvertimeMonths(const PeriodSource& source, YearMonth first, YearMonth last,
+bool ReadOvertimeMonths(const PeriodSource& source, const WorkRules& rules, YearMonth first, YearMonth last,
                         std::vector<MonthOvertime>* months, std::string* error) {
     months->clear();
     bool allRead = true;
-    for (YearMonth m = Later(first, kFirstPeriodMonth); MonthsBetween(m, last) >= 0; m = AddMonths(m, 1)) {
+    const YearMonth from = Later(first, kFirstPeriodMonth);
+    StatutoryWeek week = WeekBeforeMonth(source, rules, from);
+    for (YearMonth m = from; MonthsBetween(m, last) >= 0; m = AddMonths(m, 1)) {
         MonthOvertime figures;
         std::string message;
-        if (!ReadMonthOvertime(source, m, &figures, &message)) {
+        if (!ReadMonthOvertime(source, m, rules, week, &figures, &message)) {
             allRead = false;
             if (error) *error += (error->empty() ? "" : "\n") + YearMonthLabel(m) + ": " + message;
         }
         months->push_back(figures);
     }
     return allRead;
+}
+
+StatutoryWeek WeekBeforeMonth(const PeriodSource& source, const WorkRules& rules, YearMonth month) {
+    StatutoryWeek week;
+    const YearMonth before = AddMonths(month, -1);
+    if (MonthsBetween(kFirstPeriodMonth, before) < 0) return week;
+    MonthOvertime ignored;
+    ReadMonthOvertime(source, before, rules, week, &ignored, nullptr);
+    return week;
 }
 
 Period AgreementYearFrom(int year, const LimitSettings& settings) {
@@ -46,7 +57,8 @@ bool LimitRowsOf(const LimitSource& source, const Period& period, std::vector<Li
                  std::string* error, const MonthOvertime* shown) {
     std::vector<MonthOvertime> months;
     const YearMonth first = FirstMonthNeeded(period.start, source.settings.yearStartMonth);
-    const bool allRead = ReadOvertimeMonths(source.months, first, period.end, &months, error);
+    const bool allRead =
+        ReadOvertimeMonths(source.months, source.settings.workRules, first, period.end, &months, error);
     if (shown) {
         for (MonthOvertime& m : months)
             if (m.month == shown->month) m = *shown;

@@ -21,11 +21,15 @@ struct LimitSource {
 // The limit source of the store's current user.
 LimitSource LimitSourceOf(const SettingsStore& store);
 
-// The figures of the months first … last in order (none before 1990/01). A month without a file counts as
-// zero. A month whose file cannot be read is kept, marked unreadable, and named in *error with its reason
-// ("2024/07: …", one line each, CP932); false then.
-bool ReadOvertimeMonths(const PeriodSource& source, YearMonth first, YearMonth last,
+// The figures of the months first … last in order (none before 1990/01), on the law's count with the rules'
+// breaks and week: the month before first is read too for the week that crosses into it. A month without a
+// file counts as zero. A month whose file cannot be read is kept, marked unreadable, and named in *error with
+// its reason ("2024/07: …", one line each, CP932); false then.
+bool ReadOvertimeMonths(const PeriodSource& source, const WorkRules& rules, YearMonth first, YearMonth last,
                         std::vector<MonthOvertime>* months, std::string* error);
+
+// The law's week as the register month before month left it (none without a readable file).
+StatutoryWeek WeekBeforeMonth(const PeriodSource& source, const WorkRules& rules, YearMonth month);
 
 // The agreement year that starts in the agreement's first month of year, and the one that holds month.
 Period AgreementYearFrom(int year, const LimitSettings& settings);
@@ -38,8 +42,8 @@ bool LimitRowsOf(const LimitSource& source, const Period& period, std::vector<Li
                  std::string* error, const MonthOvertime* shown = nullptr);
 
 // The standing of one register month: its row with every check's figure, limit and level. A window showing
-// the month passes its live figures as shown (MonthOvertimeOf(month, recalculation.totals)), so that what is
-// typed counts before it is saved.
+// the month passes its live figures as shown (MonthOvertimeOf(month, recalculation.totals), the week before
+// it from WeekBeforeMonth), so that what is typed counts before it is saved.
 bool MonthLimitStanding(const LimitSource& source, YearMonth month, LimitRow* row, std::string* error,
                         const MonthOvertime* shown = nullptr);
 

@@ -84,7 +84,7 @@ TakeHomeOf MonthTakeHome(const PeriodSource& source, const SettingsRecord& setti
         MonthRecord record;
         std::string error;
         if (!LoadMonth(record, month.year, month.month, context, &error)) return std::nullopt;
-        return RecalculateMonth(record, rules, pay).pay.takeHome;
+        return RecalculateStoredMonth(record, context, rules, pay).pay.takeHome;
     };
 }
 

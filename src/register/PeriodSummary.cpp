@@ -147,11 +147,12 @@ bool ReadMonthFigures(const PeriodSource& source, int year, int month, MonthFigu
     return true;
 }
 
-bool ReadMonthOvertime(const PeriodSource& source, YearMonth month, MonthOvertime* figures,
-                       std::string* error) {
+bool ReadMonthOvertime(const PeriodSource& source, YearMonth month, const WorkRules& rules,
+                       StatutoryWeek& week, MonthOvertime* figures, std::string* error) {
     SectionedFile file;
     std::string message;
     *figures = MonthOvertime{month};
+    week = {};
     if (!LoadMonthFile(source, month.year, month.month, file, &message)) {
         figures->readable = message.empty();
         if (error) *error = message;
@@ -159,7 +160,7 @@ bool ReadMonthOvertime(const PeriodSource& source, YearMonth month, MonthOvertim
     }
     MonthRecord record;
     ReadMonthFile(file, record);
-    *figures = MonthOvertimeOf(month, std::span(record.rows.data(), record.dayCount));
+    *figures = MonthOvertimeOf(month, std::span(record.rows.data(), record.dayCount), rules, week);
     return true;
 }
 

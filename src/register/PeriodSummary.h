@@ -47,11 +47,13 @@ struct MonthFigures {
 // SyukinDay not above 0. A file that exists but cannot be read has no data; *error then holds the message.
 bool ReadMonthFigures(const PeriodSource& source, int year, int month, MonthFigures* figures,
                       std::string* error = nullptr);
-// The figures of year/month that the limits of the overtime agreement read: the overtime of its day rows as
-// the month file stores them, by the days' legal-holiday marks; zero when there is no file. false when the
-// file exists but cannot be read: the figures are then marked unreadable and *error holds the message.
-bool ReadMonthOvertime(const PeriodSource& source, YearMonth month, MonthOvertime* figures,
-                       std::string* error);
+// The figures of year/month that the limits of the overtime agreement read: the law's count of its day rows
+// as the month file stores them, with week as the month before left it (week holds the week after it on
+// return, none when the month has no file), and the register's overtime beside it; zero when there is no
+// file. false when the file exists but cannot be read: the figures are then marked unreadable and *error
+// holds the message.
+bool ReadMonthOvertime(const PeriodSource& source, YearMonth month, const WorkRules& rules,
+                       StatutoryWeek& week, MonthOvertime* figures, std::string* error);
 // True when the month file exists and its SyukinDay, read as a one-decimal number, is above 0. A file that
 // cannot be read is without data; *error then holds the message when it is still empty.
 bool CheckMonthData(const PeriodSource& source, int year, int month, std::string* error = nullptr);

@@ -10,8 +10,8 @@
 #include "register/LeaveLedger.h"
 #include "register/PeriodSummary.h"
 #include "register/PeriodView.h"
-#include "rules/HolidayTable.h"
 #include "register/SettingsRules.h"
+#include "rules/HolidayTable.h"
 #include "rules/WorkRules.h"
 
 namespace zazeri {
@@ -52,6 +52,13 @@ bool RegisterSession::Load(int year, int month, std::string* error) {
 
 const MonthRecord* RegisterSession::PreviousMonth() const {
     return previousMonth_ && !periodActive_ ? &*previousMonth_ : nullptr;
+}
+
+StatutoryWeek RegisterSession::WeekBefore(const WorkRules& rules) const {
+    const MonthRecord* previous = PreviousMonth();
+    if (!previous) return {};
+    return WeekAfter(std::span(previous->rows.data(), std::clamp(previous->dayCount, 0, kMaxMonthDays)),
+                     rules);
 }
 
 bool RegisterSession::RebuildMonth(YearMonth month, std::string* error) {
@@ -113,7 +120,8 @@ void RegisterSession::DropTyping() {
 }
 
 const MonthRecalculation& RegisterSession::Recalculate(const SettingsRecord& settings) {
-    lastRecalculation_ = RecalculateMonth(month_, WorkRulesOf(settings), PaySettingsOf(settings));
+    const WorkRules rules = WorkRulesOf(settings);
+    lastRecalculation_ = RecalculateMonth(month_, rules, PaySettingsOf(settings), WeekBefore(rules));
     return *lastRecalculation_;
 }
 

@@ -15,6 +15,7 @@
 #include "core/SettingsRecord.h"
 #include "register/MonthStore.h"
 #include "rules/RecalculateMonth.h"
+#include "rules/StatutoryHours.h"
 
 namespace zazeri {
 
@@ -67,6 +68,8 @@ class RegisterSession {
     // The register month before the one loaded, as its file held it then: the clock-out before the first
     // day lies in it. nullptr without such a file (or one that could not be read) and in a period view.
     const MonthRecord* PreviousMonth() const;
+    // The law's week as PreviousMonth left it: none without it.
+    StatutoryWeek WeekBefore(const WorkRules& rules) const;
     // The record holds year/month as loaded: a further load is not needed.
     bool Shows(int year, int month) const;
     // Reads year/month (a new month when it has no file).

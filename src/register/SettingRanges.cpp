@@ -7,6 +7,8 @@
 #include "core/Cp932.h"
 #include "register/AutoClockEntry.h"
 #include "rules/OvertimeLimits.h"
+#include "rules/StatutoryHours.h"
+#include "rules/WorkRules.h"
 
 namespace zazeri {
 namespace {
@@ -36,6 +38,7 @@ struct ValueRule {
     IntRange range{INT_MIN, INT_MAX};
     ChoiceList items{};
     Sign sign = Sign::kAny;
+    const char* cap = "";  // the law's cap the range ends at, as a refusal names it; "" for none
 };
 
 ValueRule Whole(const char* label, IntRange range) {
@@ -50,8 +53,9 @@ ValueRule Days(const char* label, Sign sign) {
     return {Form::kDays, label, {}, {}, sign};
 }
 
-ValueRule Time(const char* label, IntRange range) {
-    return {Form::kTime, label, range};
+// A limit of the overtime agreement, which the law allows up to its cap.
+ValueRule LawTime(const char* label, IntRange range, const char* cap) {
+    return {Form::kTime, label, range, {}, Sign::kAny, cap};
 }
 
 struct NamedRule {
@@ -93,13 +97,26 @@ const std::vector<NamedRule>& NamedRules() {
             {"PageLeftMargin", Days("ﾏｰｼﾞﾝ 左", Sign::kNotNegative)},
             {"PageRightMargin", Days("ﾏｰｼﾞﾝ 右", Sign::kNotNegative)},
             {"KyoteiStartMonth", Whole("36協定 起算月", kMonthRange)},
-            {"KyoteiMonthLimit", Time("36協定 月の上限", kLimitTimeRange)},
-            {"KyoteiYearLimit", Time("36協定 年の上限", kLimitTimeRange)},
-            {"KyoteiTokuMonth", Time("特別条項 月の上限 (未満)", kLimitTimeRange)},
-            {"KyoteiTokuYear", Time("特別条項 年の上限", kLimitTimeRange)},
-            {"KyoteiTokuAverage", Time("特別条項 2～6か月平均の上限", kLimitTimeRange)},
-            {"KyoteiTokuCount", Whole("特別条項 月の上限を超える回数", kLimitCountRange)},
+            {"KyoteiMonthLimit", LawTime("36協定 月の上限", kMonthLimitRange,
+                                         "the law allows at most 45:00 a month (art. 36(4))")},
+            {"KyoteiYearLimit", LawTime("36協定 年の上限", kYearLimitRange,
+                                        "the law allows at most 360:00 a year (art. 36(4))")},
+            {"KyoteiTokuMonth", LawTime("特別条項 月の上限 (未満)", kSpecialMonthLimitRange,
+                                        "the law's cap is under 100:00 a month, overtime plus legal-holiday "
+                                        "work (art. 36(5), 36(6) ii)")},
+            {"KyoteiTokuYear", LawTime("特別条項 年の上限", kSpecialYearLimitRange,
+                                       "the law allows at most 720:00 a year (art. 36(5))")},
+            {"KyoteiTokuAverage", LawTime("特別条項 2～6か月平均の上限", kAverageLimitRange,
+                                          "the law's cap is an average of 80:00 (art. 36(6) iii)")},
+            {"KyoteiTokuCount",
+             {Form::kWhole,
+              "特別条項 月の上限を超える回数",
+              kLimitCountRange,
+              {},
+              Sign::kAny,
+              "the law allows at most 6 months a year (art. 36(5))"}},
             {"KyoteiWarnPercent", Whole("警告する割合 (%)", kWarnPercentRange)},
+            {"KyoteiWeekStart", List("週の起算日", kWeekStartItems)},
         };
         for (const char* report : {"Zazeri", "Year", "Yukyu"})
             r.push_back({std::string(report) + "PrintMuki", List("用紙の向き", kPaperOrientationItems)});
@@ -433,9 +450,19 @@ bool CheckSettingValue(const SettingKey& key, std::string_view value, std::strin
         *stored = *checked;
         return true;
     }
+    if (*rule.cap) why += (why.empty() ? "" : "; ") + std::string(rule.cap);
     *problem =
         key.name + " takes " + TakesText(rule) + (why.empty() ? "" : "; " + why) + "; not " + Quoted(value);
     return false;
+}
+
+std::optional<IntRange> SettingValueRange(std::string_view keyName) {
+    const SettingKey* key = FindSettingKey(keyName);
+    if (!key) return std::nullopt;
+    const ValueRule rule = RuleOf(*key);
+    if (rule.form != Form::kWhole && rule.form != Form::kList && rule.form != Form::kTime)
+        return std::nullopt;
+    return rule.range;
 }
 
 std::string SettingValueConflict(const SettingKey& key, const std::string& stored,
@@ -458,6 +485,63 @@ std::string SettingValueConflict(const SettingKey& key, const std::string& store
                                  ? "NamePosition and MonthPosition while PrintName is 1"
                                  : "PagePosition and DatePosition while PrintPage and PrintDate are 1";
     return std::string(PlaceClashMessage(clash)) + " (" + pair + ")";
+}
+
+namespace {
+
+// The least rate beyond 60 hours the law allows as far as the record tells; nothing for an empty rate.
+struct RateFloor {
+    const char* key;
+    std::string SettingsRecord::*rate;
+    std::int64_t (*floorTimesFive)(const SettingsRecord&);  // five times the least rate, kept whole
+};
+const RateFloor kRateFloors[] = {
+    {"Kin60Zan", &SettingsRecord::kin60Zan,
+     [](const SettingsRecord& r) { return std::int64_t{r.kin[3]} * 6; }},
+    {"Kin60SZan", &SettingsRecord::kin60SZan,
+     [](const SettingsRecord& r) { return std::int64_t{r.kin[4]} * 5 + std::int64_t{r.kin[3]}; }},
+};
+
+std::string RateWarning(const RateFloor& f, const SettingsRecord& r) {
+    const std::optional<int> rate = ReadInteger(r.*f.rate);
+    if (!rate || std::int64_t{*rate} * 5 >= f.floorTimesFive(r)) return "";
+    return std::string(f.key) + " " + std::to_string(*rate) + " は " +
+           std::to_string((f.floorTimesFive(r) + 4) / 5) +
+           " を下回っています：月60時間を超える時間外労働の割増賃金は基礎時給の150%以上（深夜は175%以上）です"
+           "（平日普通単価 Kin04 を125%として比べています）。";
+}
+
+std::string StandardDayWarning(const SettingsRecord& r) {
+    const MinuteCount day = StandardDayWorked(WorkRulesOf(r));
+    if (day <= kStatutoryDay) return "";
+    return "定時の勤務時間（Time11、休憩を除く）は " + LimitTimeText(day) +
+           " です：法律では8時間を超えた時間は時間外労働ですが、残業時間（所定外）には表示されません。";
+}
+
+}  // namespace
+
+std::string SettingValueWarning(const SettingKey& key, const std::string& stored,
+                                const SettingsRecord& record) {
+    SettingsRecord changed = record;
+    key.set(changed, stored);
+    std::string warnings;
+    const auto add = [&warnings](const std::string& w) {
+        if (!w.empty()) warnings += (warnings.empty() ? "" : "\n") + w;
+    };
+    for (const RateFloor& f : kRateFloors)
+        if (key.name == f.key || key.name == "Kin04" || key.name == "Kin05") add(RateWarning(f, changed));
+    const bool shapesTheDay = key.kind == SettingKind::kTimePair && key.name.starts_with("Time") &&
+                              ParseIntDef(key.name.substr(4), 0) <= 11;
+    if (shapesTheDay) add(StandardDayWarning(changed));
+    return warnings;
+}
+
+std::string SettingsWarnings(const SettingsRecord& record) {
+    std::string warnings;
+    for (const std::string& w : {RateWarning(kRateFloors[0], record), RateWarning(kRateFloors[1], record),
+                                 StandardDayWarning(record)})
+        if (!w.empty()) warnings += (warnings.empty() ? "" : "\n") + w;
+    return warnings;
 }
 
 std::string SetCheckedValue(const SettingKey& key, const std::string& stored, SettingsRecord& record) {

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <climits>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -13,6 +14,7 @@
 #include "core/SettingsRecord.h"
 #include "core/TextForms.h"
 #include "core/TimePair.h"
+#include "rules/OvertimeLimits.h"
 
 namespace zazeri {
 
@@ -43,12 +45,20 @@ constexpr MinuteCount kMaxRestInterval = 24 * 60;
 // IntervalTime as stored: "11:00", " 0:00".
 std::string RestIntervalText(MinuteCount minutes);
 
-// The limits of the overtime agreement: KyoteiStartMonth is a month (kMonthRange), the four limit times
-// and the average limit are H:MM from 1:00 to what a month total shows, KyoteiTokuCount counts months of a
-// year and KyoteiWarnPercent is a share of a limit.
-constexpr IntRange kLimitTimeRange{60, 999 * 60 + 59};
-constexpr IntRange kLimitCountRange{0, 12};
+// The limits of the overtime agreement: KyoteiStartMonth is a month (kMonthRange), the limit times are
+// H:MM from 1:00 up to the law's cap for each (art. 36: 45:00 a month, 360:00 a year; with a special clause
+// below 100:00 a month, 720:00 a year, averages of 80:00, 6 months over the monthly limit), KyoteiTokuCount
+// counts months and KyoteiWarnPercent is a share of a limit. KyoteiWeekStart is the week's first day of the
+// rules of employment, 0 Sunday … 6 Saturday.
+constexpr MinuteCount kLeastLimitTime = 60;
+constexpr IntRange kMonthLimitRange{kLeastLimitTime, kLawMonthLimit};
+constexpr IntRange kYearLimitRange{kLeastLimitTime, kLawYearLimit};
+constexpr IntRange kSpecialMonthLimitRange{kLeastLimitTime, kLawSpecialMonthLimit};
+constexpr IntRange kSpecialYearLimitRange{kLeastLimitTime, kLawSpecialYearLimit};
+constexpr IntRange kAverageLimitRange{kLeastLimitTime, kLawAverageLimit};
+constexpr IntRange kLimitCountRange{0, kLawMonthsOverAllowed};
 constexpr IntRange kWarnPercentRange{1, 100};
+constexpr IntRange kWeekStartRange{0, 6};
 
 // A list of a settings page (UTF-8 items); the index of the item chosen is the value stored.
 using ChoiceList = std::span<const char* const>;
@@ -73,6 +83,9 @@ inline constexpr std::array<const char*, 2> kDoubleClickItems = {"定時時刻 /
                                                                  "現在時刻 / +Shiftで定時時刻"};
 // GridLineSelect.
 inline constexpr std::array<const char*, 3> kGridLineItems = {"なし", "日曜日", "月曜日"};
+// KyoteiWeekStart: the week's first day the law's count of 40 hours a week starts from.
+inline constexpr std::array<const char*, 7> kWeekStartItems = {"日曜日", "月曜日", "火曜日", "水曜日",
+                                                               "木曜日", "金曜日", "土曜日"};
 // PrintForm.
 inline constexpr std::array<const char*, 2> kPrintFormItems = {"中間色を使用したﾌｫｰﾑで印刷",
                                                                "ｼﾝﾌﾟﾙな罫線のみのﾌｫｰﾑで印刷"};
@@ -125,11 +138,24 @@ TimePairText NormalTimePair(const TimePairText& pair);
 // with a message (UTF-8) that names the range the page keeps the value in.
 bool CheckSettingValue(const SettingKey& key, std::string_view value, std::string* stored,
                        std::string* problem);
+// The range the pages hold a whole number or a single time of key in (minutes for a time); nothing for a key
+// of another form. What is read from disk is held in it too.
+std::optional<IntRange> SettingValueRange(std::string_view keyName);
+
 // What another setting of record says against a checked value: the message (UTF-8), or "" when nothing.
 // StartPassSkip and StartAutoMinimize are on only with an automatic clock-in; two texts of a header or
 // footer line never share a place.
 std::string SettingValueConflict(const SettingKey& key, const std::string& stored,
                                  const SettingsRecord& record);
+// What a checked value is accepted with, as a warning (UTF-8), or "" when nothing: a rate beyond 60 hours
+// below the law's minimum as far as the register can tell (the law asks 150 % of the base hourly wage, which
+// the register does not know; the ordinary rate is read as 125 % of it, so 1.2 × the weekday normal rate,
+// and the weekday late-night rate plus 0.2 × the normal rate); a standard day longer than eight hours.
+std::string SettingValueWarning(const SettingKey& key, const std::string& stored,
+                                const SettingsRecord& record);
+// The same warnings of a whole record, one line each.
+std::string SettingsWarnings(const SettingsRecord& record);
+
 // Sets the checked value, and what the page changes with it (StartAutoIn 0 turns StartPassSkip and
 // StartAutoMinimize off); returns the names of the other keys it changed, separated by blanks.
 std::string SetCheckedValue(const SettingKey& key, const std::string& stored, SettingsRecord& record);

@@ -33,14 +33,16 @@ PaySettings PaySettingsOf(const SettingsRecord& r) {
 
 namespace {
 
-// The value of a limit's key held in its range; one out of it takes the key's default.
-int InRange(const char* key, int value, IntRange range) {
-    return range.Holds(value) ? value : ReadSettingInteger(FindSettingKey(key)->defaultText, range.low);
+// The value of a limit's key held in the range the pages keep it in: one beyond the law's cap counts as the
+// cap, one below the least as the least. A text that is no time counts as the key's default.
+int InRange(const char* key, int value) {
+    const IntRange range = *SettingValueRange(key);
+    return std::clamp(value, range.low, range.high);
 }
 
 MinuteCount LimitTime(const char* key, const std::string& stored) {
-    const MinuteCount minutes = ParseTimeText(stored);
-    return kLimitTimeRange.Holds(minutes) ? minutes : ParseTimeText(FindSettingKey(key)->defaultText);
+    const bool time = stored.find_first_of("0123456789") != std::string::npos;
+    return InRange(key, ParseTimeText(time ? stored : FindSettingKey(key)->defaultText));
 }
 
 }  // namespace
@@ -48,15 +50,16 @@ MinuteCount LimitTime(const char* key, const std::string& stored) {
 LimitSettings LimitSettingsOf(const SettingsRecord& r) {
     LimitSettings l;
     l.enabled = r.kyoteiCheck;
-    l.yearStartMonth = InRange("KyoteiStartMonth", r.kyoteiStartMonth, kMonthRange);
+    l.yearStartMonth = InRange("KyoteiStartMonth", r.kyoteiStartMonth);
     l.monthLimit = LimitTime("KyoteiMonthLimit", r.kyoteiMonthLimit);
     l.yearLimit = LimitTime("KyoteiYearLimit", r.kyoteiYearLimit);
     l.specialClause = r.kyoteiTokubetsu;
     l.specialMonthLimit = LimitTime("KyoteiTokuMonth", r.kyoteiTokuMonth);
     l.specialYearLimit = LimitTime("KyoteiTokuYear", r.kyoteiTokuYear);
     l.averageLimit = LimitTime("KyoteiTokuAverage", r.kyoteiTokuAverage);
-    l.monthsOverAllowed = InRange("KyoteiTokuCount", r.kyoteiTokuCount, kLimitCountRange);
-    l.warnPercent = InRange("KyoteiWarnPercent", r.kyoteiWarnPercent, kWarnPercentRange);
+    l.monthsOverAllowed = InRange("KyoteiTokuCount", r.kyoteiTokuCount);
+    l.warnPercent = InRange("KyoteiWarnPercent", r.kyoteiWarnPercent);
+    l.workRules = WorkRulesOf(r);
     return l;
 }
 

@@ -6,6 +6,7 @@
 
 #include "core/DayRecord.h"
 #include "rules/CalculateDay.h"
+#include "rules/StatutoryHours.h"
 
 namespace zazeri {
 
@@ -35,15 +36,25 @@ struct MonthTotals {
     int lateArrivals = 0;
     int earlyLeaves = 0;
 
-    // The overtime after the month's 60th hour, by category and kind. The hours count up day by day in the
-    // order of the days, a day's normal overtime before its late-night overtime (the evening's order); the
-    // days of the legal-holiday category count neither toward the 60 hours nor beyond them, as the law
-    // keeps holiday work apart. Their sum is always the overtime counted so far less 60 hours, or 0.
+    // The law's count of the month (rules/StatutoryHours.h): statutory overtime and legal-holiday work.
+    MinuteCount statutoryOvertime = 0;
+    MinuteCount legalHolidayWork = 0;
+
+    // The register's overtime paid at the rates beyond 60 hours, by category and kind. The 60 hours are the
+    // month's statutory overtime, counted day by day in the order of the days; from the day it passes 60
+    // hours, as many of the register's overtime minutes as there are statutory minutes past 60 move here,
+    // the day's last minutes first (its late-night overtime comes after its normal overtime in the evening).
+    // Statutory minutes past 60 that a day's register overtime does not take wait for the next days'. Legal
+    // holidays count neither toward the 60 hours nor beyond them, as the law keeps holiday work apart; a
+    // negative value (a flex-time shortfall, a compensatory day's deduction) takes back, its own place
+    // first, and what it takes back waits again. So the places never hold more than the statutory minutes
+    // past 60, nor more than the register's overtime.
     std::array<MinuteCount, 3> overtimeBeyond60{};
     std::array<MinuteCount, 3> lateNightBeyond60{};
-    MinuteCount countedToward60 = 0;
+    MinuteCount waitingBeyond60 = 0;  // statutory minutes past 60 not yet matched by register overtime
 
-    void Add(const DayResult& day);
+    // A day: the register's result and what the law counts of it.
+    void Add(const DayResult& day, const StatutoryDay& law);
 
     MinuteCount OvertimeBeyond60() const { return overtimeBeyond60[0] + overtimeBeyond60[1]; }
     MinuteCount LateNightBeyond60() const { return lateNightBeyond60[0] + lateNightBeyond60[1]; }
@@ -56,7 +67,8 @@ struct MonthTotals {
 // The month's hours from which overtime is paid at the rates beyond 60 hours.
 constexpr MinuteCount kSixtyHours = 60 * 60;
 
-// Runs the day calculation over the rows in order, rewriting their texts, and sums the results.
-MonthTotals CalculateMonthTotals(std::span<DayRecord> rows, const WorkRules& rules);
+// Runs the day calculation over the rows in order, rewriting their texts, and sums the results; week is the
+// law's week as the month before left it (WeekAfter of its rows), none when unknown.
+MonthTotals CalculateMonthTotals(std::span<DayRecord> rows, const WorkRules& rules, StatutoryWeek week = {});
 
 }  // namespace zazeri

@@ -75,25 +75,29 @@ std::vector<LimitCheckResult> ChecksOf(const LimitRow& row, const LimitSettings&
     const int pct = s.warnPercent;
     const bool special = s.specialClause;
     const Past ordinary = special ? Past::kWarn : Past::kOver;
+    // The law's own limits bind with or without a special clause; a special clause may only set them lower.
+    const MinuteCount monthCap =
+        special ? std::min(s.specialMonthLimit, kLawSpecialMonthLimit) : kLawSpecialMonthLimit;
+    const MinuteCount averageCap = special ? std::min(s.averageLimit, kLawAverageLimit) : kLawAverageLimit;
     std::vector<LimitCheckResult> checks;
     checks.push_back(Held(LimitCheck::kMonth, row.figures.overtime, s.monthLimit, pct, ordinary));
-    if (special)
-        checks.push_back(
-            Held(LimitCheck::kSpecialMonth, row.figures.Total(), s.specialMonthLimit, pct, Past::kReached));
+    checks.push_back(Held(LimitCheck::kSpecialMonth, row.figures.Total(), monthCap, pct, Past::kReached));
     checks.push_back(Held(LimitCheck::kYear, row.yearToDate, s.yearLimit, pct, ordinary));
-    if (!special) return checks;
-    checks.push_back(Held(LimitCheck::kSpecialYear, row.yearToDate, s.specialYearLimit, pct, Past::kOver));
+    if (special) {
+        checks.push_back(
+            Held(LimitCheck::kSpecialYear, row.yearToDate, s.specialYearLimit, pct, Past::kOver));
 
-    // A month past the monthly limit is one of the months allowed, until there are more of them than that;
-    // a month within the limit warns while the count stands at its warning level or beyond.
-    LimitCheckResult count =
-        Held(LimitCheck::kMonthsOver, row.monthsOver, s.monthsOverAllowed, pct, Past::kWarn);
-    if (row.figures.overtime > s.monthLimit && row.monthsOver > s.monthsOverAllowed)
-        count.level = LimitLevel::kOver;
-    checks.push_back(count);
+        // A month past the monthly limit is one of the months allowed, until there are more of them than
+        // that; a month within the limit warns while the count stands at its warning level or beyond.
+        LimitCheckResult count =
+            Held(LimitCheck::kMonthsOver, row.monthsOver, s.monthsOverAllowed, pct, Past::kWarn);
+        if (row.figures.overtime > s.monthLimit && row.monthsOver > s.monthsOverAllowed)
+            count.level = LimitLevel::kOver;
+        checks.push_back(count);
+    }
 
     const HighestAverage highest = HighestAverageOf(row);
-    LimitCheckResult average = Held(LimitCheck::kAverage, highest.minutes, s.averageLimit, pct, Past::kOver);
+    LimitCheckResult average = Held(LimitCheck::kAverage, highest.minutes, averageCap, pct, Past::kOver);
     average.averageMonths = highest.months;
     checks.push_back(average);
     return checks;
@@ -114,23 +118,33 @@ void Judge(LimitRow& row) {
 
 MonthOvertime MonthOvertimeOf(YearMonth month, const MonthTotals& totals) {
     constexpr auto kLegal = static_cast<int>(DayCategory::LegalHoliday);
-    std::int64_t overtime = 0;
-    for (int c = 0; c < kLegal; ++c) overtime += std::int64_t{totals.overtime[c]} + totals.lateNight[c];
+    std::int64_t registerOvertime = 0;
+    for (int c = 0; c < kLegal; ++c)
+        registerOvertime += std::int64_t{totals.overtime[c]} + totals.lateNight[c];
     MonthOvertime m;
     m.month = month;
-    m.overtime = NotBelowZero(overtime);
-    m.legalHolidayWork = NotBelowZero(std::int64_t{totals.overtime[kLegal]} + totals.lateNight[kLegal]);
+    m.overtime = totals.statutoryOvertime;
+    m.legalHolidayWork = totals.legalHolidayWork;
+    m.registerOvertime = NotBelowZero(registerOvertime);
     return m;
 }
 
-MonthOvertime MonthOvertimeOf(YearMonth month, std::span<const DayRecord> rows) {
+MonthOvertime MonthOvertimeOf(YearMonth month, std::span<const DayRecord> rows, const WorkRules& rules,
+                              StatutoryWeek& week) {
     MonthTotals totals;
     for (const DayRecord& row : rows) {
         const auto c = static_cast<int>(DayCategoryOf(DayKindOfMark(row.mark), row.legalHoliday));
         totals.overtime[c] += ParseTimeText(row.overtime);
         totals.lateNight[c] += ParseTimeText(row.lateNight);
+        const StatutoryDay law = CountStatutoryDay(WorkedDayOf(row, rules), rules.weekStart, week);
+        totals.statutoryOvertime += law.overtime;
+        totals.legalHolidayWork += law.legalHolidayWork;
     }
     return MonthOvertimeOf(month, totals);
+}
+
+bool IsLawsLimit(LimitCheck check) {
+    return check == LimitCheck::kSpecialMonth || check == LimitCheck::kAverage;
 }
 
 const LimitCheckResult* LimitRow::Find(LimitCheck check) const {
@@ -191,6 +205,7 @@ LimitSummary SummariseLimits(std::span<const LimitRow> rows, const LimitSettings
     for (const LimitRow& row : rows) {
         sum.overtime += row.figures.overtime;
         sum.legalHolidayWork += row.figures.legalHolidayWork;
+        sum.registerOvertime += row.figures.registerOvertime;
         if (row.figures.overtime > settings.monthLimit) ++sum.monthsOver;
         const HighestAverage highest = HighestAverageOf(row);
         if (highest.months && (sum.highestAverageMonths == 0 || highest.minutes > sum.highestAverage)) {

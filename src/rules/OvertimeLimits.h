@@ -1,11 +1,12 @@
 #pragma once
-// The limits of the overtime agreement (36協定) and of the law around it, checked month by month: overtime
-// against the monthly and yearly limits; with a special clause, overtime plus legal-holiday work against the
-// special monthly limit (which must stay below it), the averages over every 2 … 6 consecutive months against
-// the average limit, the agreement year against the special yearly limit, and the count of months over the
-// monthly limit against the months allowed. The figures are the register's own: overtime beyond the user's
-// standard day, which errs on the safe side where that day is shorter than the law's eight hours. These
-// checks only read the figures; nothing of the register changes with them.
+// The limits of the overtime agreement (36協定) and of the law around it, checked month by month on the law's
+// count (rules/StatutoryHours.h: hours worked beyond 8 a day and 40 a week, legal-holiday work apart):
+// overtime against the agreement's monthly and yearly limits; overtime plus legal-holiday work below 100
+// hours a month and its averages over every 2 … 6 consecutive months at most 80 hours, which the law sets
+// whether or not the agreement has a special clause (a special clause may set them lower); with a special
+// clause, the agreement year against the special yearly limit and the count of months over the monthly
+// limit against the months allowed. These checks only read the figures; nothing of the register changes
+// with them.
 
 #include <array>
 #include <optional>
@@ -17,8 +18,18 @@
 #include "core/RegisterMonth.h"
 #include "core/TextForms.h"
 #include "rules/MonthTotals.h"
+#include "rules/StatutoryHours.h"
+#include "rules/WorkRules.h"
 
 namespace zazeri {
+
+// The law's caps (Labour Standards Act art. 36): an agreement may set its limits up to them, no higher.
+constexpr MinuteCount kLawMonthLimit = 45 * 60;
+constexpr MinuteCount kLawYearLimit = 360 * 60;
+constexpr MinuteCount kLawSpecialMonthLimit = 100 * 60;  // overtime plus legal-holiday work stays below it
+constexpr MinuteCount kLawSpecialYearLimit = 720 * 60;
+constexpr MinuteCount kLawAverageLimit = 80 * 60;
+constexpr int kLawMonthsOverAllowed = 6;
 
 // The limits as the settings give them (times in minutes); LimitSettingsOf (SettingsRules.h) reads them, and
 // the defaults are those of the settings keys.
@@ -33,6 +44,7 @@ struct LimitSettings {
     MinuteCount averageLimit = 0;
     int monthsOverAllowed = 0;  // months over the monthly limit in one agreement year
     int warnPercent = 100;      // a figure at or past this share of its limit warns
+    WorkRules workRules;        // the breaks and the week's first day the law's count reads
 
     bool operator==(const LimitSettings&) const = default;
 };
@@ -40,29 +52,38 @@ struct LimitSettings {
 // What one register month contributes.
 struct MonthOvertime {
     YearMonth month;
-    MinuteCount overtime = 0;          // normal and late-night overtime of the days that are no legal holiday
-    MinuteCount legalHolidayWork = 0;  // normal and late-night overtime of the legal holidays
-    bool readable = true;              // false: the month file could not be read, and the figures are unknown
+    MinuteCount overtime = 0;          // statutory overtime: beyond 8 hours a day and 40 a week
+    MinuteCount legalHolidayWork = 0;  // every hour worked on the legal holidays
+    // The register's own overtime (normal and late-night, legal holidays apart, not below zero): shown beside
+    // the law's where the two differ.
+    MinuteCount registerOvertime = 0;
+    bool readable = true;  // false: the month file could not be read, and the figures are unknown
 
     MinuteCount Total() const { return overtime + legalHolidayWork; }
 };
 
-// A month's figures from its recalculation's totals, and from its day rows as the recalculation left them.
-// Neither figure goes below zero: a flex-time shortfall or a deduction is no negative overtime for the law.
+// A month's figures from its recalculation's totals, and from its day rows with the law's week as the month
+// before left it (week holds the week after the month on return).
 MonthOvertime MonthOvertimeOf(YearMonth month, const MonthTotals& totals);
-MonthOvertime MonthOvertimeOf(YearMonth month, std::span<const DayRecord> rows);
+MonthOvertime MonthOvertimeOf(YearMonth month, std::span<const DayRecord> rows, const WorkRules& rules,
+                              StatutoryWeek& week);
 
 enum class LimitLevel { kOk, kWarn, kOver };
 
 // The checks, in the order a list of them is shown.
 enum class LimitCheck {
     kMonth,         // overtime against the monthly limit
-    kSpecialMonth,  // overtime plus legal-holiday work against the special monthly limit (below it)
+    kSpecialMonth,  // overtime plus legal-holiday work below the special monthly limit, or the law's 100
+                    // hours
     kYear,          // the agreement year's overtime so far against the yearly limit
     kSpecialYear,   // the same against the special yearly limit
     kMonthsOver,    // the months over the monthly limit so far against the months allowed
-    kAverage,       // the highest 2 … 6-month average of overtime plus legal-holiday work ending this month
+    kAverage,  // the highest 2 … 6-month average of overtime plus legal-holiday work ending this month,
+               // against the special clause's average limit, or the law's 80 hours
 };
+
+// True for the checks whose limit the law sets whatever the agreement says (kSpecialMonth, kAverage).
+bool IsLawsLimit(LimitCheck check);
 
 // One check of one month. Times are minutes; kMonthsOver counts months.
 struct LimitCheckResult {
@@ -113,7 +134,8 @@ std::vector<LimitRow> CheckOvertimeLimits(std::span<const MonthOvertime> months,
 struct LimitSummary {
     std::int64_t overtime = 0;  // of all the rows
     std::int64_t legalHolidayWork = 0;
-    int monthsOver = 0;  // rows whose overtime passes the monthly limit
+    std::int64_t registerOvertime = 0;  // the register's own overtime of all the rows
+    int monthsOver = 0;                 // rows whose overtime passes the monthly limit
     // The highest known 2 … 6-month average, how many months it spans and the month it ends with; 0 months
     // when no average is known.
     MinuteCount highestAverage = 0;
@@ -128,8 +150,9 @@ LimitSummary SummariseLimits(std::span<const LimitRow> rows, const LimitSettings
 
 // The worse of two levels.
 LimitLevel WorseLevel(LimitLevel a, LimitLevel b);
-// "ok", "warn", "over".
+// "ok", "warn", "over"; "off" while the checks are off.
 const char* LimitLevelName(LimitLevel level);
+constexpr const char* kLimitsOffName = "off";
 // "month", "special_month", "year", "special_year", "months_over", "average".
 const char* LimitCheckName(LimitCheck check);
 // A time figure as H:MM ("45:01", "0:00", "360:00").

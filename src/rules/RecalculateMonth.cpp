@@ -7,10 +7,11 @@
 
 namespace zazeri {
 
-MonthRecalculation RecalculateMonth(MonthRecord& month, const WorkRules& rules, const PaySettings& pay) {
+MonthRecalculation RecalculateMonth(MonthRecord& month, const WorkRules& rules, const PaySettings& pay,
+                                    const StatutoryWeek& week) {
     MonthRecalculation result;
     const int days = std::clamp(month.dayCount, 0, kMaxMonthDays);
-    result.totals = CalculateMonthTotals(std::span(month.rows.data(), days), rules);
+    result.totals = CalculateMonthTotals(std::span(month.rows.data(), days), rules, week);
     const MonthTotals& t = result.totals;
 
     const auto dayCount = [&](float value) {

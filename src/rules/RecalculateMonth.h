@@ -14,7 +14,9 @@ struct MonthRecalculation {
     PayFigures pay;
 };
 
-// Rewrites the rows 1 … dayCount and month.panel; returns what the pay window shows.
-MonthRecalculation RecalculateMonth(MonthRecord& month, const WorkRules& rules, const PaySettings& pay);
+// Rewrites the rows 1 … dayCount and month.panel; returns what the pay window shows. week is the law's week
+// as the month before left it (WeekAfter of its rows): the statutory overtime of a week that began there.
+MonthRecalculation RecalculateMonth(MonthRecord& month, const WorkRules& rules, const PaySettings& pay,
+                                    const StatutoryWeek& week = {});
 
 }  // namespace zazeri

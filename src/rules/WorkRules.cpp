@@ -49,6 +49,9 @@ WorkRules WorkRulesOf(const SettingsRecord& settings) {
     rules.halfDayLeaveAsHalf = settings.hankyu05;
     rules.morningLeaveDays = MorningLeaveDaysOf(settings);
     rules.afternoonLeaveDays = AfternoonLeaveDaysOf(settings);
+    // A day out of the week counts as Sunday, the law's reading when the rules of employment say nothing.
+    rules.weekStart =
+        settings.kyoteiWeekStart >= 0 && settings.kyoteiWeekStart <= 6 ? settings.kyoteiWeekStart : 0;
     return rules;
 }
 

@@ -48,6 +48,7 @@ struct WorkRules {
     bool halfDayLeaveAsHalf = false;      // Hankyu05: a half-day leave is half a day of attendance
     float morningLeaveDays = -0.5f;       // HanDayAM, parsed: the leave a 前 day takes
     float afternoonLeaveDays = -0.5f;     // HanDayPM
+    int weekStart = 0;                    // KyoteiWeekStart: the week's first day for the law, 0 Sunday … 6
 
     bool operator==(const WorkRules&) const = default;
 };

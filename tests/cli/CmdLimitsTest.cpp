@@ -66,7 +66,8 @@ TEST_F(LimitsCommandTest, TextHasALinePerMonthAndASummary) {
     EXPECT_TRUE(lines[3].ends_with("ok")) << lines[3];
     for (const char* summary :
          {"\nagreement year 2024/04 - 2025/03, special clause on\n",
-          "\n  overtime 126:00 of 720:00 (ordinary yearly limit 360:00), legal-holiday work 20:00\n",
+          "\n  statutory overtime (beyond 8:00 a day, 40:00 a week) 126:00 of 720:00 (ordinary yearly limit "
+          "360:00), legal-holiday work 20:00\n",
           "\n  months over 45:00: 2 of 6 allowed\n",
           "\n  highest average 80:00 over 2 months ending 2024/04 (limit 80:00)\n",
           "\n  level warn: 0 months over, 2 at a warning level (80% of a limit)\n"}) {
@@ -84,16 +85,27 @@ TEST_F(LimitsCommandTest, CheckExitsOneWhenAMonthIsOver) {
     EXPECT_TRUE(Lines(r.out)[4].ends_with("\tover")) << r.out;
     EXPECT_EQ(cli.Run({"limits", "2024", "--tsv"}).status, 0);
 
-    ASSERT_EQ(cli.Run({"config", "set", "KyoteiTokuMonth", "100:01"}).status, 0);
-    EXPECT_EQ(cli.Run({"limits", "2024", "--check"}).status, 0);
-    // Without a special clause 60:00 of overtime passes the monthly limit.
+    // A limit past the law's cap is refused, and the refusal names the cap.
+    r = cli.Run({"config", "set", "KyoteiTokuMonth", "100:01"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.err.find("under 100:00"), std::string::npos) << r.err;
+    // Without a special clause 60:00 of overtime passes the monthly limit, and the law's 100:00 still binds
+    // a month whose overtime stays within it.
+    WriteLimitMonth(folder, {{2024, 9}, H(40), H(60)});
     ASSERT_EQ(cli.Run({"config", "set", "KyoteiTokubetsu", "0"}).status, 0);
     r = cli.Run({"limits", "2024", "--check"});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("over (month)"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("over (special_month)"), std::string::npos) << r.out;
+    // Off is off: no row reads as judged, and --check says on stderr that nothing was.
     ASSERT_EQ(cli.Run({"config", "set", "KyoteiCheck", "0"}).status, 0);
-    r = cli.Run({"limits", "2024", "--check"});
+    r = cli.Run({"limits", "2024", "--tsv", "--check"});
     EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(Lines(r.out)[4].ends_with("\toff")) << r.out;
+    EXPECT_EQ(r.out.find("\tok"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("the checks are off"), std::string::npos) << r.err;
+    r = cli.Run({"limits", "2024"});
+    EXPECT_EQ(r.err, "");
     EXPECT_NE(r.out.find("checks off (KyoteiCheck 0)"), std::string::npos) << r.out;
 }
 

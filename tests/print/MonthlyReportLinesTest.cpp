@@ -124,6 +124,28 @@ TEST(MonthlyReportLines, HoursBeyondSixtyPrintOnlyWhenThereAreAny) {
     EXPECT_EQ(MonthlyBeyondSixtyLine(t, false).size(), MonthlyBeyondSixtyCaption().size() - 2);
 }
 
+// April with 43:00 of overtime on its working days and 7:00 on a legal holiday: the eight totals leave the
+// legal holiday out, so a line of its own prints it, and together they make the windows' 50:00.
+TEST(MonthlyReportLines, LegalHolidayWorkPrintsOnALineOfItsOwn) {
+    MonthTotals t;
+    t.overtime = {40 * 60, 3 * 60, 0};
+    EXPECT_FALSE(MonthlyPrintsLegalHoliday(t));
+    t.overtime[2] = 6 * 60;
+    t.lateNight[2] = 60;
+    EXPECT_TRUE(MonthlyPrintsLegalHoliday(t));
+    EXPECT_NE(MonthlyLegalHolidayCaption().find(J("法定休日")), std::string::npos);
+    EXPECT_EQ(MonthlyLegalHolidayLine(t, false),
+              "          6:00" + std::string("          1:00") + "          7:00");
+    EXPECT_EQ(MonthlyLegalHolidayLine(t, true),
+              "          6.00" + std::string("          1.00") + "          7.00");
+    EXPECT_EQ(MonthlyLegalHolidayLine(t, false).size(), MonthlyLegalHolidayCaption().size());
+    // What the eight totals print of overtime and the line print together is the pay window's 残業合計.
+    const MinuteCount printed = ParseTimeText(MonthlyTimeTotalsLine(t, false).substr(58, 10)) +
+                                ParseTimeText(MonthlyLegalHolidayLine(t, false).substr(28, 14));
+    EXPECT_EQ(printed, t.OvertimeTotal() + t.LateNightTotal());
+    EXPECT_EQ(printed, 50 * 60);
+}
+
 struct ShadingCase {
     const char* name;
     int form;

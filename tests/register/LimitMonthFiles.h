@@ -1,7 +1,8 @@
 #pragma once
-// Month files whose day rows hold given overtime, as a save leaves them: the normal and late-night values of
-// the working days add up to the month's overtime, those of legal holidays ("○" with the legal-holiday mark)
-// to its legal-holiday work.
+// Month files whose day rows hold given overtime typed by hand, without clock times, as a save leaves them:
+// the normal and late-night values of the working days add up to the month's overtime, those of legal
+// holidays ("○" with the legal-holiday mark) to its legal-holiday work, on the register's count and the
+// law's alike (typed overtime without clock times is statutory overtime whole).
 
 #include <algorithm>
 #include <string>
@@ -23,7 +24,9 @@ struct LimitMonth {
 inline void SpreadOver(MonthRecord& m, int first, int last, MinuteCount minutes, MinuteCount piece) {
     for (int r = first; r <= last && minutes > 0; ++r) {
         const MinuteCount part = std::min(minutes, piece);
-        (r % 2 ? m.rows[r].lateNight : m.rows[r].overtime) = FormatTimeText(part, 2, false);
+        DayRecord& row = m.rows[r];
+        (r % 2 ? row.lateNight : row.overtime) = FormatTimeText(part, 2, false);
+        (r % 2 ? row.lateNightHand : row.overtimeHand) = "*";
         minutes -= part;
     }
 }

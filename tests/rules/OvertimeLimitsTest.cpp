@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/CalendarDate.h"
 #include "core/Cp932.h"
 #include "rules/OvertimeLimits.h"
 
@@ -71,7 +72,19 @@ TEST(OvertimeLimits, TheEdgesOfOneMonth) {
         {"45:01 is over", false, 80, {H(45, 1)}, LimitLevel::kOver, LimitCheck::kMonth},
         {"90 %: 40:29 is below", false, 90, {H(40, 29)}, LimitLevel::kOk, LimitCheck::kMonth},
         {"90 %: 40:30 warns", false, 90, {H(40, 30)}, LimitLevel::kWarn, LimitCheck::kMonth},
-        {"legal-holiday work is no overtime", false, 80, {H(10), H(90)}, LimitLevel::kOk, LimitCheck::kMonth},
+        {"legal-holiday work is no overtime", false, 80, {H(10), H(60)}, LimitLevel::kOk, LimitCheck::kMonth},
+        {"without a special clause the law's 100:00 still binds",
+         false,
+         80,
+         {H(40), H(60)},
+         LimitLevel::kOver,
+         LimitCheck::kSpecialMonth},
+        {"without a special clause 99:59 is below the law's 100:00",
+         false,
+         100,
+         {H(40), H(59, 59)},
+         LimitLevel::kOk,
+         LimitCheck::kMonth},
         {"special clause: 45:01 is one of the months allowed",
          true,
          80,
@@ -139,11 +152,20 @@ TEST(OvertimeLimits, ARowListsEveryCheckWithItsFigureAndLimit) {
     EXPECT_EQ(average->limit, H(80));
     EXPECT_EQ(average->warnLevel, H(64));
 
-    const LimitRow ordinary = LastRow(Months({2024, 4}, {{H(10)}}), Law(false));
-    ASSERT_EQ(ordinary.checks.size(), 2u);
-    EXPECT_EQ(ordinary.checks[0].check, LimitCheck::kMonth);
-    EXPECT_EQ(ordinary.checks[1].check, LimitCheck::kYear);
-    EXPECT_EQ(ordinary.Find(LimitCheck::kAverage), nullptr);
+    // Without a special clause the law's own limits stay, at the law's figures whatever the settings hold.
+    LimitSettings lower = Law(false);
+    lower.specialMonthLimit = H(60);
+    lower.averageLimit = H(50);
+    const LimitRow ordinary = LastRow(Months({2024, 4}, {{H(10)}}), lower);
+    ASSERT_EQ(ordinary.checks.size(), 4u);
+    const LimitCheck ordinaryOrder[] = {LimitCheck::kMonth, LimitCheck::kSpecialMonth, LimitCheck::kYear,
+                                        LimitCheck::kAverage};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(ordinary.checks[i].check, ordinaryOrder[i]);
+    EXPECT_EQ(ordinary.Find(LimitCheck::kSpecialMonth)->limit, kLawSpecialMonthLimit);
+    EXPECT_EQ(ordinary.Find(LimitCheck::kAverage)->limit, kLawAverageLimit);
+    EXPECT_EQ(ordinary.Find(LimitCheck::kMonthsOver), nullptr);
+    EXPECT_TRUE(IsLawsLimit(LimitCheck::kAverage));
+    EXPECT_FALSE(IsLawsLimit(LimitCheck::kMonth));
 }
 
 // The averages of overtime plus legal-holiday work, in whole minutes rounded up: exactly 80:00 is within,
@@ -162,15 +184,19 @@ TEST(OvertimeLimits, AnAverageOfExactly80HoursIsWithin) {
         {{H(30), H(33)}, {H(30), H(35)}, H(64), LimitLevel::kWarn},
         {{H(30), H(33)}, {H(30), H(34, 58)}, H(63, 59), LimitLevel::kOk},
     };
-    for (const Case& c : cases) {
-        const LimitRow row = LastRow(Months({2023, 11}, {{}, {}, {}, {}, c.before, c.last}), Law());
-        EXPECT_EQ(row.averages[0], c.average2) << row.figures.Total();
-        const LimitCheckResult* average = row.Find(LimitCheck::kAverage);
-        ASSERT_NE(average, nullptr);
-        EXPECT_EQ(average->level, c.averageLevel) << row.figures.Total();
-        if (c.averageLevel == LimitLevel::kOver) {
-            EXPECT_EQ(row.level, LimitLevel::kOver);
-            EXPECT_EQ(row.cause, LimitCheck::kAverage);
+    // The law's 80:00 binds with or without a special clause.
+    for (const bool special : {true, false}) {
+        for (const Case& c : cases) {
+            const LimitRow row =
+                LastRow(Months({2023, 11}, {{}, {}, {}, {}, c.before, c.last}), Law(special));
+            EXPECT_EQ(row.averages[0], c.average2) << row.figures.Total();
+            const LimitCheckResult* average = row.Find(LimitCheck::kAverage);
+            ASSERT_NE(average, nullptr);
+            EXPECT_EQ(average->level, c.averageLevel) << row.figures.Total() << " special " << special;
+            if (c.averageLevel == LimitLevel::kOver) {
+                EXPECT_EQ(row.level, LimitLevel::kOver);
+                EXPECT_EQ(row.cause, LimitCheck::kAverage);
+            }
         }
     }
 }
@@ -355,34 +381,52 @@ TEST(OvertimeLimits, TheAgreementYearHoldingAMonth) {
     }
 }
 
-// A month's figures as its recalculation summed them, and as its stored day rows give them: only the
-// holidays with the legal-holiday mark are legal-holiday work; no figure goes below zero.
+// A month's figures: the law's count from the recalculation's totals, the register's overtime beside it
+// (legal holidays apart, not below zero); from stored day rows, the law's count of their clock times and
+// hand-typed values, with the week the month before left.
 TEST(OvertimeLimits, AMonthsFiguresFromItsTotalsAndItsDays) {
     MonthTotals totals;
     totals.overtime = {H(10), H(3), H(4)};
     totals.lateNight = {H(1), H(0, 30), H(2)};
+    totals.statutoryOvertime = H(12);
+    totals.legalHolidayWork = H(7);
     MonthOvertime m = MonthOvertimeOf({2024, 4}, totals);
-    EXPECT_EQ(m.overtime, H(14, 30));
-    EXPECT_EQ(m.legalHolidayWork, H(6));
+    EXPECT_EQ(m.overtime, H(12));
+    EXPECT_EQ(m.legalHolidayWork, H(7));
+    EXPECT_EQ(m.registerOvertime, H(14, 30));
     totals.overtime = {-H(20), 0, 0};
-    EXPECT_EQ(MonthOvertimeOf({2024, 4}, totals).overtime, 0);
+    EXPECT_EQ(MonthOvertimeOf({2024, 4}, totals).registerOvertime, 0);
 
-    auto day = [](const char* markUtf8, const char* legal, const char* overtime, const char* lateNight) {
+    auto day = [](int weekday, const char* markUtf8, const char* legal, const char* in, const char* out) {
         DayRecord d;
+        d.weekday = WeekdayName(weekday);
         d.mark = Cp932Literal(markUtf8);
         d.legalHoliday = legal;
-        d.overtime = overtime;
-        d.lateNight = lateNight;
+        d.clockIn = in;
+        d.clockOut = out;
         return d;
     };
+    DayRecord deduction = day(3, "代", "", "", "");
+    deduction.overtime = "-8:00";  // the register's deduction: no hour worked
     const DayRecord rows[] = {
-        day("  ", "", " 2:00", " 0:30"), day("○", "*", " 8:00", " 1:00"),
-        day("○", "", " 4:00", ""),       day("  ", "*", " 1:00", ""),  // the mark counts only on a holiday
-        day("代", "", "-3:00", ""),  // a deduction lowers the month, as the register sums it
+        day(0, "○", "*", " 9:00", "18:00"),  // the legal holiday: 9:00 of work
+        day(1, "  ", "", " 9:00", "19:30"),  // 10:30 worked: 2:30 past eight
+        day(2, "○", "", " 9:00", "13:00"),   // a company holiday counts toward the week
+        deduction,
     };
-    m = MonthOvertimeOf({2024, 4}, rows);
-    EXPECT_EQ(m.overtime, H(4, 30));
+    WorkRules rules;
+    rules.weekStart = 0;
+    StatutoryWeek week;
+    m = MonthOvertimeOf({2024, 4}, rows, rules, week);
+    EXPECT_EQ(m.overtime, H(2, 30));
     EXPECT_EQ(m.legalHolidayWork, H(9));
+    EXPECT_EQ(week.withinDays, H(12));
+    // Monday on, in a week from Wednesday that the month before left at 38:00 by Sunday: Monday's first two
+    // hours within the day reach 40:00, the rest of them and Tuesday's are beyond it.
+    rules.weekStart = 3;
+    week = StatutoryWeek{0, H(38)};
+    m = MonthOvertimeOf({2024, 4}, std::span(rows).subspan(1), rules, week);
+    EXPECT_EQ(m.overtime, H(2, 30) + H(6) + H(4));
 }
 
 TEST(OvertimeLimits, TextsOfFiguresAndLevels) {

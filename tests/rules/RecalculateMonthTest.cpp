@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "core/CalendarDate.h"
 #include "core/Cp932.h"
+#include "core/TimePair.h"
 #include "rules/RecalculateMonth.h"
 
 namespace zazeri {
@@ -179,9 +181,10 @@ MonthTotals TotalsOfTypedDays(const std::vector<TypedDay>& days) {
     return RecalculateMonth(m, WorkRulesOf(NewUserSettings()), FirstRunPay()).totals;
 }
 
-// The overtime after the month's 60th hour, counted day by day: where the 60th hour falls inside a day,
-// only that day's minutes past it are beyond, its normal overtime counting before its late-night
-// overtime; legal holidays count neither toward the 60 hours nor beyond them; a deduction takes back.
+// The overtime after the month's 60th hour, counted day by day: typed overtime without clock times is
+// statutory whole, so the 60th hour falls where the register's does; only that day's minutes past it are
+// beyond, its normal overtime counting before its late-night overtime; legal holidays count neither toward
+// the 60 hours nor beyond them; a deduction takes back.
 TEST(RecalculateMonth, OvertimeBeyondTheSixtiethHourByTheOrderOfTheDays) {
     const TypedDay eleven = {"  ", "", "5:00", ""};  // eleven of these make 55:00
     struct Case {
@@ -217,9 +220,10 @@ TEST(RecalculateMonth, OvertimeBeyondTheSixtiethHourByTheOrderOfTheDays) {
          {{"  ", "", "6:00", ""}, {"○", "*", "3:00", "1:00"}},
          {60, 0, 0},
          {0, 0, 0}},
+        // 62:00 paid 2:00 beyond; the deduction takes them back, and they wait for the next day's 2:00.
         {"a deduction takes back",
          {{"  ", "", "7:00", ""}, {"代", "", "-3:00", ""}, {"  ", "", "2:00", ""}},
-         {60, 0, 0},
+         {120, 0, 0},
          {0, 0, 0}},
         {"a deduction takes back across kinds",
          {{"  ", "", "5:00", "2:00"}, {"  ", "", "-1:30", ""}},
@@ -232,26 +236,89 @@ TEST(RecalculateMonth, OvertimeBeyondTheSixtiethHourByTheOrderOfTheDays) {
         const MonthTotals t = TotalsOfTypedDays(days);
         EXPECT_EQ(t.overtimeBeyond60, c.normalBeyond) << c.what;
         EXPECT_EQ(t.lateNightBeyond60, c.lateBeyond) << c.what;
-        // Whatever the order, the parts beyond add up to the counted hours past 60.
-        const MinuteCount counted = t.overtime[0] + t.overtime[1] + t.lateNight[0] + t.lateNight[1];
-        EXPECT_EQ(t.OvertimeBeyond60() + t.LateNightBeyond60(), std::max(0, counted - kSixtyHours)) << c.what;
+        // Typed hours are statutory whole, a deduction none: what is paid beyond and what still waits add
+        // up to the statutory hours past 60.
+        EXPECT_EQ(t.OvertimeBeyond60() + t.LateNightBeyond60() + t.waitingBeyond60,
+                  std::max(0, t.statutoryOvertime - kSixtyHours))
+            << c.what;
     }
 }
 
-// The split is what the calculated days give: 8:00–23:00 on a new user's working day is 5:00 of normal and
-// 1:00 of late-night overtime. After a first day of 3:00 and nine such days the month stands at 57:00, so
-// the 60th hour falls at 3:00 into the eleventh day's normal overtime.
-TEST(RecalculateMonth, CalculatedDaysReachTheSixtiethHourInsideADay) {
-    MonthRecord m = MonthOf(12);
-    for (int i = 0; i < 12; ++i) {
-        m.rows[i].clockIn = "8:00";
-        m.rows[i].clockOut = i == 0 ? "20:00" : "23:00";
+// June 2025 (the 1st a Sunday, 21 weekdays) worked on every weekday with the lunch break of a new user: the
+// register's overtime against the user's standard day, the law's beyond 8 hours a day and 40 a week.
+struct JuneCase {
+    const char* what;
+    const char* standard;  // Time11
+    const char* in;
+    const char* out;
+    bool compensatoryDay;  // the last weekday a 代 day with an 8:00 deduction, not worked
+    MinuteCount registerOvertime;
+    MinuteCount statutory;
+    MinuteCount beyond60;
+};
+
+MonthTotals June2025(const JuneCase& c, MonthRecord& m) {
+    m = MonthOf(30);
+    int weekdaysLeft = 21;
+    for (int i = 0; i < 30; ++i) {
+        DayRecord& row = m.rows[i];
+        const int dayOfWeek = i % 7;  // 2025/06/01 is a Sunday
+        row.weekday = WeekdayName(dayOfWeek);
+        if (dayOfWeek == 0 || dayOfWeek == 6) {
+            row.mark = J("○");
+            row.legalHoliday = dayOfWeek == 0 ? "*" : "";
+            continue;
+        }
+        if (--weekdaysLeft == 0 && c.compensatoryDay) {
+            row.mark = J("代");
+            continue;
+        }
+        row.clockIn = c.in;
+        row.clockOut = c.out;
     }
-    const MonthTotals t = RecalculateMonth(m, WorkRulesOf(NewUserSettings()), FirstRunPay()).totals;
-    EXPECT_EQ(t.overtime[0], 58 * 60);
-    EXPECT_EQ(t.lateNight[0], 11 * 60);
-    EXPECT_EQ(t.OvertimeBeyond60(), 2 * 60 + 5 * 60);
-    EXPECT_EQ(t.LateNightBeyond60(), 2 * 60);
+    SettingsRecord settings = NewUserSettings();
+    settings.standardHours = SplitTimePair(c.standard);
+    settings.daikyuZanCalc = c.compensatoryDay;
+    settings.compensatoryDeduction = {"-8:00", ""};
+    return RecalculateMonth(m, WorkRulesOf(settings), FirstRunPay()).totals;
+}
+
+TEST(RecalculateMonth, TheLawsCountBesideTheRegistersInJune2025) {
+    const JuneCase cases[] = {
+        {"a 7:30 standard day worked 9:00-21:00", " 9:00,17:30", " 9:00", "21:00", false, 73 * 60 + 30,
+         63 * 60, 3 * 60},
+        {"a 7-hour standard day worked 9:00-18:00", " 9:00,17:00", " 9:00", "18:00", false, 21 * 60, 0, 0},
+        {"a 9-hour standard day worked 8:00-18:00", " 8:00,18:00", " 8:00", "18:00", false, 0, 21 * 60, 0},
+        {"a compensatory day lowers the register's, not the law's", " 9:00,18:00", " 9:00", "21:00", true,
+         52 * 60, 60 * 60, 0},
+    };
+    for (const JuneCase& c : cases) {
+        MonthRecord m;
+        const MonthTotals t = June2025(c, m);
+        EXPECT_EQ(t.OvertimeTotal() + t.LateNightTotal(), c.registerOvertime) << c.what;
+        EXPECT_EQ(t.statutoryOvertime, c.statutory) << c.what;
+        EXPECT_EQ(t.legalHolidayWork, 0) << c.what;
+        EXPECT_EQ(t.OvertimeBeyond60(), c.beyond60) << c.what;
+        EXPECT_EQ(t.LateNightBeyond60(), 0) << c.what;
+    }
+}
+
+// A week begun in the month before counts toward the first days' forty hours: a Friday and a Saturday of
+// 8:00 after a Monday-to-Thursday of 32:00 leave Saturday's eight hours beyond the week.
+TEST(RecalculateMonth, TheWeekBeforeTheMonthCounts) {
+    MonthRecord m = MonthOf(2);
+    for (int i = 0; i < 2; ++i) {
+        m.rows[i].weekday = WeekdayName(5 + i);
+        m.rows[i].clockIn = " 8:00";
+        m.rows[i].clockOut = "17:00";
+    }
+    const WorkRules rules = WorkRulesOf(NewUserSettings());
+    MonthRecord again = m;
+    EXPECT_EQ(RecalculateMonth(m, rules, FirstRunPay()).totals.statutoryOvertime, 0);
+    const StatutoryWeek before{4, 32 * 60};
+    EXPECT_EQ(RecalculateMonth(again, rules, FirstRunPay(), before).totals.statutoryOvertime, 8 * 60);
+    // The register's own figures are the same either way.
+    EXPECT_EQ(again.panel, m.panel);
 }
 
 }  // namespace

@@ -53,8 +53,9 @@ int ReportMonthly(const CliContext& context, const Args& args, const std::string
     OffscreenApplication application;
     const SettingsRecord& settings = shown.store.record();
     MonthReport form(settings, {year, month, &shown.month, [&] {
-                                    return RecalculateMonth(shown.month, WorkRulesOf(settings),
-                                                            PaySettingsOf(settings));
+                                    return RecalculateStoredMonth(shown.month, shown.context,
+                                                                  WorkRulesOf(settings),
+                                                                  PaySettingsOf(settings));
                                 }});
     return WritePdf(context, form, pdf);
 }

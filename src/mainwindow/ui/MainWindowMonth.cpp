@@ -41,8 +41,13 @@ void SetTimeBox(QLineEdit* box, const std::string& text, bool red, const QPalett
     PaintRed(box, QPalette::Text, red, normal);
 }
 
-MonthOvertime ShownOvertime(const MonthRecord& shown, int dayCount) {
-    return MonthOvertimeOf({shown.year, shown.month}, std::span<const DayRecord>(shown.rows.data(), dayCount));
+// The law's count of the month on screen, its week carried over from the month before as its file holds it.
+MonthOvertime ShownOvertime(const RegisterSession& session, int dayCount, const SettingsStore* store) {
+    const WorkRules rules = store ? WorkRulesOf(store->record()) : WorkRules();
+    StatutoryWeek week = session.WeekBefore(rules);
+    const MonthRecord& shown = session.Month();
+    return MonthOvertimeOf({shown.year, shown.month}, std::span<const DayRecord>(shown.rows.data(), dayCount),
+                           rules, week);
 }
 
 }  // namespace
@@ -111,11 +116,10 @@ bool MainWindow::MeetChangedFile() {
     std::optional<RegisterSession::ChangedFile> changed = session_.ReadChangedFile(*identity, NobodyToAsk());
     if (!changed) return true;
     const FileChoice choice =
-        changed->step == RegisterSession::ChangedFileStep::TakeFile     ? FileChoice::TakeFile
-        : changed->step == RegisterSession::ChangedFileStep::KeepTyping ? FileChoice::KeepMine
-                                                                        : Desktop().AskFileChanged(
-                                                                              this, ChangedFileQuestion(
-                                                                                        session_.Month(), *changed));
+        changed->step == RegisterSession::ChangedFileStep::TakeFile ? FileChoice::TakeFile
+        : changed->step == RegisterSession::ChangedFileStep::KeepTyping
+            ? FileChoice::KeepMine
+            : Desktop().AskFileChanged(this, ChangedFileQuestion(session_.Month(), *changed));
     if (choice == FileChoice::Cancel) return false;
     if (choice == FileChoice::KeepMine) {
         session_.KeepTypingOver(*changed);
@@ -201,12 +205,12 @@ void MainWindow::ShowPanel() {
 }
 
 void MainWindow::ShowLimits() {
-    limits_->Show(store_, ShownOvertime(session_.Month(), model_->DayCount()), !session_.PeriodActive());
+    limits_->Show(store_, ShownOvertime(session_, model_->DayCount(), store_), !session_.PeriodActive());
 }
 
 void MainWindow::LimitsWritten() {
     const std::optional<LimitRow> crossed =
-        limits_->Written(store_, ShownOvertime(session_.Month(), model_->DayCount()));
+        limits_->Written(store_, ShownOvertime(session_, model_->DayCount(), store_));
     if (!crossed || !store_) return;
     const QString caption = U("36協定");
     const QString text = FromCp932(LimitCrossingNotice(*crossed, LimitSettingsOf(store_->record())));

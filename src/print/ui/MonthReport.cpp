@@ -22,9 +22,12 @@ MonthReport::MonthReport(const SettingsRecord& settings, Source source)
       timeCaptionLabel_(TableLabel(*this, TitleBandRole::kCaptions)),
       timeDataLabel_(TableLabel(*this, TitleBandRole::kValues)),
       beyondSixtyCaptionBand_(&AddTitleBand(TitleBandRole::kCaptions)),
-      beyondSixtyDataBand_(&AddTitleBand(TitleBandRole::kValues)) {
-    beyondSixtyCaptionBand_->AddLabel(kTableLabelLeft, kTableLabelTop);
-    beyondSixtyDataBand_->AddLabel(kTableLabelLeft, kTableLabelTop);
+      beyondSixtyDataBand_(&AddTitleBand(TitleBandRole::kValues)),
+      legalHolidayCaptionBand_(&AddTitleBand(TitleBandRole::kCaptions)),
+      legalHolidayDataBand_(&AddTitleBand(TitleBandRole::kValues)) {
+    for (ReportBand* band :
+         {beyondSixtyCaptionBand_, beyondSixtyDataBand_, legalHolidayCaptionBand_, legalHolidayDataBand_})
+        band->AddLabel(kTableLabelLeft, kTableLabelTop);
     AddTitleBand(TitleBandRole::kSpacer);
     orientationSetting = settings.zazeriPrintMuki;
 }
@@ -54,6 +57,11 @@ void MonthReport::Prepare() {
     beyondSixtyCaptionBand_->Labels().front()->SetCaption(FromCp932(MonthlyBeyondSixtyCaption()));
     beyondSixtyDataBand_->Labels().front()->SetCaption(
         FromCp932(MonthlyBeyondSixtyLine(recalculation.totals, s.printTime)));
+    const bool legalHoliday = MonthlyPrintsLegalHoliday(recalculation.totals);
+    legalHolidayCaptionBand_->printed = legalHolidayDataBand_->printed = legalHoliday;
+    legalHolidayCaptionBand_->Labels().front()->SetCaption(FromCp932(MonthlyLegalHolidayCaption()));
+    legalHolidayDataBand_->Labels().front()->SetCaption(
+        FromCp932(MonthlyLegalHolidayLine(recalculation.totals, s.printTime)));
 }
 
 void PreviewMonthlyReport(SettingsStore* store, QWidget* callingWindow, MonthReport::Source source,

@@ -39,6 +39,8 @@ class MonthReport : public ListReport {
     // The hours beyond 60, in a month that has them.
     ReportBand* beyondSixtyCaptionBand_;
     ReportBand* beyondSixtyDataBand_;
+    ReportBand* legalHolidayCaptionBand_;
+    ReportBand* legalHolidayDataBand_;
 };
 
 // The main window's print command: the report of the shown month in the preview window, callingWindow

@@ -8,7 +8,9 @@
 #include "settingsdialog/ui/SettingPage.h"
 
 class QCheckBox;
+class QComboBox;
 class QGroupBox;
+class QLabel;
 class QLineEdit;
 
 namespace zazeri {
@@ -27,6 +29,9 @@ class LimitsPage : public SettingPage {
     QLineEdit* Box(int index) const { return boxes_[index]; }
     QCheckBox* CheckBox() const { return check_; }
     QCheckBox* SpecialClauseBox() const { return special_; }
+    QComboBox* WeekStartBox() const { return weekStart_; }
+    // Why the last value typed was not taken (the law's cap it passed), empty while nothing was refused.
+    QLabel* RefusalLabel() const { return refusal_; }
 
   private:
     // The boxes of the special clause follow its switch, and every box the checks' switch.
@@ -35,6 +40,8 @@ class LimitsPage : public SettingPage {
     QCheckBox* check_ = nullptr;
     QCheckBox* special_ = nullptr;
     QGroupBox* specialGroup_ = nullptr;
+    QComboBox* weekStart_ = nullptr;
+    QLabel* refusal_ = nullptr;
     std::array<QLineEdit*, kBoxCount> boxes_{};
 };
 

@@ -13,6 +13,7 @@
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
 #include "core/ui/WindowParts.h"
+#include "register/SettingRanges.h"
 #include "settingsdialog/SettingsDialogRules.h"
 #include "settingsdialog/ui/SettingGrid.h"
 
@@ -140,8 +141,22 @@ WorkPayPage::WorkPayPage(QWidget* parent) : SettingPage(parent) {
     layout->addWidget(pay, 0, 1);
     layout->addWidget(target, 1, 0, 1, 2);
     layout->addWidget(hours, 2, 0, 1, 2);
-    layout->setRowStretch(3, 1);
+    lawNote_ = new QLabel(this);
+    lawNote_->setObjectName("LawNoteLabel");
+    lawNote_->setWordWrap(true);
+    layout->addWidget(lawNote_, 3, 0, 1, 2);
+    layout->setRowStretch(4, 1);
     BuildGridMenu();
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        connect(box, &QLineEdit::editingFinished, this, &WorkPayPage::UpdateLawNote);
+}
+
+void WorkPayPage::UpdateLawNote() {
+    // Every value the warnings read is one this page stores.
+    SettingsRecord shown;
+    Store(shown);
+    const std::string warnings = SettingsWarnings(shown);
+    lawNote_->setText(warnings.empty() ? QString() : U("注意: ") + QString::fromStdString(warnings));
 }
 
 void WorkPayPage::BuildWorkGroup(QWidget* group) {
@@ -320,6 +335,7 @@ void WorkPayPage::Fill(const SettingsRecord& record) {
     daikyuCheckBox_->setChecked(record.daikyuZanCalc);
     ApplyDaikyuRule();
     ApplyTargetRule();
+    UpdateLawNote();
 }
 
 int WorkPayPage::CutOffDay() const {

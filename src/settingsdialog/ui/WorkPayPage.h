@@ -6,6 +6,7 @@
 
 class QAction;
 class QCheckBox;
+class QLabel;
 class QMenu;
 
 namespace zazeri {
@@ -54,6 +55,10 @@ class WorkPayPage : public SettingPage, private SettingGrid::KeyHandler {
     QLineEdit* takeHomeRateEdit_ = nullptr;
     SettingGrid* breakGrid_ = nullptr;
     QMenu* popupMenu_ = nullptr;
+    // What the law says of the values on the page: a standard day past eight hours, a rate beyond 60 hours
+    // below the law's; empty while nothing.
+    QLabel* lawNote_ = nullptr;
+    void UpdateLawNote();
 };
 
 }  // namespace zazeri

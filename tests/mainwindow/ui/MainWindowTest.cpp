@@ -10,9 +10,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "AccessibleNames.h"
 #include "MainWindowFixture.h"
 #include "ScriptedDesktop.h"
-#include "AccessibleNames.h"
 #include "app/ui/ProgramWindows.h"
 #include "core/Contrast.h"
 #include "core/Cp932.h"
@@ -544,7 +544,8 @@ class MainWindowTest : public QObject {
             const QString what = QString("%1 days, %2 px high").arg(step.days).arg(step.height);
             if (window_->Month().dayCount != step.days) {
                 MonthRecord month;
-                FillMonth2004(month, step.days == 31 ? 3 : 2, step.days, step.days == 31 ? 1 : 0);  // 1 February 2004 was a Sunday
+                FillMonth2004(month, step.days == 31 ? 3 : 2, step.days,
+                              step.days == 31 ? 1 : 0);  // 1 February 2004 was a Sunday
                 QVERIFY(testing::ShowWritten(*window_, month));
             }
             window_->resize(window_->width(), step.height);
@@ -658,8 +659,9 @@ class MainWindowTest : public QObject {
             const QString tip = box->toolTip();
             QVERIFY2(tip.contains(QString::fromUtf8(c.check)), qPrintable(tip));
             QVERIFY2(tip.contains(QString::fromUtf8("年度の累計")), c.what);
-            QVERIFY2(tip.contains(QString::fromUtf8("安全側")), c.what);
-            QCOMPARE(tip.contains(QString::fromUtf8("2～6か月平均の最高")), c.specialClause);
+            // The law's count is named, and the law's average limit is checked with or without a clause.
+            QVERIFY2(tip.contains(QString::fromUtf8("1日8時間・週40時間")), c.what);
+            QVERIFY2(tip.contains(QString::fromUtf8("2～6か月平均の最高")), c.what);
             QCOMPARE(tip.contains(QString::fromUtf8("45:00 を超えた月")), c.specialClause);
             grounds.insert(box->palette().color(QPalette::Window).rgb());
         }
@@ -706,9 +708,7 @@ class MainWindowTest : public QObject {
                 notices << text;
                 QVERIFY(!QApplication::activeModalWidget());
             };
-            desktop_.message = [&](QMessageBox::Icon, const QString&, const QString& text) {
-                boxes << text;
-            };
+            desktop_.message = [&](QMessageBox::Icon, const QString&, const QString& text) { boxes << text; };
         };
         watch();
         // From a month never saved, not the one the window was opened on.

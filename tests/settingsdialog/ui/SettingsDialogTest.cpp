@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -14,9 +15,9 @@
 #include <QTimer>
 #include <QtTest>
 
+#include "AccessibleNames.h"
 #include "MainWindowFixture.h"
 #include "ScriptedDesktop.h"
-#include "AccessibleNames.h"
 #include "app/ui/ProgramWindows.h"
 #include "core/Cp932.h"
 #include "core/SettingsStore.h"
@@ -234,25 +235,37 @@ class SettingsDialogTest : public QObject {
         auto store = MakeStore();
         SettingsDialog dialog(store.get());
         QStringList shown;
+        QStringList refusals;
         bool specialEnabled = true;
         bool monthEnabled = false;
         Run(dialog, [&] {
             dialog.Pages()->setCurrentWidget(dialog.Limits());
-            for (const auto& [name, text] : {std::pair{"KyoteiMonthLimitMemo", "42"},
+            // One past the law's caps is refused, and the page says the cap is the law's.
+            for (const auto& [name, text] : {std::pair{"KyoteiMonthLimitMemo", "45:01"},
+                                             {"KyoteiTokuMonthMemo", "100:01"},
+                                             {"KyoteiTokuAverageMemo", "80:01"},
+                                             {"KyoteiTokuCountMemo", "7"},
+                                             {"KyoteiMonthLimitMemo", "42"},
                                              {"KyoteiYearLimitMemo", "abc"},
-                                             {"KyoteiTokuYearMemo", "1000:00"},
+                                             {"KyoteiTokuYearMemo", "720:01"},
                                              {"KyoteiTokuAverageMemo", "75:30"},
                                              {"KyoteiWarnPercentMemo", "101"},
                                              {"KyoteiStartMonthMemo", "1"}}) {
                 Type(dialog, name, text);
                 shown << Box(dialog, name)->text();
+                refusals << dialog.Limits()->RefusalLabel()->text();
             }
             dialog.Limits()->SpecialClauseBox()->setChecked(false);
             specialEnabled = Box(dialog, "KyoteiTokuMonthMemo")->isEnabled();
             monthEnabled = Box(dialog, "KyoteiMonthLimitMemo")->isEnabled();
             dialog.OkButtonClick();
         });
-        QCOMPARE(shown, (QStringList{"42:00", "360:00", "720:00", "75:30", "80", "1"}));
+        QCOMPARE(shown, (QStringList{"45:00", "100:00", "80:00", "6", "42:00", "360:00", "720:00", "75:30",
+                                     "80", "1"}));
+        for (int i : {0, 1, 2, 3, 6})
+            QVERIFY2(refusals[i].contains(QString::fromUtf8("法定の上限")), qPrintable(refusals[i]));
+        QVERIFY(refusals[0].contains("45:00"));
+        QVERIFY(refusals[4].isEmpty());
         QVERIFY(!specialEnabled);
         QVERIFY(monthEnabled);
         const SettingsRecord saved = Saved();
@@ -502,7 +515,9 @@ class SettingsDialogTest : public QObject {
             window.Session().TypeCell(5, kColClockIn, " 9:00");
             QVERIFY(window.SaveMonthShown());
             SettingsDialog* dialog = links->Settings();
-            desktop_.ask = [rebuild](const QString&, const QString&) { return rebuild ? QMessageBox::Yes : QMessageBox::No; };
+            desktop_.ask = [rebuild](const QString&, const QString&) {
+                return rebuild ? QMessageBox::Yes : QMessageBox::No;
+            };
             QTimer::singleShot(0, dialog, [&] {
                 // As the personal information dialog of the last page leaves them in memory.
                 store->record().privateNameDisp = true;
