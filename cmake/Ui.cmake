@@ -33,9 +33,13 @@ add_executable(nappo ${CMAKE_SOURCE_DIR}/src/idle/main.cpp
                ${CMAKE_SOURCE_DIR}/src/shared/ShutdownSignals.cpp ${CMAKE_SOURCE_DIR}/src/shared/ShutdownSignals.h
                ${CMAKE_SOURCE_DIR}/src/shared/ProgramIcon.cpp ${CMAKE_SOURCE_DIR}/src/shared/ProgramIcon.h
                ${CMAKE_SOURCE_DIR}/src/shared/QtTexts.cpp ${CMAKE_SOURCE_DIR}/src/shared/QtTexts.h
-               ${CMAKE_SOURCE_DIR}/src/shared/BeforeWindows.cpp ${CMAKE_SOURCE_DIR}/src/shared/BeforeWindows.h)
+               ${CMAKE_SOURCE_DIR}/src/shared/BeforeWindows.cpp ${CMAKE_SOURCE_DIR}/src/shared/BeforeWindows.h
+               ${CMAKE_SOURCE_DIR}/src/core/ui/DesktopServices.cpp ${CMAKE_SOURCE_DIR}/src/core/ui/DesktopServices.h)
 target_include_directories(nappo PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_compile_definitions(nappo PRIVATE ZAZERI_VERSION="${PROJECT_VERSION}")
-target_link_libraries(nappo PRIVATE Qt6::Widgets)
+# Its message boxes go through the desktop services, which a session's end closes; of the engine only the
+# few objects those use are linked, and no library the rest of the engine needs is loaded.
+target_link_libraries(nappo PRIVATE Qt6::Widgets zazeri_core)
+target_link_options(nappo PRIVATE LINKER:--as-needed)
 qt_add_resources(nappo tray_icons PREFIX / BASE ${CMAKE_SOURCE_DIR}/resources
                  FILES ${ZAZERI_TRAY_IMAGES} ${ZAZERI_PROGRAM_ICONS})

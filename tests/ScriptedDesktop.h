@@ -67,13 +67,17 @@ class ScriptedDesktop : public DesktopServices {
     }
     QMessageBox::StandardButton Ask(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
                                     const QString& text, QMessageBox::StandardButtons buttons,
-                                    QMessageBox::StandardButton defaultButton) override {
-        return ask ? ask(caption, text) : DesktopServices::Ask(parent, icon, caption, text, buttons, defaultButton);
+                                    QMessageBox::StandardButton defaultButton,
+                                    QMessageBox::StandardButton atSessionEnd) override {
+        return ask ? ask(caption, text)
+                   : DesktopServices::Ask(parent, icon, caption, text, buttons, defaultButton, atSessionEnd);
     }
-    void Message(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text) override {
+    void Message(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
+                 const QString& text) override {
         message ? message(icon, caption, text) : DesktopServices::Message(parent, icon, caption, text);
     }
-    void Notice(QWidget* parent, QMessageBox::Icon icon, const QString& caption, const QString& text) override {
+    void Notice(QWidget* parent, QMessageBox::Icon icon, const QString& caption,
+                const QString& text) override {
         notice ? notice(icon, caption, text) : DesktopServices::Notice(parent, icon, caption, text);
     }
     int Exec(QDialog& dialog) override {
@@ -84,10 +88,13 @@ class ScriptedDesktop : public DesktopServices {
         return chooseColour ? chooseColour(initial) : DesktopServices::ChooseColour(parent, initial);
     }
     bool StartProcess(const QString& program, const QStringList& arguments) override {
-        return startProcess ? startProcess(program, arguments) : DesktopServices::StartProcess(program, arguments);
+        return startProcess ? startProcess(program, arguments)
+                            : DesktopServices::StartProcess(program, arguments);
     }
     bool OpenUrl(const QUrl& url) override { return openUrl ? openUrl(url) : DesktopServices::OpenUrl(url); }
-    bool TrayAvailable() override { return trayAvailable ? trayAvailable() : DesktopServices::TrayAvailable(); }
+    bool TrayAvailable() override {
+        return trayAvailable ? trayAvailable() : DesktopServices::TrayAvailable();
+    }
     Qt::KeyboardModifiers HeldModifiers() override {
         return heldModifiers ? heldModifiers() : DesktopServices::HeldModifiers();
     }

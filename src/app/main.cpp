@@ -1,6 +1,5 @@
 // zazeri: the month register window.
 #include <QApplication>
-#include <QDialog>
 #include <QMessageBox>
 #include <QSessionManager>
 #include <cstdio>
@@ -34,23 +33,12 @@ const char kUsage[] =
     "  /M          several users: start as the default user and show the user menu\n"
     "  /Disp       (given by nappo) come back from the idle tray\n"
     "  /Down       (given by nappo) record the clock-out and end; works without a display\n"
+    "  /SessionEnd (given by nappo after /Down) the session is ending: nothing is asked\n"
     "  --help      show this text\n"
     "  --version   show the version\n"
     "\n"
     "Settings: ~/.config/Mirevo/Zazeri/   Data: ~/.local/share/Mirevo/Zazeri/\n"
     "See also: zazeri-cli(1), nappo(1).\n";
-
-// Ends the loops of the boxes open now, innermost first.
-void CloseModalBoxes() {
-    while (QWidget* box = QApplication::activeModalWidget()) {
-        if (auto* dialog = qobject_cast<QDialog*>(box)) {
-            dialog->reject();
-        } else {
-            box->close();
-        }
-        if (QApplication::activeModalWidget() == box) break;
-    }
-}
 
 }  // namespace
 
@@ -75,13 +63,9 @@ int main(int argc, char* argv[]) {
     zazeri::ShutdownSignals shutdownSignals;
     // Until the window takes the session's end as its own, it ends the start wherever the start is: a box
     // waiting for an answer is closed (nobody answers at a session's end) and the start goes no further.
-    bool endedEarly = false;
-    const QMetaObject::Connection beforeStart =
-        QObject::connect(&shutdownSignals, &zazeri::ShutdownSignals::Requested, &app, [&endedEarly] {
-            endedEarly = true;
-            CloseModalBoxes();
-            QCoreApplication::exit(0);
-        });
+    const QMetaObject::Connection beforeStart = QObject::connect(
+        &shutdownSignals, &zazeri::ShutdownSignals::Requested, &app, [] { zazeri::Desktop().EndSession(); });
+    const auto endedEarly = [] { return zazeri::Desktop().SessionEnding(); };
 
     std::vector<std::string> arguments;
     for (const QString& argument : QApplication::arguments().mid(1))
@@ -120,11 +104,12 @@ int main(int argc, char* argv[]) {
     new zazeri::ProgramWindows(&window);
     guard.SetWindow(&window);
     window.SetStartup(line);
+    // Nobody answers a box when the display is gone, nor when nappo hands back because the session ends.
     zazeri::Desktop().unattended =
-        line.down && QGuiApplication::platformName() == QStringLiteral("offscreen");
+        line.down && (line.sessionEnd || QGuiApplication::platformName() == QStringLiteral("offscreen"));
     if (!window.AttachStore(&store, &error))
         zazeri::Desktop().Message(nullptr, QMessageBox::Critical, "Zazeri", zazeri::FromCp932(error));
-    if (endedEarly) return 0;
+    if (endedEarly()) return 0;
     window.RestorePlacement();
 
     // Handed back by nappo, or told to skip it, the program starts without the start-up password. Until the
@@ -133,7 +118,7 @@ int main(int argc, char* argv[]) {
     const bool handBack = line.disp || line.down;
     if (!handBack && !settings.startPassSkip && !settings.pass.empty() && !window.StartupGate(settings.pass))
         return 0;
-    if (endedEarly) return 0;
+    if (endedEarly()) return 0;
     QObject::disconnect(beforeStart);
 
     QObject::connect(&shutdownSignals, &zazeri::ShutdownSignals::Requested, &window,

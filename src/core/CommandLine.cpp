@@ -18,6 +18,9 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         line.disp = args.front() == "/Disp";
         line.down = args.front() == "/Down";
     }
+    for (std::size_t i = 1; i < args.size() && line.down; ++i) {
+        if (args[i] == "/SessionEnd") line.sessionEnd = true;
+    }
     for (const auto& arg : args) {
         if (EqualsIgnoringAsciiCase(arg, "/M")) line.multiUser = true;
     }

@@ -1,6 +1,7 @@
 #pragma once
 // The switches of the main program's command line: "/U:name" (the start-up user), "/M" (several users, the
-// default user first), "/Disp" and "/Down" (the idle program handing back).
+// default user first), "/Disp" and "/Down" (the idle program handing back), and "/SessionEnd" after "/Down"
+// (handed back because the session ends, not by the idle program's own Exit).
 
 #include <string>
 #include <vector>
@@ -8,10 +9,11 @@
 namespace zazeri {
 
 struct CommandLine {
-    std::string user;        // as typed (UTF-8); empty with "/M" or without "/U:"
-    bool multiUser = false;  // "/M" anywhere, any case
-    bool disp = false;       // "/Disp" as the first argument, exactly
-    bool down = false;       // "/Down" as the first argument, exactly
+    std::string user;         // as typed (UTF-8); empty with "/M" or without "/U:"
+    bool multiUser = false;   // "/M" anywhere, any case
+    bool disp = false;        // "/Disp" as the first argument, exactly
+    bool down = false;        // "/Down" as the first argument, exactly
+    bool sessionEnd = false;  // with "/Down": "/SessionEnd" anywhere after it, exactly
 };
 
 // args are the arguments after the program name.

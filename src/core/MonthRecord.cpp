@@ -80,6 +80,10 @@ constexpr TypedField kTypedFields[] = {
     {"work time", &DayRecord::workTimeHand, &DayRecord::workTime},
 };
 
+bool IsTimeField(const TypedField& typed) {
+    return typed.handValue || typed.field == &DayRecord::clockIn || typed.field == &DayRecord::clockOut;
+}
+
 // The field as typing sees it: a hand-marked time is its mark and its value, an unmarked one nothing.
 std::string TypedValue(const DayRecord& row, const TypedField& typed) {
     const std::string value = TrimBlanks(row.*typed.field);
@@ -108,15 +112,29 @@ void ForEachTypedField(const MonthRecord& record, const MonthRecord& file, Visit
 
 }  // namespace
 
+std::string ConflictValueText(const TypingConflict& conflict, const std::string& value) {
+    if (value.empty()) return "(empty)";
+    if (!conflict.time) return value;
+    // A hand-typed time carries its mark before a blank; the time is what the register shows.
+    const std::size_t blank = value.rfind(' ');
+    const std::string time = blank == std::string::npos ? value : value.substr(blank + 1);
+    const std::string shown = TrimBlanks(FormatTimeText(ParseTimeText(NormaliseWidth(time)), 2, true));
+    // A text that is no time at all is named as it was typed.
+    return ParseTimeText(NormaliseWidth(time)) == 0 && !TrimBlanks(NormaliseWidth(time)).starts_with('0')
+               ? value
+               : shown;
+}
+
 std::vector<TypingConflict> TypingConflicts(const MonthRecord& record, const MonthRecord& file) {
     std::vector<TypingConflict> conflicts;
     if (file.dayCount != record.dayCount) return conflicts;
-    ForEachTypedField(record, file,
-                      [&](int r, const TypedField& typed, const std::string& mine, const std::string& before,
-                          const std::string& theirs) {
-                          if (mine != before && theirs != before && theirs != mine)
-                              conflicts.push_back({r + 1, typed.name, mine, theirs});
-                      });
+    ForEachTypedField(
+        record, file,
+        [&](int r, const TypedField& typed, const std::string& mine, const std::string& before,
+            const std::string& theirs) {
+            if (mine != before && theirs != before && theirs != mine)
+                conflicts.push_back({r + 1, typed.name, mine, theirs, typed.field && IsTimeField(typed)});
+        });
     return conflicts;
 }
 

@@ -56,7 +56,12 @@ struct TypingConflict {
     const char* field = "";  // "clock-out", "memo", … (for messages)
     std::string mine;        // trimmed
     std::string file;        // trimmed
+    bool time = false;       // a clock time, or a time typed by hand (its mark, a blank, the time)
 };
+
+// A conflict's value as the register shows it once recalculated: a time in its normal form ("7:50" for a
+// typed "0750"), "(empty)" for nothing, and anything else as it stands.
+std::string ConflictValueText(const TypingConflict& conflict, const std::string& value);
 
 // The fields where laying record's typing over file would replace a change the file holds; empty when the
 // file's month has another number of days (nothing is laid over it then).

@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QSessionManager>
 
+#include "core/ui/DesktopServices.h"
 #include "idle/ui/IdleTray.h"
 #include "shared/BeforeWindows.h"
 #include "shared/ProgramIcon.h"
@@ -46,11 +47,12 @@ int main(int argc, char* argv[]) {
                           zazeri::IdleTray::DetachedStarter);
     if (!form.Create()) return 0;
 
-    // The session ending starts zazeri /Down, which records the clock-out. The log-out is not held up.
-    QObject::connect(&shutdownSignals, &zazeri::ShutdownSignals::Requested, &form,
-                     &zazeri::IdleTray::Shutdown);
+    // The session ending starts zazeri /Down, which records the clock-out. The log-out is not held up: a
+    // message box open now is closed first.
+    const auto sessionEnds = [&form] { zazeri::Desktop().EndSession([&form] { form.Shutdown(); }); };
+    QObject::connect(&shutdownSignals, &zazeri::ShutdownSignals::Requested, &form, sessionEnds);
     QObject::connect(&app, &QGuiApplication::commitDataRequest, &form,
-                     [&form](QSessionManager&) { form.Shutdown(); });
+                     [sessionEnds](QSessionManager&) { sessionEnds(); });
     QObject::connect(&form, &zazeri::IdleTray::Finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     form.Start();
     return app.exec();

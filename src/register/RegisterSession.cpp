@@ -177,12 +177,23 @@ bool RegisterSession::Write(const SettingsRecord& settings, std::string* error) 
 RegisterSession::SaveOutcome RegisterSession::Save(const SettingsRecord& settings,
                                                    ChangedFileMeeting& meeting, std::string* error) {
     FolderLock lock;
+    std::optional<FileIdentity> lastSeen;
     for (int attempt = 1; !lock.held(); ++attempt) {
         if (!meeting.MeetChangedFile()) return SaveOutcome::Stopped;
         lock = FolderLock::Take(context_.dataFolder, error);
         if (!lock.held()) return SaveOutcome::NotWritten;
-        if (ShownFileChange()) {
+        if (const std::optional<FileIdentity> seen = ShownFileChange()) {
             lock.Release();
+            // The same change once more was not met (its question is still open further up, or the file
+            // cannot be read): nobody has written the file again, so it is not said that somebody keeps
+            // writing it.
+            if (seen == lastSeen) {
+                *error =
+                    Utf8ToCp932(ShownFilePath()) +
+                    Cp932Literal(" はほかのプログラムが書き換えました。変更を確かめてからやり直してください");
+                return SaveOutcome::NotWritten;
+            }
+            lastSeen = seen;
             if (attempt == kSaveAttempts) {
                 *error = Utf8ToCp932(ShownFilePath()) +
                          Cp932Literal(

@@ -78,6 +78,7 @@ TEST(CommandLine, Switches) {
         const char* user;
         bool multiUser, disp, down;
         const char* unknownOption = "";
+        bool sessionEnd = false;
     };
     const Case cases[] = {
         {{"/u:night"}, "night", false, false, false},
@@ -98,6 +99,12 @@ TEST(CommandLine, Switches) {
         {{"/X", "-"}, "", false, false, false, "-"},
         {{"/Mx"}, "", false, false, false},
         {{"/Disp", "0", "/M"}, "", true, true, false},
+        // The session's end rides on "/Down" only, after the passed-on arguments or in their place.
+        {{"/Down", "0", "/U:night", "/SessionEnd"}, "night", false, false, true, "", true},
+        {{"/Down", "1", "/SessionEnd"}, "", false, false, true, "", true},
+        {{"/Down", "/sessionend"}, "", false, false, true, "", false},
+        {{"/Disp", "0", "/SessionEnd"}, "", false, true, false, "", false},
+        {{"/SessionEnd", "/Down"}, "", false, false, false, "", false},
     };
     for (const auto& c : cases) {
         const auto line = ParseCommandLine(c.args);
@@ -106,6 +113,7 @@ TEST(CommandLine, Switches) {
         EXPECT_EQ(line.disp, c.disp);
         EXPECT_EQ(line.down, c.down);
         EXPECT_EQ(UnknownOption(c.args), c.unknownOption);
+        EXPECT_EQ(line.sessionEnd, c.sessionEnd) << (c.args.empty() ? "" : c.args.back());
     }
 }
 

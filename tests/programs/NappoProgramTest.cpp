@@ -44,7 +44,7 @@ class NappoProgramTest : public QObject {
         QCOMPARE(first.exitStatus(), QProcess::NormalExit);
         QCOMPARE(first.exitCode(), 0);
         QTRY_VERIFY(QFile::exists(Args()));
-        QCOMPARE(ReadArgs(), QByteArray("/Down\n0\n/U:user 1\n"));
+        QCOMPARE(ReadArgs(), QByteArray("/Down\n0\n/U:user 1\n/SessionEnd\n"));
         QVERIFY(!SingleInstance::Runs("TNappoForm"));
     }
 
@@ -58,7 +58,7 @@ class NappoProgramTest : public QObject {
         QVERIFY(nappo.waitForFinished());
         QCOMPARE(nappo.exitCode(), 0);
         QTRY_VERIFY(QFile::exists(Args()));
-        QCOMPARE(ReadArgs(), QByteArray("/Down\n1\n/M\n"));
+        QCOMPARE(ReadArgs(), QByteArray("/Down\n1\n/M\n/SessionEnd\n"));
     }
 
   private:

@@ -47,8 +47,9 @@ QStringList MonthFiles(const QString& user) {
     return QDir(DataFolder(user)).entryList({"??????.dat"}, QDir::Files);
 }
 
-// The days that have a clock-out in the user's month files (rows "n=M/ D,weekday,mark,in,out,…").
-QList<QDate> ClockOutDays(const QString& user) {
+// The days that have a clock time in the user's month files (rows "n=M/ D,weekday,mark,in,out,…"): field 3
+// the clock-in, 4 the clock-out.
+QList<QDate> ClockDays(const QString& user, int field) {
     QList<QDate> days;
     const QDir folder(DataFolder(user));
     for (const QString& name : MonthFiles(user)) {
@@ -58,7 +59,7 @@ QList<QDate> ClockOutDays(const QString& user) {
         for (const QByteArray& line : file.readAll().split('\n')) {
             const QList<QByteArray> fields = line.trimmed().split(',');
             const int equals = fields[0].indexOf('=');
-            if (fields.size() < 5 || equals < 0 || fields[4].trimmed().isEmpty()) continue;
+            if (fields.size() < 5 || equals < 0 || fields[field].trimmed().isEmpty()) continue;
             const QList<QByteArray> monthDay = fields[0].mid(equals + 1).split('/');
             if (monthDay.size() != 2) continue;
             const int month = monthDay[0].trimmed().toInt();
@@ -68,6 +69,10 @@ QList<QDate> ClockOutDays(const QString& user) {
         }
     }
     return days;
+}
+
+QList<QDate> ClockOutDays(const QString& user) {
+    return ClockDays(user, 4);
 }
 
 // Today's clock-out, or yesterday's when the program ran after midnight before the standard start.
@@ -270,6 +275,52 @@ class ZazeriProgramTest : public QObject {
         if (!ended) zazeri.kill();
         QVERIFY(ended);
         QCOMPARE(zazeri.exitStatus(), QProcess::NormalExit);
+    }
+
+    // A SIGTERM while the start-up clock-in window waits for its answer closes it with the time it
+    // proposed: the program ends within 5 s, and the day's clock-in is recorded.
+    void ASigtermAtTheStartupClockInWindowKeepsItsTime() {
+        QVERIFY(ChangeSettings("", [](SettingsRecord& r) {
+            r.startAutoIn = 2;
+            r.endAutoIn = 0;
+        }));
+        QProcess zazeri;
+        QVERIFY(StartUntilItAnswers(zazeri, ZAZERI_PROGRAM, {}, kZazeriName));
+        // Time for the first show to open the window, which then waits for an answer that does not come.
+        QTest::qWait(2000);
+        QVERIFY(MonthFiles("").isEmpty());
+        ::kill(static_cast<pid_t>(zazeri.processId()), SIGTERM);
+        const bool ended = zazeri.waitForFinished(5000);
+        if (!ended) zazeri.kill();
+        QVERIFY2(ended, "still running 5 s after the SIGTERM");
+        QCOMPARE(zazeri.exitStatus(), QProcess::NormalExit);
+        const QList<QDate> in = ClockDays("", 3);
+        QVERIFY2(in.size() == 1 && in[0] >= QDate::currentDate().addDays(-1),
+                 qPrintable(QString::fromUtf8(zazeri.readAllStandardError())));
+    }
+
+    // nappo's hand-back at the session's end, on a display that is still up, with the clock-out confirmed
+    // in a window (EndAutoIn 2): zazeri shows no window that nobody would answer, records the proposed time
+    // and ends.
+    void NappoHandsBackAtTheSessionsEndWithoutTheClockWindow() {
+        QProcess server;
+        server.start("Xvfb", {"-displayfd", "1", "-nolisten", "tcp", "-screen", "0", "1024x768x24"});
+        if (!server.waitForStarted()) QSKIP("Xvfb is not installed");
+        QVERIFY(server.waitForReadyRead(kProgramEnd));
+        const QString display = ":" + QString::fromLatin1(server.readLine()).trimmed();
+        QVERIFY(ChangeSettings("", [](SettingsRecord& r) { r.endAutoIn = 2; }));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) environment.remove(name);
+        environment.insert("DISPLAY", display);
+        QProcess nappo;
+        nappo.setProcessEnvironment(environment);
+        QVERIFY(StartUntilItAnswers(nappo, NAPPO_PROGRAM, {"/Idle", "0"}, kNappoName));
+        Terminate(nappo, SIGTERM);
+        QTRY_VERIFY_WITH_TIMEOUT(!ClockOutDays("").isEmpty(), kProgramEnd);
+        QTRY_VERIFY_WITH_TIMEOUT(!SingleInstance::Runs(kZazeriName), kProgramEnd);
+        QVERIFY(OnlyTodaysClockOut(""));
+        server.terminate();
+        QVERIFY(server.waitForFinished(kProgramEnd));
     }
 
     // nappo's end of session starts the real zazeri /Down 0 /U:user1 from its folder, which must not find

@@ -1,5 +1,6 @@
 #include "app/ui/ProgramWindows.h"
 
+#include "core/ui/DesktopServices.h"
 #include "leave/ui/LeaveWindow.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "print/ui/LeaveReport.h"
@@ -50,7 +51,7 @@ SettingsDialog* ProgramWindows::Settings() {
 bool ProgramWindows::RunSettingsDialog() {
     SettingsDialog* dialog = Settings();
     if (!dialog) return false;
-    dialog->exec();
+    Desktop().Exec(*dialog);
     return dialog->RecreateMonth();
 }
 

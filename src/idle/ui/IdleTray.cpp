@@ -11,6 +11,7 @@
 #include <QVBoxLayout>
 #include <QWidget>
 
+#include "core/ui/DesktopServices.h"
 #include "shared/ProgramIcon.h"
 
 namespace zazeri {
@@ -70,8 +71,7 @@ const QString& IdleTray::Title() {
 }
 
 void IdleTray::BoxMessenger(const QString& caption, const QString& text, QMessageBox::Icon icon) {
-    QMessageBox box(icon, caption, text, QMessageBox::Ok);
-    box.exec();
+    Desktop().Message(nullptr, icon, caption, text);
 }
 
 bool IdleTray::DetachedStarter(const QString& program, const QStringList& arguments) {
@@ -88,6 +88,8 @@ void IdleTray::Start() {
 
 void IdleTray::MinimizeTimerTimer() {
     minimizeTimer_.stop();
+    // A start refused here hands nothing back, also when the session ends while its message is shown.
+    ending_ = arguments_.isEmpty() || arguments_[0] != QStringLiteral("/Idle");
     if (arguments_.isEmpty()) {
         messenger_(Title(), QStringLiteral("単独での起動はできません。"), QMessageBox::Warning);
         emit Finished();
@@ -155,18 +157,21 @@ void IdleTray::Exit() {
 }
 
 void IdleTray::Shutdown() {
-    Restart(QStringLiteral("/Down"));
+    // zazeri is told why: at a session's end nobody is left to answer its clock time dialog, while after
+    // this program's own Exit the user is there to confirm the time.
+    Restart(QStringLiteral("/Down"), true);
 }
 
-void IdleTray::Restart(const QString& switchText) {
-    if (restarting_) return;
-    restarting_ = true;
+void IdleTray::Restart(const QString& switchText, bool sessionEnd) {
+    if (ending_) return;
+    ending_ = true;
     minimizeTimer_.stop();
     trayIcon_->hide();
     if (noTrayWindow_) noTrayWindow_->hide();
     QStringList arguments{switchText};
     if (arguments_.size() >= 2) arguments << arguments_[1];
     if (arguments_.size() >= 3) arguments << arguments_[2];
+    if (sessionEnd) arguments << QStringLiteral("/SessionEnd");
     // zazeri refuses to start while this program runs: give the name up first.
     guard_.Release();
     if (!starter_(programFolder_ + "/" + kZazeriProgram, arguments))

@@ -1,6 +1,7 @@
 #pragma once
 // nappo, the idle tray program: it holds nothing but a tray icon while zazeri is handed off, and starts
-// zazeri again with "/Disp" (Open) or "/Down" (Exit, or the session ending) from the same folder.
+// zazeri again with "/Disp" (Open) or "/Down" (Exit, or the session ending, with "/SessionEnd" added) from
+// the same folder.
 
 #include <QMessageBox>
 #include <QObject>
@@ -65,7 +66,7 @@ class IdleTray : public QObject {
   private:
     void MinimizeTimerTimer();
     void ShowNoTrayWindow(const QIcon& icon);
-    void Restart(const QString& switchText);
+    void Restart(const QString& switchText, bool sessionEnd = false);
 
     QStringList arguments_;
     QString programFolder_;
@@ -77,7 +78,7 @@ class IdleTray : public QObject {
     QSystemTrayIcon* trayIcon_ = nullptr;
     std::unique_ptr<QWidget> noTrayWindow_;
     int iconNumber_ = 0;
-    bool restarting_ = false;
+    bool ending_ = false;
 };
 
 }  // namespace zazeri

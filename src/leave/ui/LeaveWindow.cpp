@@ -268,7 +268,7 @@ void LeaveWindow::BuildLayout() {
     connect(carriedBalanceBox_, &QLineEdit::editingFinished, this, &LeaveWindow::CarriedEdited);
     connect(calcButton_, &QPushButton::clicked, this, &LeaveWindow::RecalculateClick);
     connect(save, &QPushButton::clicked, this, &LeaveWindow::SaveClick);
-    connect(del, &QPushButton::clicked, this, [this] { oldestDialog_->exec(); });
+    connect(del, &QPushButton::clicked, this, [this] { Desktop().Exec(*oldestDialog_); });
     connect(cancelButton_, &QPushButton::clicked, this, &QDialog::close);
 
     // One after the other: as arguments of one call their order would be the compiler's choice.
@@ -299,8 +299,8 @@ void LeaveWindow::BuildMenus(QMenu* file, QMenu* edit, QMenu* view) {
     QAction* byDate = del->addAction(U("日付指定(&D)..."));
     QAction* calc = view->addAction(U("再計算(&C)"));
     connect(save, &QAction::triggered, this, &LeaveWindow::SaveClick);
-    connect(byCount, &QAction::triggered, this, [this] { oldestDialog_->exec(); });
-    connect(byDate, &QAction::triggered, this, [this] { beforeDateDialog_->exec(); });
+    connect(byCount, &QAction::triggered, this, [this] { Desktop().Exec(*oldestDialog_); });
+    connect(byDate, &QAction::triggered, this, [this] { Desktop().Exec(*beforeDateDialog_); });
     connect(calc, &QAction::triggered, this, &LeaveWindow::RecalculateClick);
 
     selPopupMenu_ = new QMenu(this);
@@ -493,8 +493,7 @@ void LeaveWindow::closeEvent(QCloseEvent* event) {
 void ShowLeaveWindow(WindowLinks& links, QWidget* owner, SettingsStore* store) {
     if (!store) return;
     // The leave days of the month shown reach the ledger by its save.
-    if (store->record().autoSave && !Desktop().ShiftHeld())
-        links.SaveMonthShown();
+    if (store->record().autoSave && !Desktop().ShiftHeld()) links.SaveMonthShown();
     auto* window = owner->findChild<LeaveWindow*>();
     if (!window) {
         window = new LeaveWindow(store, owner);

@@ -83,12 +83,19 @@ void ClockTimeDialog::Prepare(ClockMode mode, const std::string& dayLabel, const
     helpLabel_->setText(FromCp932(dayLabel) + QString::fromUtf8("の") + word +
                         QString::fromUtf8("を自動入力します。"));
     nowBox_->setText(FromCp932(time.raw));
-    timeBox_->setText(FromCp932(time.adjusted));
+    proposal_ = FromCp932(time.adjusted);
+    timeBox_->setText(proposal_);
     QTimer::singleShot(0, okButton_, qOverload<>(&QWidget::setFocus));
 }
 
 std::string ClockTimeDialog::Time() const {
     return StepTimeText(ToCp932(timeBox_->text()), 0);
+}
+
+int ClockTimeDialog::AnswerAtSessionEnd() {
+    // What the box shows may be half typed; the proposal is a time the register can take as it is.
+    timeBox_->setText(proposal_);
+    return QDialog::Accepted;
 }
 
 void ClockTimeDialog::Step(int sign) {

@@ -1,10 +1,11 @@
 #pragma once
 // ClockTimeDialog "時刻自動入力": proposes the adjusted current time for a clock cell; "+" and "-" move it by
-// the rounding step.
+// the rounding step. At a session's end it takes the time it proposed.
 
 #include <QDialog>
 #include <string>
 
+#include "core/ui/DesktopServices.h"
 #include "register/DayEntry.h"
 
 class QGroupBox;
@@ -14,7 +15,7 @@ class QPushButton;
 
 namespace zazeri {
 
-class ClockTimeDialog : public QDialog {
+class ClockTimeDialog : public QDialog, public AnswersAtSessionEnd {
     Q_OBJECT
 
   public:
@@ -26,6 +27,8 @@ class ClockTimeDialog : public QDialog {
     std::string Time() const;
 
     QLineEdit* TimeBox() const { return timeBox_; }
+
+    int AnswerAtSessionEnd() override;
 
   signals:
     // Esc in clock-in mode: the main window's Esc action is wanted.
@@ -40,6 +43,7 @@ class ClockTimeDialog : public QDialog {
 
     ClockMode mode_ = ClockMode::In;
     int step_ = 1;
+    QString proposal_;
     QGroupBox* adjustGroupBox_;
     QLabel* helpLabel_;
     QLineEdit* nowBox_;

@@ -155,9 +155,9 @@ class MainWindow : public QMainWindow,
     // of a dialog nobody sees holding the program (and its single-instance lock) for good.
     void AutoEntry(ClockMode kind, int mode);
 
-    // The session is ending (session manager, SIGTERM, SIGHUP). False (refused, the window brought to the
-    // front) while the clock time dialog is open; otherwise the clock-out is recorded and the program is
-    // to end (Closed is emitted).
+    // The session is ending (session manager, SIGTERM, SIGHUP). Open boxes are closed with the answers
+    // that keep the user's data first. False (refused, the window brought to the front) when the typing
+    // cannot be saved; otherwise the clock-out is recorded and the program is to end (Closed is emitted).
     bool ShutdownRequested();
     // The session manager's commit-data request: the shutdown path, refused as above.
     void CommitDataRequest(QSessionManager& manager);
@@ -214,6 +214,9 @@ class MainWindow : public QMainWindow,
     bool CloseSecondaryWindows();
     // Nobody answers a question: the display is gone, or the session is ending and the session manager
     // will not wait for an answer.
+    // The end of a session's end: the windows left modal are closed, or, when the end was refused, boxes
+    // are shown again.
+    void SessionEndDone(bool ended);
     bool NobodyToAsk() const;
     void Recalculated(const MonthRecalculation& recalculation);
     // The month just written (or not): grid, panel, bar, leave indicator, pay window.
@@ -228,6 +231,9 @@ class MainWindow : public QMainWindow,
     RegisterSession session_;
     SettingsStore* store_ = nullptr;
     bool meetingFile_ = false;
+    // The fields where the user chose to keep the typing over another program's value: their save does not
+    // name them again.
+    std::vector<TypingConflict> settledConflicts_;
     std::uint64_t settingsVersion_ = 0;  // of the store's record the window's figures were made from
     CellStyleRules cellRules_;
     std::vector<int> columnUnits_{5, 2, 2, 5, 5, 5, 5, 5, 10};

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QScopedValueRollback>
 #include <QSystemTrayIcon>
+#include <algorithm>
 #include <cstdio>
 #include <span>
 
@@ -58,6 +59,7 @@ bool MainWindow::LoadMonthShown(int year, int month, bool force, std::string* er
     ui_.grid->CommitEditor();
     std::string loadError;
     const bool ok = session_.Load(year, month, &loadError);
+    settledConflicts_.clear();
     ShowLoadedMonth();
     if (error) {
         *error = loadError;
@@ -121,6 +123,12 @@ bool MainWindow::MeetChangedFile() {
             ? FileChoice::KeepMine
             : Desktop().AskFileChanged(this, ChangedFileQuestion(session_.Month(), *changed));
     if (choice == FileChoice::Cancel) return false;
+    // Answered by a person, the question settles its conflicts; answered by a session's end, the save
+    // names them where the session's end can be read afterwards.
+    if (choice == FileChoice::KeepMine && changed->step == RegisterSession::ChangedFileStep::Ask &&
+        !Desktop().SessionEnding())
+        settledConflicts_.insert(settledConflicts_.end(), changed->conflicts.begin(),
+                                 changed->conflicts.end());
     if (choice == FileChoice::KeepMine) {
         session_.KeepTypingOver(*changed);
     } else {
@@ -147,15 +155,21 @@ bool MainWindow::SaveMonthShown() {
     using Outcome = RegisterSession::SaveOutcome;
     if (outcome == Outcome::Written || outcome == Outcome::WriteFailed) ShowWrittenMonth();
     if (outcome == Outcome::Written) LimitsWritten();
-    // Where the typing replaced another program's change to the same field, the change it replaced is
-    // named where a session's end can be read afterwards.
+    // Where the typing replaced another program's change to the same field unasked, the change it
+    // replaced is named where a session's end can be read afterwards.
     for (const TypingConflict& conflict : session_.LastConflicts()) {
+        if (std::ranges::any_of(settledConflicts_, [&](const TypingConflict& settled) {
+                return settled.row == conflict.row && std::string_view(settled.field) == conflict.field &&
+                       settled.file == conflict.file;
+            }))
+            continue;
         const QString date = FromCp932(TrimBlanks(session_.Month().rows[conflict.row - 1].date));
         std::fprintf(stderr, "zazeri: %s %s: kept %s typed here over %s written by another program\n",
                      date.toUtf8().constData(), conflict.field,
-                     FromCp932(conflict.mine.empty() ? "(empty)" : conflict.mine).toUtf8().constData(),
-                     FromCp932(conflict.file.empty() ? "(empty)" : conflict.file).toUtf8().constData());
+                     FromCp932(ConflictValueText(conflict, conflict.mine)).toUtf8().constData(),
+                     FromCp932(ConflictValueText(conflict, conflict.file)).toUtf8().constData());
     }
+    if (outcome == Outcome::Written) settledConflicts_.clear();
     // Shown only now that the lock is let go: a message box waits for the user, nobody else for the lock.
     if (outcome == Outcome::NotWritten || outcome == Outcome::WriteFailed) ShowError(error);
     return outcome == Outcome::Written;

@@ -42,17 +42,38 @@ void MainWindow::AutoEntry(ClockMode kind, int mode) {
 }
 
 bool MainWindow::ShutdownRequested() {
+    // A box open now is closed with the answer that keeps the user's data; the end goes on once the box's
+    // caller has taken that answer (a clock-in written, a question's typing kept), not in the middle of it.
+    if (Desktop().OpenBoxCount() > 0) {
+        Desktop().EndSession([this] { ShutdownRequested(); });
+        return true;
+    }
     // Until the end is refused nobody is asked anything: the session manager does not wait for answers.
+    Desktop().EndSession();
     sessionEnding_ = true;
     const bool ended = sequence_->ShutdownRequested();
-    sessionEnding_ = ended;
+    SessionEndDone(ended);
     return ended;
 }
 
 void MainWindow::CommitDataRequest(QSessionManager& manager) {
+    if (Desktop().OpenBoxCount() > 0) {
+        ShutdownRequested();
+        return;
+    }
+    Desktop().EndSession();
     sessionEnding_ = true;
     sequence_->CommitDataRequest(manager);
-    sessionEnding_ = closed_;
+    SessionEndDone(closed_);
+}
+
+void MainWindow::SessionEndDone(bool ended) {
+    sessionEnding_ = ended;
+    if (ended) {
+        Desktop().CloseWindowsLeftModal();
+    } else {
+        Desktop().SessionGoesOn();
+    }
 }
 
 void MainWindow::CloseForShutdown() {

@@ -25,7 +25,7 @@ constexpr int kFocusDelayMs = 100;
 QMessageBox::StandardButton AskWrongPassword(QWidget* parent) {
     return Desktop().Ask(parent, QMessageBox::Warning, QString::fromUtf8("ﾊﾟｽﾜｰﾄﾞｴﾗｰ"),
                          QString::fromUtf8("ﾊﾟｽﾜｰﾄﾞが違います。"), QMessageBox::Ok | QMessageBox::Cancel,
-                         QMessageBox::Ok);
+                         QMessageBox::Ok, QMessageBox::Cancel);
 }
 
 }  // namespace
@@ -71,8 +71,7 @@ void PasswordDialog::keyPressEvent(QKeyEvent* event) {
     EntryDialog::keyPressEvent(event);
 }
 
-bool PasswordGate(const std::string& storedPassword, QWidget* parent,
-                  QPointer<PasswordDialog>* openDialog) {
+bool PasswordGate(const std::string& storedPassword, QWidget* parent, QPointer<PasswordDialog>* openDialog) {
     if (storedPassword.empty()) return true;
     PasswordDialog dialog(parent);
     if (openDialog) *openDialog = &dialog;

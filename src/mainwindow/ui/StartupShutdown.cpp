@@ -4,12 +4,12 @@
 #include <QSessionManager>
 #include <cstdio>
 
+#include "core/DayGridLayout.h"
 #include "core/FolderLock.h"
 #include "core/SettingsStore.h"
 #include "core/TextForms.h"
 #include "core/ui/DesktopServices.h"
 #include "core/ui/QtText.h"
-#include "core/DayGridLayout.h"
 #include "mainwindow/ui/ClockTimeDialog.h"
 #include "mainwindow/ui/EntryDialogs.h"
 #include "mainwindow/ui/RegisterWindow.h"
@@ -45,7 +45,8 @@ void StartupShutdown::AutoEntry(ClockMode kind, int mode, bool sessionEnding) {
     std::string time;
     if (decision.action == AutoEntryAction::kWrite) {
         time = target.time.adjusted;
-    } else if (decision.action == AutoEntryAction::kAsk && (Desktop().unattended || sessionEnding)) {
+    } else if (decision.action == AutoEntryAction::kAsk &&
+               (Desktop().unattended || Desktop().SessionEnding() || sessionEnding)) {
         if (!decision.existing.empty()) return;
         time = target.time.adjusted;
     } else if (decision.action == AutoEntryAction::kNotAfterClockIn) {
@@ -64,6 +65,8 @@ void StartupShutdown::AutoEntry(ClockMode kind, int mode, bool sessionEnding) {
         ClockTimeDialog& dialog = dialogs_.ClockTime();
         dialog.Prepare(kind, target.dayLabel, target.time, target.step);
         if (Desktop().Exec(dialog) != QDialog::Accepted) return;
+        // Closed by a session's end: its proposal fills an empty cell, as without the dialog.
+        if (Desktop().SessionEnding() && !decision.existing.empty()) return;
         time = dialog.Time();
     } else {
         return;
@@ -82,13 +85,6 @@ void StartupShutdown::AutoEntry(ClockMode kind, int mode, bool sessionEnding) {
 
 bool StartupShutdown::ShutdownRequested() {
     if (window_.IsClosed()) return true;
-    if (tray_.ClockDialogOpen()) {
-        // The clock time dialog waits for an answer: the session stays until it has one.
-        tray_.BringBackUnlessLocked();
-        dialogs_.ClockTime().raise();
-        dialogs_.ClockTime().activateWindow();
-        return false;
-    }
     // The clock-out reloads the month from its file: what was typed is saved first, and when that fails
     // the session end is refused with the window in front, as the platform allows, rather than lose it.
     if (!window_.SaveTypingUnasked()) {

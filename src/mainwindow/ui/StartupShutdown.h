@@ -19,15 +19,16 @@ class TrayControl;
 
 class StartupShutdown {
   public:
-    StartupShutdown(RegisterSession& session, EntryDialogs& dialogs, TrayControl& tray, RegisterWindow& window);
+    StartupShutdown(RegisterSession& session, EntryDialogs& dialogs, TrayControl& tray,
+                    RegisterWindow& window);
 
     // The automatic clock entry (mode: StartAutoIn / EndAutoIn value). Mode 2 confirms in the clock time
     // dialog; without anybody to answer it (no display, or the session ending) an empty cell takes the
     // proposed time and a filled one is kept.
     void AutoEntry(ClockMode kind, int mode, bool sessionEnding = false);
-    // The session is ending. False (refused, the window brought to the front) while the clock time dialog
-    // waits for an answer or the typing cannot be saved; otherwise the clock-out is recorded and the
-    // program is to end.
+    // The session is ending, and no box is open (a session's end has closed them). False (refused, the
+    // window brought to the front) when the typing cannot be saved; otherwise the clock-out is recorded
+    // and the program is to end.
     bool ShutdownRequested();
     // The session manager's commit-data request: the shutdown path, refused as above.
     void CommitDataRequest(QSessionManager& manager);

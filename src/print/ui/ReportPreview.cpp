@@ -45,6 +45,8 @@ ReportPreview::ReportPreview(SettingsStore* store, QWidget* parent)
                    Qt::WindowMaximizeButtonHint);
     // Nothing else takes input while a report is on view: the calling window may itself be modal.
     setWindowModality(Qt::ApplicationModal);
+    // It shows a report and holds nothing typed.
+    setProperty(kClosesAtSessionEnd, true);
     // Without a printer the pages still go to a PDF file.
     if (!printer_.isValid()) printer_.setOutputFormat(QPrinter::PdfFormat);
     BuildLayout();

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/ui/DesktopServices.h"
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
 #include "core/ui/WindowParts.h"
@@ -126,7 +127,7 @@ void FixedPitchFontDialog::ShowSample() {
 bool PickFont(QWidget* parent, QString* face, int* pointSize, int* style) {
     FixedPitchFontDialog dialog(parent);
     dialog.SetChoice(*face, *pointSize, *style);
-    if (dialog.exec() != QDialog::Accepted || dialog.Face().isEmpty()) return false;
+    if (Desktop().Exec(dialog) != QDialog::Accepted || dialog.Face().isEmpty()) return false;
     *face = dialog.Face();
     *pointSize = dialog.PointSize();
     *style = dialog.Style();

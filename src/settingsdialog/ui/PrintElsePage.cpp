@@ -11,6 +11,7 @@
 
 #include "core/PasswordValue.h"
 #include "core/SettingsStore.h"
+#include "core/ui/DesktopServices.h"
 #include "core/ui/QtText.h"
 #include "core/ui/WindowParts.h"
 #include "settingsdialog/PrintPageRules.h"
@@ -274,7 +275,7 @@ void PrintElsePage::KinPassChangeButtonClick() {
 }
 
 void PrintElsePage::ChangePassword(std::optional<QString>& pending, QLineEdit* box) {
-    if (passChangeForm_->exec() != QDialog::Accepted) return;
+    if (Desktop().Exec(*passChangeForm_) != QDialog::Accepted) return;
     pending = passChangeForm_->Password();
     box->setText(QString(pending->size(), QLatin1Char('*')));
 }
@@ -285,7 +286,7 @@ void PrintElsePage::PrintLayoutButtonClick() {
 }
 
 void PrintElsePage::PrivateInfoButtonClick() {
-    privateInfoForm_->exec();
+    Desktop().Exec(*privateInfoForm_);
 }
 
 void PrintElsePage::IconSelectChange() {

@@ -242,7 +242,7 @@ bool PrintSetupDialog::Edit(QWidget* parent, SettingsRecord* record, bool printN
                             bool printDate, std::function<void()> escAction) {
     PrintSetupDialog dialog(record, printName, printPage, printDate, parent);
     if (escAction) QObject::connect(&dialog, &PrintSetupDialog::escapePressed, &dialog, std::move(escAction));
-    return dialog.exec() == QDialog::Accepted;
+    return Desktop().Exec(dialog) == QDialog::Accepted;
 }
 
 }  // namespace zazeri

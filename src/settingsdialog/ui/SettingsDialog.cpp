@@ -124,7 +124,8 @@ QMessageBox::StandardButton SettingsDialog::AskCutOffChange() {
     return Desktop().Ask(this, QMessageBox::Question, QString::fromUtf8("締日変更確認"),
                          QString::fromUtf8("今月のﾃﾞｰﾀを新しい締日で、初期化作成しますか？\n"
                                            "初期化作成すると、今月の入力済みﾃﾞｰﾀはすべて消去されます。"),
-                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel);
+                         QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel, QMessageBox::Cancel,
+                         QMessageBox::Cancel);
 }
 
 void SettingsDialog::OkButtonClick() {

@@ -67,6 +67,9 @@ class IdleTrayTest : public QObject {
         QVERIFY(run.starts.empty());
         QVERIFY(!run.form.TrayIcon()->isVisible());
         QVERIFY(!run.form.NoTrayWindow());
+        // A session's end that comes while its message is shown hands nothing back: nothing was handed off.
+        run.form.Shutdown();
+        QVERIFY(run.starts.empty());
     }
 
     void AWrongFirstArgumentIsQuoted() {
@@ -176,7 +179,7 @@ class IdleTrayTest : public QObject {
         run.form.Shutdown();
         run.form.Shutdown();
         QCOMPARE(run.starts.size(), std::size_t(1));
-        QCOMPARE(run.starts[0].arguments, (QStringList{"/Down", "0", "/U:user1"}));
+        QCOMPARE(run.starts[0].arguments, (QStringList{"/Down", "0", "/U:user1", "/SessionEnd"}));
     }
 
     void AFailedStartIsReportedAndTheProgramEnds() {

@@ -9,8 +9,9 @@
 #include <QTemporaryFile>
 #include <QtTest>
 
-#include "ScriptedDesktop.h"
+#include "CaughtStandardError.h"
 #include "MainWindowFixture.h"
+#include "ScriptedDesktop.h"
 #include "core/Cp932.h"
 #include "core/TextForms.h"
 #include "leave/ui/LeaveWindow.h"
@@ -28,34 +29,6 @@ constexpr int kRounds = 30;
 QString Text(const std::string& cp932) {
     return QString::fromStdString(Cp932ToUtf8(TrimBlanks(cp932)));
 }
-
-// The standard error of this process, caught in a file while it lives.
-class CaughtStandardError {
-  public:
-    CaughtStandardError() {
-        file_.open();
-        std::fflush(stderr);
-        saved_ = ::dup(STDERR_FILENO);
-        ::dup2(file_.handle(), STDERR_FILENO);
-    }
-    ~CaughtStandardError() { Restore(); }
-    QString Text() {
-        Restore();
-        file_.seek(0);
-        return QString::fromUtf8(file_.readAll());
-    }
-
-  private:
-    void Restore() {
-        if (saved_ < 0) return;
-        std::fflush(stderr);
-        ::dup2(saved_, STDERR_FILENO);
-        ::close(saved_);
-        saved_ = -1;
-    }
-    QTemporaryFile file_;
-    int saved_ = -1;
-};
 
 }  // namespace
 
@@ -147,7 +120,7 @@ class SessionEndTest : public QObject {
             StartCli(cli, {"clock-out", "--at", QString("2004-04-%1 18:30").arg(unitDay)});
             // The signal comes just after the unit's write, or while it writes.
             if (round % 2 == 0) QVERIFY(Finished(cli));
-            CaughtStandardError errors;
+            testing::CaughtStandardError errors;
             const bool ended = Terminate();
             if (round % 2 == 1) QVERIFY(Finished(cli));
             const QString said = errors.Text();

@@ -444,23 +444,16 @@ class StartupTest : public QObject {
         }
     }
 
-    void shutdownRefusedWhileTheClockTimeDialogIsOpen() {
+    // The tray's exit waits while the clock time dialog is open (a session's end does not wait: it closes
+    // the dialog with the time it proposed).
+    void trayExitWaitsWhileTheClockTimeDialogIsOpen() {
         Open([](SettingsRecord& r) { r.endAutoIn = kAutoEntryFull; });
         ShowMarch();
-        QSignalSpy closed(window_.get(), &MainWindow::Closed);
         QVERIFY(window_->Tray().TrayExitItem()->isEnabled());
         window_->Dialogs().ClockTime().show();
         QVERIFY(!window_->Tray().TrayExitItem()->isEnabled());
-        window_->showMinimized();
-        QVERIFY(!window_->ShutdownRequested());
-        QVERIFY(window_->isVisible());
-        QVERIFY(!window_->isMinimized());
-        QCOMPARE(closed.count(), 0);
-        QCOMPARE(Stored().rows[kToday - 1].clockOut, std::string());
         window_->Dialogs().ClockTime().hide();
         QVERIFY(window_->Tray().TrayExitItem()->isEnabled());
-        QVERIFY(window_->ShutdownRequested());
-        QCOMPARE(closed.count(), 1);
     }
 
     void closingClocksOutUnlessHandedOff() {
