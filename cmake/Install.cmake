@@ -19,30 +19,37 @@ endforeach()
 install(FILES ${CMAKE_SOURCE_DIR}/resources/icons/zazeri.svg
         DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
 
-# Made at build time from dist/: the manual pages with the version, the changelog, the bash completion with
+# Made at build time from dist/: the manual pages with the version (English, and Japanese under ja/), the changelog, the bash completion with
 # the settings keys (cmake/MakeDistFiles.cmake).
 set(ZAZERI_PACKAGE_MAINTAINER "Zazeri developers <zazeri-developers@example.org>"
     CACHE STRING "Maintainer of the Debian package: the person who builds and hands it out")
 set(ZAZERI_VERSION ${PROJECT_VERSION})
 set(dist_out ${CMAKE_BINARY_DIR}/dist)
 set(man_pages)
+set(man_pages_ja)
+set(man_sources)
 foreach(page zazeri nappo zazeri-cli)
   configure_file(${CMAKE_SOURCE_DIR}/dist/man/${page}.1 ${dist_out}/man/${page}.1 @ONLY)
+  configure_file(${CMAKE_SOURCE_DIR}/dist/man/ja/${page}.1 ${dist_out}/man/ja/${page}.1 @ONLY)
   list(APPEND man_pages ${dist_out}/man/${page}.1.gz)
+  list(APPEND man_pages_ja ${dist_out}/man/ja/${page}.1.gz)
+  list(APPEND man_sources ${dist_out}/man/${page}.1 ${dist_out}/man/ja/${page}.1)
 endforeach()
 configure_file(${CMAKE_SOURCE_DIR}/dist/debian/changelog.in ${dist_out}/changelog @ONLY)
 add_custom_command(
-  OUTPUT ${man_pages} ${dist_out}/changelog.gz ${dist_out}/zazeri-cli
+  OUTPUT ${man_pages} ${man_pages_ja} ${dist_out}/changelog.gz ${dist_out}/zazeri-cli
   COMMAND ${CMAKE_COMMAND} -DOUT=${dist_out} -DCLI=$<TARGET_FILE:zazeri-cli>
           -DCOMPLETION=${CMAKE_SOURCE_DIR}/dist/bash-completion/zazeri-cli.in
           -P ${CMAKE_SOURCE_DIR}/cmake/MakeDistFiles.cmake
   DEPENDS zazeri-cli ${CMAKE_SOURCE_DIR}/cmake/MakeDistFiles.cmake
           ${CMAKE_SOURCE_DIR}/dist/bash-completion/zazeri-cli.in
-          ${dist_out}/man/zazeri.1 ${dist_out}/man/nappo.1 ${dist_out}/man/zazeri-cli.1 ${dist_out}/changelog
+          ${man_sources} ${dist_out}/changelog
   VERBATIM)
-add_custom_target(zazeri_dist_files ALL DEPENDS ${man_pages} ${dist_out}/changelog.gz ${dist_out}/zazeri-cli)
+add_custom_target(zazeri_dist_files ALL DEPENDS ${man_pages} ${man_pages_ja} ${dist_out}/changelog.gz
+                                                ${dist_out}/zazeri-cli)
 
 install(FILES ${man_pages} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${man_pages_ja} DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man1)
 install(FILES ${dist_out}/zazeri-cli DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions)
 install(FILES ${CMAKE_SOURCE_DIR}/dist/jp.mirevo.zazeri.metainfo.xml DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${dist_out}/changelog.gz ${CMAKE_SOURCE_DIR}/dist/debian/copyright

@@ -1,8 +1,9 @@
 # Run as a build step (cmake -P) with OUT, the folder of the files configured from dist/, CLI, the built
 # zazeri-cli, and COMPLETION, the completion's template. Makes what the install takes from the build:
-#   the manual pages and the changelog compressed, as Debian wants them (gzip -9n: no name, no time);
+#   the manual pages (English and Japanese) and the changelog compressed, as Debian wants them (gzip -9n: no name, no time);
 #   the bash completion of zazeri-cli with the settings keys that zazeri-cli itself knows.
-foreach(file man/zazeri.1 man/nappo.1 man/zazeri-cli.1 changelog)
+foreach(file man/zazeri.1 man/nappo.1 man/zazeri-cli.1 man/ja/zazeri.1 man/ja/nappo.1 man/ja/zazeri-cli.1
+             changelog)
   execute_process(COMMAND gzip -9nc "${OUT}/${file}" OUTPUT_FILE "${OUT}/${file}.gz" RESULT_VARIABLE failed)
   if(failed)
     message(FATAL_ERROR "gzip ${OUT}/${file} failed")

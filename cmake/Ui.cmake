@@ -30,6 +30,7 @@ target_link_libraries(zazeri PRIVATE zazeri_ui)
 add_executable(nappo ${CMAKE_SOURCE_DIR}/src/idle/main.cpp
                ${CMAKE_SOURCE_DIR}/src/idle/ui/IdleTray.cpp ${CMAKE_SOURCE_DIR}/src/idle/ui/IdleTray.h
                ${CMAKE_SOURCE_DIR}/src/shared/SingleInstance.cpp ${CMAKE_SOURCE_DIR}/src/shared/SingleInstance.h
+               ${CMAKE_SOURCE_DIR}/src/shared/WindowReturn.cpp ${CMAKE_SOURCE_DIR}/src/shared/WindowReturn.h
                ${CMAKE_SOURCE_DIR}/src/shared/ShutdownSignals.cpp ${CMAKE_SOURCE_DIR}/src/shared/ShutdownSignals.h
                ${CMAKE_SOURCE_DIR}/src/shared/ProgramIcon.cpp ${CMAKE_SOURCE_DIR}/src/shared/ProgramIcon.h
                ${CMAKE_SOURCE_DIR}/src/shared/QtTexts.cpp ${CMAKE_SOURCE_DIR}/src/shared/QtTexts.h

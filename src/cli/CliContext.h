@@ -21,7 +21,7 @@ constexpr int kExitNoDayRow = 4;
 
 // The character set of what a command writes to stdout.
 enum class OutputEncoding {
-    kCp932,  // the data files' own: a CSV goes to a file or a pipe byte for byte as the windows write it
+    kCp932,  // the data files' own: a CSV goes to a regular file byte for byte as the windows write it
     kUtf8,
 };
 

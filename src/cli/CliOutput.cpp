@@ -1,6 +1,7 @@
 #include "cli/CliOutput.h"
 
 #include <langinfo.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <clocale>
@@ -23,15 +24,28 @@ std::optional<OutputEncoding> EncodingOfCodeset(std::string_view codeset) {
     return std::nullopt;
 }
 
+namespace {
+
+// A regular file is data for a spreadsheet; whatever else stdout is (a terminal, a pipe, a socket) has a
+// person or a text tool at its other end. Output that cannot be looked at is taken for a file.
+bool GoesToRegularFile(int fd) {
+    struct stat status {};
+    return ::fstat(fd, &status) != 0 || S_ISREG(status.st_mode);
+}
+
+}  // namespace
+
 OutputEncoding ChooseOutputEncoding(EncodingChoice choice, int fd, std::ostream& err) {
     if (choice == EncodingChoice::kUtf8) return OutputEncoding::kUtf8;
-    if (choice == EncodingChoice::kCp932 || !::isatty(fd)) return OutputEncoding::kCp932;
+    if (choice == EncodingChoice::kCp932 || GoesToRegularFile(fd)) return OutputEncoding::kCp932;
     std::setlocale(LC_CTYPE, "");
     const std::string codeset = ::nl_langinfo(CODESET);
     if (const auto encoding = EncodingOfCodeset(codeset)) return *encoding;
-    err << "zazeri-cli: the terminal's locale has the character set " << codeset
-        << ", which zazeri-cli does not write; writing UTF-8 (--utf8 or --cp932 chooses, "
-           "a UTF-8 locale in LANG such as C.UTF-8 or ja_JP.UTF-8 matches)\n";
+    // Said where a person reads the output; a script reading a pipe under the C locale is not told each time.
+    if (::isatty(fd))
+        err << "zazeri-cli: the terminal's locale has the character set " << codeset
+            << ", which zazeri-cli does not write; writing UTF-8 (--utf8 or --cp932 chooses, "
+               "a UTF-8 locale in LANG such as C.UTF-8 or ja_JP.UTF-8 matches)\n";
     return OutputEncoding::kUtf8;
 }
 

@@ -6,8 +6,9 @@ namespace {
 constexpr std::string_view kOptions = "[--user NAME] [--data-dir DIR] [--utf8 | --cp932]";
 
 constexpr std::string_view kOutput =
-    "Output: the terminal's character set (UTF-8) on a terminal, CP932 with CR LF (as the data files and\n"
-    "the windows' CSV) to a file or a pipe; --utf8 or --cp932 writes that one wherever it goes.\n";
+    "Output: the locale's character set (UTF-8) on a terminal or a pipe, CP932 with CR LF (as the data "
+    "files\n"
+    "and the windows' CSV) to a file; --utf8 or --cp932 writes that one wherever it goes.\n";
 
 constexpr CommandHelp kHelp[] = {
     {"config", "config get KEY | config set KEY VALUE | config list",

@@ -134,7 +134,7 @@ std::string GridCellPlace(const DayRecord& row, int column) {
     return place + " " + columns[column];
 }
 
-std::string GridCellName(const DayRecord& row, int column) {
+std::string GridCellName(const DayRecord& row, int column, const CellStyleRules& rules) {
     std::string shown;
     if (column == kColKind) {
         const DayKind kind = DayKindOfMark(row.mark);
@@ -142,6 +142,10 @@ std::string GridCellName(const DayRecord& row, int column) {
     } else if (column > kColKind && column < kGridColumnCount) {
         shown = TrimBlanks(CellText(row, column));
     }
+    // What the red of a late clock-in or an early clock-out says to the eye.
+    const bool clock = column == kColClockIn || column == kColClockOut;
+    if (clock && !shown.empty() && ClockTextColour(row, column, rules, kClWindowText) == kClRed)
+        shown += Cp932Literal(column == kColClockIn ? " 遅刻" : " 早退");
     const std::string place = GridCellPlace(row, column);
     return shown.empty() ? place : place + " " + shown;
 }

@@ -47,9 +47,10 @@ CellStyle DecideCellStyle(const DayRecord& row, int column, CellState state, con
 std::string GridCellHint(const DayRecord& row, int column);
 
 // What a screen reader says for a day cell (CP932): its place, the day and the column ("3月1日(土) 出社"),
-// and GridCellName adds what the cell shows ("3月1日(土) 出社 9:00", a day kind by its long name).
+// and GridCellName adds what the cell shows ("3月1日(土) 出社 9:00", a day kind by its long name) and what
+// its red says under rules: "出社 9:30 遅刻", "退社 16:00 早退".
 std::string GridCellPlace(const DayRecord& row, int column);
-std::string GridCellName(const DayRecord& row, int column);
+std::string GridCellName(const DayRecord& row, int column, const CellStyleRules& rules);
 
 // The line the clock-in's hint gains on a day that starts too soon after the last clock-out (CP932).
 std::string ShortRestHint(MinuteCount rest, MinuteCount interval);

@@ -351,6 +351,13 @@ std::optional<std::string> CheckedTimes(const SettingKey& key, std::string_view 
             "-99:59 … 0:00";
         return std::nullopt;
     }
+    for (const StandardWorkSetting& standard : kStandardWorkSettings) {
+        if (isKeyOf(standard.pair) && *first > kLongestStandardWork) {
+            *problem = std::string("its first time is the ") + standard.label +
+                       ", a day's work: up to 24:00 (the settings dialog stores a longer one after asking)";
+            return std::nullopt;
+        }
+    }
     if (isKeyOf(&SettingsRecord::lateNightHours)) pair.second = LateNightEndValue(pair.second);
     return JoinTimePair(NormalTimePair(pair));
 }

@@ -45,6 +45,22 @@ constexpr MinuteCount kMaxRestInterval = 24 * 60;
 // IntervalTime as stored: "11:00", " 0:00".
 std::string RestIntervalText(MinuteCount minutes);
 
+// The standard work times of a day (標準勤務時間 of a full day, a morning leave, an afternoon leave and a
+// half day): the first times of Time13, Time14, Time15 and Time22. One longer than a day is no day's work but
+// most likely a typo (30:00 for 3:00): the settings dialog asks before it stores one, and the command line,
+// which has nobody to ask, refuses it.
+constexpr MinuteCount kLongestStandardWork = 24 * 60;
+struct StandardWorkSetting {
+    TimePairText SettingsRecord::*pair;
+    const char* label;  // as the page names the box (UTF-8)
+};
+inline constexpr StandardWorkSetting kStandardWorkSettings[] = {
+    {&SettingsRecord::fullDayStandardWork, "標準勤務時間 (終日)"},
+    {&SettingsRecord::morningLeaveStandardWork, "標準勤務時間 (午前半休)"},
+    {&SettingsRecord::afternoonLeaveStandardWork, "標準勤務時間 (午後半休)"},
+    {&SettingsRecord::halfDayStandardWork, "標準勤務時間 (半ドン)"},
+};
+
 // The limits of the overtime agreement: KyoteiStartMonth is a month (kMonthRange), the limit times are
 // H:MM from 1:00 up to the law's cap for each (art. 36: 45:00 a month, 360:00 a year; with a special clause
 // below 100:00 a month, 720:00 a year, averages of 80:00, 6 months over the monthly limit), KyoteiTokuCount

@@ -69,13 +69,17 @@ bool LoginStartIsOn(const std::string& entryPath) {
 std::string LoginStartEntryText(const std::string& programPath, const std::vector<std::string>& args) {
     std::string exec = ExecArgument(programPath);
     for (const std::string& arg : args) exec += " " + ExecArgument(arg);
-    // The menu entry's names, so that the desktop's list of programs started at login shows the same.
+    // The menu entry's names, so that the desktop's list of programs started at login shows the same. The
+    // entry only starts the register: whether the start records the clock-in is StartAutoIn's to say, which
+    // is off for a new user and may change after the entry is written.
     return "[Desktop Entry]\n"
            "Type=Application\n"
            "Name=Zazeri\n"
            "Name[ja]=ネビラ\n"
-           "Comment=Records the clock-in when the session starts\n"
-           "Comment[ja]=ログイン時に起動し、出勤時刻を記録します\n"
+           "Comment=Opens the working-hours register at login; it records the clock-in only when the "
+           "automatic entry at start-up is set\n"
+           "Comment[ja]=ログイン時に勤務時間の記録を開きます"
+           "（起動時の自動入力を設定していれば出社時刻も記録します）\n"
            "Icon=zazeri\n"
            "Exec=" +
            exec +

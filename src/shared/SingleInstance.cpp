@@ -12,11 +12,14 @@
 #include <QFile>
 #include <QSocketNotifier>
 #include <QStandardPaths>
+#include <QWidget>
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <utility>
+
+#include "shared/WindowReturn.h"
 
 namespace zazeri {
 
@@ -273,17 +276,19 @@ void SingleInstance::Release() {
     }
 }
 
+void SingleInstance::SetWindow(QWidget* window) {
+    window_ = window;
+    if (window) WindowReturn::Of(window);
+}
+
 void SingleInstance::Answer(const QByteArray& request) {
     if (request != kRaise) {
         emit Asked(request);
         return;
     }
     // A minimised window is shown again: without a tray or a task bar it has no other way back.
-    if (window_ && window_->isVisible()) {
-        if (window_->isMinimized()) window_->setWindowState(window_->windowState() & ~Qt::WindowMinimized);
-        window_->raise();
-        window_->activateWindow();
-    }
+    if (window_ && window_->isVisible())
+        WindowReturn::Of(window_)->BringBack(window_->windowState().testFlag(Qt::WindowMaximized));
     emit RaiseRequested();
 }
 

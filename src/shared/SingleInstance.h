@@ -40,8 +40,9 @@ class SingleInstance : public QObject {
     // Gives the name up, so that a program started next does not find this one still running.
     void Release();
 
-    // The window raised on a second start, only when it is visible.
-    void SetWindow(QWidget* window) { window_ = window; }
+    // The window raised on a second start, only when it is visible; minimised, it is brought back
+    // (WindowReturn, which watches it from now on).
+    void SetWindow(QWidget* window);
 
     // True when a program holding name answers (nothing is asked of it).
     static bool Runs(const QString& name);

@@ -19,17 +19,28 @@ std::string J(std::string_view utf8) {
     return Cp932Literal(utf8);
 }
 
-// Runs zazeri-cli with stdout on a pseudo-terminal under the locale given (LC_ALL); stderr goes to *err.
-std::string RunOnTerminal(const CliRun& cli, const std::vector<std::string>& args, const char* locale,
-                          std::string* err) {
-    int master = -1, slave = -1;
-    if (::openpty(&master, &slave, nullptr, nullptr, nullptr) != 0) return "openpty failed";
-    const std::string errFile = cli.File("terminal-stderr");
+// Where a test sends zazeri-cli's stdout besides a regular file.
+enum class Reader { kTerminal, kPipe };
+
+// Runs zazeri-cli with stdout on a pseudo-terminal or a pipe under the locale given (LC_ALL); stderr goes to
+// *err.
+std::string RunInto(Reader reader, const CliRun& cli, const std::vector<std::string>& args,
+                    const char* locale, std::string* err) {
+    int readEnd = -1, writeEnd = -1;
+    if (reader == Reader::kTerminal) {
+        if (::openpty(&readEnd, &writeEnd, nullptr, nullptr, nullptr) != 0) return "openpty failed";
+    } else {
+        int ends[2];
+        if (::pipe(ends) != 0) return "pipe failed";
+        readEnd = ends[0];
+        writeEnd = ends[1];
+    }
+    const std::string errFile = cli.File("reader-stderr");
     std::fflush(nullptr);
     const pid_t child = ::fork();
     if (child == 0) {
-        ::close(master);
-        ::dup2(slave, STDOUT_FILENO);
+        ::close(readEnd);
+        ::dup2(writeEnd, STDOUT_FILENO);
         if (!::freopen(errFile.c_str(), "w", stderr)) ::_exit(99);
         ::setenv("XDG_CONFIG_HOME", cli.ConfigHome().c_str(), 1);
         ::setenv("XDG_DATA_HOME", cli.DataHome().c_str(), 1);
@@ -40,20 +51,20 @@ std::string RunOnTerminal(const CliRun& cli, const std::vector<std::string>& arg
         ::execv(ZAZERI_CLI, argv.data());
         ::_exit(98);
     }
-    ::close(slave);
+    ::close(writeEnd);
     std::string out;
     char buffer[4096];
     for (;;) {
-        const ssize_t n = ::read(master, buffer, sizeof buffer);
+        const ssize_t n = ::read(readEnd, buffer, sizeof buffer);
         if (n > 0) {
             out.append(buffer, static_cast<std::size_t>(n));
         } else if (n < 0 && errno == EINTR) {
             continue;
         } else {
-            break;  // EIO once the child has closed the terminal
+            break;  // the end of the pipe, or EIO once the child has closed the terminal
         }
     }
-    ::close(master);
+    ::close(readEnd);
     ::waitpid(child, nullptr, 0);
     std::string text;
     if (FILE* f = std::fopen(errFile.c_str(), "rb")) {
@@ -64,7 +75,12 @@ std::string RunOnTerminal(const CliRun& cli, const std::vector<std::string>& arg
     return out;
 }
 
-// A file or a pipe gets the data files' own CP932, a terminal its locale's character set; --utf8 and
+std::string RunOnTerminal(const CliRun& cli, const std::vector<std::string>& args, const char* locale,
+                          std::string* err) {
+    return RunInto(Reader::kTerminal, cli, args, locale, err);
+}
+
+// A regular file gets the data files' own CP932, a terminal its locale's character set; --utf8 and
 // --cp932 decide wherever the output goes, config included.
 TEST(CliOutput, TheEncodingFollowsWhereTheOutputGoes) {
     CliRun cli;
@@ -105,6 +121,42 @@ TEST(CliOutput, TheEncodingFollowsWhereTheOutputGoes) {
     EXPECT_NE(out.find(holidayUtf8), std::string::npos) << out;
     EXPECT_NE(err.find("ANSI_X3.4-1968"), std::string::npos) << err;
     EXPECT_NE(err.find("--cp932"), std::string::npos) << err;
+}
+
+// A pipe carries the locale's characters, as a terminal does (less or grep reads it); a regular file keeps
+// the data files' CP932 with CR LF; --utf8 and --cp932 still decide. A script reading a pipe under the C
+// locale gets UTF-8 without a line on stderr each time.
+TEST(CliOutput, APipeCarriesTheLocalesCharactersAndAFileCp932) {
+    CliRun cli;
+    const struct {
+        std::vector<std::string> args;
+        const char* locale;
+        std::string expected;
+        std::string notExpected;
+    } throughPipe[] = {
+        {{"month", "2026", "11"}, "C.UTF-8", "文化の日", J("文化の日")},
+        {{"--cp932", "month", "2026", "11"}, "C.UTF-8", J("文化の日"), "文化の日"},
+        {{"config", "get", "ZazeriTitle"}, "C.UTF-8", "残業時間一覧表\n", J("残業時間一覧表")},
+        {{"holidays", "2026"}, "C", "2026/01/01\t○\t元日", J("元日")},
+    };
+    for (const auto& c : throughPipe) {
+        std::string err;
+        const std::string out = RunInto(Reader::kPipe, cli, c.args, c.locale, &err);
+        EXPECT_NE(out.find(c.expected), std::string::npos)
+            << c.args.front() << " " << c.locale << ": " << out;
+        EXPECT_EQ(out.find(c.notExpected), std::string::npos) << c.args.front() << " " << c.locale;
+        EXPECT_EQ(err, "") << c.args.front();
+    }
+
+    // The month as a regular file: CP932 with CR LF, as the windows write its CSV.
+    const CliResult file = cli.Run({"month", "2026", "11"});
+    ASSERT_EQ(file.status, 0) << file.err;
+    EXPECT_NE(file.out.find(J("文化の日")), std::string::npos);
+    EXPECT_NE(file.out.find("\r\n"), std::string::npos);
+    EXPECT_EQ(file.out.find("文化の日"), std::string::npos);
+    // Through a pipe the same lines, only in the locale's characters.
+    std::string err;
+    EXPECT_EQ(RunInto(Reader::kPipe, cli, {"month", "2026", "11"}, "C.UTF-8", &err), Cp932ToUtf8(file.out));
 }
 
 // A value the data files cannot hold in CP932 would be stored as "?": it is refused, and nothing changes.

@@ -31,9 +31,10 @@ TEST(ClockService, StartRecordsTheClockInAndStopTheClockOut) {
     const std::vector<std::string> start = UnitCommand(unit, "ExecStart", &startProgram);
     const std::vector<std::string> stop = UnitCommand(unit, "ExecStop", &stopProgram);
     // A failed clock-in (the folder lock busy) must not fail the unit: systemd would never run its stop,
-    // and the day's clock-out would be lost too.
+    // and the day's clock-out would be lost too. A clock-out refused at log-out (the day keeps its time)
+    // leaves its message in the journal, not a failed unit.
     EXPECT_EQ(startProgram, "-zazeri-cli");
-    EXPECT_EQ(stopProgram, "zazeri-cli");
+    EXPECT_EQ(stopProgram, "-zazeri-cli");
     EXPECT_NE(unit.find("\nDocumentation=man:zazeri-cli(1)\n"), std::string::npos);
     ASSERT_EQ(start, std::vector<std::string>{"clock-in"});
     ASSERT_EQ(stop, std::vector<std::string>{"clock-out"});

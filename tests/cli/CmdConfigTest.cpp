@@ -77,6 +77,10 @@ TEST(CliConfig, ASetValueSurvivesAReloadInTheFormThePagesStore) {
         {"Time02", "-99:59,99:59", "-99:59,99:59\n"},
         {"Time17", "-8:00,", "-8:00, 0:00\n"},
         {"Time17", "0:00,", ",\n"},
+        // A standard work time of a whole day is still a day's work; the minimum overtime beside it is not
+        // one.
+        {"Time13", "24:00,", "24:00, 0:00\n"},
+        {"Time13", " 8:00,30:00", " 8:00,30:00\n"},
         // The late-night end past the next midnight is taken back into its day.
         {"Time12", "22:00,29:30", "22:00, 5:30\n"},
         {"SimeDay", "20", "20\n"},
@@ -168,6 +172,11 @@ TEST(CliConfig, ValuesThePagesWouldNotKeepAreRefusedWithTheirRange) {
         {"Time11", "100:00,", "-99:59 … 99:59"},
         {"Time11", "9:00,17:00,18:00", "[-]H:MM"},
         {"Time17", "8:00,", "-99:59 … 0:00"},
+        // A standard work time longer than a day is most likely a typo; the dialog stores it only when asked.
+        {"Time13", "30:00, 0:00", "標準勤務時間 (終日), a day's work: up to 24:00"},
+        {"Time14", "24:01,", "標準勤務時間 (午前半休)"},
+        {"Time15", "99:59,", "標準勤務時間 (午後半休)"},
+        {"Time22", "25:00,", "標準勤務時間 (半ドン)"},
         {"ZazeriTitle", "two\nlines", "one line of text"},
         {"UseMemo02", "tab\there", "one line of text"},
     };

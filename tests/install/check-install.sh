@@ -42,7 +42,7 @@ else
 fi
 if [ -f "$unit" ]; then
     grep -qx "ExecStart=-$prefix/bin/zazeri-cli clock-in" "$unit" || fail "unit: $(grep '^ExecStart=' "$unit")"
-    grep -qx "ExecStop=$prefix/bin/zazeri-cli clock-out" "$unit" || fail "unit: $(grep '^ExecStop=' "$unit")"
+    grep -qx "ExecStop=-$prefix/bin/zazeri-cli clock-out" "$unit" || fail "unit: $(grep '^ExecStop=' "$unit")"
     # The unit's own command line, run as systemd would (no shell features are used in it).
     start=$(sed -n 's/^ExecStart=-//p' "$unit")
     # shellcheck disable=SC2086  # split into program and arguments, as systemd does

@@ -46,7 +46,7 @@ struct SpokenCase {
 
 TEST(CellStyle, CellsAreNamedByDayColumnAndWhatTheyShow) {
     const SpokenCase cases[] = {
-        {" 3/ 1", "土", "  ", kColClockIn, " 9:00", "3月1日(土) 出社 9:00"},
+        {" 3/ 1", "土", "  ", kColClockIn, " 8:00", "3月1日(土) 出社 8:00"},
         {"12/ 7", "月", "  ", kColClockIn, "", "12月7日(月) 出社"},
         {"12/ 7", "月", "  ", kColDate, "", "12月7日(月) 日付"},
         {"12/31", "日", "○", kColKind, "", "12月31日(日) 休日区分 休日"},
@@ -56,14 +56,45 @@ TEST(CellStyle, CellsAreNamedByDayColumnAndWhatTheyShow) {
     for (const auto& c : cases) {
         DayRecord row = Day(c.weekday, c.mark, c.in);
         row.date = c.date;
-        EXPECT_EQ(Cp932ToUtf8(GridCellName(row, c.column)), c.name) << c.name;
+        EXPECT_EQ(Cp932ToUtf8(GridCellName(row, c.column, {})), c.name) << c.name;
     }
     DayRecord memo = Day("水", "  ");
     memo.memo = Cp932Literal("通院");
-    EXPECT_EQ(Cp932ToUtf8(GridCellName(memo, kColMemo)), "3月1日(水) メモ 通院");
+    EXPECT_EQ(Cp932ToUtf8(GridCellName(memo, kColMemo, {})), "3月1日(水) メモ 通院");
     EXPECT_EQ(Cp932ToUtf8(GridCellPlace(memo, kColMemo)), "3月1日(水) メモ");
     memo.overtime = " 1:30";
-    EXPECT_EQ(Cp932ToUtf8(GridCellName(memo, kColOvertime)), "3月1日(水) 普通残業 1:30");
+    EXPECT_EQ(Cp932ToUtf8(GridCellName(memo, kColOvertime, {})), "3月1日(水) 普通残業 1:30");
+}
+
+// A late clock-in and an early clock-out are said where they are shown in red (standard hours 8:00 to
+// 17:00 and the half day's 8:00 to 12:00 by default), never on an empty cell, a day off or under flextime.
+TEST(CellStyle, ALateClockInOrAnEarlyClockOutIsSaid) {
+    CellStyleRules flex;
+    flex.flexTime = true;
+    CellStyleRules notInRed;
+    notInRed.lateOrEarlyInRed = false;
+    const struct {
+        const char* mark;
+        const char* in;
+        const char* out;
+        CellStyleRules rules;
+        const char* clockIn;
+        const char* clockOut;
+    } cases[] = {
+        {"  ", " 8:01", "17:00", {}, "3月1日(水) 出社 8:01 遅刻", "3月1日(水) 退社 17:00"},
+        {"  ", " 8:00", "16:59", {}, "3月1日(水) 出社 8:00", "3月1日(水) 退社 16:59 早退"},
+        {"  ", "", "", {}, "3月1日(水) 出社", "3月1日(水) 退社"},
+        {"半", " 9:00", "11:00", {}, "3月1日(水) 出社 9:00 遅刻", "3月1日(水) 退社 11:00 早退"},
+        {"半", " 8:00", "12:00", {}, "3月1日(水) 出社 8:00", "3月1日(水) 退社 12:00"},
+        {"○", " 9:00", "11:00", {}, "3月1日(水) 出社 9:00", "3月1日(水) 退社 11:00"},
+        {"  ", " 9:00", "11:00", flex, "3月1日(水) 出社 9:00", "3月1日(水) 退社 11:00"},
+        {"  ", " 9:00", "11:00", notInRed, "3月1日(水) 出社 9:00", "3月1日(水) 退社 11:00"},
+    };
+    for (const auto& c : cases) {
+        const DayRecord row = Day("水", c.mark, c.in, c.out);
+        EXPECT_EQ(Cp932ToUtf8(GridCellName(row, kColClockIn, c.rules)), c.clockIn) << c.mark << c.in;
+        EXPECT_EQ(Cp932ToUtf8(GridCellName(row, kColClockOut, c.rules)), c.clockOut) << c.mark << c.out;
+    }
 }
 
 struct LateCase {

@@ -57,7 +57,8 @@ for path in /usr/bin/zazeri /usr/bin/nappo /usr/bin/zazeri-cli /usr/libexec/zaze
     /usr/share/zazeri/Zazeri.html /usr/share/applications/zazeri.desktop \
     /usr/share/icons/hicolor/48x48/apps/zazeri.png /usr/share/icons/hicolor/scalable/apps/zazeri.svg \
     /usr/lib/systemd/user/zazeri-clock.service /usr/share/man/man1/zazeri.1.gz \
-    /usr/share/man/man1/nappo.1.gz /usr/share/man/man1/zazeri-cli.1.gz \
+    /usr/share/man/man1/nappo.1.gz /usr/share/man/man1/zazeri-cli.1.gz /usr/share/man/ja/man1/zazeri.1.gz \
+    /usr/share/man/ja/man1/nappo.1.gz /usr/share/man/ja/man1/zazeri-cli.1.gz \
     /usr/share/bash-completion/completions/zazeri-cli /usr/share/metainfo/jp.mirevo.zazeri.metainfo.xml \
     /usr/share/doc/zazeri/copyright /usr/share/doc/zazeri/changelog.gz; do
     grep -qx "$path" "$work/contents" || fail "the package lacks $path"
@@ -68,8 +69,10 @@ root=$work/root
 dpkg-deb -x "$deb" "$root" || fail "dpkg-deb -x"
 grep -qx 'Exec=/usr/bin/zazeri' "$root/usr/share/applications/zazeri.desktop" ||
     fail "desktop entry: $(grep '^Exec=' "$root/usr/share/applications/zazeri.desktop")"
-grep -qx 'ExecStart=-/usr/bin/zazeri-cli clock-in' "$root/usr/lib/systemd/user/zazeri-clock.service" ||
-    fail "unit: $(grep '^ExecStart=' "$root/usr/lib/systemd/user/zazeri-clock.service")"
+for line in 'ExecStart=-/usr/bin/zazeri-cli clock-in' 'ExecStop=-/usr/bin/zazeri-cli clock-out'; do
+    grep -qx "$line" "$root/usr/lib/systemd/user/zazeri-clock.service" ||
+        fail "unit: $(grep '^Exec' "$root/usr/lib/systemd/user/zazeri-clock.service")"
+done
 
 # The unpacked programs, run from the unpacked folder.
 bin=$root/usr/bin
@@ -101,8 +104,10 @@ if have desktop-file-validate; then
     desktop-file-validate "$root/usr/share/applications/zazeri.desktop" || fail "desktop-file-validate"
 fi
 if have man; then
-    for page in zazeri nappo zazeri-cli; do
-        warnings=$(man --warnings -E UTF-8 -l "$root/usr/share/man/man1/$page.1.gz" 2>&1 >/dev/null)
+    # As lintian reads them; the pages' sources are also checked under the C locale and in Japanese
+    # (tests/programs/command-line.sh).
+    for page in man1/zazeri man1/nappo man1/zazeri-cli ja/man1/zazeri ja/man1/nappo ja/man1/zazeri-cli; do
+        warnings=$(man --warnings -E UTF-8 -l "$root/usr/share/man/$page.1.gz" 2>&1 >/dev/null)
         [ -z "$warnings" ] || fail "man --warnings $page.1: $warnings"
     done
 fi

@@ -1,8 +1,9 @@
 #!/bin/bash
 # The three programs on a command line without a display: --help and --version answer and exit 0; zazeri
 # and nappo started without a display say in one line that they need a graphical session and exit 1,
-# without Qt's platform message; zazeri refuses an option it does not have; the manual page of zazeri-cli names every command its --help names; the
-# bash completion offers commands, settings keys and program users.
+# without Qt's platform message; zazeri refuses an option it does not have; the manual pages of zazeri-cli,
+# English and Japanese, name every command its --help names, and every manual page sets without a troff
+# warning; the bash completion offers commands, settings keys and program users.
 # Usage: command-line.sh BIN_DIR DIST_DIR VERSION
 set -u
 bin=$1
@@ -53,12 +54,27 @@ for start in "zazeri --verbose" "zazeri /U:taro -v" "zazeri -platform offscreen 
 done
 [ -z "$(ls "$XDG_CONFIG_HOME" "$XDG_DATA_HOME" 2>/dev/null)" ] || fail "a start without a display or with an unknown option wrote files"
 
-# Every command of zazeri-cli --help is in its manual page.
-page=$(man -E UTF-8 -l "$dist/man/zazeri-cli.1" 2>/dev/null)
-[ -n "$page" ] || fail "man could not read zazeri-cli.1"
-for command in $("$bin/zazeri-cli" --help | sed -n 's/^  \([a-z-]*\).*/\1/p'; echo clock-out monthly period leave); do
-    printf '%s\n' "$page" | grep -Eq "(^| )$command( |$)" || fail "zazeri-cli.1 does not name $command"
+# Every command of zazeri-cli --help is in its manual pages, the English and the Japanese one.
+for source in man/zazeri-cli.1 man/ja/zazeri-cli.1; do
+    page=$(man -E UTF-8 -l "$dist/$source" 2>/dev/null)
+    [ -n "$page" ] || fail "man could not read $source"
+    for command in $("$bin/zazeri-cli" --help | sed -n 's/^  \([a-z-]*\).*/\1/p'; echo clock-out monthly period leave); do
+        printf '%s\n' "$page" | grep -Eq "(^| )$command( |$)" || fail "$source does not name $command"
+    done
 done
+# The pages set without a troff warning: the Japanese ones in UTF-8, the English ones also under the C locale,
+# whose output has no Japanese glyphs (their Japanese words turn into romaji there).
+for page in zazeri nappo zazeri-cli; do
+    for check in "man C.UTF-8 -E UTF-8" "man C" "man/ja C.UTF-8 -E UTF-8"; do
+        set -- $check
+        folder=$1 locale=$2
+        shift 2
+        warnings=$(LC_ALL=$locale man --warnings "$@" -l "$dist/$folder/$page.1" 2>&1 >/dev/null)
+        [ -z "$warnings" ] || fail "LC_ALL=$locale man --warnings $folder/$page.1: $warnings"
+    done
+done
+LC_ALL=C man -l "$dist/man/zazeri.1" 2>/dev/null | grep -q 'program is Nebira under' ||
+    fail "zazeri.1 under the C locale lost the name of the menu entry"
 
 # The completion, as bash calls it.
 source "$dist/zazeri-cli" || fail "the completion does not load"

@@ -81,7 +81,19 @@ def fields(root):
     return [n for n in walk(root) if n.get_role_name() in FIELD_ROLES]
 
 
-def check_main_window(frame, today):
+def table_cells(table, count):
+    """The names of the first count cells of a table (its header cells come first and are left out)."""
+    names = []
+    for i in range(table.get_child_count()):
+        cell = table.get_child_at_index(i)
+        if cell is not None and cell.get_role_name() == "table cell":
+            names.append(cell.get_name())
+            if len(names) == count:
+                break
+    return names
+
+
+def check_main_window(frame, late_day):
     names = [f.get_name() for f in fields(frame)]
     check(all(names), "an unnamed field in the main window: %s" % names)
     for name in ("年", "月", "出勤", "休出", "普通", "深夜", "合計", "目標", "勤務"):
@@ -89,26 +101,33 @@ def check_main_window(frame, today):
     grid = next((n for n in walk(frame) if n.get_role_name() == "table"), None)
     check(grid is not None and grid.get_name() == "勤務表", "the day grid is not named 勤務表")
     if grid is not None:
-        first = datetime.date(today.year, today.month, 1)
-        weekday = "月火水木金土日"[first.weekday()]
-        expected = "%d月1日(%s) 出社 9:00" % (today.month, weekday)
-        cells = [n.get_name() for n in children(grid) if n.get_role_name() == "table cell"]
-        check(expected in cells, "no cell named %s among %s" % (expected, cells[:12]))
+        # A clock-in after the standard start (8:00) is shown in red; its name says so in words.
+        weekday = "月火水木金土日"[late_day.weekday()]
+        expected = "%d月%d日(%s) 出社 9:00 遅刻" % (late_day.month, late_day.day, weekday)
+        cells = table_cells(grid, 9 * late_day.day)
+        check(expected in cells, "no cell named %s among %s" % (expected, cells[-9:]))
 
 
 def menu_item(frame, caption):
     return next(n for n in walk(frame) if n.get_role_name() == "menu item" and n.get_name().startswith(caption))
 
 
-def open_settings(app, frame):
-    """Presses 環境設定 from a process of its own: the dialog runs modally inside the press, which answers
-    only once the dialog closes, and this process's calls would wait behind it."""
-    presser = subprocess.Popen([sys.executable, __file__, "--press", "環境設定"])
+def open_window(app, caption, title):
+    """Presses the menu item caption from a process of its own and waits for the window title: a dialog runs
+    modally inside the press, which answers only once the dialog closes, and this process's calls would wait
+    behind it."""
+    presser = subprocess.Popen([sys.executable, __file__, "--press", caption])
     try:
-        return wait_for(lambda: window(app, "dialog", "環境設定"), "the settings dialog")
+        return wait_for(lambda: window(app, "dialog", title), "the window " + title)
     finally:
         presser.kill()
         presser.wait()
+
+
+def close_settings(dialog):
+    cancel = next(n for n in walk(dialog) if n.get_role_name() == "push button" and n.get_name() == "ｷｬﾝｾﾙ")
+    cancel.do_action(0)
+    time.sleep(1)  # the dialog stays on the bus, hidden
 
 
 def press(caption):
@@ -117,6 +136,7 @@ def press(caption):
 
 
 def check_settings_dialog(dialog):
+    """Every page of the dialog: the pages not shown are on the bus too."""
     names = [f.get_name() for f in fields(dialog)]
     check(all(names), "an unnamed field in the settings dialog: %s" % names)
     repeated = sorted({n for n in names if names.count(n) > 1})
@@ -126,13 +146,45 @@ def check_settings_dialog(dialog):
         check(name in names, "no field named %s in the settings dialog" % name)
     # Qt names a combo box by its current item on Linux; what it is for comes with its label relation.
     for combo in (n for n in walk(dialog) if n.get_role_name() == "combo box"):
-        check(labelled_by(combo), "the combo box showing %s has no label" % combo.get_name())
+        labels = labelled_by(combo)
+        check(labels and all(labels), "the combo box showing %s has no label" % combo.get_name())
+    # A radio button's name says the question it answers: two groups of 出社時刻調整 start with "しない".
+    radios = [n.get_name() for n in walk(dialog) if n.get_role_name() == "radio button"]
+    check(radios and len(set(radios)) == len(radios), "radio buttons that share a name: %s" % radios)
+    for name in ("出社時刻調整 調整方法 しない", "出社時刻調整 起動時の自動入力 しない"):
+        check(name in radios, "no radio button named %s among %s" % (name, radios))
+    # The break table's cells, empty ones too, by row and column.
+    breaks = next((n for n in walk(dialog) if n.get_name() == "休憩時間"), None)
+    cells = table_cells(breaks, 6) if breaks is not None else []
+    check(cells == ["No 1", "No 1 開始 12:00", "No 1 終了 13:00", "No 2", "No 2 開始", "No 2 終了"],
+          "the break table's cells are named %s" % cells)
+
+
+def check_leave_window(leave):
+    """The leave window's table, empty: each cell named by its row and column."""
+    table = wait_for(lambda: next((n for n in walk(leave) if n.get_name() == "有給休暇の一覧"), None),
+                     "the leave table")
+    cells = table_cells(table, 7)
+    check(all(cells), "unnamed cells in the leave table: %s" % cells)
+    check("No. 1 日付" in cells and "No. 1 メモ" in cells, "the leave table's cells are named %s" % cells)
+
+
+def first_working_day(cli, today):
+    """The first day of this month from Monday to Friday that is no holiday."""
+    listed = subprocess.run([cli, "--utf8", "holidays", str(today.year)], check=True, capture_output=True,
+                            text=True).stdout
+    holidays = {line.split("\t")[0] for line in listed.splitlines()}
+    day = datetime.date(today.year, today.month, 1)
+    while day.weekday() >= 5 or day.strftime("%Y/%m/%d") in holidays:
+        day += datetime.timedelta(days=1)
+    return day
 
 
 def main():
     zazeri, cli = sys.argv[1], sys.argv[2]
     today = datetime.date.today()
-    subprocess.run([cli, "clock-in", "--at", today.strftime("%Y-%m-01 09:00")], check=True,
+    late_day = first_working_day(cli, today)
+    subprocess.run([cli, "clock-in", "--at", late_day.strftime("%Y-%m-%d 09:00")], check=True,
                    stdout=subprocess.DEVNULL)
 
     read_end, write_end = os.pipe()
@@ -149,8 +201,11 @@ def main():
         app = wait_for(lambda: application("Zazeri"), "zazeri on the accessibility bus")
         frame = wait_for(lambda: window(app, "frame", "ネビラ"), "the main window")
         wait_for(lambda: fields(frame), "the main window's fields")
-        check_main_window(frame, today)
-        check_settings_dialog(open_settings(app, frame))
+        check_main_window(frame, late_day)
+        settings = open_window(app, "環境設定", "環境設定")
+        check_settings_dialog(settings)
+        close_settings(settings)
+        check_leave_window(open_window(app, "有給休暇", "有給休暇"))
     finally:
         for process in (program, bus, xvfb):
             process.send_signal(signal.SIGTERM)

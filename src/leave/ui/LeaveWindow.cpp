@@ -20,6 +20,7 @@
 #include "core/ui/DesktopServices.h"
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
+#include "core/ui/SpokenNames.h"
 #include "core/ui/WindowParts.h"
 #include "leave/LeaveCsv.h"
 #include "leave/ui/LeaveDeleteDialogs.h"
@@ -111,6 +112,18 @@ class LeaveGridDelegate : public CornerTextDelegate {
         if (auto* line = qobject_cast<QLineEdit*>(editor))
             PrepareCellEditor(line, index.column() == kLeaveColMemo, *imeAutoMode_);
         return editor;
+    }
+
+    // Esc in the cell editor is the window's Esc, as it is in the table itself and in the main grid's
+    // editor, not only the end of the edit.
+    bool eventFilter(QObject* object, QEvent* event) override {
+        auto* editor = qobject_cast<QLineEdit*>(object);
+        if (editor && event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+            if (auto* window = qobject_cast<SecondaryWindow*>(editor->window())) emit window->escapePressed();
+            return true;
+        }
+        return CornerTextDelegate::eventFilter(object, event);
     }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& option,
@@ -230,12 +243,12 @@ void LeaveWindow::BuildLayout() {
     grid_->setContextMenuPolicy(Qt::CustomContextMenu);
     grid_->setItemDelegate(new LeaveGridDelegate(&ledger_, &yukyuMonth_, &imeAutoMode_, grid_));
     for (int row = 1; row <= kRows; ++row) {
-        auto* number = new QTableWidgetItem(FromCp932(LeaveRowNumberText(row)));
+        auto* number = new NamedCell(FromCp932(LeaveRowNumberText(row)));
         number->setFlags(Qt::ItemIsEnabled);
         number->setBackground(palette().button());
         grid_->setItem(row - 1, kLeaveColNo, number);
         for (int column = 1; column < kLeaveColumnCount; ++column)
-            grid_->setItem(row - 1, column, new QTableWidgetItem);
+            grid_->setItem(row - 1, column, new NamedCell);
     }
     const QSize size = SizeGridToColumns(grid_, 11, kColumnWidths, true);
     grid_->setMinimumSize(size);

@@ -39,7 +39,8 @@ QVariant DayGridModel::data(const QModelIndex& index, int role) const {
     }
     // A screen reader names the cell by its day and column, then what it shows.
     if (role == Qt::AccessibleTextRole)
-        return FromCp932(GridCellName(month().rows[index.row()], index.column()));
+        return FromCp932(GridCellName(month().rows[index.row()], index.column(),
+                                      cellRules_ ? *cellRules_ : CellStyleRules{}));
     return {};
 }
 

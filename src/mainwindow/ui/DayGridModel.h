@@ -12,6 +12,8 @@
 
 namespace zazeri {
 
+struct CellStyleRules;
+
 class DayGridModel : public QAbstractTableModel, private MonthWatcher {
     Q_OBJECT
 
@@ -45,6 +47,9 @@ class DayGridModel : public QAbstractTableModel, private MonthWatcher {
     // The longest memo a day may hold so that its stored line stays readable (bytes).
     void SetMemoLimit(int bytes) { memoLimit_ = bytes; }
     int MemoLimit() const { return memoLimit_; }
+    // The drawing rules a cell's spoken name follows (a late clock-in is said as it is shown); rules must
+    // outlive the model.
+    void SetCellRules(const CellStyleRules* rules) { cellRules_ = rules; }
 
   private:
     const MonthRecord& month() const { return session_.Month(); }
@@ -52,6 +57,7 @@ class DayGridModel : public QAbstractTableModel, private MonthWatcher {
 
     RegisterSession& session_;
     int memoLimit_ = 0;  // 0: no bound
+    const CellStyleRules* cellRules_ = nullptr;
     const MonthRecord* previousMonth_ = nullptr;
     MinuteCount restInterval_ = 0;
     mutable std::optional<RestIntervalCheck> restCheck_;  // made again after any change of the rows

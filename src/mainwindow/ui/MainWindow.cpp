@@ -15,7 +15,6 @@
 #include "core/ui/QtText.h"
 #include "core/ui/SecondaryWindow.h"
 #include "core/ui/WindowParts.h"
-#include "register/MonthCsv.h"
 #include "mainwindow/UserMenu.h"
 #include "mainwindow/ui/BarPaintBox.h"
 #include "mainwindow/ui/DayGrid.h"
@@ -33,6 +32,7 @@
 #include "mainwindow/ui/TrayControl.h"
 #include "mainwindow/ui/UserSwitcher.h"
 #include "mainwindow/ui/WindowSizeLimits.h"
+#include "register/MonthCsv.h"
 #include "register/SettingsRules.h"
 #include "register/ui/WindowLinks.h"
 #include "rules/WorkRules.h"
@@ -44,6 +44,7 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), helpFolders(HelpF
     SetCaption();
     model_ = new DayGridModel(session_, this);
     model_->SetMemoLimit(int(kMemoByteLimit));
+    model_->SetCellRules(&cellRules_);
     ui_ = BuildMainWindowLayout(this, model_, &cellRules_);
     limits_ = std::make_unique<LimitIndicator>(ui_.kyoteiPanel);
     tray_ = new TrayControl(this, *this, commandLine_);
@@ -293,8 +294,9 @@ void MainWindow::ExportCsv() {
     Recalculate(true);
     const YearMonth boxes = ui_.BoxMonth();
     const SettingsRecord& record = store_->record();
-    ExportCsvFile(this, *store_, MonthCsvFileName(boxes.year, boxes.month, record.csvNameAdd, record.csvFileName),
-                  [&] { return MonthCsvText(session_.Month(), boxes.year, boxes.month, MonthCsvOptionsOf(record)); });
+    ExportCsvFile(
+        this, *store_, MonthCsvFileName(boxes.year, boxes.month, record.csvNameAdd, record.csvFileName),
+        [&] { return MonthCsvText(session_.Month(), boxes.year, boxes.month, MonthCsvOptionsOf(record)); });
 }
 
 void MainWindow::PrintMonth() {

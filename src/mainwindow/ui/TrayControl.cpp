@@ -17,11 +17,13 @@
 #include "mainwindow/ui/MenuItems.h"
 #include "mainwindow/ui/RegisterWindow.h"
 #include "shared/ProgramIcon.h"
+#include "shared/WindowReturn.h"
 
 namespace zazeri {
 
 TrayControl::TrayControl(QMainWindow* window, RegisterWindow& owner, const CommandLine& commandLine)
     : QObject(window), window_(window), owner_(owner), commandLine_(commandLine) {
+    WindowReturn::Of(window);  // watching before the first minimise
     programFolder = QApplication::applicationDirPath();
     trayIconPopupMenu_ = new QMenu(window);
     trayIconPopupMenu_->setObjectName("TrayIconPopupMenu");
@@ -133,13 +135,7 @@ void TrayControl::CoverRegister(bool cover) {
 void TrayControl::BringBack() {
     QScopedValueRollback<bool> own(ownStateChange_, true);
     inTray_ = false;
-    if (maximizedBeforeMinimise_) {
-        window_->showMaximized();
-    } else {
-        window_->showNormal();
-    }
-    window_->raise();
-    window_->activateWindow();
+    WindowReturn::Of(window_)->BringBack(maximizedBeforeMinimise_);
     trayIcon_->hide();
 }
 

@@ -15,6 +15,7 @@
 #include "core/SettingsStore.h"
 #include "core/ui/DesktopServices.h"
 #include "core/ui/QtText.h"
+#include "core/ui/SpokenNames.h"
 #include "core/ui/WindowParts.h"
 #include "print/ReportRules.h"
 #include "print/ui/ListReport.h"
@@ -50,6 +51,7 @@ ReportPreview::ReportPreview(SettingsStore* store, QWidget* parent)
     // Without a printer the pages still go to a PDF file.
     if (!printer_.isValid()) printer_.setOutputFormat(QPrinter::PdfFormat);
     BuildLayout();
+    LabelTheChoices(this);
     resize(561, 463);
     RestoreWindowPlacement(this, *store_, "TPreviewForm", store_->startupCopies().windowSize);
 }

@@ -13,6 +13,7 @@
 #include "core/ui/DesktopServices.h"
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
+#include "core/ui/SpokenNames.h"
 #include "core/ui/WindowParts.h"
 #include "register/SettingRanges.h"
 #include "settingsdialog/ui/FixedPitchFontDialog.h"
@@ -241,6 +242,7 @@ bool PrintSetupDialog::OkButtonClick() {
 bool PrintSetupDialog::Edit(QWidget* parent, SettingsRecord* record, bool printName, bool printPage,
                             bool printDate, std::function<void()> escAction) {
     PrintSetupDialog dialog(record, printName, printPage, printDate, parent);
+    LabelTheChoices(&dialog);
     if (escAction) QObject::connect(&dialog, &PrintSetupDialog::escapePressed, &dialog, std::move(escAction));
     return Desktop().Exec(dialog) == QDialog::Accepted;
 }

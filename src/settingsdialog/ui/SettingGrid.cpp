@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "core/ui/DisplayRoutines.h"
+#include "core/ui/SpokenNames.h"
 
 namespace zazeri {
 namespace {
@@ -110,13 +111,13 @@ SettingGrid::SettingGrid(int rows, int columns, QWidget* parent) : QTableWidget(
     connect(this, &QTableWidget::cellDoubleClicked, this,
             [this](int row, int column) { emit gridCellDoubleClicked(row + 1, column); });
     for (int row = 0; row < rows; ++row) {
-        auto* fixed = new QTableWidgetItem;
+        auto* fixed = new NamedCell;
         // Not selectable and never current; drawn in the header's colours.
         fixed->setFlags(Qt::NoItemFlags);
         fixed->setBackground(palette().button());
         fixed->setForeground(palette().buttonText());
         setItem(row, 0, fixed);
-        for (int column = 1; column < columns; ++column) setItem(row, column, new QTableWidgetItem);
+        for (int column = 1; column < columns; ++column) setItem(row, column, new NamedCell);
     }
 }
 

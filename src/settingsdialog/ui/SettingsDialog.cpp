@@ -13,6 +13,7 @@
 #include "core/ui/DesktopServices.h"
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
+#include "core/ui/SpokenNames.h"
 #include "core/ui/WindowParts.h"
 #include "register/SettingsRules.h"
 #include "settingsdialog/LoginStart.h"
@@ -29,6 +30,16 @@ namespace {
 constexpr int kClientWidth = 430;
 constexpr int kClientHeight = 491;
 constexpr int kPagesHeight = 441;
+
+// A standard work time longer than a day is most likely a typo (30:00 for 3:00): it is stored only when the
+// user says so.
+bool LongStandardWorkAgreed(QWidget* parent, const QStringList& lines) {
+    if (lines.isEmpty()) return true;
+    const QString text = QString::fromUtf8("標準勤務時間が24:00を超えています。\n\n") + lines.join('\n') +
+                         QString::fromUtf8("\n\nこのまま登録しますか？");
+    return Desktop().Ask(parent, QMessageBox::Warning, QString::fromUtf8("標準勤務時間の確認"), text,
+                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+}
 
 }  // namespace
 
@@ -84,6 +95,8 @@ SettingsDialog::SettingsDialog(SettingsStore* store, QWidget* parent) : EntryDia
 }
 
 int SettingsDialog::exec() {
+    // Lists without a caption of their own are named for a screen reader by a label relation.
+    LabelTheChoices(this);
     FormShow();
     return EntryDialog::exec();
 }
@@ -130,6 +143,10 @@ QMessageBox::StandardButton SettingsDialog::AskCutOffChange() {
 
 void SettingsDialog::OkButtonClick() {
     recreateMonth_ = false;
+    if (!LongStandardWorkAgreed(this, workPay_->LongStandardWork())) {
+        pages_->setCurrentWidget(workPay_);
+        return;
+    }
     if (workPay_->CutOffDay() != rememberedCutOffDay_) {
         const QMessageBox::StandardButton answer = AskCutOffChange();
         if (answer != QMessageBox::Yes && answer != QMessageBox::No) return;

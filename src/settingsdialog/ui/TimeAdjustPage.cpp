@@ -43,9 +43,15 @@ QButtonGroup* RadioGroup(QWidget* owner, const char* name, const char* title, Ch
     auto* buttons = new QButtonGroup(box);
     buttons->setObjectName(QString::fromLatin1(name));
     const int rows = (int(items.size()) + columns - 1) / columns;
+    // A screen reader names each button with the question it answers: the page has two groups whose
+    // first answer is "しない", in the groups of 出社時刻調整 and 退社時刻調整.
+    QString question = box->title();
+    if (const auto* around = qobject_cast<const QGroupBox*>(owner))
+        question = around->title() + " " + question;
     int id = 0;
     for (const char* item : items) {
         auto* button = new QRadioButton(QString::fromUtf8(item), box);
+        button->setAccessibleName(question + " " + QString::fromUtf8(item));
         buttons->addButton(button, id);
         grid->addWidget(button, id % rows, id / rows);
         ++id;

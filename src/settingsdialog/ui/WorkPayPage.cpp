@@ -309,6 +309,19 @@ bool WorkPayPage::PageKey(const QKeyEvent* event) {
     return false;
 }
 
+QStringList WorkPayPage::LongStandardWork() const {
+    QStringList lines;
+    for (const StandardWorkSetting& standard : kStandardWorkSettings) {
+        for (const TimeBox& t : kTimeBoxes) {
+            if (t.pair != standard.pair || t.second) continue;
+            const QString text = Box(t.name)->text().trimmed();
+            if (ParseTimeText(ToCp932(text)) > kLongestStandardWork)
+                lines << QString::fromUtf8(standard.label) + " " + text;
+        }
+    }
+    return lines;
+}
+
 QLineEdit* WorkPayPage::Box(const char* name) const {
     return findChild<QLineEdit*>(QLatin1String(name));
 }

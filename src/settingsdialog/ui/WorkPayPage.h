@@ -1,6 +1,8 @@
 #pragma once
 // The settings page 勤務・金額設定: cut-off day, work times, breaks, pay and targets.
 
+#include <QStringList>
+
 #include "settingsdialog/ui/SettingGrid.h"
 #include "settingsdialog/ui/SettingPage.h"
 
@@ -21,6 +23,9 @@ class WorkPayPage : public SettingPage, private SettingGrid::KeyHandler {
 
     // The cut-off day 登 録 would store.
     int CutOffDay() const;
+    // The standard work times longer than a day (kLongestStandardWork) that 登 録 would store, a line each
+    // with its label and time ("標準勤務時間 (終日) 30:00").
+    QStringList LongStandardWork() const;
 
     SettingGrid* BreakGrid() const { return breakGrid_; }
     QMenu* GridPopupMenu() const { return popupMenu_; }

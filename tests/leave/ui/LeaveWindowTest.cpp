@@ -14,8 +14,8 @@
 #include <QTimer>
 #include <QtTest>
 
-#include "ScriptedDesktop.h"
 #include "MainWindowFixture.h"
+#include "ScriptedDesktop.h"
 #include "core/Cp932.h"
 #include "core/SettingsStore.h"
 #include "core/UserRoot.h"
@@ -143,6 +143,44 @@ class LeaveWindowTest : public QObject {
         LeaveLedger saved;
         QVERIFY(saved.Load(LedgerPath(), &error));
         QCOMPARE(saved.Slot(1).memo, std::string("kept"));
+    }
+
+    // Esc typed into a cell of the table, its editor open, is the window's Esc as it is on the table and in
+    // the main grid: with EscKeyMin the program minimises (the window's close check first, which saves the
+    // typed date); without it nothing happens and the editor stays open with what was typed.
+    void escInTheTablesCellEditorRunsTheEscAction() {
+        for (const bool escKeyMin : {false, true}) {
+            if (escKeyMin) {  // a program of its own: the settings' Esc switch is read as it starts
+                cleanup();
+                init();
+            }
+            std::string error;
+            f_.store->record().autoSave = true;
+            f_.store->record().escKeyMin = escKeyMin;
+            QVERIFY(f_.store->Save(&error));
+            LeaveWindow* window = Open();
+            int minimised = 0;
+            QObject::disconnect(f_.main.get(), &MainWindow::minimiseRequested, nullptr, nullptr);
+            QObject::connect(f_.main.get(), &MainWindow::minimiseRequested, [&] { ++minimised; });
+            QTableWidget* grid = window->Grid();
+            grid->setCurrentCell(0, 1);
+            QTest::keyClick(grid, '2');  // the first key opens the editor
+            auto* editor = qobject_cast<QLineEdit*>(grid->indexWidget(grid->currentIndex()));
+            QVERIFY(editor);
+            QTest::keyClicks(editor, "024/06/03");
+            QTest::keyClick(editor, Qt::Key_Escape);
+            QTest::qWait(50);
+            QCOMPARE(minimised, escKeyMin ? 1 : 0);
+            QCOMPARE(window->isVisible(), !escKeyMin);
+            if (escKeyMin) {
+                LeaveLedger saved;
+                QVERIFY(saved.Load(LedgerPath(), &error));
+                QCOMPARE(saved.Slot(1).date, std::string("2024/06/03"));
+            } else {
+                QCOMPARE(grid->indexWidget(grid->currentIndex()), editor);
+                QCOMPARE(editor->text(), QString("2024/06/03"));
+            }
+        }
     }
 
     void csvExportWritesTheEngineLines() {

@@ -272,6 +272,27 @@ class PrintElsePageTest : public QObject {
         });
     }
 
+    // The button is clicked where it shows, through the dialog's window as the mouse reaches it: nothing of
+    // the page lies over it, and the click opens the print layout dialog over the settings dialog.
+    void thePrintLayoutButtonOpensItsDialogWhereItIsClicked() {
+        RunDialog([&](SettingsDialog& dialog, PrintElsePage& page) {
+            QPushButton* button = page.PrintLayoutButton();
+            QVERIFY(button->isVisible() && button->isEnabled());
+            const QPoint centre = button->mapTo(&dialog, button->rect().center());
+            QCOMPARE(dialog.childAt(centre), button);
+            QString title;
+            QWidget* over = nullptr;
+            WhenModal<PrintSetupDialog>([&](PrintSetupDialog* form) {
+                title = form->windowTitle();
+                over = form->parentWidget() ? form->parentWidget()->window() : nullptr;
+                form->reject();
+            });
+            QTest::mouseClick(dialog.windowHandle(), Qt::LeftButton, Qt::NoModifier, centre);
+            QCOMPARE(title, U("ﾍｯﾀﾞ文字列・印刷ﾌｫﾝﾄ設定"));
+            QCOMPARE(over, &dialog);
+        });
+    }
+
     void privateInfoBoxesKeepTheirTextsWhileDisabled() {
         store_->record().csvNameAdd = true;
         store_->record().csvFileName = Cp932Literal("山田");

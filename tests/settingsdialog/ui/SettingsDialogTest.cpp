@@ -300,6 +300,52 @@ class SettingsDialogTest : public QObject {
         }
     }
 
+    // A standard work time longer than a day (30:00 typed for 3:00) is stored only when the user confirms it;
+    // a whole day is asked nothing.
+    void aStandardWorkLongerThanADayAsksFirst() {
+        const struct {
+            const char* box;
+            const char* typed;
+            QMessageBox::StandardButton answer;
+            int asked;
+            bool open;
+            const char* named;
+        } cases[] = {
+            {"HyojunAllMemo", "30:00", QMessageBox::No, 1, true, "標準勤務時間 (終日) 30:00"},
+            {"HyojunAllMemo", "30:00", QMessageBox::Yes, 1, false, "標準勤務時間 (終日) 30:00"},
+            {"HandonKinmuMemo", "24:01", QMessageBox::No, 1, true, "標準勤務時間 (半ドン) 24:01"},
+            {"HyojunAllMemo", "24:00", QMessageBox::No, 0, false, ""},
+        };
+        for (const auto& c : cases) {
+            init();
+            auto store = MakeStore();
+            const SettingsRecord before = Saved();
+            SettingsDialog dialog(store.get());
+            int asked = 0;
+            QString question;
+            desktop_.ask = [&](const QString&, const QString& text) {
+                ++asked;
+                question = text;
+                return c.answer;
+            };
+            Run(dialog, [&] {
+                Type(dialog, c.box, c.typed);
+                Type(dialog, "KihonMemo", "1234");
+                dialog.OkButtonClick();
+            });
+            QCOMPARE(asked, c.asked);
+            QVERIFY2(question.contains(U(c.named)), qPrintable(question));
+            QCOMPARE(stillOpen_, c.open);
+            const SettingsRecord saved = Saved();
+            QCOMPARE(saved.kin[0], c.open ? before.kin[0] : 1234);
+            const bool fullDay = std::string_view(c.box) == "HyojunAllMemo";
+            const std::string stored =
+                (fullDay ? saved.fullDayStandardWork : saved.halfDayStandardWork).first;
+            const std::string old = (fullDay ? before.fullDayStandardWork : before.halfDayStandardWork).first;
+            QCOMPARE(stored, c.open ? old : std::string(c.typed));
+        }
+    }
+
     void breakRowsInsertAndDeleteFromTheMenu() {
         auto store = MakeStore();
         SettingsDialog dialog(store.get());
