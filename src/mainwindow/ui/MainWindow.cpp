@@ -70,7 +70,11 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent), helpFolders(HelpF
     });
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow() {
+    // QWidget's destructor closes a window still shown, which takes the focus out of the grid; this window's
+    // own part is gone by then, so no automatic recalculation may follow.
+    disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 void MainWindow::WireLayout() {
     ui_.grid->SetKeyHandler(this);

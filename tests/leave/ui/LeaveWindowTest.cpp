@@ -26,6 +26,7 @@
 #include "leave/ui/LeaveWindow.h"
 #include "mainwindow/ui/MainWindow.h"
 #include "print/ui/ReportPreview.h"
+#include "register/LeaveGrid.h"
 #include "register/SettingsRules.h"
 #include "register/ui/WindowLinks.h"
 
@@ -69,6 +70,41 @@ class LeaveWindowTest : public QObject {
         QCOMPARE(window->findChild<QLineEdit*>("KuriZanMemo")->text(), QString("38.5"));
         QCOMPARE(window->findChild<QLineEdit*>("NowZanMemo")->text(), QString("38.5"));
         QCOMPARE(window->Grid()->item(0, 1)->text(), QString());
+    }
+
+    // The window opens with the current cell on the date of the first free entry (the last entry of a full
+    // ledger), scrolled into view, so that a date typed there makes a new entry rather than change one; and
+    // again so when it is opened once more after the cursor was moved.
+    void opensOnTheFirstFreeEntrysDate_data() {
+        QTest::addColumn<int>("entries");
+        QTest::newRow("one entry") << 1;
+        QTest::newRow("three entries") << 3;
+        QTest::newRow("beyond the first screen") << 120;
+        QTest::newRow("full ledger") << LeaveLedger::kSlotCount;
+    }
+    void opensOnTheFirstFreeEntrysDate() {
+        QFETCH(int, entries);
+        LeaveLedger ledger;
+        for (int i = 0; i < entries; ++i) {
+            const QString date =
+                QString::asprintf("%04d/%02d/%02d", 2000 + i / 336, i / 28 % 12 + 1, i % 28 + 1);
+            ledger.Slot(i + 1) = {date.toStdString(), "", Cp932Literal("有給"), "-1.0", "", "", 0};
+        }
+        std::string error;
+        QVERIFY(ledger.Save(LedgerPath(), &error));
+        const int expected = std::min(entries + 1, LeaveLedger::kSlotCount) - 1;
+        for (const bool again : {false, true}) {
+            LeaveWindow* window = Open();
+            QTableWidget* grid = window->Grid();
+            QCOMPARE(window->Ledger().EntryCount(), entries);
+            QCOMPARE(grid->currentRow(), expected);
+            QCOMPARE(grid->currentColumn(), int(kLeaveColDate));
+            QVERIFY(grid->viewport()->rect().contains(grid->visualItemRect(grid->currentItem())));
+            if (again) break;
+            grid->setCurrentCell(0, kLeaveColKind);
+            window->close();
+            QTRY_VERIFY(!window->isVisible());
+        }
     }
 
     void closingWithChangesSavesOrAsks() {

@@ -11,8 +11,9 @@
 #include <QToolTip>
 #include <QtTest>
 
-#include "ScriptedDesktop.h"
+#include "CellContrast.h"
 #include "MainWindowFixture.h"
+#include "ScriptedDesktop.h"
 #include "core/SettingsStore.h"
 #include "core/UserRoot.h"
 #include "core/ui/DisplayRoutines.h"
@@ -289,6 +290,52 @@ class PeriodSummaryWindowTest : public QObject {
         QVERIFY(!summary->isVisible());
         QVERIFY(!window_->Chart()->Chart().limits);
         QCOMPARE(ground(4).style(), Qt::NoBrush);
+    }
+
+    // Every cell of the table reads on its own ground (4.5:1) under a light and a dark palette: months within
+    // the limits, at a warning level and over them, figures above the average, months not counted, the total
+    // rows and the selected row. The plain text of a tinted row is the fixed dark one; on any other row it is
+    // the theme's own text colour.
+    void everyCellReadsOnItsGround() {
+        WriteLimitMonths({{{2023, 7}, 50 * 60, 0}, {{2023, 8}, 80 * 60, 20 * 60}, {{2023, 9}, 20 * 60, 0}});
+        QTableWidget* grid = window_->Grid();
+        const QFont font = grid->font();
+        grid->setFont(testing::SharpFont(font));
+        const QPalette palette = window_->palette();
+        int tinted = 0, plain = 0, above = 0, notCounted = 0;
+        for (const QPalette& tried : {testing::LightPalette(window_), testing::DarkPalette()}) {
+            window_->setPalette(tried);
+            window_->CurrentYearPeriod();
+            const PeriodSummary& summary = window_->Summary();
+            const PeriodChart& chart = window_->Chart()->Chart();
+            grid->scrollToTop();
+            const QImage shot = grid->viewport()->grab().toImage();
+            for (int row = 0; row < grid->rowCount(); ++row)
+                for (int column = 0; column < grid->columnCount(); ++column) {
+                    const QModelIndex index = grid->model()->index(row, column);
+                    const QRect rect = grid->visualRect(index);
+                    if (grid->item(row, column)->text().trimmed().isEmpty() || !shot.rect().contains(rect))
+                        continue;
+                    const QString where = QString("row %1, column %2: ").arg(row + 1).arg(column);
+                    const testing::CellInk read = testing::ReadCell(shot, rect);
+                    const QString problem = testing::ContrastProblem(read);
+                    QVERIFY2(problem.isEmpty(), qPrintable(where + problem));
+                    const PeriodCellColour kind = PeriodCellColourOf(summary, row + 1, column);
+                    above += kind == PeriodCellColour::kAboveAverage;
+                    notCounted += kind == PeriodCellColour::kNotCounted;
+                    if (kind != PeriodCellColour::kNormal || grid->selectionModel()->isSelected(index))
+                        continue;
+                    const bool tint = row < summary.monthCount && chart.LevelOf(row) != LimitLevel::kOk;
+                    (tint ? tinted : plain) += 1;
+                    const QColor expected = tint ? QColor(Qt::black) : tried.color(QPalette::Text);
+                    QVERIFY2(read.ink == expected,
+                             qPrintable(where + read.ink.name() + " on " + read.ground.name()));
+                }
+        }
+        // The sweep met every kind of cell.
+        QVERIFY(tinted > 0 && plain > 0 && above > 0 && notCounted > 0);
+        window_->setPalette(palette);
+        grid->setFont(font);
     }
 
     void csvExportWritesTheEngineLinesAndRemembersTheFolder() {
