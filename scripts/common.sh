@@ -5,9 +5,10 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 # Packages every build needs; test.sh adds its own.
 BUILD_PACKAGES=(cmake ninja-build g++ lld pkg-config qt6-base-dev libsodium-dev googletest libgtest-dev
-                libbenchmark-dev fonts-ipafont-gothic qt6-translations-l10n)
+                libbenchmark-dev fonts-ipafont-gothic qt6-translations-l10n libsystemd-dev)
 TEST_PACKAGES=(xvfb xauth poppler-utils desktop-file-utils dpkg-dev lintian appstream man-db
-               dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi weston qt6-wayland)
+               dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi weston qt6-wayland
+               systemd-journal-remote)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -241,6 +241,9 @@ std::vector<SettingKey> BuildKeys() {
     k.push_back(TextKey(kSetting, "Kin60Zan", "", FIELD(kin60Zan)));
     k.push_back(TextKey(kSetting, "Kin60SZan", "", FIELD(kin60SZan)));
     k.push_back(TextKey(kSetting, "IntervalTime", "11:00", FIELD(intervalTime)));
+    k.push_back(FlagKey(kSystem, "PcLog", true, FIELD(pcLog)));
+    k.push_back(TextKey(kSystem, "PcLogGap", "0:30", FIELD(pcLogGap)));
+    k.push_back(FlagKey(kSystem, "PcLogPrint", false, FIELD(pcLogPrint)));
     for (int i = 0; i < kTimePairCount; ++i) {
         static const std::string kRepairDefaults[] = {" 8:00, 0:00", " 4:00,", " 4:00,", "20:00,", "-8:00,"};
         k.push_back(TimePairKey(i, (i >= 12 && i <= 16) ? kRepairDefaults[i - 12] : ","));

@@ -160,6 +160,10 @@ struct SettingsRecord {
     std::string kin60SZan;  // Kin60SZan: late-night overtime
     // The least rest between one day's clock-out and the next day's clock-in (a time text); 0:00 checks none.
     std::string intervalTime;  // IntervalTime
+    // The PC's own record beside the typed times (login records, journal, logind's signals).
+    bool pcLog = true;        // PcLog: read and keep it at all
+    std::string pcLogGap;     // PcLogGap: a gap between the two records at or past this flags the day
+    bool pcLogPrint = false;  // PcLogPrint: the monthly report carries PC first and PC last
 
     // The six preset times the preset dialog edits; Time18 … Time20 on disk.
     std::array<std::string, 6> presetTimes;
