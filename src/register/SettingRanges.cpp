@@ -53,6 +53,10 @@ ValueRule Days(const char* label, Sign sign) {
     return {Form::kDays, label, {}, {}, sign};
 }
 
+ValueRule Time(const char* label, IntRange range) {
+    return {Form::kTime, label, range};
+}
+
 // A limit of the overtime agreement, which the law allows up to its cap.
 ValueRule LawTime(const char* label, IntRange range, const char* cap) {
     return {Form::kTime, label, range, {}, Sign::kAny, cap};
