@@ -25,6 +25,33 @@ TEST(MonthRecord, TypingIgnoresBlankPaddingAndRecalculatedTimes) {
     EXPECT_FALSE(SameTyping(a, b));
 }
 
+// A conflict is named as the register shows its values: raw typed times in their normal form, hand-typed
+// times without their mark, and texts as they stand.
+TEST(MonthRecord, ConflictsAreNamedInTheRegistersForms) {
+    MonthRecord month = ThreeDays();
+    MonthRecord file = month;
+    month.rows[0].clockIn = "0750";
+    file.rows[0].clockIn = "8:10";
+    month.rows[1].overtimeHand = "*";
+    month.rows[1].overtime = "130";
+    file.rows[1].overtimeHand = "*";
+    file.rows[1].overtime = "2:00";
+    month.rows[2].memo = "0750";
+    file.rows[2].memo = "late";
+    month.rows[2].clockOut = "";
+    const std::vector<TypingConflict> conflicts = TypingConflicts(month, file);
+    ASSERT_EQ(conflicts.size(), 3u);
+    const struct {
+        std::string mine, file;
+    } expected[] = {{"7:50", "8:10"}, {"1:30", "2:00"}, {"0750", "late"}};
+    for (std::size_t i = 0; i < conflicts.size(); ++i) {
+        EXPECT_EQ(ConflictValueText(conflicts[i], conflicts[i].mine), expected[i].mine) << conflicts[i].field;
+        EXPECT_EQ(ConflictValueText(conflicts[i], conflicts[i].file), expected[i].file) << conflicts[i].field;
+    }
+    TypingConflict cleared = conflicts[0];
+    EXPECT_EQ(ConflictValueText(cleared, ""), "(empty)");
+}
+
 // What was typed here wins field by field; the file's other fields and rows are taken, and the file becomes
 // the snapshot so that exactly the typing stays unsaved.
 TEST(MonthRecord, TypingIsLaidOverTheFileFieldByField) {

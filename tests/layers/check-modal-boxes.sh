@@ -7,13 +7,15 @@ set -euo pipefail
 src=${1:?usage: check-modal-boxes.sh SRC}
 services=core/ui/DesktopServices.cpp
 
-pattern='(\.|->)exec\(\)|QMessageBox::(warning|information|critical|question|about|aboutQt)\(|'
+pattern='(^|[^A-Za-z0-9_:])exec\(\)|QMessageBox::(warning|information|critical|question|about|aboutQt)\(|'
 pattern+='QFileDialog::get[A-Za-z]+\(|QColorDialog::getColor\(|QFontDialog::getFont\(|QInputDialog::get[A-Za-z]+\('
 
 cd "$src"
-# The event loop of each program's main is no box.
+# The event loop of each program's main is no box; a dialog's own exec() that calls its base's (X::exec()) is
+# what the services run, and declaring it is no call.
 found=$(grep -rnE --include='*.cpp' --include='*.h' "$pattern" . | grep -v "^\./$services:" |
-        grep -vE '^\./[a-z/]+/main\.cpp:[0-9]+:\s*return app\.exec\(\);' || true)
+        grep -vE '^\./[a-z/]+/main\.cpp:[0-9]+:\s*return app\.exec\(\);' |
+        grep -vE '^[^:]+:[0-9]+:\s*int exec\(\) override;' || true)
 if [ -n "$found" ]; then
     echo "modal boxes run past the desktop services ($services):" >&2
     echo "$found" >&2

@@ -11,6 +11,7 @@ cp -r "$src"/. "$copy"
 planted=(
     'void Ask(QDialog& dialog) { dialog.exec(); }'
     'void Ask(QDialog* dialog) { dialog->exec(); }'
+    'void Dialog::Edit() { exec(); }'
     'void Ask() { QMessageBox::question(nullptr, "a", "b"); }'
     'void Ask() { QFileDialog::getOpenFileName(nullptr); }'
     'void Ask() { QColorDialog::getColor(); }'

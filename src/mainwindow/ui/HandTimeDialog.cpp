@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/ui/DesktopServices.h"
 #include "core/ui/QtText.h"
 #include "register/DayEntry.h"
 #include "rules/DayKind.h"
@@ -59,7 +60,8 @@ void HandTimeDialog::Apply(DayRecord& row, int column) const {
 
 void HandTimeDialog::Edit(DayRecord& row, int column) {
     Prepare(row, column);
-    exec();
+    // Whatever closes it, the value shown is taken; a session's end closes it like any other box.
+    Desktop().Exec(*this);
     Apply(row, column);
 }
 

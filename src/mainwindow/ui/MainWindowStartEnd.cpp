@@ -2,6 +2,7 @@
 // session's end, which the start-up and shutdown sequence runs.
 
 #include <QCloseEvent>
+#include <QPointer>
 #include <QScopedValueRollback>
 #include <QSessionManager>
 
@@ -45,7 +46,9 @@ bool MainWindow::ShutdownRequested() {
     // A box open now is closed with the answer that keeps the user's data; the end goes on once the box's
     // caller has taken that answer (a clock-in written, a question's typing kept), not in the middle of it.
     if (Desktop().OpenBoxCount() > 0) {
-        Desktop().EndSession([this] { ShutdownRequested(); });
+        Desktop().EndSession([window = QPointer<MainWindow>(this)] {
+            if (window) window->ShutdownRequested();
+        });
         return true;
     }
     // Until the end is refused nobody is asked anything: the session manager does not wait for answers.
