@@ -15,6 +15,7 @@
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
 #include "mainwindow/ui/MainWindow.h"
+#include "register/SettingRanges.h"
 #include "shared/BeforeWindows.h"
 #include "shared/KeyboardMenu.h"
 #include "shared/ProgramIcon.h"
@@ -24,6 +25,17 @@
 #include "shared/SingleInstance.h"
 
 namespace {
+
+// Settings out of range on disk (edited by hand, or by an older version) are read as the values in range, and
+// said once at start, in a message that waits for nobody and on stderr.
+void TellOutOfRange(const zazeri::SettingsStore& store) {
+    if (store.outOfRange().empty()) return;
+    QStringList lines;
+    for (const zazeri::OutOfRangeValue& value : store.outOfRange())
+        lines << QString::fromStdString(value.told);
+    zazeri::Desktop().Tell(nullptr, QMessageBox::Warning, QStringLiteral("Zazeri"),
+                           lines.join(QLatin1Char('\n')), true);
+}
 
 const char kUsage[] =
     "使い方 / usage: zazeri [/U:NAME | /M]\n"
@@ -96,10 +108,12 @@ int main(int argc, char* argv[]) {
     zazeri::SingleInstance guard(QStringLiteral("TZazeriMain"));
     if (!guard.Claim()) return 0;
     zazeri::SettingsStore store(zazeri::StorePathsFromEnvironment(""), user);
+    store.HoldValuesIn(zazeri::SettingsPageRanges());
     if (!store.Load(&error)) {
         zazeri::Desktop().Message(nullptr, QMessageBox::Critical, "Zazeri", zazeri::FromCp932(error));
         return 1;
     }
+    TellOutOfRange(store);
     zazeri::MainWindow window;
     new zazeri::ProgramWindows(&window);
     guard.SetWindow(&window);

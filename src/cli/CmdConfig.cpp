@@ -8,6 +8,7 @@
 #include <string>
 
 #include "cli/CliContext.h"
+#include "cli/LoadSettings.h"
 #include "core/Cp932.h"
 #include "core/FolderLock.h"
 #include "core/SettingsStore.h"
@@ -29,7 +30,7 @@ int Fail(const CliContext& context, int status, const std::string& utf8Message) 
 
 int LoadOrFail(const CliContext& context, SettingsStore& store) {
     std::string error;
-    if (!store.Load(&error)) return context.Fail(kExitFileError, error);
+    if (!LoadSettings(context, store, &error)) return context.Fail(kExitFileError, error);
     return kExitOk;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "cli/CliContext.h"
+#include "cli/LoadSettings.h"
 #include "core/Cp932.h"
 #include "core/SettingsStore.h"
 #include "core/TextForms.h"
@@ -33,7 +34,7 @@ int CmdHolidays(const CliContext& context, const Args& args) {
     SettingsStore store(context.paths, context.user);
     std::string error;
     MonthContext month;
-    if (!store.Load(&error) || !MonthContextOf(store, &month, &error))
+    if (!LoadSettings(context, store, &error) || !MonthContextOf(store, &month, &error))
         return context.Fail(kExitFileError, error);
 
     std::string listing;

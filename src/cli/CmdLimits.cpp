@@ -7,6 +7,7 @@
 // read is named and exits 1 too, as nothing can be said of that year. With the checks off every month's
 // level is "off", and --check says on stderr that nothing was judged.
 
+#include "cli/LoadSettings.h"
 #include "cli/PeriodArgs.h"
 #include "core/Clock.h"
 #include "core/SettingsStore.h"
@@ -123,7 +124,7 @@ int CmdLimits(const CliContext& context, const Args& args) {
 
     SettingsStore store(context.paths, context.user);
     std::string error;
-    if (!store.Load(&error)) return context.Fail(kExitFileError, error);
+    if (!LoadSettings(context, store, &error)) return context.Fail(kExitFileError, error);
     const LimitSource source = LimitSourceOf(store);
     const Period agreementYear =
         options.year.empty()

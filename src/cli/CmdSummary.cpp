@@ -6,6 +6,7 @@
 
 #include <ctime>
 
+#include "cli/LoadSettings.h"
 #include "cli/PeriodArgs.h"
 #include "core/Cp932.h"
 #include "core/SettingsStore.h"
@@ -33,7 +34,7 @@ int CmdSummary(const CliContext& context, const Args& args) {
 
     SettingsStore store(context.paths, context.user);
     std::string error;
-    if (!store.Load(&error)) return context.Fail(kExitFileError, error);
+    if (!LoadSettings(context, store, &error)) return context.Fail(kExitFileError, error);
     const PeriodSource source = PeriodSourceOf(store);
     error.clear();
     // A month file that cannot be read is named, not left out without a word.

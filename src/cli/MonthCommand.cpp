@@ -1,12 +1,14 @@
 #include "cli/MonthCommand.h"
 
+#include "cli/LoadSettings.h"
 #include "register/SettingsRules.h"
 
 namespace zazeri::cli {
 
 int LoadShownSettings(const CliContext& context, ShownMonth* shown) {
     std::string error;
-    if (!shown->store.Load(&error) || !MonthContextOf(shown->store, &shown->context, &error))
+    if (!LoadSettings(context, shown->store, &error) ||
+        !MonthContextOf(shown->store, &shown->context, &error))
         return context.Fail(kExitFileError, error);
     return kExitOk;
 }

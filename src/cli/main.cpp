@@ -16,6 +16,7 @@
 #include "cli/CliContext.h"
 #include "cli/CliOutput.h"
 #include "cli/CommandHelp.h"
+#include "core/DataFile.h"
 
 namespace zazeri::cli {
 namespace {
@@ -165,7 +166,10 @@ int Run(int argc, char** argv) {
         if (!context.user.empty() && !writes) {
             if (const int status = RefuseUnknownUser(context, userUtf8)) return status;
         }
-        return command.run(context, args);
+        const int status = command.run(context, args);
+        // A damaged file read, or kept aside before a save replaced it, is told whatever the outcome.
+        for (const std::string& notice : TakeDataFileNotices()) context.Fail(status, notice);
+        return status;
     }
     return Usage(context, "unknown command " + std::string(name));
 }

@@ -21,6 +21,18 @@ void SetError(std::string* error, const std::string& path, int err) {
     if (error) *error = Utf8ToCp932(path + ": " + std::strerror(err));
 }
 
+// Why a path that is no regular file is not read, said as the system's own messages say things.
+std::string NotARegularFileText(mode_t mode, int err) {
+    if (mode == 0) return std::strerror(err);
+    if (S_ISDIR(mode)) return std::strerror(EISDIR);
+    const char* kind = S_ISFIFO(mode)   ? "a named pipe (FIFO)"
+                       : S_ISSOCK(mode) ? "a socket"
+                       : S_ISCHR(mode)  ? "a character device"
+                       : S_ISBLK(mode)  ? "a block device"
+                                        : "a special file";
+    return std::string("Not a regular file (") + kind + "), not read";
+}
+
 bool WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
         const ssize_t n = ::write(fd, bytes.data(), bytes.size());
@@ -112,9 +124,10 @@ bool WriteFileAtomic(const std::string& path, std::string_view bytes, std::strin
         return false;
     }
     // A replaced file keeps its permissions; a new one is private to the user (mkostemp's 0600) unless
-    // asked otherwise.
+    // asked otherwise. A symbolic link is replaced by a file of ours, not given its target's permissions
+    // (a settings file linked to a file others may read would stay readable to them).
     struct stat old {};
-    if (::stat(path.c_str(), &old) == 0) {
+    if (::lstat(path.c_str(), &old) == 0 && S_ISREG(old.st_mode)) {
         ::fchmod(fd, old.st_mode & 07777);
     } else if (access == NewFileAccess::kByUmask) {
         ::fchmod(fd, 0666 & ~CurrentUmask());
@@ -177,12 +190,27 @@ std::string FolderOfPath(const std::string& path) {
 bool ReadFileIfPresent(const std::string& path, std::string* bytes, bool* present, std::string* error) {
     bytes->clear();
     *present = false;
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Opened without waiting: a FIFO would hold the read (and the folder lock the caller holds) until some
+    // other program wrote to it, and a device is no file of ours. Only a regular file is read as data.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return true;
-        SetError(error, path, errno);
+        // A socket cannot be opened at all (ENXIO): say what it is rather than the system's riddle.
+        const int err = errno;
+        struct stat st {};
+        const bool known = ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+        if (error) *error = Utf8ToCp932(path + ": " + NotARegularFileText(known ? st.st_mode : 0, err));
         return false;
     }
+    struct stat st {};
+    const bool known = ::fstat(fd, &st) == 0;
+    if (!known || !S_ISREG(st.st_mode)) {
+        const int err = errno;
+        ::close(fd);
+        if (error) *error = Utf8ToCp932(path + ": " + NotARegularFileText(known ? st.st_mode : 0, err));
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     char buffer[65536];
     for (;;) {
         const ssize_t n = ::read(fd, buffer, sizeof buffer);

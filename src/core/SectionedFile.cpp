@@ -39,13 +39,14 @@ bool EqualsIgnoringAsciiCase(std::string_view a, std::string_view b) {
     return true;
 }
 
-SectionedFile::SectionedFile(const SectionedFile& other) : lines_(other.lines_) {
+SectionedFile::SectionedFile(const SectionedFile& other) : lines_(other.lines_), faults_(other.faults_) {
     Reindex();
 }
 
 SectionedFile& SectionedFile::operator=(const SectionedFile& other) {
     if (this != &other) {
         lines_ = other.lines_;
+        faults_ = other.faults_;
         Reindex();
     }
     return *this;
@@ -102,17 +103,46 @@ void SectionedFile::Reindex() {
     }
 }
 
+bool SectionedFile::IsStray(const Line& line, bool inSection) {
+    const std::string_view trimmed = TrimSpace(line.text);
+    if (line.kind == LineKind::kOther) return !trimmed.empty() && trimmed.front() != ';';
+    return line.kind == LineKind::kEntry && !inSection;
+}
+
 SectionedFile SectionedFile::FromBytes(std::string_view bytes) {
     SectionedFile file;
+    file.faults_.nulBytes = bytes.find('\0') != std::string_view::npos;
+    bool inSection = false;
     while (!bytes.empty()) {
         const auto lf = bytes.find('\n');
         std::string_view text = bytes.substr(0, lf);
         bytes.remove_prefix(lf == std::string_view::npos ? bytes.size() : lf + 1);
         if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-        file.lines_.push_back(ParseLine(std::string(text)));
+        Line line = ParseLine(std::string(text));
+        inSection = inSection || line.kind == LineKind::kSection;
+        if (IsStray(line, inSection)) ++file.faults_.strayLines;
+        file.lines_.push_back(std::move(line));
     }
     file.Reindex();
     return file;
+}
+
+void SectionedFile::DropFaults() {
+    // The lines with a NUL byte first: a section line among them leaves its entries without a section.
+    lines_.remove_if([](const Line& line) { return line.text.find('\0') != std::string::npos; });
+    bool inSection = false;
+    for (auto it = lines_.begin(); it != lines_.end();) {
+        inSection = inSection || it->kind == LineKind::kSection;
+        it = IsStray(*it, inSection) ? lines_.erase(it) : std::next(it);
+    }
+    faults_ = {};
+    Reindex();
+}
+
+std::size_t SectionedFile::EntryCount() const {
+    std::size_t count = 0;
+    for (const auto& [name, section] : sections_) count += section.entries.size();
+    return count;
 }
 
 bool SectionedFile::Load(const std::string& path, std::string* error) {

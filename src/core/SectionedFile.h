@@ -36,6 +36,21 @@ class SectionedFile {
 
     static SectionedFile FromBytes(std::string_view bytes);
 
+    // What a parse met that no writer of these files writes: lines that are neither a section, an entry, a
+    // comment nor blank (binary junk, a file cut or pasted into), entries before the first section, NUL
+    // bytes. Such a file is read for what it yields, but it is not what was written.
+    struct Faults {
+        std::size_t strayLines = 0;
+        bool nulBytes = false;
+
+        bool Any() const { return strayLines > 0 || nulBytes; }
+    };
+    const Faults& faults() const { return faults_; }
+    // The entries read, over all sections.
+    std::size_t EntryCount() const;
+    // Removes what faults() counted, and every line holding a NUL byte: what is left writes a clean file.
+    void DropFaults();
+
     // Replaces the content with the file's. A missing file is an empty one; false only when it exists and
     // cannot be read (the content is then empty).
     bool Load(const std::string& path, std::string* error);
@@ -117,6 +132,8 @@ class SectionedFile {
     };
 
     static Line ParseLine(std::string text);
+    // A line no writer writes: neither a section, an entry in one, a comment nor blank.
+    static bool IsStray(const Line& line, bool inSection);
     // The line key=value, blanks around the key removed and line breaks in the value written as blanks.
     static Line EntryLine(std::string_view key, std::string_view value);
     // False when a written line reads as something else than the key: a key holding "=", or starting with
@@ -135,6 +152,7 @@ class SectionedFile {
 
     Lines lines_;
     ByName<Section> sections_;
+    Faults faults_;
 };
 
 }  // namespace zazeri

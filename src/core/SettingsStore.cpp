@@ -60,7 +60,8 @@ std::string SettingsStore::KeyPath() const {
     return UserKeyFile(paths_, currentUser_);
 }
 
-SettingsRecord SettingsStore::RecordOf(const std::string& user, const SettingsKey& key) const {
+SettingsRecord SettingsStore::RecordOf(const std::string& user, const SettingsKey& key,
+                                       std::vector<OutOfRangeValue>* outOfRange) const {
     std::string saveInitialDir = Utf8ToCp932(paths_.currentFolder);
     if (!user.empty()) saveInitialDir += "/" + user;
     SettingsRecord record;
@@ -70,17 +71,24 @@ SettingsRecord SettingsStore::RecordOf(const std::string& user, const SettingsKe
         entry.set(record, stored ? *stored : def);
     }
     ApplyLoadRepairs(record);
+    if (ranges_) {
+        std::vector<OutOfRangeValue> found = ranges_->BringIntoRange(record);
+        const std::string path = UserKeyFile(paths_, user);
+        for (OutOfRangeValue& value : found)
+            value.told = path.substr(path.rfind('/') + 1) + ": " + value.told;
+        if (outOfRange) *outOfRange = std::move(found);
+    }
     return record;
 }
 
 bool SettingsStore::ReadKey(const std::string& user, SettingsKey& key, bool* firstRun, SettingsRecord* record,
-                            std::string* error) const {
+                            std::string* error, std::vector<OutOfRangeValue>* outOfRange) const {
     key = SettingsKey();
     if (!key.Open(UserKeyFile(paths_, user), error)) return false;
     *firstRun = ReadSettingInteger(key.Get(kSystem, "SimeDay").value_or(""), -1) == -1;
     if (*firstRun) WriteFirstRunValues(key);
     RepairMissingPairs(key);
-    *record = RecordOf(user, key);
+    *record = RecordOf(user, key, outOfRange);
     return true;
 }
 
@@ -90,7 +98,8 @@ bool SettingsStore::Load(std::string* error) {
     SettingsRecord fresh;
     // Noted before the file is read: a write in between makes the next refresh read it again.
     FileIdentity identity = FileIdentityOf(KeyPath());
-    if (!ReadKey(currentUser_, key, &firstRun, &fresh, error)) return false;
+    std::vector<OutOfRangeValue> outOfRange;
+    if (!ReadKey(currentUser_, key, &firstRun, &fresh, error, &outOfRange)) return false;
     FolderLock lock;
     if (firstRun || key.Changed()) {
         // Read again under the lock before writing: another program may have saved the key since, and this
@@ -98,8 +107,9 @@ bool SettingsStore::Load(std::string* error) {
         lock = LockForWriting(error);
         if (!lock.held()) return false;
         identity = FileIdentityOf(KeyPath());
-        if (!ReadKey(currentUser_, key, &firstRun, &fresh, error)) return false;
+        if (!ReadKey(currentUser_, key, &firstRun, &fresh, error, &outOfRange)) return false;
     }
+    outOfRange_ = std::move(outOfRange);
     record_ = fresh;
     baseline_ = std::move(fresh);
     identity_ = identity;
@@ -124,10 +134,11 @@ bool SettingsStore::Save(std::string* error, bool* keyStored) {
     SettingsKey key;
     bool firstRun = false;
     SettingsRecord fresh;
+    std::vector<OutOfRangeValue> outOfRange;
     // A key gone since (its file deleted) starts again from the first-run values, as at a first load, with
     // this program's changes over them, and is written whole.
-    return ReadKey(currentUser_, key, &firstRun, &fresh, error) &&
-           WriteKey(key, fresh, firstRun, error, keyStored);
+    return ReadKey(currentUser_, key, &firstRun, &fresh, error, &outOfRange) &&
+           WriteKey(key, fresh, firstRun, error, keyStored, outOfRange);
 }
 
 bool SettingsStore::Refresh(std::string* error) {
@@ -150,8 +161,12 @@ bool SettingsStore::TakeValuesOf(const std::string& user, std::string* error) {
 }
 
 bool SettingsStore::WriteKey(SettingsKey& key, const SettingsRecord& fresh, bool whole, std::string* error,
-                             bool* keyStored) {
+                             bool* keyStored, const std::vector<OutOfRangeValue>& outOfRange) {
     const SettingsRecord wanted = WithChanges(fresh, false);
+    const auto wasOutOfRange = [&outOfRange](const SettingKey& entry) {
+        return std::any_of(outOfRange.begin(), outOfRange.end(),
+                           [&entry](const OutOfRangeValue& value) { return value.name == entry.name; });
+    };
     for (const auto& entry : SettingKeys()) {
         if (!entry.writtenBySave) continue;
         std::string text = entry.get(wanted);
@@ -164,7 +179,8 @@ bool SettingsStore::WriteKey(SettingsKey& key, const SettingsRecord& fresh, bool
             }
             text = std::move(hashed);
         }
-        if (whole || text != entry.get(fresh)) key.Set(entry.section, entry.name, text);
+        if (whole || text != entry.get(fresh) || wasOutOfRange(entry))
+            key.Set(entry.section, entry.name, text);
     }
     if (!key.Save(error)) return false;
     if (keyStored) *keyStored = true;

@@ -42,6 +42,24 @@ struct NamedPlacement {
     StoredPlacement placement;
 };
 
+// A value read from a key that lies outside what the settings let it be, and the value used in its place.
+struct OutOfRangeValue {
+    std::string name;  // the key
+    std::string used;  // the value used instead, as stored (CP932)
+    std::string told;  // "SimeDay 45 is out of 1 … 31; 31 is used" (UTF-8)
+};
+
+// What the values read from a key may be. The store holds no ranges of its own (the rules of the settings
+// pages sit above it); a program gives it theirs, and every read of a key then brings its values into them.
+class SettingValueRanges {
+  public:
+    // Brings every value of record into range: one entry per value changed.
+    virtual std::vector<OutOfRangeValue> BringIntoRange(SettingsRecord& record) const = 0;
+
+  protected:
+    ~SettingValueRanges() = default;
+};
+
 class SettingsStore {
   public:
     // Both user names are CP932 and must pass IsUsableUserName (or be empty).
@@ -56,6 +74,12 @@ class SettingsStore {
     SettingsRecord& record() { return record_; }
     const SettingsRecord& record() const { return record_; }
     const StartupCopies& startupCopies() const { return startupCopies_; }
+
+    // From now on every read of a key brings its values into ranges (which must outlive the store): a value
+    // out of range is read as the value ranges give for it, and the next save writes that value.
+    void HoldValuesIn(const SettingValueRanges& ranges) { ranges_ = &ranges; }
+    // The values the last Load found out of range, each told with its file's name ("Zazeri.conf: …").
+    const std::vector<OutOfRangeValue>& outOfRange() const { return outOfRange_; }
 
     // Fills the record from the current user's key, dropping any change not saved; a key used for the first
     // time gets the first-run values and is saved whole. False with the platform's message when the key
@@ -97,14 +121,16 @@ class SettingsStore {
   private:
     std::string KeyPath() const;
     // Opens user's key into key and makes *record of it, with the first-run values and the repairs of old
-    // keys set in key (not written).
+    // keys set in key (not written); *outOfRange (when given) receives the values brought into range.
     bool ReadKey(const std::string& user, SettingsKey& key, bool* firstRun, SettingsRecord* record,
-                 std::string* error) const;
-    SettingsRecord RecordOf(const std::string& user, const SettingsKey& key) const;
+                 std::string* error, std::vector<OutOfRangeValue>* outOfRange = nullptr) const;
+    SettingsRecord RecordOf(const std::string& user, const SettingsKey& key,
+                            std::vector<OutOfRangeValue>* outOfRange = nullptr) const;
     // Sets in key, read just now under the lock as fresh, the values changed in the record (every value when
-    // whole), writes it, takes what it wrote and writes the export file.
+    // whole) and those that were out of range in it, writes it, takes what it wrote and writes the export
+    // file.
     bool WriteKey(SettingsKey& key, const SettingsRecord& fresh, bool whole, std::string* error,
-                  bool* keyStored);
+                  bool* keyStored, const std::vector<OutOfRangeValue>& outOfRange = {});
     // The record's changes (record_ against baseline_) laid over values read from the key; unwrittenOnly
     // keeps only those of the values a save does not write.
     SettingsRecord WithChanges(SettingsRecord fresh, bool unwrittenOnly) const;
@@ -122,6 +148,8 @@ class SettingsStore {
     std::optional<FileIdentity> identity_;  // the key's file at that moment
     std::uint64_t version_ = 0;
     StartupCopies startupCopies_;
+    const SettingValueRanges* ranges_ = nullptr;
+    std::vector<OutOfRangeValue> outOfRange_;
 };
 
 // The bytes of the export file: the scrambled stored Pass, SimeDay, FlexTime, Kin01 … Kin12 and the halves of

@@ -1,5 +1,6 @@
 #include "register/SettingRanges.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <vector>
@@ -219,8 +220,19 @@ std::string FieldLimitText() {
     return TrimBlanks(FormatTimeText(TimeFieldLimit(2), 2, true));
 }
 
+// The value as given, its control characters written as \xNN so that the message shows them.
 std::string Quoted(std::string_view cp932) {
-    return "\"" + Cp932ToUtf8(cp932) + "\"";
+    std::string shown;
+    for (const char c : Cp932ToUtf8(cp932)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0x20 && byte != 0x7F) {
+            shown += c;
+            continue;
+        }
+        const char* digits = "0123456789abcdef";
+        shown += std::string("\\x") + digits[byte >> 4] + digits[byte & 15];
+    }
+    return "\"" + shown + "\"";
 }
 
 std::string Captioned(const ValueRule& rule) {
@@ -375,28 +387,91 @@ std::optional<std::string> CheckedTime(const ValueRule& rule, std::string_view v
     return LimitTimeText(*minutes);
 }
 
-bool IsOn(const std::string& stored) {
-    return stored != "0";
+// A value read from a key in place of one out of range, and what the pages keep the value in (UTF-8).
+struct Nearest {
+    std::string value;
+    std::string within;
+    bool between = true;  // within reads "L … H", not "10 or more" or "a colour …"
+};
+
+std::optional<Nearest> NearestWhole(std::string_view value, IntRange range) {
+    const std::optional<int> number = ReadInteger(value);
+    if (!number || range.Holds(*number)) return std::nullopt;
+    return Nearest{std::to_string(std::clamp(*number, range.low, range.high)), RangeText(range),
+                   range.high != INT_MAX};
 }
+
+// A time of a limit or the rest interval; a text that reads as no time has no nearest one.
+std::optional<Nearest> NearestTime(const SettingKey& key, std::string_view value, IntRange range,
+                                   std::string (*text)(MinuteCount), std::string within) {
+    const std::optional<MinuteCount> minutes = ReadTimeText(value, INT_MAX);
+    if (!minutes || TrimBlanks(NormaliseWidth(value)).empty()) return Nearest{key.defaultText, within};
+    if (range.Holds(*minutes)) return std::nullopt;
+    return Nearest{text(std::clamp(*minutes, range.low, range.high)), within};
+}
+
+std::string LimitText(MinuteCount minutes) {
+    return LimitTimeText(minutes);
+}
+
+// The value a stored value of key is read as when the pages would not keep it; nothing when they would, or
+// when the key's form has no range to hold it in (a text, a time pair, an amount).
+std::optional<Nearest> NearestInRange(const SettingKey& key, const std::string& value) {
+    const ValueRule rule = RuleOf(key);
+    switch (rule.form) {
+        case Form::kWhole:
+        case Form::kList:
+            return NearestWhole(value, rule.range);
+        case Form::kFontSize:
+            return NearestWhole(value, {kFontSizeItems.front(), kFontSizeItems.back()});
+        case Form::kMoneyOrEmpty:
+            return NearestWhole(RemoveCommas(value), {0, INT_MAX});
+        case Form::kColour: {
+            const std::optional<int> colour = ReadInteger(value);
+            if (colour && IsStoredColour(*colour)) return std::nullopt;
+            return Nearest{key.defaultText,
+                           "a colour 0 … 16777215 or a system colour 0x80000000 … 0x800000FF", false};
+        }
+        case Form::kTime:
+            return NearestTime(key, value, rule.range, LimitText, TimeRangeText(rule.range));
+        case Form::kRest:
+            // Empty reads as 0:00, no check, as the page has it.
+            if (TrimBlanks(NormaliseWidth(value)).empty()) return std::nullopt;
+            return NearestTime(key, value, {0, kMaxRestInterval}, RestIntervalText,
+                               TimeRangeText({0, kMaxRestInterval}));
+        case Form::kDays:
+            if (rule.sign == Sign::kAny || !ReadOneDecimal(value) || CheckedDays(rule, value))
+                return std::nullopt;
+            return Nearest{FormatDecimal(0, 1, 0.0f),
+                           rule.sign == Sign::kNotPositive ? "0.0 or less" : "0.0 or more", false};
+        default:
+            return std::nullopt;
+    }
+}
+
+class PageRanges final : public SettingValueRanges {
+  public:
+    std::vector<OutOfRangeValue> BringIntoRange(SettingsRecord& record) const override {
+        std::vector<OutOfRangeValue> found;
+        for (const SettingKey& key : SettingKeys()) {
+            const std::string read = key.get(record);
+            const std::optional<Nearest> nearest = NearestInRange(key, read);
+            if (!nearest || nearest->value == read) continue;
+            key.set(record, nearest->value);
+            found.push_back({key.name, nearest->value,
+                             key.name + " " + Cp932ToUtf8(read) + " is " +
+                                 (nearest->between ? "out of " : "not ") + nearest->within + "; " +
+                                 Cp932ToUtf8(nearest->value) + " is used"});
+        }
+        return found;
+    }
+};
 
 }  // namespace
 
-PlaceClash PrintPlaceClash(const PrintPlaces& p) {
-    if (p.nameShown && p.name == p.month) return PlaceClash::kNameMonth;
-    if (p.pageShown && p.dateShown && p.page == p.date) return PlaceClash::kPageDate;
-    return PlaceClash::kNone;
-}
-
-const char* PlaceClashMessage(PlaceClash clash) {
-    switch (clash) {
-        case PlaceClash::kNameMonth:
-            return "[所属と氏名]と[一覧表年月]の印刷位置を同じ設定にする事はできません。";
-        case PlaceClash::kPageDate:
-            return "[ﾍﾟｰｼﾞ数]と[印刷日付]の印刷位置を同じ設定にする事はできません。";
-        case PlaceClash::kNone:
-            break;
-    }
-    return "";
+const SettingValueRanges& SettingsPageRanges() {
+    static const PageRanges ranges;
+    return ranges;
 }
 
 std::string RestIntervalText(MinuteCount minutes) {
@@ -435,6 +510,12 @@ bool CheckSettingValue(const SettingKey& key, std::string_view value, std::strin
     const ValueRule rule = RuleOf(key);
     std::string why;
     std::optional<std::string> checked;
+    // No box of the pages takes one, and the readers of numbers would trim it away unseen.
+    if (HasControlCharacter(value)) {
+        *problem = key.name + " takes " + TakesText(rule) +
+                   "; a control character is part of no value; not " + Quoted(value);
+        return false;
+    }
     switch (rule.form) {
         case Form::kDays:
             checked = CheckedDays(rule, value);
@@ -446,7 +527,7 @@ bool CheckSettingValue(const SettingKey& key, std::string_view value, std::strin
             checked = CheckedTime(rule, value);
             break;
         case Form::kLine:
-            if (!HasControlCharacter(value)) checked = std::string(value);
+            checked = std::string(value);
             break;
         case Form::kMoneyOrEmpty:
             checked = CheckedRate(value);
@@ -475,85 +556,6 @@ std::optional<IntRange> SettingValueRange(std::string_view keyName) {
     if (rule.form != Form::kWhole && rule.form != Form::kList && rule.form != Form::kTime)
         return std::nullopt;
     return rule.range;
-}
-
-std::string SettingValueConflict(const SettingKey& key, const std::string& stored,
-                                 const SettingsRecord& record) {
-    if ((key.name == "StartPassSkip" || key.name == "StartAutoMinimize") && IsOn(stored) &&
-        record.startAutoIn == kAutoEntryNone) {
-        return key.name +
-               " can be 1 only while StartAutoIn is 1 (完全自動) or 2 (ｳｨﾝﾄﾞｳ入力): with 起動時の自動入力 "
-               "しない the page turns it off";
-    }
-    if (!key.name.ends_with("Position")) return "";
-    SettingsRecord changed = record;
-    key.set(changed, stored);
-    const PrintPlaces places{changed.namePosition, changed.monthPosition, changed.pagePosition,
-                             changed.datePosition, changed.printName,     changed.printPage,
-                             changed.printDate};
-    const PlaceClash clash = PrintPlaceClash(places);
-    if (clash == PlaceClash::kNone) return "";
-    const std::string pair = clash == PlaceClash::kNameMonth
-                                 ? "NamePosition and MonthPosition while PrintName is 1"
-                                 : "PagePosition and DatePosition while PrintPage and PrintDate are 1";
-    return std::string(PlaceClashMessage(clash)) + " (" + pair + ")";
-}
-
-namespace {
-
-// The least rate beyond 60 hours the law allows as far as the record tells; nothing for an empty rate.
-struct RateFloor {
-    const char* key;
-    std::string SettingsRecord::*rate;
-    std::int64_t (*floorTimesFive)(const SettingsRecord&);  // five times the least rate, kept whole
-};
-const RateFloor kRateFloors[] = {
-    {"Kin60Zan", &SettingsRecord::kin60Zan,
-     [](const SettingsRecord& r) { return std::int64_t{r.kin[3]} * 6; }},
-    {"Kin60SZan", &SettingsRecord::kin60SZan,
-     [](const SettingsRecord& r) { return std::int64_t{r.kin[4]} * 5 + std::int64_t{r.kin[3]}; }},
-};
-
-std::string RateWarning(const RateFloor& f, const SettingsRecord& r) {
-    const std::optional<int> rate = ReadInteger(r.*f.rate);
-    if (!rate || std::int64_t{*rate} * 5 >= f.floorTimesFive(r)) return "";
-    return std::string(f.key) + " " + std::to_string(*rate) + " は " +
-           std::to_string((f.floorTimesFive(r) + 4) / 5) +
-           " を下回っています：月60時間を超える時間外労働の割増賃金は基礎時給の150%以上（深夜は175%以上）です"
-           "（平日普通単価 Kin04 を125%として比べています）。";
-}
-
-std::string StandardDayWarning(const SettingsRecord& r) {
-    const MinuteCount day = StandardDayWorked(WorkRulesOf(r));
-    if (day <= kStatutoryDay) return "";
-    return "定時の勤務時間（Time11、休憩を除く）は " + LimitTimeText(day) +
-           " です：法律では8時間を超えた時間は時間外労働ですが、残業時間（所定外）には表示されません。";
-}
-
-}  // namespace
-
-std::string SettingValueWarning(const SettingKey& key, const std::string& stored,
-                                const SettingsRecord& record) {
-    SettingsRecord changed = record;
-    key.set(changed, stored);
-    std::string warnings;
-    const auto add = [&warnings](const std::string& w) {
-        if (!w.empty()) warnings += (warnings.empty() ? "" : "\n") + w;
-    };
-    for (const RateFloor& f : kRateFloors)
-        if (key.name == f.key || key.name == "Kin04" || key.name == "Kin05") add(RateWarning(f, changed));
-    const bool shapesTheDay = key.kind == SettingKind::kTimePair && key.name.starts_with("Time") &&
-                              ParseIntDef(key.name.substr(4), 0) <= 11;
-    if (shapesTheDay) add(StandardDayWarning(changed));
-    return warnings;
-}
-
-std::string SettingsWarnings(const SettingsRecord& record) {
-    std::string warnings;
-    for (const std::string& w : {RateWarning(kRateFloors[0], record), RateWarning(kRateFloors[1], record),
-                                 StandardDayWarning(record)})
-        if (!w.empty()) warnings += (warnings.empty() ? "" : "\n") + w;
-    return warnings;
 }
 
 std::string SetCheckedValue(const SettingKey& key, const std::string& stored, SettingsRecord& record) {

@@ -12,8 +12,11 @@
 #include <string_view>
 
 #include "core/SettingsRecord.h"
+#include "core/SettingsStore.h"
 #include "core/TextForms.h"
 #include "core/TimePair.h"
+#include "register/SettingConflicts.h"
+#include "register/SettingWarnings.h"
 #include "rules/OvertimeLimits.h"
 
 namespace zazeri {
@@ -116,23 +119,6 @@ inline constexpr std::array<const char*, 3> kPrintPositionItems = {"左寄せ", 
 inline constexpr std::array<int, 18> kFontSizeItems = {6,  7,  8,  9,  10, 11, 12, 14, 16,
                                                        18, 20, 22, 24, 26, 28, 36, 48, 72};
 
-// The print layout dialog refuses two texts of the same header or footer line at one place: the name with
-// the year-month, the page number with the print date, each pair only while both are printed.
-struct PrintPlaces {
-    int name = 0;
-    int month = 0;
-    int page = 0;
-    int date = 0;
-    bool nameShown = true;
-    bool pageShown = true;
-    bool dateShown = true;
-};
-enum class PlaceClash { kNone, kPageDate, kNameMonth };
-// When both pairs clash, the name and year-month pair is the one told.
-PlaceClash PrintPlaceClash(const PrintPlaces& places);
-// The dialog's message of a clash (UTF-8).
-const char* PlaceClashMessage(PlaceClash clash);
-
 // The sign a box gives its value when it is left.
 // DaikyuMemo (the compensatory deduction): the overtime a compensatory day off deducts, so a positive time
 // turns negative.
@@ -149,6 +135,11 @@ std::string LateNightEndValue(std::string_view text);
 // otherwise both sides are written at width 2 (held within ±99:59) and a zero side shows " 0:00".
 TimePairText NormalTimePair(const TimePairText& pair);
 
+// The ranges of the settings pages for the values read from a key (SettingsStore::HoldValuesIn): a number
+// or a time out of its range is read as the nearest one in it, a value that has no nearest one (a colour
+// that is none, a limit that reads as no time) as the key's default.
+const SettingValueRanges& SettingsPageRanges();
+
 // A value typed for key (CP932) against what the settings pages would store: true with the stored text in
 // the pages' form (a number in decimal, a day count with one decimal, a time pair in its normal form), false
 // with a message (UTF-8) that names the range the page keeps the value in.
@@ -157,20 +148,6 @@ bool CheckSettingValue(const SettingKey& key, std::string_view value, std::strin
 // The range the pages hold a whole number or a single time of key in (minutes for a time); nothing for a key
 // of another form. What is read from disk is held in it too.
 std::optional<IntRange> SettingValueRange(std::string_view keyName);
-
-// What another setting of record says against a checked value: the message (UTF-8), or "" when nothing.
-// StartPassSkip and StartAutoMinimize are on only with an automatic clock-in; two texts of a header or
-// footer line never share a place.
-std::string SettingValueConflict(const SettingKey& key, const std::string& stored,
-                                 const SettingsRecord& record);
-// What a checked value is accepted with, as a warning (UTF-8), or "" when nothing: a rate beyond 60 hours
-// below the law's minimum as far as the register can tell (the law asks 150 % of the base hourly wage, which
-// the register does not know; the ordinary rate is read as 125 % of it, so 1.2 × the weekday normal rate,
-// and the weekday late-night rate plus 0.2 × the normal rate); a standard day longer than eight hours.
-std::string SettingValueWarning(const SettingKey& key, const std::string& stored,
-                                const SettingsRecord& record);
-// The same warnings of a whole record, one line each.
-std::string SettingsWarnings(const SettingsRecord& record);
 
 // Sets the checked value, and what the page changes with it (StartAutoIn 0 turns StartPassSkip and
 // StartAutoMinimize off); returns the names of the other keys it changed, separated by blanks.

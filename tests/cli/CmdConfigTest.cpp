@@ -179,6 +179,15 @@ TEST(CliConfig, ValuesThePagesWouldNotKeepAreRefusedWithTheirRange) {
         {"Time22", "25:00,", "標準勤務時間 (半ドン)"},
         {"ZazeriTitle", "two\nlines", "one line of text"},
         {"UseMemo02", "tab\there", "one line of text"},
+        // A control character is part of no value: the readers of numbers would trim it away unseen.
+        {"Kin60Zan", "\x01", "a control character is part of no value; not \"\\x01\""},
+        {"SimeDay", "2\x1b", "control character"},
+        {"Time11",
+         "8:00,\x7f"
+         "17:00",
+         "control character"},
+        {"IntervalTime", "\t11:00", "control character"},
+        {"ZazeriTitle", "bell\a", "control character"},
     };
     for (const Case& c : cases) {
         const CliResult r = cli.Run({"config", "set", c.key, c.value});

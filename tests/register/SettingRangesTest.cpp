@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "core/KeyStore.h"
+#include "core/SettingsStore.h"
+#include "core/TempFolder.h"
+#include "core/UserRoot.h"
 #include "register/SettingRanges.h"
 
 namespace zazeri {
@@ -105,6 +109,77 @@ TEST(SettingRanges, TwoTextsOfALineNeverShareAPlaceWhileBothArePrinted) {
             << c.places.name << c.places.month << c.places.page << c.places.date;
     }
     EXPECT_STREQ(PlaceClashMessage(PlaceClash::kNone), "");
+}
+
+// A value out of range on disk is read as the nearest one in range, or the default where none is nearest,
+// and said once; the next save writes the value used, and a file in range is read unchanged and untold.
+TEST(SettingRanges, ValuesOutOfRangeOnDiskAreReadAsTheNearestInRange) {
+    struct Case {
+        const char* key;
+        const char* onDisk;
+        const char* used;
+        const char* told;
+    };
+    const Case cases[] = {
+        {"SimeDay", "45", "31", "SimeDay 45 is out of 1 … 31; 31 is used"},
+        {"SimeDay", "0", "1", "SimeDay 0 is out of 1 … 31; 1 is used"},
+        {"StartAutoIn", "7", "2", "StartAutoIn 7 is out of 0 … 2; 2 is used"},
+        {"EndAutoIn", "-3", "0", "EndAutoIn -3 is out of 0 … 2; 0 is used"},
+        {"TitleFontSize", "500", "72", "TitleFontSize 500 is out of 6 … 72; 72 is used"},
+        {"ListFontSize", "1", "6", "ListFontSize 1 is out of 6 … 72; 6 is used"},
+        {"PrintMemo", "3", "10", "PrintMemo 3 is not 10 or more; 10 is used"},
+        {"KyoteiStartMonth", "13", "12", "KyoteiStartMonth 13 is out of 1 … 12; 12 is used"},
+        {"KyoteiStartMonth", "0", "1", "KyoteiStartMonth 0 is out of 1 … 12; 1 is used"},
+        {"KyoteiWarnPercent", "250", "100", "KyoteiWarnPercent 250 is out of 1 … 100; 100 is used"},
+        {"KyoteiMonthLimit", "0:30", "1:00", "KyoteiMonthLimit 0:30 is out of 1:00 … "},
+        {"KyoteiMonthLimit", "soon", "45:00", "KyoteiMonthLimit soon is out of 1:00 … "},
+        {"IntervalTime", "30:00", "24:00", "IntervalTime 30:00 is out of 0:00 … 24:00; 24:00 is used"},
+        {"CellColor3", "0x7F000000", "", "CellColor3 2130706432 is not a colour"},
+        {"Kin60Zan", "-100", "0", "Kin60Zan -100 is not 0 or more; 0 is used"},
+        {"HanDayAM", "0.5", "0.0", "HanDayAM 0.5 is not 0.0 or less; 0.0 is used"},
+        {"PageTopMargin", "-3.0", "0.0", "PageTopMargin -3.0 is not 0.0 or more; 0.0 is used"},
+    };
+    for (const Case& c : cases) {
+        testing::TempFolder folder;
+        const StorePaths paths{folder.File("config"), folder.File("data"), "/home/me"};
+        const SettingKey& key = *FindSettingKey(c.key);
+        SettingsKey file;
+        ASSERT_TRUE(file.Open(UserKeyFile(paths, ""), nullptr));
+        file.Set("System", "SimeDay", "20");
+        file.Set(key.section, key.name, c.onDisk);
+        ASSERT_TRUE(file.Save(nullptr));
+
+        SettingsStore store(paths, "");
+        store.HoldValuesIn(SettingsPageRanges());
+        std::string error;
+        ASSERT_TRUE(store.Load(&error)) << error;
+        const std::string used = *c.used ? c.used : key.defaultText;
+        EXPECT_EQ(key.get(store.record()), used) << c.key;
+        ASSERT_EQ(store.outOfRange().size(), 1u) << c.key;
+        EXPECT_TRUE(store.outOfRange()[0].told.starts_with(std::string("Zazeri.conf: ") + c.told))
+            << store.outOfRange()[0].told;
+        // What the page makes of the value used is that value: the settings dialog writes nothing out of
+        // range, and what it writes is what was read.
+        std::string stored;
+        std::string problem;
+        EXPECT_TRUE(CheckSettingValue(key, used, &stored, &problem)) << problem;
+
+        // A save for any other reason writes the value used.
+        store.record().privateName = "x";
+        ASSERT_TRUE(store.Save(&error)) << error;
+        ASSERT_TRUE(file.Open(UserKeyFile(paths, ""), nullptr));
+        EXPECT_EQ(file.Get(key.section, key.name), used) << c.key;
+        ASSERT_TRUE(store.Load(&error));
+        EXPECT_TRUE(store.outOfRange().empty()) << c.key;
+    }
+}
+
+TEST(SettingRanges, NothingOfANewUserOrADefaultRecordIsOutOfRange) {
+    for (SettingsRecord record : {NewUserSettings(), SettingsRecord()}) {
+        const SettingsRecord before = record;
+        EXPECT_TRUE(SettingsPageRanges().BringIntoRange(record).empty());
+        for (const SettingKey& key : SettingKeys()) EXPECT_EQ(key.get(record), key.get(before)) << key.name;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "cli/LedgerCommand.h"
+#include "cli/LoadSettings.h"
 #include "cli/MonthCommand.h"
 #include "cli/PeriodArgs.h"
 #include "core/ui/DisplayRoutines.h"
@@ -66,7 +67,7 @@ int ReportPeriod(const CliContext& context, const Args& args, const std::string&
     if (!ReadPeriod(context, args[1], args[2], &period)) return kExitBadArguments;
     SettingsStore store(context.paths, context.user);
     std::string error;
-    if (!store.Load(&error)) return context.Fail(kExitFileError, error);
+    if (!LoadSettings(context, store, &error)) return context.Fail(kExitFileError, error);
 
     OffscreenApplication application;
     QString pdfError;

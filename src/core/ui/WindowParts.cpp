@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "core/AtomicFile.h"
+#include "core/DataFile.h"
 #include "core/SettingsStore.h"
 #include "core/WindowPlacement.h"
 #include "core/ui/DesktopServices.h"
@@ -162,6 +163,12 @@ bool EscButton(const QKeyEvent* event, const std::function<void()>& escAction) {
     if (event->key() != Qt::Key_Escape) return false;
     if (escAction) escAction();
     return true;
+}
+
+QString DataFileNoticesText() {
+    QStringList lines;
+    for (const std::string& notice : TakeDataFileNotices()) lines << FromCp932(notice);
+    return lines.join(QLatin1Char('\n'));
 }
 
 CalendarDate TodayDate() {

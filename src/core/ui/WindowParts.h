@@ -48,6 +48,10 @@ void SelectAllOnEntry(QLineEdit* box);
 // area, when it is moved back inside. Called again whenever the limits change.
 void LimitWindowSize(QWidget* window, const QSize& minimum, const QSize& maximum);
 
+// What the data files' reads and saves had to tell since last asked (a damaged file, one kept aside before a
+// save replaced it), one line each; empty when nothing.
+QString DataFileNoticesText();
+
 // Today's calendar date on this machine.
 CalendarDate TodayDate();
 

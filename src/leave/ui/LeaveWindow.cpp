@@ -394,6 +394,7 @@ bool LeaveWindow::SaveClick() {
     std::string error;
     const bool ok = ledger_.Save(LeaveFilePathOf(*store_), &error);
     if (!ok) ShowError(FromCp932(error));
+    if (const QString notices = DataFileNoticesText(); !notices.isEmpty()) ShowError(notices);
     ShowLedger();
     return ok;
 }

@@ -176,6 +176,8 @@ class MainWindow : public QMainWindow,
     bool SaveTypingUnasked() override;
     void MonthWritten(bool ok, const std::string& error) override;
     void ShowMessage(QMessageBox::Icon icon, const QString& caption, const QString& text) override;
+    // What the month's reads and saves found in the files (a damaged file, one kept aside), in a message.
+    void TellFileNotices();
     void ShowError(const std::string& cp932Message) override;
     bool IsClosed() const override { return closed_; }
     void CloseForShutdown() override;

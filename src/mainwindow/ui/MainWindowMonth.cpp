@@ -13,6 +13,7 @@
 #include "core/ui/DesktopServices.h"
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
+#include "core/ui/WindowParts.h"
 #include "mainwindow/BarFigures.h"
 #include "mainwindow/LeaveIndicator.h"
 #include "mainwindow/ui/BarPaintBox.h"
@@ -66,6 +67,7 @@ bool MainWindow::LoadMonthShown(int year, int month, bool force, std::string* er
     } else if (!ok) {
         ShowError(loadError);
     }
+    TellFileNotices();
     return ok;
 }
 
@@ -172,6 +174,7 @@ bool MainWindow::SaveMonthShown() {
     if (outcome == Outcome::Written) settledConflicts_.clear();
     // Shown only now that the lock is let go: a message box waits for the user, nobody else for the lock.
     if (outcome == Outcome::NotWritten || outcome == Outcome::WriteFailed) ShowError(error);
+    TellFileNotices();
     return outcome == Outcome::Written;
 }
 
@@ -179,6 +182,12 @@ void MainWindow::MonthWritten(bool ok, const std::string& error) {
     ShowWrittenMonth();
     if (ok) LimitsWritten();
     if (!ok) ShowError(error);
+    TellFileNotices();
+}
+
+void MainWindow::TellFileNotices() {
+    const QString notices = DataFileNoticesText();
+    if (!notices.isEmpty()) ShowMessage(QMessageBox::Warning, windowTitle(), notices);
 }
 
 void MainWindow::ShowWrittenMonth() {
