@@ -92,7 +92,8 @@ void FixFigureWidth(QLineEdit* box, const QString& widest) {
 }
 
 void FitFigureWidth(QAbstractSpinBox* box) {
-    new RefitOnChange(box, [box] { box->setMinimumWidth(box->sizeHint().width() + 2 * kLineEditSideMargin); });
+    new RefitOnChange(box,
+                      [box] { box->setMinimumWidth(box->sizeHint().width() + 2 * kLineEditSideMargin); });
 }
 
 void FitFigureWidth(QLineEdit* box, const QString& widest) {

@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/ui/FigureFit.h"
 #include "core/ui/DesktopServices.h"
+#include "core/ui/FigureFit.h"
 #include "core/ui/QtText.h"
 #include "register/PeriodView.h"
 

@@ -106,14 +106,15 @@ QRectF PeriodChartLayout::LabelRect(const QString& text, double x, double y, Qt:
 }
 
 QRectF PeriodChartLayout::HoursLabelRect(std::int64_t minutes) const {
-    return LabelRect(FromCp932(HoursTick(minutes)), plot_.left() - thin_ * 3, HoursY(static_cast<double>(minutes)),
-                     Qt::AlignRight);
+    return LabelRect(FromCp932(HoursTick(minutes)), plot_.left() - thin_ * 3,
+                     HoursY(static_cast<double>(minutes)), Qt::AlignRight);
 }
 
 QRectF PeriodChartLayout::MonthLabelRect(int index) const {
     const QString text = FromCp932(ChartMonthLabel(chart_.months[index].month));
     const double line = QFontMetricsF(font_, device_).height();
-    QRectF box = LabelRect(text, Slot(index).center().x(), plot_.bottom() + thin_ * 2 + line / 2, Qt::AlignHCenter);
+    QRectF box =
+        LabelRect(text, Slot(index).center().x(), plot_.bottom() + thin_ * 2 + line / 2, Qt::AlignHCenter);
     // Within the plot's width: left of it stand the hours scale's labels, its lowest level with the months.
     if (box.left() < plot_.left()) box.moveLeft(plot_.left());
     return box;
@@ -360,7 +361,8 @@ class ChartPainting {
             if (crowded) box.moveTop(y + offset - line / 2);
             names.push_back(box);
             p_.fillRect(box, LabelGround());
-            TextAt(name, x, box.center().y(), atLeft ? Qt::AlignLeft : Qt::AlignRight, Readable(kLimitColour));
+            TextAt(name, x, box.center().y(), atLeft ? Qt::AlignLeft : Qt::AlignRight,
+                   Readable(kLimitColour));
         };
         draw(chart_.limits->monthLimit, ChartMonthLimitLabel(chart_.limits->monthLimit));
         if (chart_.limits->averageLimit)
@@ -480,8 +482,9 @@ ChartColours ScreenColours(const QPalette& palette) {
     if (colours.ground.lightnessF() < 0.5) {
         const QColor& g = colours.ground;
         const QColor& i = colours.ink;
-        colours.grid = QColor::fromRgbF(g.redF() * 0.75f + i.redF() * 0.25f, g.greenF() * 0.75f + i.greenF() * 0.25f,
-                                        g.blueF() * 0.75f + i.blueF() * 0.25f);
+        colours.grid =
+            QColor::fromRgbF(g.redF() * 0.75f + i.redF() * 0.25f, g.greenF() * 0.75f + i.greenF() * 0.25f,
+                             g.blueF() * 0.75f + i.blueF() * 0.25f);
     }
     return colours;
 }

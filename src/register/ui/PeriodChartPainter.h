@@ -6,8 +6,9 @@
 // in the way (on the legend's line where the bars leave no room); the overtime agreement's monthly and
 // average limits, while their checks are on, are dash-dotted lines named at the plot's other end. Month
 // labels run along the bottom within the plot's width, apart from the hours scale's labels, thinned out for
-// long periods, with the year under the first label and where it changes. A period without data shows its axes, month labels and ﾃﾞｰﾀなし only. Every size follows
-// the font as it measures on the painter's device, so the same chart reads on a screen and on paper.
+// long periods, with the year under the first label and where it changes. A period without data shows its
+// axes, month labels and ﾃﾞｰﾀなし only. Every size follows the font as it measures on the painter's device,
+// so the same chart reads on a screen and on paper.
 
 #include <QColor>
 #include <QFont>

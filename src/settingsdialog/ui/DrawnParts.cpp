@@ -22,7 +22,8 @@ constexpr int kHalfPage = 215;
 // looks as drawn; where its contents need more, it takes more.
 class SizedAsDrawn : public QGroupBox {
   public:
-    SizedAsDrawn(const QString& title, QSize drawn, QWidget* parent) : QGroupBox(title, parent), drawn_(drawn) {}
+    SizedAsDrawn(const QString& title, QSize drawn, QWidget* parent)
+        : QGroupBox(title, parent), drawn_(drawn) {}
     QSize minimumSizeHint() const override { return QGroupBox::minimumSizeHint().expandedTo(drawn_); }
     QSize sizeHint() const override { return QGroupBox::sizeHint().expandedTo(drawn_); }
 

@@ -22,9 +22,9 @@
 #include "core/ui/QtText.h"
 #include "core/ui/ReadableLabel.h"
 #include "core/ui/WindowParts.h"
-#include "settingsdialog/ui/DrawnParts.h"
 #include "register/SettingsRules.h"
 #include "settingsdialog/CalendarPageRules.h"
+#include "settingsdialog/ui/DrawnParts.h"
 #include "settingsdialog/ui/SettingGrid.h"
 
 namespace zazeri {

@@ -4,8 +4,8 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -123,7 +123,8 @@ QGroupBox* PrintElsePage::BuildPrinterGroup() {
     printGraph_ = SwitchBox(group, "期間集計表にｸﾞﾗﾌを印刷する", "PrintGraphCheckBox",
                             "期間集計表の1ﾍﾟｰｼﾞ目に、各月の残業時間のｸﾞﾗﾌが印刷されます。");
     int row = 2;
-    for (QCheckBox* box : {printTime_, printDate_, printPage_, printGray_, printGraph_}) grid->addWidget(box, row++, 0);
+    for (QCheckBox* box : {printTime_, printDate_, printPage_, printGray_, printGraph_})
+        grid->addWidget(box, row++, 0);
 
     auto* margins = new QGroupBox(U("ﾏｰｼﾞﾝ "), group);
     margins->setObjectName("MarginGroupBox");

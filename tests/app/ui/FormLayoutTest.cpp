@@ -8,10 +8,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
-#include <QStyledItemDelegate>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QStyleOptionFrame>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTableView>
 #include <QtTest>
@@ -257,7 +257,8 @@ class FormLayoutTest : public QObject {
         QStyle* chosen = QStyleFactory::create(style);
         QVERIFY2(chosen, qPrintable(style));
         QApplication::setStyle(chosen);
-        QApplication::setPalette(QString(QTest::currentTestFunction()).startsWith("dark") && !IsDark(chosen->standardPalette())
+        QApplication::setPalette(QString(QTest::currentTestFunction()).startsWith("dark") &&
+                                         !IsDark(chosen->standardPalette())
                                      ? DarkPalette()
                                      : chosen->standardPalette());
         QVERIFY(f_.Open(2026, 11));
@@ -349,7 +350,7 @@ class FormLayoutTest : public QObject {
         QVERIFY(QTest::qWaitForWindowExposed(settings));
         // Sunday in red, Saturday in blue: the designed colour's channel still leads.
         const std::pair<const char*, int (QColor::*)() const> days[] = {{"Week1CheckBox", &QColor::red},
-                                                                       {"Week7CheckBox", &QColor::blue}};
+                                                                        {"Week7CheckBox", &QColor::blue}};
         for (const auto& [name, lead] : days) {
             auto* check = settings->findChild<QCheckBox*>(name);
             QVERIFY2(check, name);
@@ -363,7 +364,8 @@ class FormLayoutTest : public QObject {
             QStyleOptionButton option;
             option.initFrom(check);
             option.text = check->text();
-            const int textLeft = check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check).left();
+            const int textLeft =
+                check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check).left();
             // The picture has the screen's pixels, the widget's sizes are in its own.
             const int left = int(textLeft * shot.devicePixelRatio());
             const QColor ink = InkIn(shot, QRect(left, 0, shot.width() - left, shot.height()), ground);

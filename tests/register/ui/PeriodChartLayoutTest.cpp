@@ -73,7 +73,9 @@ class PeriodChartLayoutTest : public QObject {
         QTest::newRow("a line low, bars through it in the first half")
             << hours(2 * 60, [](int i) { return i < 6 ? (i % 3 + 1) * 60 * 10 : 0; }) << false;
         QTest::newRow("132 months, the last three years without overtime")
-            << hours(30 * 60, [](int i) { return i < 96 ? 60 * 60 : 0; }, 132) << false;
+            << hours(
+                   30 * 60, [](int i) { return i < 96 ? 60 * 60 : 0; }, 132)
+            << false;
         // Every bar crosses the line above and below it: no room on the line anywhere.
         QTest::newRow("bars through the line everywhere")
             << hours(20 * 60, [](int) { return 45 * 60; }) << true;
@@ -111,7 +113,8 @@ class PeriodChartLayoutTest : public QObject {
         QTest::addColumn<int>("months");
         QTest::addColumn<int>("width");
         for (const int months : {12, 60, 132})
-            for (const int width : {420, 900}) QTest::addRow("%d months, %d px", months, width) << months << width;
+            for (const int width : {420, 900})
+                QTest::addRow("%d months, %d px", months, width) << months << width;
     }
     void monthLabelsStandApart() {
         QFETCH(int, months);
