@@ -17,6 +17,7 @@ constexpr char kDrawnGrows[] = "drawnGrows";
 constexpr int kPageMargin = 8;
 constexpr int kPartSpacing = 8;
 constexpr int kHalfPage = 215;
+constexpr int kAcrossPage = 300;  // a part drawn wider than this spans both columns
 
 // A group that asks for at least the size it was drawn at: in the style and font it was drawn for, the page
 // looks as drawn; where its contents need more, it takes more.
@@ -35,7 +36,7 @@ class SizedAsDrawn : public QGroupBox {
 
 QGroupBox* DrawnGroup(QWidget* parent, const QString& title, QRect geometry) {
     auto* group = new SizedAsDrawn(title, geometry.size(), parent);
-    PlaceAsDrawn(group, geometry.topLeft(), geometry.width() > kHalfPage);
+    PlaceAsDrawn(group, geometry.topLeft(), geometry.width() > kAcrossPage);
     return group;
 }
 
