@@ -40,7 +40,8 @@ bool LongStandardWorkAgreed(QWidget* parent, const QStringList& lines) {
     const QString text = QString::fromUtf8("標準勤務時間が24:00を超えています。\n\n") + lines.join('\n') +
                          QString::fromUtf8("\n\nこのまま登録しますか？");
     return Desktop().Ask(parent, QMessageBox::Warning, QString::fromUtf8("標準勤務時間の確認"), text,
-                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No) == QMessageBox::Yes;
+                         QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
+                         QMessageBox::No) == QMessageBox::Yes;
 }
 
 }  // namespace
