@@ -9,6 +9,8 @@ BUILD_PACKAGES=(cmake ninja-build g++ lld pkg-config qt6-base-dev libsodium-dev 
 TEST_PACKAGES=(xvfb xauth poppler-utils desktop-file-utils dpkg-dev lintian appstream man-db
                dbus-daemon at-spi2-core gir1.2-atspi-2.0 python3-gi weston qt6-wayland
                systemd-journal-remote)
+# The layout test checks the forms under a second style that pads its fields more than Fusion.
+TEST_PACKAGES+=(adwaita-qt6)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

@@ -8,7 +8,7 @@ target_compile_options(ui_test_qt_texts PRIVATE ${ZAZERI_TEST_COMPILE_OPTIONS})
 # Most of a window test's compile time is spent in Qt's headers: they are precompiled once, by the first
 # test program, and every other one reuses that (their flags are the same, which reusing needs).
 set(ui_test_pch_owner "")
-foreach(dir IN LISTS ZAZERI_ENGINE_DIRS ITEMS shared idle)
+foreach(dir IN LISTS ZAZERI_ENGINE_DIRS ITEMS shared idle app)
   file(GLOB ui_test_sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/ui/*.cpp)
   foreach(source IN LISTS ui_test_sources)
     get_filename_component(name ${source} NAME_WE)
@@ -34,3 +34,14 @@ foreach(dir IN LISTS ZAZERI_ENGINE_DIRS ITEMS shared idle)
     set_tests_properties(${name} PROPERTIES LABELS ui)
   endforeach()
 endforeach()
+# The forms again at a larger desktop font (1.5 times, as a higher font dpi gives it) and at twice the scale.
+if(TARGET FormLayoutTest)
+  foreach(run IN ITEMS "LargeFont;QT_FONT_DPI=144" "DoubleScale;QT_SCALE_FACTOR=2")
+    list(GET run 0 suffix)
+    list(GET run 1 setting)
+    add_test(NAME FormLayoutTest_${suffix}
+             COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ${setting}
+                     ${CMAKE_CURRENT_SOURCE_DIR}/run-in-temp-home.sh $<TARGET_FILE:FormLayoutTest>)
+    set_tests_properties(FormLayoutTest_${suffix} PROPERTIES LABELS ui)
+  endforeach()
+endif()

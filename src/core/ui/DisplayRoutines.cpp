@@ -102,7 +102,9 @@ namespace {
 
 QFont FontNamed(const QString& family, QFont::StyleHint hint) {
     QFont font(family);
-    font.setPixelSize(12);
+    // 9 points is the 12 pixels the windows were drawn for at the usual 96 dpi; in points the faces follow
+    // a desktop that sets a larger font (a higher font dpi) as the rest of its programs do.
+    font.setPointSizeF(9);
     if (hint != QFont::AnyStyle) font.setStyleHint(hint);
     return font;
 }

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "core/TextForms.h"
+#include "core/ui/FigureFit.h"
 #include "core/ui/QtText.h"
 #include "core/ui/WindowParts.h"
 #include "register/LeaveGrid.h"
@@ -77,6 +78,7 @@ DeleteBeforeDialog::DeleteBeforeDialog(LeaveLedger* ledger, CalendarDate today, 
     setObjectName("TVacDel2");
     setWindowTitle(U("有給休暇 - 削除(日付指定)"));
     picker_ = new QDateEdit(this);
+    FitFigureWidth(picker_);
     picker_->setObjectName("DeleteTimePicker");
     picker_->setToolTip(U("有給休暇を削除する日付を設定してください。"));
     picker_->setCalendarPopup(true);

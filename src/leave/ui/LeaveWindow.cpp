@@ -19,6 +19,7 @@
 #include "core/ui/CornerTextDelegate.h"
 #include "core/ui/DesktopServices.h"
 #include "core/ui/DisplayRoutines.h"
+#include "core/ui/FigureFit.h"
 #include "core/ui/QtText.h"
 #include "core/ui/SpokenNames.h"
 #include "core/ui/WindowParts.h"
@@ -153,7 +154,7 @@ QLineEdit* NumberField(QWidget* parent, const char* name, const char* hint) {
     field->setToolTip(U(hint));
     field->setAlignment(Qt::AlignRight);
     field->setFocusPolicy(Qt::ClickFocus);  // not in the tab order
-    field->setMaximumWidth(field->fontMetrics().horizontalAdvance("000000") + 12);
+    FixFigureWidth(field, kWidestDays);
     return field;
 }
 

@@ -28,6 +28,9 @@ void BarPaintBox::paintEvent(QPaintEvent*) {
     const int p = *percent_;
     const int n = (wb + s + 1) / s;
     const int filled = std::min(filled_, n);
+    // The segments' colours were chosen for a light face; on a dark one they are made to read on it.
+    const bool darkFace = face.lightnessF() < 0.5;
+    const auto onFace = [&](const QColor& colour) { return darkFace ? ReadableOn(colour, face) : colour; };
     // Tick marks along the top edge.
     painter.setPen(ReadableOn(Qt::black, face));
     painter.setBrush(Qt::NoBrush);
@@ -60,9 +63,9 @@ void BarPaintBox::paintEvent(QPaintEvent*) {
         const int right = std::min(i * s - 1, wb);  // exclusive
         const QRect segment(left, 3, right - left, hb - 1 - 3);
         if (i <= filled) {
-            painter.fillRect(segment, colour);
+            painter.fillRect(segment, onFace(colour));
         } else {
-            painter.setPen(pale);
+            painter.setPen(onFace(pale));
             painter.drawRect(segment.adjusted(0, 0, -1, -1));
         }
     }

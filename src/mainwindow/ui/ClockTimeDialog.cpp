@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "core/ui/FigureFit.h"
 #include "core/ui/QtText.h"
 #include "core/ui/WindowParts.h"
 
@@ -47,6 +48,7 @@ ClockTimeDialog::ClockTimeDialog(QWidget* parent) : QDialog(parent) {
     cancelButton_->setToolTip(QString::fromUtf8("自動入力をｷｬﾝｾﾙします。"));
     cancelButton_->setAutoDefault(false);
 
+    for (QLineEdit* box : {nowBox_, timeBox_}) FitFigureWidth(box, kWidestTime);
     auto* group = new QGridLayout(adjustGroupBox_);
     group->addWidget(FieldLabel(adjustGroupBox_, "現在時刻", nowBox_), 0, 0);
     group->addWidget(nowBox_, 0, 1);

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/ui/FigureFit.h"
 #include "core/ui/WindowParts.h"
 
 namespace zazeri {
@@ -17,7 +18,7 @@ QLineEdit* NumberBox(QWidget* parent, const char* name, const char* hint, int di
     box->setObjectName(name);
     box->setToolTip(QString::fromUtf8(hint));
     box->setAlignment(Qt::AlignRight);
-    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(digits + 2, QChar('0'))));
+    FixFigureWidth(box, QString(digits, QChar('0')));
     return box;
 }
 

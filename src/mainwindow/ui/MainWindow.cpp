@@ -397,10 +397,11 @@ void MainWindow::ToggleBar() {
 }
 
 void MainWindow::ShowBar(bool show, bool resize) {
-    if (show == ui_.barPanel->isVisibleTo(this) && ui_.barPanel->height() == (show ? kBarHeight : 0)) return;
+    const int barHeight = ui_.BarHeight();
+    if (show == ui_.barPanel->isVisibleTo(this) && ui_.barPanel->height() == (show ? barHeight : 0)) return;
     ui_.bottomPanel->hide();
     if (show) {
-        ui_.barPanel->setFixedHeight(kBarHeight);
+        ui_.barPanel->setFixedHeight(barHeight);
         ui_.barPanel->show();
     } else {
         ui_.barPanel->hide();
@@ -410,7 +411,7 @@ void MainWindow::ShowBar(bool show, bool resize) {
     // Taken before the limits change: at the minimum height the new limit alone already moves the window.
     const int heightBefore = height();
     sizeLimits_->Apply();
-    if (resize) this->resize(width(), heightBefore + (show ? kBarHeight : -kBarHeight));
+    if (resize) this->resize(width(), heightBefore + (show ? barHeight : -barHeight));
 }
 
 QSize MainWindow::MinimumWindowSize() const {

@@ -9,6 +9,7 @@
 
 #include "core/TextForms.h"
 #include "core/ui/DisplayRoutines.h"
+#include "core/ui/FigureFit.h"
 #include "core/ui/QtText.h"
 #include "core/ui/WindowParts.h"
 #include "mainwindow/ui/BarPaintBox.h"
@@ -54,16 +55,21 @@ QLineEdit* ValueBox(QWidget* parent, const char* name) {
     return box;
 }
 
+// A button of a panel may be narrower than its style would make it, but never narrower than its caption.
+void KeepCaption(QPushButton* button, int padding = 12) {
+    button->setMinimumWidth(QFontMetrics(button->font()).horizontalAdvance(button->text()) + padding);
+}
+
 // The figures of the bar say what they are; their text is the figure itself.
-QLabel* BarLabel(QWidget* parent, const char* name, const char* what) {
+QLabel* BarLabel(QWidget* parent, const char* name, const char* what, const QString& widest) {
     auto* label = new QLabel(parent);
     label->setAccessibleDescription(U(what));
     label->setObjectName(name);
-    label->setFixedWidth(36);
     label->setFrameShape(QFrame::Panel);
     label->setFrameShadow(QFrame::Sunken);
     label->setAlignment(Qt::AlignCenter);
     label->setFont(GridFont());
+    FixFigureWidth(label, widest, 36);
     return label;
 }
 
@@ -89,14 +95,13 @@ MainWindowLayout BuildMainWindowLayout(QMainWindow* window, DayGridModel* model,
     outer->addWidget(ui.topTopPanel);
 
     ui.topPanel = Panel(central, "TopPanel");
-    ui.topPanel->setFixedHeight(kTopHeight);
     auto* top = new QHBoxLayout(ui.topPanel);
     top->setContentsMargins(kMarginSize, 4, 0, 4);
     top->setSpacing(4);
     ui.yearBox = ValueBox(ui.topPanel, "YearMemo");
-    ui.yearBox->setFixedWidth(QFontMetrics(GridFont()).horizontalAdvance(QChar(' ')) * 4 + 12);
+    FixFigureWidth(ui.yearBox, "0000");
     ui.monthBox = ValueBox(ui.topPanel, "MonthMemo");
-    ui.monthBox->setFixedWidth(QFontMetrics(GridFont()).horizontalAdvance(QChar(' ')) * 2 + 12);
+    FixFigureWidth(ui.monthBox, "00");
     ui.preButton = Button(ui.topPanel, "<< 前月", "PreButton");
     ui.todayButton = Button(ui.topPanel, "当 月", "TodayButton");
     ui.nextButton = Button(ui.topPanel, "次月 >>", "NextButton");
@@ -107,15 +112,16 @@ MainWindowLayout BuildMainWindowLayout(QMainWindow* window, DayGridModel* model,
     top->addWidget(FieldLabel(ui.topPanel, "月", ui.monthBox));
     top->addSpacing(8);
     for (QPushButton* b : {ui.preButton, ui.todayButton, ui.nextButton, ui.jumpButton}) {
-        b->setFixedWidth(QFontMetrics(b->font()).horizontalAdvance(b->text()) + 16);
+        KeepCaption(b, 16);
+        b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         top->addWidget(b);
     }
     top->addStretch();
     ui.topRightPanel = Panel(ui.topPanel, "TopRightPanel");
-    ui.topRightPanel->setFixedWidth(kSideWidth);
     auto* topRight = new QHBoxLayout(ui.topRightPanel);
     topRight->setContentsMargins(2, 0, 6, 0);
     ui.vacationButton = Button(ui.topRightPanel, "有給休暇...", "VacationButton");
+    KeepCaption(ui.vacationButton);
     topRight->addWidget(ui.vacationButton);
     top->addWidget(ui.topRightPanel);
     outer->addWidget(ui.topPanel);
@@ -135,7 +141,6 @@ MainWindowLayout BuildMainWindowLayout(QMainWindow* window, DayGridModel* model,
     middle->addWidget(ui.grid, 1);
 
     ui.rightPanel = Panel(central, "RightPanel");
-    ui.rightPanel->setFixedWidth(kSideWidth);
     auto* right = new QVBoxLayout(ui.rightPanel);
     right->setContentsMargins(6, 0, 8, 0);
     right->setSpacing(2);
@@ -145,6 +150,8 @@ MainWindowLayout BuildMainWindowLayout(QMainWindow* window, DayGridModel* model,
         const PanelBox& box = kPanelBoxes[i];
         ui.panelBoxes[i] = ValueBox(ui.rightPanel, box.name);
         ui.panelBoxes[i]->setToolTip(U(box.hint));
+        // The boxes that turn red below zero hold times; the others count days of a month, in halves.
+        FitFigureWidth(ui.panelBoxes[i], box.redWhenNegative ? kWidestTime : QStringLiteral("00.0"));
         boxes->addWidget(FieldLabel(ui.rightPanel, box.label, ui.panelBoxes[i]), i, 0);
         boxes->addWidget(ui.panelBoxes[i], i, 1);
     }
@@ -166,8 +173,10 @@ MainWindowLayout BuildMainWindowLayout(QMainWindow* window, DayGridModel* model,
     ui.yearCalcButton = Button(ui.rightPanel, "期間集計...", "YearCalcButton");
     ui.saveButton = Button(ui.rightPanel, "保  存", "SaveButton");
     ui.exitButton = Button(ui.rightPanel, "終  了", "ExitButton");
-    for (QPushButton* b : {ui.calcButton, ui.totalButton, ui.yearCalcButton, ui.saveButton, ui.exitButton})
+    for (QPushButton* b : {ui.calcButton, ui.totalButton, ui.yearCalcButton, ui.saveButton, ui.exitButton}) {
+        KeepCaption(b);
         right->addWidget(b);
+    }
     right->addStretch();
     middle->addWidget(ui.rightPanel);
     outer->addLayout(middle, 1);
@@ -177,13 +186,12 @@ MainWindowLayout BuildMainWindowLayout(QMainWindow* window, DayGridModel* model,
     outer->addWidget(ui.bottomPanel);
 
     ui.barPanel = Panel(central, "BarPanel");
-    ui.barPanel->setFixedHeight(kBarHeight);
     auto* bar = new QHBoxLayout(ui.barPanel);
     bar->setContentsMargins(0, 0, 0, 0);
     bar->setSpacing(0);
-    ui.parPanel = BarLabel(ui.barPanel, "ParPanel", "目標達成率");
-    ui.mokuZanPanel = BarLabel(ui.barPanel, "MokuZanPanel", "目標までの1日あたりの残業時間");
-    ui.yukyuPanel = BarLabel(ui.barPanel, "YukyuPanel", "有給休暇の残日数と目標残日数の差");
+    ui.parPanel = BarLabel(ui.barPanel, "ParPanel", "目標達成率", "-999%");
+    ui.mokuZanPanel = BarLabel(ui.barPanel, "MokuZanPanel", "目標までの1日あたりの残業時間", "99:59");
+    ui.yukyuPanel = BarLabel(ui.barPanel, "YukyuPanel", "有給休暇の残日数と目標残日数の差", "-99.5");
     ui.barPaintBox = new BarPaintBox(ui.barPanel);
     ui.barPaintBox->setAccessibleName(U("目標達成率"));
     for (QWidget* w :
@@ -192,6 +200,11 @@ MainWindowLayout BuildMainWindowLayout(QMainWindow* window, DayGridModel* model,
     bar->setStretchFactor(ui.barPaintBox, 1);
     ui.yukyuPanel->hide();  // until the settings ask for it
     outer->addWidget(ui.barPanel);
+
+    ui.topPanel->setFixedHeight(ui.TopHeight());
+    ui.topRightPanel->setFixedWidth(ui.SideWidth());
+    ui.rightPanel->setFixedWidth(ui.SideWidth());
+    ui.barPanel->setFixedHeight(ui.BarHeight());
 
     QMenuBar* menuBar = window->menuBar();
     QMenu* file = menuBar->addMenu(U("ﾌｧｲﾙ(&F)"));
@@ -243,6 +256,19 @@ MainWindowLayout BuildMainWindowLayout(QMainWindow* window, DayGridModel* model,
     ui.periodItem->setCheckable(true);
     ui.periodEndItem->setEnabled(false);
     return ui;
+}
+
+int MainWindowLayout::TopHeight() const {
+    return std::max(kTopHeight, topPanel->layout()->minimumSize().height());
+}
+
+int MainWindowLayout::BarHeight() const {
+    return std::max(kBarHeight, barPanel->layout()->minimumSize().height());
+}
+
+int MainWindowLayout::SideWidth() const {
+    return std::max({kSideWidth, rightPanel->layout()->minimumSize().width(),
+                     topRightPanel->layout()->minimumSize().width()});
 }
 
 YearMonth MainWindowLayout::BoxMonth() const {

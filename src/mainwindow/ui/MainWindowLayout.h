@@ -23,7 +23,8 @@ class DayGridDelegate;
 class DayGridModel;
 struct CellStyleRules;
 
-// Heights and widths of the window's parts, in pixels.
+// Heights and widths of the window's parts, in pixels, as the window was drawn in its own font; parts whose
+// contents need more in another style or a larger font take what they need.
 constexpr int kTopTopHeight = 4;
 constexpr int kTopHeight = 38;
 constexpr int kSideWidth = 92;
@@ -50,6 +51,11 @@ struct MainWindowLayout {
     QWidget* barPanel = nullptr;
     QLineEdit* yearBox = nullptr;
     QLineEdit* monthBox = nullptr;
+    // The heights of the top panel and the bar and the width of the side panels: the drawn sizes, or what
+    // their contents need where that is more.
+    int TopHeight() const;
+    int BarHeight() const;
+    int SideWidth() const;
     // The year and month in the boxes (0 where a box holds no number).
     YearMonth BoxMonth() const;
     void SetBoxMonth(YearMonth month);

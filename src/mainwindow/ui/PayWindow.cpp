@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "core/ui/DisplayRoutines.h"
+#include "core/ui/FigureFit.h"
 #include "core/ui/QtText.h"
 #include "core/ui/WindowParts.h"
 
@@ -130,7 +131,7 @@ void PayWindow::Fill(const std::vector<PayField>& fields) {
             box->setAlignment(Qt::AlignRight);
             box->setFocusPolicy(Qt::NoFocus);
             box->setFont(GridFont());
-            box->setFixedWidth(QFontMetrics(GridFont()).horizontalAdvance(QChar(' ')) * 11 + 8);
+            FixFigureWidth(box, QStringLiteral("000,000,000"));
             if (auto hint = Hints().find(name); hint != Hints().end())
                 box->setToolTip(QString::fromUtf8(hint->second));
             grid->addWidget(FieldLabel(group, FromCp932(f.label), box), row, 0);
@@ -140,7 +141,7 @@ void PayWindow::Fill(const std::vector<PayField>& fields) {
             ++row;
             fields_[name] = box;
         }
-        setFixedSize(sizeHint());
+        layout()->setSizeConstraint(QLayout::SetFixedSize);
     }
     for (const PayField& f : fields) {
         QLineEdit* box = Field(QString::fromStdString(f.name));

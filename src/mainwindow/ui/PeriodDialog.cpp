@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "core/ui/DesktopServices.h"
+#include "core/ui/FigureFit.h"
 #include "core/ui/QtText.h"
 #include "register/PeriodView.h"
 
@@ -17,6 +18,7 @@ namespace {
 
 QDateEdit* DatePicker(QWidget* parent, const char* name, const char* hint) {
     auto* picker = new QDateEdit(parent);
+    FitFigureWidth(picker);
     picker->setObjectName(name);
     picker->setToolTip(U(hint));
     picker->setCalendarPopup(true);

@@ -14,6 +14,7 @@
 
 #include "core/SettingsStore.h"
 #include "core/ui/DesktopServices.h"
+#include "core/ui/FigureFit.h"
 #include "core/ui/QtText.h"
 #include "core/ui/SpokenNames.h"
 #include "core/ui/WindowParts.h"
@@ -61,7 +62,8 @@ ReportPreview::~ReportPreview() = default;
 void ReportPreview::BuildLayout() {
     auto* top = new QWidget(this);
     top->setObjectName("TopPanel");
-    top->setFixedHeight(41);
+    top->setMinimumHeight(41);
+    top->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     auto* bar = new QHBoxLayout(top);
     bar->setContentsMargins(4, 4, 4, 4);
     printButton_ = HintButton(top, "印刷開始", "PrintButton", "印刷を開始します。");
@@ -83,7 +85,7 @@ void ReportPreview::BuildLayout() {
     pageNumberBox_->setAccessibleName(U("ﾍﾟｰｼﾞ"));
     pageNumberBox_->setAlignment(Qt::AlignCenter);
     pageNumberBox_->setFocusPolicy(Qt::NoFocus);
-    pageNumberBox_->setFixedWidth(pageNumberBox_->fontMetrics().horizontalAdvance("0000/0000") + 12);
+    FixFigureWidth(pageNumberBox_, QStringLiteral("0000/0000"));
     for (QWidget* w : std::initializer_list<QWidget*>{printButton_, zoomBox_, setupButton_, cancel,
                                                       prePageButton_, pageNumberBox_, nextPageButton_})
         bar->addWidget(w);

@@ -3,26 +3,27 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPalette>
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <optional>
 
+#include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
 
 namespace zazeri {
 namespace {
 
 // Colours that stay apart for colour-blind readers and in a grey print: a dark blue and a light orange
-// for the bars, a vermillion dashed line for the target, black for the take-home line.
+// for the bars, a vermillion dashed line for the target, the ink's colour for the take-home line.
 const QColor kOvertimeColour(0, 114, 178);
 const QColor kLateNightColour(230, 159, 0);
 const QColor kTargetColour(213, 94, 0);
 const QColor kLimitColour(136, 34, 85);  // a dark wine for the agreement's limits, apart from the target
-const QColor kTakeHomeColour(0, 0, 0);
 const QColor kGridColour(210, 210, 210);
 const QColor kSelectedColour(0, 114, 178, 40);  // a tint of the overtime blue behind the picked month
-const QColor kLabelGround(255, 255, 255, 210);  // behind the target's name, over the bars it crosses
+constexpr int kLabelGroundAlpha = 210;          // the ground behind a limit's name, over the bars it crosses
 
 constexpr double kBarShare = 0.6;         // of a month's column
 constexpr double kStepSpacing = 1.8;      // scale steps at least this many lines apart
@@ -53,7 +54,7 @@ double ScaleY(const QRectF& plot, const std::optional<ChartScale>& scale, double
 
 PeriodChartLayout::PeriodChartLayout(const PeriodChart& chart, const QRectF& rect, const QFont& font,
                                      const QPaintDevice* device)
-    : chart_(chart) {
+    : chart_(chart), rect_(rect), font_(font), device_(device) {
     const QFontMetricsF metrics(font, device);
     const double line = metrics.height();
     const double gap = line / 2;
@@ -77,6 +78,80 @@ PeriodChartLayout::PeriodChartLayout(const PeriodChart& chart, const QRectF& rec
     const double fitting = (slot * kBarShare - TakeHomeLineWidth()) / 2;
     markerRadius_ = std::min(std::max(thin_ * 2, line * kMarkerLines), fitting);
     if (markerRadius_ < thin_) markerRadius_ = 0;
+    targetLabel_ = PlaceTargetLabel();
+}
+
+QRectF PeriodChartLayout::BarRect(int index) const {
+    const PeriodChartMonth& m = chart_.months[index];
+    if (!m.hasData) return {};
+    const QRectF slot = Slot(index);
+    const double width = std::max(thin_, slot.width() * kBarShare);
+    // As the bars are drawn: normal overtime from zero, late-night overtime on what lies above zero.
+    const MinuteCount lateBase = m.lateNight >= 0 ? std::max(m.overtime, 0) : 0;
+    const MinuteCount top = std::max({0, m.overtime, lateBase + m.lateNight});
+    const MinuteCount bottom = std::min({0, m.overtime, lateBase + m.lateNight});
+    if (top == bottom) return {};
+    return QRectF(QPointF(slot.center().x() - width / 2, HoursY(top)),
+                  QPointF(slot.center().x() + width / 2, HoursY(bottom)));
+}
+
+QRectF PeriodChartLayout::LabelRect(const QString& text, double x, double y, Qt::Alignment align) const {
+    const QFontMetricsF metrics(font_, device_);
+    const double width = metrics.horizontalAdvance(text);
+    double left = x;
+    if (align & Qt::AlignRight) left = x - width;
+    if (align & Qt::AlignHCenter) left = x - width / 2;
+    left = std::clamp(left, rect_.left(), std::max(rect_.left(), rect_.right() - width));
+    return QRectF(left, y - metrics.height() / 2, width, metrics.height());
+}
+
+QRectF PeriodChartLayout::HoursLabelRect(std::int64_t minutes) const {
+    return LabelRect(FromCp932(HoursTick(minutes)), plot_.left() - thin_ * 3,
+                     HoursY(static_cast<double>(minutes)), Qt::AlignRight);
+}
+
+QRectF PeriodChartLayout::MonthLabelRect(int index) const {
+    const QString text = FromCp932(ChartMonthLabel(chart_.months[index].month));
+    const double line = QFontMetricsF(font_, device_).height();
+    QRectF box =
+        LabelRect(text, Slot(index).center().x(), plot_.bottom() + thin_ * 2 + line / 2, Qt::AlignHCenter);
+    // Within the plot's width: left of it stand the hours scale's labels, its lowest level with the months.
+    if (box.left() < plot_.left()) box.moveLeft(plot_.left());
+    return box;
+}
+
+std::optional<double> PeriodChartLayout::TargetY() const {
+    if (chart_.targetOvertime) return HoursY(*chart_.targetOvertime);
+    if (chart_.targetTakeHome && yen_) return YenY(static_cast<double>(*chart_.targetTakeHome));
+    return std::nullopt;
+}
+
+QRectF PeriodChartLayout::PlaceTargetLabel() const {
+    const std::optional<double> y = TargetY();
+    if (!y) return {};
+    const QFontMetricsF metrics(font_, device_);
+    const double line = metrics.height();
+    const double width = metrics.horizontalAdvance(FromCp932(ChartTargetLabel(chart_))) + thin_ * 4;
+    const double offset = line / 2 + thin_ * 2;
+    // The hours target names itself from the plot's left end on, a take-home target from its right end.
+    const bool fromLeft = chart_.targetOvertime.has_value();
+    const double step = std::max(thin_ * 4, chart_.months.empty() ? plot_.width() : Slot(0).width());
+    const auto free = [&](const QRectF& box) {
+        if (box.top() < plot_.top() || box.bottom() > plot_.bottom() || box.left() < plot_.left() ||
+            box.right() > plot_.right())
+            return false;
+        for (int i = 0; i < static_cast<int>(chart_.months.size()); ++i)
+            if (BarRect(i).intersects(box)) return false;
+        return true;
+    };
+    for (double shift = thin_ * 2; shift + width <= plot_.width(); shift += step)
+        for (const double top : {*y - offset - line / 2, *y + offset - line / 2}) {
+            const double left = fromLeft ? plot_.left() + shift : plot_.right() - shift - width;
+            const QRectF box(left, top, width, line);
+            if (free(box)) return box;
+        }
+    // The bars fill the line's whole length: the name goes on the legend's line, at its far end.
+    return QRectF(rect_.right() - width, legend_.center().y() - line / 2, width, line);
 }
 
 QRectF PeriodChartLayout::Slot(int index) const {
@@ -103,10 +178,12 @@ namespace {
 // The pieces of one painting, sharing the layout, the font metrics and the line width.
 class ChartPainting {
   public:
-    ChartPainting(QPainter& painter, const QRectF& rect, const PeriodChart& chart, const QFont& font)
+    ChartPainting(QPainter& painter, const QRectF& rect, const PeriodChart& chart, const QFont& font,
+                  const ChartColours& colours)
         : p_(painter),
           rect_(rect),
           chart_(chart),
+          colours_(colours),
           metrics_(font, painter.device()),
           layout_(chart, rect, font, painter.device()),
           thin_(layout_.Thin()) {
@@ -114,7 +191,7 @@ class ChartPainting {
     }
 
     void Paint(int selected) {
-        p_.fillRect(rect_, Qt::white);
+        p_.fillRect(rect_, colours_.ground);
         if (selected >= 0 && selected < static_cast<int>(chart_.months.size()))
             p_.fillRect(layout_.Slot(selected), kSelectedColour);
         if (!layout_.HoursScale()) {
@@ -140,10 +217,22 @@ class ChartPainting {
         return QPen(colour, width, style, Qt::FlatCap);
     }
 
+    // One of the chart's own colours as it reads on the ground it is painted on.
+    QColor Readable(const QColor& colour) const { return ReadableOn(colour, colours_.ground); }
+
+    // Behind a name that crosses bars or lines.
+    QColor LabelGround() const {
+        QColor ground = colours_.ground;
+        ground.setAlpha(kLabelGroundAlpha);
+        return ground;
+    }
+
     // Text with its left edge at x (align left), its right edge (right) or its centre, the line's middle at
     // y.
-    void TextAt(const QString& text, double x, double y, Qt::Alignment align,
-                const QColor& colour = Qt::black) {
+    void TextAt(const QString& text, double x, double y, Qt::Alignment align) {
+        TextAt(text, x, y, align, colours_.ink);
+    }
+    void TextAt(const QString& text, double x, double y, Qt::Alignment align, const QColor& colour) {
         const double width = metrics_.horizontalAdvance(text);
         double left = x;
         if (align & Qt::AlignRight) left = x - width;
@@ -158,7 +247,7 @@ class ChartPainting {
         const QRectF& plot = layout_.Plot();
         for (std::int64_t v = s.first; v <= s.last; v += s.step) {
             const double y = layout_.HoursY(static_cast<double>(v));
-            p_.setPen(Pen(kGridColour, thin_));
+            p_.setPen(Pen(colours_.grid, thin_));
             p_.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
             if (!NearHourLine(y)) TextAt(FromCp932(HoursTick(v)), plot.left() - thin_ * 3, y, Qt::AlignRight);
         }
@@ -174,9 +263,9 @@ class ChartPainting {
             // Normal overtime from zero (downwards when a flexible month falls short), late-night overtime
             // on top of what lies above zero.
             const double base = std::max(m.overtime, 0);
-            Block(left, width, 0, m.overtime, kOvertimeColour);
+            Block(left, width, 0, m.overtime, Readable(kOvertimeColour));
             Block(left, width, m.lateNight >= 0 ? base : 0, (m.lateNight >= 0 ? base : 0) + m.lateNight,
-                  kLateNightColour);
+                  Readable(kLateNightColour));
         }
     }
 
@@ -189,8 +278,8 @@ class ChartPainting {
 
     void Marker(const QPointF& centre, double radius) {
         if (radius <= 0) return;
-        p_.setPen(Pen(kTakeHomeColour, layout_.TakeHomeLineWidth()));
-        p_.setBrush(Qt::white);
+        p_.setPen(Pen(colours_.ink, layout_.TakeHomeLineWidth()));
+        p_.setBrush(colours_.ground);
         p_.drawEllipse(centre, radius, radius);
         p_.setBrush(Qt::NoBrush);
     }
@@ -210,7 +299,7 @@ class ChartPainting {
             drawing = true;
             points.push_back(point);
         }
-        p_.setPen(Pen(kTakeHomeColour, layout_.TakeHomeLineWidth()));
+        p_.setPen(Pen(colours_.ink, layout_.TakeHomeLineWidth()));
         p_.setBrush(Qt::NoBrush);
         p_.drawPath(line);
         for (const QPointF& point : points) Marker(point, layout_.MarkerRadius());
@@ -219,24 +308,16 @@ class ChartPainting {
         const QRectF& plot = layout_.Plot();
         for (std::int64_t v = s.first; v <= s.last; v += s.step) {
             const double y = layout_.YenY(static_cast<double>(v));
-            p_.setPen(Pen(Qt::black, thin_));
+            p_.setPen(Pen(colours_.ink, thin_));
             p_.drawLine(QPointF(plot.right(), y), QPointF(plot.right() + thin_ * 3, y));
             if (!NearTarget(y))
                 TextAt(FromCp932(ChartYenLabel(v)), plot.right() + thin_ * 4, y, Qt::AlignLeft);
         }
     }
 
-    // Where the target line runs, when there is one.
-    std::optional<double> TargetY() const {
-        if (chart_.targetOvertime) return layout_.HoursY(*chart_.targetOvertime);
-        if (chart_.targetTakeHome && layout_.YenScale())
-            return layout_.YenY(static_cast<double>(*chart_.targetTakeHome));
-        return std::nullopt;
-    }
-
     // A scale label this close to the target's own would run into it; the target's wins.
     bool NearTarget(double y) const {
-        const std::optional<double> target = TargetY();
+        const std::optional<double> target = layout_.TargetY();
         return target && std::abs(*target - y) < metrics_.height() * kTargetLabelRoom;
     }
 
@@ -259,13 +340,13 @@ class ChartPainting {
         const bool atLeft = chart_.targetTakeHome.has_value();
         const auto draw = [&](MinuteCount minutes, const std::string& label) {
             const double y = layout_.HoursY(minutes);
-            p_.setPen(Pen(kLimitColour, thin_ * 2, Qt::DashDotLine));
+            p_.setPen(Pen(Readable(kLimitColour), thin_ * 2, Qt::DashDotLine));
             p_.drawLine(QPointF(plot.left(), y), QPointF(plot.right(), y));
             const bool targetNear =
                 chart_.targetOvertime && std::abs(layout_.HoursY(*chart_.targetOvertime) - y) < line;
             if (!targetNear)
                 TextAt(FromCp932(ChartHoursLabel(minutes)), plot.left() - thin_ * 3, y, Qt::AlignRight,
-                       kLimitColour);
+                       Readable(kLimitColour));
             const QString name = FromCp932(label);
             const double width = metrics_.horizontalAdvance(name);
             const double offset = line / 2 + thin_ * 2;
@@ -274,13 +355,14 @@ class ChartPainting {
             const double x = atLeft ? plot.left() + thin_ * 4 : plot.right() - thin_ * 4;
             QRectF box(atLeft ? x - thin_ * 2 : x - width - thin_ * 2, y - offset - line / 2,
                        width + thin_ * 4, line);
-            const bool crowded = box.top() < plot.top() ||
+            const bool crowded = box.top() < plot.top() || box.intersects(layout_.TargetLabelRect()) ||
                                  std::any_of(names.begin(), names.end(),
                                              [&](const QRectF& other) { return other.intersects(box); });
             if (crowded) box.moveTop(y + offset - line / 2);
             names.push_back(box);
-            p_.fillRect(box, kLabelGround);
-            TextAt(name, x, box.center().y(), atLeft ? Qt::AlignLeft : Qt::AlignRight, kLimitColour);
+            p_.fillRect(box, LabelGround());
+            TextAt(name, x, box.center().y(), atLeft ? Qt::AlignLeft : Qt::AlignRight,
+                   Readable(kLimitColour));
         };
         draw(chart_.limits->monthLimit, ChartMonthLimitLabel(chart_.limits->monthLimit));
         if (chart_.limits->averageLimit)
@@ -291,34 +373,27 @@ class ChartPainting {
     // amount on the line at that scale's side: a take-home line crossing the hour bars is not read as
     // hours.
     void TargetLine() {
-        const std::optional<double> y = TargetY();
+        const std::optional<double> y = layout_.TargetY();
         if (!y) return;
         const QRectF& plot = layout_.Plot();
-        p_.setPen(Pen(kTargetColour, thin_ * 2, Qt::DashLine));
+        const QColor colour = Readable(kTargetColour);
+        p_.setPen(Pen(colour, thin_ * 2, Qt::DashLine));
         p_.drawLine(QPointF(plot.left(), *y), QPointF(plot.right(), *y));
-        const bool hours = chart_.targetOvertime.has_value();
-        if (hours)
+        if (chart_.targetOvertime)
             TextAt(FromCp932(ChartHoursLabel(*chart_.targetOvertime)), plot.left() - thin_ * 3, *y,
-                   Qt::AlignRight, kTargetColour);
+                   Qt::AlignRight, colour);
         else
             TextAt(FromCp932(ChartYenLabel(*chart_.targetTakeHome)), plot.right() + thin_ * 4, *y,
-                   Qt::AlignLeft, kTargetColour);
-
-        // Above the line, or below it where the plot's top leaves no room.
-        const QString name = FromCp932(ChartTargetLabel(chart_));
-        const double line = metrics_.height();
-        const double offset = line / 2 + thin_ * 2;
-        const double nameY = *y - offset >= plot.top() + line / 2 ? *y - offset : *y + offset;
-        const double x = hours ? plot.left() + thin_ * 4 : plot.right() - thin_ * 4;
-        const double width = metrics_.horizontalAdvance(name);
-        const double left = hours ? x : x - width;
-        p_.fillRect(QRectF(left - thin_ * 2, nameY - line / 2, width + thin_ * 4, line), kLabelGround);
-        TextAt(name, x, nameY, hours ? Qt::AlignLeft : Qt::AlignRight, kTargetColour);
+                   Qt::AlignLeft, colour);
+        // Its name where no bar stands (the layout finds the place).
+        const QRectF& box = layout_.TargetLabelRect();
+        TextAt(FromCp932(ChartTargetLabel(chart_)), box.left() + thin_ * 2, box.center().y(), Qt::AlignLeft,
+               colour);
     }
 
     void Axes() {
         const QRectF& plot = layout_.Plot();
-        p_.setPen(Pen(Qt::black, thin_));
+        p_.setPen(Pen(colours_.ink, thin_));
         p_.drawLine(plot.topLeft(), plot.bottomLeft());
         if (layout_.YenScale()) p_.drawLine(plot.topRight(), plot.bottomRight());
         const double zero = layout_.HoursY(0);
@@ -342,9 +417,10 @@ class ChartPainting {
             if (!labelled && i > 0) continue;
             const double x = layout_.Slot(i).center().x();
             if (labelled) {
-                p_.setPen(Pen(Qt::black, thin_));
+                p_.setPen(Pen(colours_.ink, thin_));
                 p_.drawLine(QPointF(x, plot.bottom()), QPointF(x, plot.bottom() + thin_ * 2));
-                TextAt(FromCp932(ChartMonthLabel(month)), x, monthY, Qt::AlignHCenter);
+                const QRectF label = layout_.MonthLabelRect(i);
+                TextAt(FromCp932(ChartMonthLabel(month)), label.left(), monthY, Qt::AlignLeft);
             }
             const QString year = FromCp932(ChartYearLabel(month));
             if (!years.empty() && years.back().text == year) continue;
@@ -373,11 +449,11 @@ class ChartPainting {
         const auto fill = [this](const QColor& colour) {
             return [this, colour](const QRectF& box) { p_.fillRect(box, colour); };
         };
-        x = LegendEntry(x, FromCp932(ChartOvertimeCaption()), fill(kOvertimeColour));
-        x = LegendEntry(x, FromCp932(ChartLateNightCaption()), fill(kLateNightColour));
+        x = LegendEntry(x, FromCp932(ChartOvertimeCaption()), fill(Readable(kOvertimeColour)));
+        x = LegendEntry(x, FromCp932(ChartLateNightCaption()), fill(Readable(kLateNightColour)));
         if (layout_.YenScale()) {
             LegendEntry(x, FromCp932(ChartTakeHomeCaption()), [this](const QRectF& box) {
-                p_.setPen(Pen(kTakeHomeColour, layout_.TakeHomeLineWidth()));
+                p_.setPen(Pen(colours_.ink, layout_.TakeHomeLineWidth()));
                 p_.drawLine(QPointF(box.left(), box.center().y()), QPointF(box.right(), box.center().y()));
                 Marker(box.center(), std::max(thin_ * 2, metrics_.height() * kMarkerLines));
             });
@@ -387,6 +463,7 @@ class ChartPainting {
     QPainter& p_;
     QRectF rect_;
     const PeriodChart& chart_;
+    ChartColours colours_;
     QFontMetricsF metrics_;
     PeriodChartLayout layout_;
     double thin_;
@@ -394,12 +471,30 @@ class ChartPainting {
 
 }  // namespace
 
+ChartColours PaperColours() {
+    return {Qt::white, Qt::black, kGridColour};
+}
+
+ChartColours ScreenColours(const QPalette& palette) {
+    ChartColours colours{palette.color(QPalette::Base), palette.color(QPalette::Text), kGridColour};
+    // On a dark ground the scale's lines are a shade lighter than the ground, as the light grey is a shade
+    // darker than paper.
+    if (colours.ground.lightnessF() < 0.5) {
+        const QColor& g = colours.ground;
+        const QColor& i = colours.ink;
+        colours.grid =
+            QColor::fromRgbF(g.redF() * 0.75f + i.redF() * 0.25f, g.greenF() * 0.75f + i.greenF() * 0.25f,
+                             g.blueF() * 0.75f + i.blueF() * 0.25f);
+    }
+    return colours;
+}
+
 void PaintPeriodChart(QPainter& painter, const QRectF& rect, const PeriodChart& chart, const QFont& font,
-                      int selected) {
+                      int selected, const ChartColours& colours) {
     painter.save();
     painter.setClipRect(rect, Qt::IntersectClip);
     painter.setRenderHint(QPainter::Antialiasing, true);
-    ChartPainting(painter, rect, chart, font).Paint(selected);
+    ChartPainting(painter, rect, chart, font, colours).Paint(selected);
     painter.restore();
 }
 

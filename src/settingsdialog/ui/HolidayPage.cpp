@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -17,10 +18,13 @@
 #include "core/TextForms.h"
 #include "core/ui/DesktopServices.h"
 #include "core/ui/DisplayRoutines.h"
+#include "core/ui/FigureFit.h"
 #include "core/ui/QtText.h"
+#include "core/ui/ReadableLabel.h"
 #include "core/ui/WindowParts.h"
 #include "register/SettingsRules.h"
 #include "settingsdialog/CalendarPageRules.h"
+#include "settingsdialog/ui/DrawnParts.h"
 #include "settingsdialog/ui/SettingGrid.h"
 
 namespace zazeri {
@@ -29,6 +33,26 @@ namespace {
 constexpr int kLabelColumn = 0;
 constexpr int kMarkColumn = 1;
 constexpr int kNameColumn = 2;
+
+// A caption on a group's title line, at its right end.
+void KeepAtTitleEnd(QLabel* label) {
+    label->move(label->parentWidget()->width() - label->width() - 8, 0);
+}
+
+// Keeps the caption there as the group is laid out anew (another font or style, a larger dialog).
+class TitleEndKeeper : public QObject {
+  public:
+    explicit TitleEndKeeper(QLabel* label) : QObject(label), label_(label) {}
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize) KeepAtTitleEnd(label_);
+        return false;
+    }
+
+  private:
+    QLabel* label_;
+};
 
 QGridLayout* GroupGrid(QGroupBox* group) {
     auto* grid = new QGridLayout(group);
@@ -40,7 +64,7 @@ QGridLayout* GroupGrid(QGroupBox* group) {
 
 QLineEdit* NumberBox(QWidget* parent, const char* name, const char* hint) {
     QLineEdit* box = SettingBox(parent, name, hint);
-    box->setFixedWidth(box->fontMetrics().horizontalAdvance(QString(7, QChar('0'))) + 8);
+    FixFigureWidth(box, QString(6, QChar('0')));
     return box;
 }
 
@@ -122,6 +146,7 @@ HolidayPage::HolidayPage(QWidget* parent) : SettingPage(parent) {
     BuildGridGroup();
     BuildColourGroup();
     BuildLeaveGroup();
+    ArrangeAsDrawn(this);
     connect(grid_, &SettingGrid::escapePressed, this, &SettingPage::escapePressed);
     connect(grid_, &SettingGrid::leaveRequested, this, [this](bool forward) {
         (forward ? static_cast<QWidget*>(yuukyuKinmuCheckBox_) : afternoonLeaveDaysEdit_)
@@ -144,10 +169,7 @@ void HolidayPage::BuildWeekGroup() {
     }
     const std::pair<QCheckBox*, QColor> coloured[] = {{weekCheckBoxes_[0], Qt::red},
                                                       {weekCheckBoxes_[6], Qt::blue}};
-    for (const auto& [check, colour] : coloured) {
-        SetReadableColour(check, QPalette::WindowText, colour);
-        SetReadableColour(check, QPalette::ButtonText, colour);
-    }
+    for (const auto& [check, colour] : coloured) SetReadableCaptionColour(check, colour);
     gridLineSelectComboBox_ =
         SettingChoice(group, "GridLineSelectComboBox", kGridLineItems, "一覧表の区切り線を選択します。");
     gridLineSelectComboBox_->setAccessibleName(U("区切り線"));
@@ -156,6 +178,7 @@ void HolidayPage::BuildWeekGroup() {
 
 void HolidayPage::BuildRuleHolidayGroup() {
     QGroupBox* group = SettingGroup(this, "KyuujituGroupBox", "以下の日を休日とする", {8, 130, 165, 89});
+    LetGrow(group);
     auto* frame = new QVBoxLayout(group);
     frame->setContentsMargins(2, 0, 2, 2);
     // More switches than the group has room for: they scroll in it, in the order of the calendar.
@@ -216,6 +239,7 @@ void HolidayPage::BuildGridGroup() {
     gridYearLabel_->setObjectName("YearHolidayYearLabel");
     gridYearLabel_->setAutoFillBackground(true);
     gridYearLabel_->setContentsMargins(2, 0, 2, 0);
+    group->installEventFilter(new TitleEndKeeper(gridYearLabel_));
     connect(grid_, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* changed) {
         if (changed->column() == kMarkColumn) ShowRowColour(grid_, changed->row() + 1);
     });
@@ -344,7 +368,7 @@ void HolidayPage::ShowNationalHolidays() {
     const NationalHolidayYear national(year, HolidaySettingsOf(switches));
     gridYearLabel_->setText(U("灰色は%1年の祝日").arg(year));
     gridYearLabel_->adjustSize();
-    gridYearLabel_->move(gridYearLabel_->parentWidget()->width() - gridYearLabel_->width() - 8, 0);
+    KeepAtTitleEnd(gridYearLabel_);
     for (int day = 1; day <= HolidayTable::kDayCount; ++day) {
         const auto [month, dayOfMonth] = HolidayTable::MonthDay(day);
         const QString name = FromCp932(national.Name(month, dayOfMonth));

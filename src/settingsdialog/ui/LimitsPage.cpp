@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "core/ui/FigureFit.h"
 #include "core/ui/QtText.h"
 #include "core/ui/WindowParts.h"
 #include "register/SettingRanges.h"
@@ -96,7 +97,7 @@ LimitsPage::LimitsPage(QWidget* parent) : SettingPage(parent) {
         const int row = into->rowCount();
         boxes_[i] = SettingBox(b.special ? static_cast<QWidget*>(specialGroup_) : group,
                                (std::string(b.key) + "Memo").c_str(), b.hint);
-        boxes_[i]->setFixedWidth(64);
+        FixFigureWidth(boxes_[i], kWidestTime);
         into->addWidget(FieldLabel(boxes_[i]->parentWidget(), b.caption, boxes_[i]), row, 0);
         // Both groups have a "年の上限": a screen reader names the group's, as the eye sees it.
         if (b.special) boxes_[i]->setAccessibleName(U("特別条項 ") + U(b.caption));

@@ -3,15 +3,19 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <tuple>
 
 #include "core/PasswordValue.h"
 #include "core/SettingsStore.h"
 #include "core/ui/DesktopServices.h"
+#include "core/ui/FigureFit.h"
 #include "core/ui/QtText.h"
 #include "core/ui/WindowParts.h"
 #include "settingsdialog/PrintPageRules.h"
@@ -27,25 +31,20 @@ namespace {
 // (not even its length) shows.
 const QString kStoredPasswordMask = QStringLiteral("********");
 
-QCheckBox* SwitchBox(QWidget* parent, const char* caption, const char* name, const char* hint, int x, int y,
-                     int width) {
-    QCheckBox* box = SettingCheck(parent, name, caption, hint);
-    box->setGeometry(x, y, width, 17);
-    return box;
+QCheckBox* SwitchBox(QWidget* parent, const char* caption, const char* name, const char* hint) {
+    return SettingCheck(parent, name, caption, hint);
 }
 
-QLabel* Caption(QWidget* parent, const char* text, int x, int y) {
-    auto* label = new QLabel(U(text), parent);
-    label->move(x, y);
-    label->adjustSize();
-    return label;
+QLabel* Caption(QWidget* parent, const char* text) {
+    return new QLabel(U(text), parent);
 }
 
-QPushButton* PlacedButton(QWidget* parent, const char* caption, const char* name, const char* hint,
-                          const QRect& geometry) {
-    QPushButton* button = HintButton(parent, caption, name, hint);
-    button->setGeometry(geometry);
-    return button;
+QGridLayout* GroupGrid(QGroupBox* group) {
+    auto* grid = new QGridLayout(group);
+    grid->setContentsMargins(10, 4, 6, 6);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(3);
+    return grid;
 }
 
 // A read-only password box in the button-face colour; it shows "*" for every character it holds.
@@ -97,56 +96,71 @@ PrintElsePage::PrintElsePage(SettingsStore* store, QWidget* parent) : SettingPag
 QGroupBox* PrintElsePage::BuildPrinterGroup() {
     auto* group = new QGroupBox(U("印刷設定"), this);
     group->setObjectName("PrinterGroupBox");
-    group->setFixedHeight(180);
+    QGridLayout* grid = GroupGrid(group);
 
     printForm_ =
         SettingChoice(group, "PrintFormComboBox", kPrintFormItems, "印刷するﾌｫｰﾑの種類を選択してください。");
-    printForm_->setGeometry(10, 20, 205, 22);
     printForm_->setAccessibleName(U("印刷ﾌｫｰﾑ"));
+    grid->addWidget(printForm_, 0, 0);
     printMemoLen_ = SettingBox(group, "PrintMemoLenMemo",
                                "ﾒﾓを印刷する文字数を設定します。\n最小値は、漢字で10文字です。\n"
                                "用紙に入りきらない場合には、切り捨てられます。");
-    Caption(group, "ﾒﾓの印刷文字数", 12, 51)->setBuddy(printMemoLen_);
-    printMemoLen_->setGeometry(110, 48, 44, 21);
-    Caption(group, "文字", 160, 51);
+    FixFigureWidth(printMemoLen_, QStringLiteral("000"));
+    auto* memoRow = new QHBoxLayout;
+    QLabel* memoCaption = Caption(group, "ﾒﾓの印刷文字数");
+    memoCaption->setBuddy(printMemoLen_);
+    memoRow->addWidget(memoCaption);
+    memoRow->addWidget(printMemoLen_);
+    memoRow->addWidget(Caption(group, "文字"));
+    memoRow->addStretch();
+    grid->addLayout(memoRow, 1, 0);
     printTime_ = SwitchBox(group, "残業時間の分を小数点表記で印刷", "PrintTimeCheckBox",
-                           "残業時間の印刷時に分の単位を小数点表記で印刷します。", 12, 76, 210);
-    printDate_ = SwitchBox(group, "印刷日付を印刷する", "PrintDateCheckBox", "印刷日付がﾌｯﾀに印刷されます。",
-                           12, 96, 210);
-    printPage_ = SwitchBox(group, "ﾍﾟｰｼﾞ数を印刷する", "PrintPageCheckBox", "ﾍﾟｰｼﾞ数がﾌｯﾀに印刷されます。",
-                           12, 116, 210);
-    printGray_ = SwitchBox(group, "休日はｸﾞﾚｲで印刷する", "PrintGrayCheckBox",
-                           "残業一覧の休日がｸﾞﾚｲで印刷されます。", 12, 136, 210);
+                           "残業時間の印刷時に分の単位を小数点表記で印刷します。");
+    printDate_ = SwitchBox(group, "印刷日付を印刷する", "PrintDateCheckBox", "印刷日付がﾌｯﾀに印刷されます。");
+    printPage_ = SwitchBox(group, "ﾍﾟｰｼﾞ数を印刷する", "PrintPageCheckBox", "ﾍﾟｰｼﾞ数がﾌｯﾀに印刷されます。");
+    printGray_ =
+        SwitchBox(group, "休日はｸﾞﾚｲで印刷する", "PrintGrayCheckBox", "残業一覧の休日がｸﾞﾚｲで印刷されます。");
     printGraph_ = SwitchBox(group, "期間集計表にｸﾞﾗﾌを印刷する", "PrintGraphCheckBox",
-                            "期間集計表の1ﾍﾟｰｼﾞ目に、各月の残業時間のｸﾞﾗﾌが印刷されます。", 12, 156, 210);
+                            "期間集計表の1ﾍﾟｰｼﾞ目に、各月の残業時間のｸﾞﾗﾌが印刷されます。");
+    int row = 2;
+    for (QCheckBox* box : {printTime_, printDate_, printPage_, printGray_, printGraph_})
+        grid->addWidget(box, row++, 0);
 
     auto* margins = new QGroupBox(U("ﾏｰｼﾞﾝ "), group);
     margins->setObjectName("MarginGroupBox");
-    margins->setGeometry(220, 15, 160, 74);
+    auto* marginGrid = new QGridLayout(margins);
+    marginGrid->setContentsMargins(8, 2, 8, 6);
+    marginGrid->setHorizontalSpacing(4);
+    marginGrid->setVerticalSpacing(4);
     struct MarginRow {
         QLineEdit** box;
         const char* label;
         const char* name;
         const char* hint;
-        int x, y;
+        int row, column;
     };
     const MarginRow rows[] = {
-        {&topMargin_, "上", "TopMarginMemo", "上ﾏｰｼﾞﾝをﾐﾘの単位で設定します。", 8, 20},
-        {&bottomMargin_, "下", "BottomMarginMemo", "下ﾏｰｼﾞﾝをﾐﾘの単位で設定します。", 84, 20},
-        {&leftMargin_, "左", "LeftMarginMemo", "左ﾏｰｼﾞﾝをﾐﾘの単位で設定します。", 8, 46},
-        {&rightMargin_, "右", "RightMarginMemo", "右ﾏｰｼﾞﾝをﾐﾘの単位で設定します。", 84, 46},
+        {&topMargin_, "上", "TopMarginMemo", "上ﾏｰｼﾞﾝをﾐﾘの単位で設定します。", 0, 0},
+        {&bottomMargin_, "下", "BottomMarginMemo", "下ﾏｰｼﾞﾝをﾐﾘの単位で設定します。", 0, 2},
+        {&leftMargin_, "左", "LeftMarginMemo", "左ﾏｰｼﾞﾝをﾐﾘの単位で設定します。", 1, 0},
+        {&rightMargin_, "右", "RightMarginMemo", "右ﾏｰｼﾞﾝをﾐﾘの単位で設定します。", 1, 2},
     };
-    for (const MarginRow& row : rows) {
-        *row.box = SettingBox(margins, row.name, row.hint);
-        Caption(margins, row.label, row.x, row.y + 3)->setBuddy(*row.box);
-        (*row.box)->setGeometry(row.x + 16, row.y, 52, 21);
+    for (const MarginRow& r : rows) {
+        *r.box = SettingBox(margins, r.name, r.hint);
+        FitFigureWidth(*r.box, QStringLiteral("00.0"));
+        QLabel* caption = Caption(margins, r.label);
+        caption->setBuddy(*r.box);
+        marginGrid->addWidget(caption, r.row, r.column);
+        marginGrid->addWidget(*r.box, r.row, r.column + 1);
     }
+    grid->addWidget(margins, 0, 1, 3, 1);
 
-    printLayoutButton_ =
-        PlacedButton(group, "ﾍｯﾀﾞ文字列・印刷ﾌｫﾝﾄ設定", "PrintTiltleButton",
-                     "印刷する[ﾀｲﾄﾙ]と[所属・氏名]や印刷ﾌｫﾝﾄを設定します。", QRect(220, 96, 160, 25));
-    printName_ = SwitchBox(group, "所属・氏名を印刷する", "PrintNameCheckBox",
-                           "所属・氏名がﾍｯﾀﾞに印刷されます。", 223, 136, 160);
+    printLayoutButton_ = HintButton(group, "ﾍｯﾀﾞ文字列・印刷ﾌｫﾝﾄ設定", "PrintTiltleButton",
+                                    "印刷する[ﾀｲﾄﾙ]と[所属・氏名]や印刷ﾌｫﾝﾄを設定します。");
+    grid->addWidget(printLayoutButton_, 3, 1);
+    printName_ =
+        SwitchBox(group, "所属・氏名を印刷する", "PrintNameCheckBox", "所属・氏名がﾍｯﾀﾞに印刷されます。");
+    grid->addWidget(printName_, 5, 1);
     connect(printLayoutButton_, &QPushButton::clicked, this, &PrintElsePage::PrintLayoutButtonClick);
     return group;
 }
@@ -154,22 +168,33 @@ QGroupBox* PrintElsePage::BuildPrinterGroup() {
 QGroupBox* PrintElsePage::BuildPassGroup() {
     auto* group = new QGroupBox(U("ﾊﾟｽﾜｰﾄﾞ・個人情報"), this);
     group->setObjectName("PassGroupBox");
-    group->setFixedHeight(82);
+    QGridLayout* grid = GroupGrid(group);
 
     passEdit_ = PasswordBox(group, "PassEdit", "起動時とｱｲｺﾝから復元する時のﾊﾟｽﾜｰﾄﾞです。");
-    Caption(group, "起動", 12, 24)->setBuddy(passEdit_);
-    passEdit_->setGeometry(42, 21, 96, 21);
-    passChangeButton_ = PlacedButton(group, "変更...", "PassChangeButton", "起動ﾊﾟｽﾜｰﾄﾞの変更を行ないます。",
-                                     QRect(142, 20, 56, 23));
+    passChangeButton_ = HintButton(group, "変更...", "PassChangeButton", "起動ﾊﾟｽﾜｰﾄﾞの変更を行ないます。");
     kinPassEdit_ = PasswordBox(group, "KinPassEdit", "[金額表示]と[環境設定]を表示させる時のﾊﾟｽﾜｰﾄﾞです。");
-    Caption(group, "金額", 12, 52)->setBuddy(kinPassEdit_);
-    kinPassEdit_->setGeometry(42, 49, 96, 21);
-    kinPassChangeButton_ = PlacedButton(group, "変更...", "KinPassChangeButton",
-                                        "金額ﾊﾟｽﾜｰﾄﾞの変更を行ないます。", QRect(142, 48, 56, 23));
+    kinPassChangeButton_ =
+        HintButton(group, "変更...", "KinPassChangeButton", "金額ﾊﾟｽﾜｰﾄﾞの変更を行ないます。");
     reOpenPassIn_ = SwitchBox(group, "ｱｲｺﾝから復元する時も入力する", "ReOpenPassInCheckBox",
-                              "ｱｲｺﾝ状態から復元する時、再びﾊﾟｽﾜｰﾄﾞの入力を行います。", 206, 23, 178);
-    privateInfoButton_ = PlacedButton(group, "個人情報・CSVﾌｧｲﾙ出力設定", "PrivateInfoButton",
-                                      "個人情報とCSVﾌｧｲﾙ出力関連を設定します。", QRect(206, 47, 176, 25));
+                              "ｱｲｺﾝ状態から復元する時、再びﾊﾟｽﾜｰﾄﾞの入力を行います。");
+    privateInfoButton_ = HintButton(group, "個人情報・CSVﾌｧｲﾙ出力設定", "PrivateInfoButton",
+                                    "個人情報とCSVﾌｧｲﾙ出力関連を設定します。");
+    const std::tuple<const char*, QLineEdit*, QPushButton*, QWidget*> rows[] = {
+        {"起動", passEdit_, passChangeButton_, reOpenPassIn_},
+        {"金額", kinPassEdit_, kinPassChangeButton_, privateInfoButton_},
+    };
+    int row = 0;
+    for (const auto& [caption, box, button, beside] : rows) {
+        FitFigureWidth(box, kStoredPasswordMask);
+        QLabel* label = Caption(group, caption);
+        label->setBuddy(box);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(box, row, 1);
+        grid->addWidget(button, row, 2);
+        grid->addWidget(beside, row, 3);
+        ++row;
+    }
+    grid->setColumnStretch(3, 1);
     connect(passChangeButton_, &QPushButton::clicked, this, &PrintElsePage::PassChangeButtonClick);
     connect(kinPassChangeButton_, &QPushButton::clicked, this, &PrintElsePage::KinPassChangeButtonClick);
     connect(privateInfoButton_, &QPushButton::clicked, this, &PrintElsePage::PrivateInfoButtonClick);
@@ -179,33 +204,38 @@ QGroupBox* PrintElsePage::BuildPassGroup() {
 QGroupBox* PrintElsePage::BuildElseGroup() {
     auto* group = new QGroupBox(U("その他の設定"), this);
     group->setObjectName("ElseGroupBox");
-    group->setFixedHeight(117);
+    QGridLayout* grid = GroupGrid(group);
 
     escKeyMin_ = SwitchBox(group, "Escｷｰ入力でﾀｽｸﾄﾚｲに表示", "EscKeyMinCheckBox",
-                           "Escｷｰを押すとｳｨﾝﾄﾞｳが画面から消えﾀｽｸﾊﾞｰのﾄﾚｲにｱｲｺﾝ表示されます。", 12, 22, 190);
+                           "Escｷｰを押すとｳｨﾝﾄﾞｳが画面から消えﾀｽｸﾊﾞｰのﾄﾚｲにｱｲｺﾝ表示されます。");
     windowSize_ = SwitchBox(group, "終了時にｳｨﾝﾄﾞｳｻｲｽﾞを記憶", "WindowSizeCheckBox",
-                            "終了した時にｳｨﾝﾄﾞｳｻｲｽﾞを記憶します。", 12, 44, 190);
+                            "終了した時にｳｨﾝﾄﾞｳｻｲｽﾞを記憶します。");
     autoSave_ = SwitchBox(group, "保存確認をせずに自動保存", "AutoSaveCheckBox",
-                          "終了時や月移動時に、保存するかどうかの確認を行なわずに、自動的に保存します。", 12,
-                          66, 190);
+                          "終了時や月移動時に、保存するかどうかの確認を行なわずに、自動的に保存します。");
     autoCalc_ = SwitchBox(group, "[再計算]を自動的に行う", "AutoCalcCheckBox",
-                          "残業時間や有給休暇の[再計算]を 自動的に行います。", 12, 88, 190);
+                          "残業時間や有給休暇の[再計算]を 自動的に行います。");
     imeAutoMode_ = SwitchBox(group, "ﾒﾓで日本語入力を自動ON", "IMEAutoModeCheckBox",
-                             "ﾒﾓ入力時に、IME（日本語入力）を自動的にON/OFFします。", 212, 22, 172);
+                             "ﾒﾓ入力時に、IME（日本語入力）を自動的にON/OFFします。");
     idleProcess_ = SwitchBox(
         group, "最小化でｱｲﾄﾞﾙﾌﾟﾛｾｽに移行", "IdleProcessCheckBox",
         "最小化した時に、別のｱｲﾄﾞﾙﾌﾟﾛｾｽに移行し、\nﾒﾓﾘ常駐量を減らします。\n"
-        "ｺﾝﾋﾟｭｰﾀの起動と終了で、勤務時間を自動記録し、\nﾒﾓﾘ常駐量が気になる場合にﾁｪｯｸしてください。",
-        212, 44, 172);
+        "ｺﾝﾋﾟｭｰﾀの起動と終了で、勤務時間を自動記録し、\nﾒﾓﾘ常駐量が気になる場合にﾁｪｯｸしてください。");
     chikokuRedDisp_ = SwitchBox(group, "遅刻・早退を赤色表示する", "ChikokuRedDispCheckBox",
-                                "遅刻と早退を赤色で表示します。", 212, 66, 172);
+                                "遅刻と早退を赤色で表示します。");
     iconSelect_ = SettingChoice(group, "IconSelectComboBox", kTrayIconItems,
                                 "最小化したときにﾄﾚｲに表示されるｱｲｺﾝを選択してください。");
-    iconSelect_->setGeometry(210, 86, 160, 22);
     iconSelect_->setAccessibleName(U("ﾄﾚｲのｱｲｺﾝ"));
     iconImage_ = new QLabel(group);
     iconImage_->setObjectName("IconImage");
-    iconImage_->setGeometry(366, 89, 16, 16);
+    iconImage_->setFixedSize(16, 16);
+    int row = 0;
+    for (QCheckBox* box : {escKeyMin_, windowSize_, autoSave_, autoCalc_}) grid->addWidget(box, row++, 0);
+    row = 0;
+    for (QCheckBox* box : {imeAutoMode_, idleProcess_, chikokuRedDisp_}) grid->addWidget(box, row++, 1);
+    auto* iconRow = new QHBoxLayout;
+    iconRow->addWidget(iconSelect_, 1);
+    iconRow->addWidget(iconImage_);
+    grid->addLayout(iconRow, row, 1);
     connect(iconSelect_, &QComboBox::currentIndexChanged, this, &PrintElsePage::IconSelectChange);
     return group;
 }

@@ -9,6 +9,7 @@
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
 #include "core/ui/WindowParts.h"
+#include "settingsdialog/ui/DrawnParts.h"
 
 namespace zazeri {
 namespace {
@@ -77,9 +78,8 @@ QComboBox* SettingChoice(QWidget* parent, const char* name, ChoiceList items, co
 }
 
 QGroupBox* SettingGroup(QWidget* parent, const char* name, const char* title, QRect geometry) {
-    auto* group = new QGroupBox(QString::fromUtf8(title), parent);
+    QGroupBox* group = DrawnGroup(parent, QString::fromUtf8(title), geometry);
     group->setObjectName(QString::fromLatin1(name));
-    group->setGeometry(geometry);
     return group;
 }
 

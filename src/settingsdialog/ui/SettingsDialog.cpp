@@ -2,10 +2,12 @@
 
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QVBoxLayout>
 
 #include "core/Cp932.h"
 #include "core/SettingsStore.h"
@@ -49,11 +51,11 @@ SettingsDialog::SettingsDialog(SettingsStore* store, QWidget* parent) : EntryDia
     setWindowTitle(QString::fromUtf8("環境設定"));
     setModal(true);
     setFont(DialogFont());
-    setFixedSize(kClientWidth, kClientHeight);
 
     pages_ = new QTabWidget(this);
     pages_->setObjectName("SettingPageControl");
-    pages_->setGeometry(0, 0, kClientWidth, kPagesHeight);
+    // As drawn, or larger where a page's contents need more in the style and font in use.
+    pages_->setMinimumSize(kClientWidth, kPagesHeight);
     // The four captions side by side in the dialog's width, as the page control shows them.
     pages_->tabBar()->setStyleSheet("QTabBar::tab { padding: 3px 5px; }");
     workPay_ = new WorkPayPage(pages_);
@@ -88,11 +90,23 @@ SettingsDialog::SettingsDialog(SettingsStore* store, QWidget* parent) : EntryDia
     connect(readCurrentButton_, &QPushButton::clicked, this, &SettingsDialog::ReadCurrentButtonClick);
 
     // Esc never closes the dialog: EntryDialog runs the main window's Esc action for it.
-    constexpr int kButtonTop = kPagesHeight + 13;
-    constexpr int kButtonHeight = 25;
-    readCurrentButton_->setGeometry(8, kButtonTop, 120, kButtonHeight);
-    okButton_->setGeometry(kClientWidth - 2 * 88, kButtonTop, 80, kButtonHeight);
-    cancelButton_->setGeometry(kClientWidth - 88, kButtonTop, 80, kButtonHeight);
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(8, 0, 8, 0);
+    buttons->setSpacing(8);
+    buttons->addWidget(readCurrentButton_);
+    buttons->addStretch();
+    buttons->addWidget(okButton_);
+    buttons->addWidget(cancelButton_);
+    for (QPushButton* button : {readCurrentButton_, okButton_, cancelButton_}) button->setMinimumWidth(80);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(pages_);
+    layout->addSpacing(13);
+    layout->addLayout(buttons);
+    layout->addSpacing(kClientHeight - kPagesHeight - 13 - 25);
+    // Not resizable, as drawn: its size is what the pages and buttons ask for.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 int SettingsDialog::exec() {

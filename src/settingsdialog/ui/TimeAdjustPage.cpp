@@ -12,6 +12,7 @@
 
 #include "core/ui/QtText.h"
 #include "core/ui/WindowParts.h"
+#include "settingsdialog/ui/DrawnParts.h"
 
 namespace zazeri {
 namespace {
@@ -103,7 +104,7 @@ TimeAdjustPage::TimeAdjustPage(QWidget* parent) : SettingPage(parent) {
     loginStartCheckBox_ = SettingCheck(this, "LoginStartCheckBox", "ﾃﾞｽｸﾄｯﾌﾟへのﾛｸﾞｲﾝ時に起動する",
                                        "ﾃﾞｽｸﾄｯﾌﾟにﾛｸﾞｲﾝした時、このﾌﾟﾛｸﾞﾗﾑを起動します。\n"
                                        "[起動時の自動入力]と合わせて、出社時刻を記録できます。");
-    loginStartCheckBox_->setGeometry(14, 384, 397, 17);
+    PlaceAsDrawn(loginStartCheckBox_, {14, 384}, true);
 
     const std::pair<QButtonGroup*, void (TimeAdjustPage::*)()> rules[] = {
         {startAdjustRadioGroup_, &TimeAdjustPage::StartAdjustChange},
@@ -112,6 +113,7 @@ TimeAdjustPage::TimeAdjustPage(QWidget* parent) : SettingPage(parent) {
         {endAutoInRadioGroup_, &TimeAdjustPage::EndAutoInChange},
         {zazeriAdjustRadioGroup_, &TimeAdjustPage::ZazeriAdjustChange},
     };
+    ArrangeAsDrawn(this);
     for (const auto& [group, rule] : rules)
         connect(group, &QButtonGroup::idToggled, this, [this, rule](int, bool checked) {
             if (checked) (this->*rule)();
@@ -183,7 +185,7 @@ void TimeAdjustPage::BuildOvertimeGroup() {
 void TimeAdjustPage::BuildClickGroup() {
     clickAutoRadioGroup_ = RadioGroup(this, "ClickAutoRadioGroup", "表のﾀﾞﾌﾞﾙｸﾘｯｸ動作", kDoubleClickItems, 1,
                                       "残業時間一覧表のをﾀﾞﾌﾞﾙｸﾘｯｸした時の動作を設定します。");
-    static_cast<QWidget*>(clickAutoRadioGroup_->parent())->setGeometry(8, 326, 195, 51);
+    PlaceAsDrawn(static_cast<QWidget*>(clickAutoRadioGroup_->parent()), {8, 326});
 }
 
 void TimeAdjustPage::Fill(const SettingsRecord& record) {

@@ -11,6 +11,7 @@
 
 #include "core/TextForms.h"
 #include "core/ui/DisplayRoutines.h"
+#include "core/ui/FigureFit.h"
 #include "core/ui/QtText.h"
 #include "core/ui/WindowParts.h"
 #include "register/SettingRanges.h"
@@ -94,13 +95,19 @@ const TimeBox& TimeBoxNamed(const char* name) {
     Q_UNREACHABLE();
 }
 
-// A box wide enough for characters of the grid font.
-QLineEdit* SizedBox(QWidget* parent, const char* name, const char* hint, int characters) {
+// A box just wide enough for its widest value.
+QLineEdit* SizedBox(QWidget* parent, const char* name, const char* hint, const QString& widest) {
     QLineEdit* box = SettingBox(parent, name, hint);
     const QFontMetrics metrics(box->font());
     // Twenty-three boxes and the break table share the page: the boxes are no taller than their text needs.
-    box->setFixedSize(metrics.horizontalAdvance(QString(characters, '0')) + 10, metrics.height() + 6);
+    box->setFixedHeight(metrics.height() + 6);
+    FixFigureWidth(box, widest);
     return box;
+}
+
+// A box wide enough for characters of the grid font.
+QLineEdit* SizedBox(QWidget* parent, const char* name, const char* hint, int characters) {
+    return SizedBox(parent, name, hint, QString(characters, '0'));
 }
 
 QGridLayout* GroupLayout(QWidget* group) {
@@ -112,12 +119,13 @@ QGridLayout* GroupLayout(QWidget* group) {
 }
 
 QLineEdit* TimeBoxWidget(QWidget* parent, const char* name) {
-    return SizedBox(parent, name, TimeBoxNamed(name).hint, 5);
+    // A target or a standard time may pass 99:59 hours.
+    return SizedBox(parent, name, TimeBoxNamed(name).hint, QStringLiteral("999:59"));
 }
 
 // The user edits the bare number; the box shows it grouped.
 QLineEdit* MoneyBoxWidget(QWidget* parent, const MoneyBox& money) {
-    QLineEdit* box = SizedBox(parent, money.name, money.hint, 10);
+    QLineEdit* box = SizedBox(parent, money.name, money.hint, QStringLiteral("99,999,999"));
     RewriteOnEntering(box, MoneyForEditing);
     RewriteOnLeaving(box, MoneyOnLeave);
     return box;
@@ -271,7 +279,7 @@ void WorkPayPage::BuildHoursGroup(QWidget* group) {
     QLineEdit* interval = SizedBox(group, "IntervalMemo",
                                    "前の日の退社から次の出社までに空ける時間を設定します。"
                                    "0:00 なら確認しません。",
-                                   5);
+                                   QStringLiteral("999:59"));
     RewriteOnLeaving(interval, RestIntervalValue);
     layout->addWidget(FieldLabel(group, "勤務間ｲﾝﾀｰﾊﾞﾙ", interval), 2, 3);
     layout->addWidget(interval, 2, 4);

@@ -57,7 +57,7 @@ QString PeriodChartView::TipAt(const QPoint& point) const {
 
 void PeriodChartView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    PaintPeriodChart(painter, ChartRect(), chart_, font(), selected_);
+    PaintPeriodChart(painter, ChartRect(), chart_, font(), selected_, ScreenColours(palette()));
     painter.setPen(palette().color(QPalette::Mid));
     painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
 }

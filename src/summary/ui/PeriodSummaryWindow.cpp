@@ -18,6 +18,7 @@
 #include "core/ui/CornerTextDelegate.h"
 #include "core/ui/DesktopServices.h"
 #include "core/ui/DisplayRoutines.h"
+#include "core/ui/FigureFit.h"
 #include "core/ui/QtText.h"
 #include "core/ui/WindowParts.h"
 #include "register/PeriodChart.h"
@@ -75,7 +76,7 @@ QLineEdit* Field(QWidget* parent, const char* name, const char* hint) {
     field->setObjectName(name);
     field->setToolTip(U(hint));
     field->setAlignment(Qt::AlignRight);
-    field->setMaximumWidth(field->fontMetrics().horizontalAdvance("00000") + 12);
+    FixFigureWidth(field, QStringLiteral("00000"));
     SelectAllOnEntry(field);
     return field;
 }
