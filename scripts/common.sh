@@ -33,7 +33,10 @@ configure_and_build() {
     local dir=$1
     shift
     if [ ! -f "$ROOT/$dir/build.ninja" ]; then
-        cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja "$@" >/dev/null
+        # A compiler cache, where the machine has one, makes a fresh clone's build a matter of minutes.
+        local launcher=()
+        command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+        cmake -S "$ROOT" -B "$ROOT/$dir" -G Ninja "${launcher[@]}" "$@" >/dev/null
     fi
     cmake --build "$ROOT/$dir" -- -j"$(nproc)"
 }

@@ -138,7 +138,7 @@ const std::vector<NamedRule>& NamedRules() {
         r.push_back({"Kin60Zan", {Form::kMoneyOrEmpty, "60h超普通単価"}});
         r.push_back({"Kin60SZan", {Form::kMoneyOrEmpty, "60h超深夜単価"}});
         r.push_back({"IntervalTime", {Form::kRest, "勤務間ｲﾝﾀｰﾊﾞﾙ"}});
-        r.push_back({"PcLogGap", {Form::kTime, "PCの記録との差", {0, 1439}}});
+        r.push_back({"PcLogGap", Time("PCの記録との差", {0, 1439})});
         return r;
     }();
     return rules;
