@@ -46,6 +46,7 @@ const Command kCommands[] = {
     {"limits", CmdLimits},
     {"month", CmdMonth, MonthSaves},
     {"pay", CmdPay},
+    {"pc-log", CmdPcLog},
     {"summary", CmdSummary},
 #ifdef ZAZERI_REPORT_PROGRAM
     {"report", CmdReport},
