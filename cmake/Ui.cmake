@@ -1,5 +1,5 @@
 # The windows: zazeri_ui (every src/<dir>/ui/*.cpp and the shared components) and the zazeri program.
-find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport Test)
+find_package(Qt6 REQUIRED COMPONENTS Widgets PrintSupport DBus Test)
 set(CMAKE_AUTOMOC ON)
 
 file(GLOB ZAZERI_UI_SOURCES CONFIGURE_DEPENDS
@@ -7,7 +7,7 @@ file(GLOB ZAZERI_UI_SOURCES CONFIGURE_DEPENDS
      ${CMAKE_SOURCE_DIR}/src/shared/*.cpp ${CMAKE_SOURCE_DIR}/src/shared/*.h)
 add_library(zazeri_ui STATIC ${ZAZERI_UI_SOURCES})
 target_include_directories(zazeri_ui PUBLIC ${CMAKE_SOURCE_DIR}/src)
-target_link_libraries(zazeri_ui PUBLIC zazeri_core Qt6::Widgets Qt6::PrintSupport)
+target_link_libraries(zazeri_ui PUBLIC zazeri_core Qt6::Widgets Qt6::PrintSupport Qt6::DBus)
 # The help page is found next to the program (the build folder), where it is installed, or in the source
 # tree when neither copy is there.
 target_compile_definitions(zazeri_ui PRIVATE ZAZERI_VERSION="${PROJECT_VERSION}"
@@ -35,12 +35,13 @@ add_executable(nappo ${CMAKE_SOURCE_DIR}/src/idle/main.cpp
                ${CMAKE_SOURCE_DIR}/src/shared/ProgramIcon.cpp ${CMAKE_SOURCE_DIR}/src/shared/ProgramIcon.h
                ${CMAKE_SOURCE_DIR}/src/shared/QtTexts.cpp ${CMAKE_SOURCE_DIR}/src/shared/QtTexts.h
                ${CMAKE_SOURCE_DIR}/src/shared/BeforeWindows.cpp ${CMAKE_SOURCE_DIR}/src/shared/BeforeWindows.h
-               ${CMAKE_SOURCE_DIR}/src/core/ui/DesktopServices.cpp ${CMAKE_SOURCE_DIR}/src/core/ui/DesktopServices.h)
+               ${CMAKE_SOURCE_DIR}/src/core/ui/DesktopServices.cpp ${CMAKE_SOURCE_DIR}/src/core/ui/DesktopServices.h
+               ${CMAKE_SOURCE_DIR}/src/shared/PcRecordListener.cpp ${CMAKE_SOURCE_DIR}/src/shared/PcRecordListener.h)
 target_include_directories(nappo PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_compile_definitions(nappo PRIVATE ZAZERI_VERSION="${PROJECT_VERSION}")
 # Its message boxes go through the desktop services, which a session's end closes; of the engine only the
-# few objects those use are linked, and no library the rest of the engine needs is loaded.
-target_link_libraries(nappo PRIVATE Qt6::Widgets zazeri_core)
+# few objects those and the PC's record use are linked, and no library the rest of the engine needs is loaded.
+target_link_libraries(nappo PRIVATE Qt6::Widgets Qt6::DBus zazeri_core)
 target_link_options(nappo PRIVATE LINKER:--as-needed)
 qt_add_resources(nappo tray_icons PREFIX / BASE ${CMAKE_SOURCE_DIR}/resources
                  FILES ${ZAZERI_TRAY_IMAGES} ${ZAZERI_PROGRAM_ICONS})

@@ -67,3 +67,10 @@ if(TARGET zazeri AND TARGET zazeri-cli)
                    ${PROJECT_VERSION} ${CMAKE_CURRENT_SOURCE_DIR}/run-in-temp-home.sh)
   set_tests_properties(PackageTest PROPERTIES LABELS package SKIP_RETURN_CODE 77)
 endif()
+
+# nappo records logind's signals from a stand-in logind on a private system bus (exit 77, skipped, without
+# dbus-daemon or the Python GObject binding).
+if(TARGET nappo)
+  add_test(NAME PcRecordTest COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/programs/pc-record.sh $<TARGET_FILE:nappo>)
+  set_tests_properties(PcRecordTest PROPERTIES LABELS programs SKIP_RETURN_CODE 77 TIMEOUT 60)
+endif()

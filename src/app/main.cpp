@@ -2,6 +2,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QSessionManager>
+#include <QTimer>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "register/SettingRanges.h"
 #include "shared/BeforeWindows.h"
 #include "shared/KeyboardMenu.h"
+#include "shared/PcRecordListener.h"
 #include "shared/ProgramIcon.h"
 #include "shared/QtTexts.h"
 #include "shared/QuitWhenShown.h"
@@ -145,5 +147,12 @@ int main(int argc, char* argv[]) {
     window.show();
     // Handed back from nappo's Open, the window comes to the front with the activation token nappo passed on.
     if (line.disp) window.activateWindow();
+    // The PC's record, once the window is up: nothing of it delays the start.
+    if (settings.pcLog) {
+        QTimer::singleShot(0, &window, [&store, &window] {
+            new zazeri::PcRecordListener(&store, &window);
+            window.ShowPcRecord();
+        });
+    }
     return app.exec();
 }

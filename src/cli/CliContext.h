@@ -53,6 +53,7 @@ int CmdMonth(const CliContext& context, const Args& args);
 int CmdPay(const CliContext& context, const Args& args);
 int CmdLeave(const CliContext& context, const Args& args);
 int CmdLimits(const CliContext& context, const Args& args);
+int CmdPcLog(const CliContext& context, const Args& args);
 int CmdSummary(const CliContext& context, const Args& args);
 int CmdReport(const CliContext& context, const Args& args);
 

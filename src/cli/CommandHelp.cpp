@@ -30,6 +30,12 @@ constexpr CommandHelp kHelp[] = {
      "each at most the law's cap. Level ok, warn or over; off in every row with KyoteiCheck 0.\n"
      "--tsv as tab-separated columns, --check exits with 1 when a month is over a limit (0, with a line on\n"
      "stderr, while the checks are off)."},
+    {"pc-log", "pc-log YEAR MONTH [--tsv] [--check] [--wtmp FILE] [--journal DIR]",
+     "The PC's own record beside the typed times, day by day: PC first and last use (login records,\n"
+     "journal, the program's own record), the gaps to the clock times and a flag (gap, no_clock, no_pc,\n"
+     "ok); --tsv as tab-separated columns, --check exits with 1 when a day is gap or no_clock; --wtmp\n"
+     "reads that login-record file (a rotated wtmp.1) in place of /var/log/wtmp, --journal the journal\n"
+     "files of DIR."},
     {"clock-in", "clock-in [--at 'YYYY-MM-DD HH:MM']",
      "The automatic clock-in of the main program's start, now or at the given time."},
     {"clock-out", "clock-out [--at 'YYYY-MM-DD HH:MM']",

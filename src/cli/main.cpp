@@ -47,6 +47,7 @@ const Command kCommands[] = {
     {"limits", CmdLimits},
     {"month", CmdMonth, MonthSaves},
     {"pay", CmdPay},
+    {"pc-log", CmdPcLog},
     {"summary", CmdSummary},
 #ifdef ZAZERI_REPORT_PROGRAM
     {"report", CmdReport},

@@ -1,10 +1,15 @@
 // nappo: the idle tray program that stands in for zazeri while it is handed off.
 #include <QApplication>
 #include <QSessionManager>
+#include <QTimer>
+#include <memory>
 
+#include "core/SettingsStore.h"
+#include "core/UserRoot.h"
 #include "core/ui/DesktopServices.h"
 #include "idle/ui/IdleTray.h"
 #include "shared/BeforeWindows.h"
+#include "shared/PcRecordListener.h"
 #include "shared/ProgramIcon.h"
 #include "shared/QtTexts.h"
 #include "shared/ShutdownSignals.h"
@@ -24,6 +29,16 @@ const char kUsage[] =
     "  --version   show the version\n"
     "\n"
     "See also: zazeri(1).\n";
+
+// The program user of the arguments (/U:NAME, CP932), or the default user; false for a name no user can have.
+bool UserOfArguments(const QStringList& arguments, std::string* user) {
+    for (const QString& argument : arguments) {
+        if (!argument.startsWith(QStringLiteral("/U:"), Qt::CaseInsensitive)) continue;
+        std::string message;
+        return zazeri::CheckUserName(argument.mid(3).toStdString(), user, &message);
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -55,5 +70,18 @@ int main(int argc, char* argv[]) {
                      [sessionEnds](QSessionManager&) { sessionEnds(); });
     QObject::connect(&form, &zazeri::IdleTray::Finished, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     form.Start();
+
+    // The PC's own record, once the tray icon is up: nothing of it delays the start.
+    std::string user;
+    std::unique_ptr<zazeri::SettingsStore> store;
+    std::unique_ptr<zazeri::PcRecordListener> pcRecord;
+    if (UserOfArguments(arguments, &user)) {
+        QTimer::singleShot(0, &form, [&] {
+            store = std::make_unique<zazeri::SettingsStore>(zazeri::StorePathsFromEnvironment(""), user);
+            std::string error;
+            if (store->Load(&error) && store->record().pcLog)
+                pcRecord = std::make_unique<zazeri::PcRecordListener>(store.get());
+        });
+    }
     return app.exec();
 }

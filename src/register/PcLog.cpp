@@ -3,10 +3,12 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include "core/Cp932.h"
 #include "core/JournalEvents.h"
 #include "core/LoginRecords.h"
 #include "core/PcRecordFile.h"
 #include "core/RegisterMonth.h"
+#include "register/DayEntry.h"
 
 namespace zazeri {
 
@@ -93,6 +95,59 @@ std::string PcEventsText(const PcDay& day) {
         text += PcEventLabel(event.kind) + " " + PcTimeText(event.minute);
     }
     return text;
+}
+
+bool PcFlagged(PcFlag flag) {
+    return flag == PcFlag::kGap || flag == PcFlag::kNoClock || flag == PcFlag::kNoPc;
+}
+
+const std::string& PcFlagText(PcFlag flag) {
+    static const std::string kTexts[] = {
+        "",
+        Cp932Literal("PCの記録と一致"),
+        Cp932Literal("PCの記録と差があります"),
+        Cp932Literal("PCの使用があり、出退社時刻がありません"),
+        Cp932Literal("出退社時刻があり、PCの使用の記録がありません"),
+    };
+    return kTexts[static_cast<int>(flag)];
+}
+
+std::string PcDayHint(const PcLogRow& row) {
+    const bool used = row.pc && row.pc->used;
+    std::string hint = PcFlagText(row.check.flag);
+    if (used) {
+        if (!hint.empty()) hint += "\n";
+        hint += "PC " + PcTimeText(row.pc->first) + Cp932Literal("～") + PcTimeText(row.pc->last);
+        if (row.check.gapIn || row.check.gapOut)
+            hint += Cp932Literal(" (差 出社 ") + PcTimeText(row.check.gapIn) + Cp932Literal(" / 退社 ") +
+                    PcTimeText(row.check.gapOut) + ")";
+    }
+    if (row.pc && !row.pc->events.empty()) {
+        if (!hint.empty()) hint += "\n";
+        hint += PcEventsText(*row.pc);
+    }
+    return hint;
+}
+
+PcClockFill PcClockFillOf(const DayRecord& day, const PcLogRow& row, const SettingsRecord& settings) {
+    PcClockFill fill;
+    if (!row.pc || !row.pc->used) return fill;
+    if (TrimBlanks(day.clockIn).empty()) {
+        const MinuteCount first = row.pc->first;
+        fill.clockIn = AdjustedCurrentTime(
+                           first / 60, first % 60, ClockMode::In, ParseTimeText(settings.standardHours.first),
+                           {settings.startAdjustSelect, settings.startTime2}, settings.noAutoInAdjust)
+                           .adjusted;
+    }
+    // The clock-out keeps the day the PC's last use belongs to: past 24:00 when it was after midnight, and
+    // an early morning's use on its own day (the automatic clock-out would move it past 24:00).
+    if (TrimBlanks(day.clockOut).empty()) {
+        const int mode = settings.noAutoInAdjust ? kRoundNone : settings.endAdjustSelect;
+        const std::string rounded =
+            RoundTimeText(FormatTimeText(row.pc->last, 2, true), mode, RoundingUnit(settings.endTime2));
+        fill.clockOut = FormatTimeText(ParseTimeText(rounded), 2, true);
+    }
+    return fill;
 }
 
 }  // namespace zazeri

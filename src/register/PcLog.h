@@ -61,6 +61,23 @@ std::string PcLogDateText(CalendarDate date);
 // A PC time or gap as the register writes a time: "8:12", "25:10", "-0:18"; "" for none.
 std::string PcTimeText(std::optional<MinuteCount> minutes);
 
+// Whether the day's flag asks for a look: gap, no_clock or no_pc.
+bool PcFlagged(PcFlag flag);
+// What a flag says, for the grid's tooltip and a screen reader (CP932); "" for kNone.
+const std::string& PcFlagText(PcFlag flag);
+// The day's lines for the grid's tooltip (CP932): the flag, the PC's times and gaps, its events in order.
+// "" for a day with neither PC times nor a flag.
+std::string PcDayHint(const PcLogRow& row);
+
+// What the PC's times propose for the day's empty clock cells, with the automatic clock entry's rounding
+// (StartAdjustSelect / StartTime2 and the rest for the clock-in, EndAdjustSelect / EndTime2 for the
+// clock-out); "" where the cell is filled or the PC shows nothing.
+struct PcClockFill {
+    std::string clockIn;
+    std::string clockOut;
+};
+PcClockFill PcClockFillOf(const DayRecord& day, const PcLogRow& row, const SettingsRecord& settings);
+
 // The day's PC events for its tooltip, "ログイン 8:12, ロック 12:01, …" (CP932), "" when there are none.
 std::string PcEventsText(const PcDay& day);
 

@@ -94,7 +94,8 @@ check() {
     got=$(complete_line "$1")
     [ "$got" = "$2" ] || fail "completing '$1': got '$got', wanted '$2'"
 }
-check "zazeri-cli " "clock-in clock-out config help holidays leave limits month pay report summary "
+check "zazeri-cli " "clock-in clock-out config help holidays leave limits month pay pc-log report summary "
+check "zazeri-cli pc-log 2025 6 --" "--check --journal --tsv --wtmp "
 check "zazeri-cli limits 2024 --" "--check --tsv "
 check "zazeri-cli help m" "month "
 check "zazeri-cli --c" "--cp932 "

@@ -115,6 +115,66 @@ TEST(PcLogTest, DaysTheSourcesDoNotReachAreNotFlagged) {
     EXPECT_EQ(rows[8].check.flag, PcFlag::kNone);  // the 9th: after now
 }
 
+TEST(PcLogTest, FillingEmptyClockCellsFromThePcRoundsAsTheAutomaticEntry) {
+    SettingsRecord settings;
+    settings.standardHours.first = " 9:00";
+    settings.startAdjustSelect = kRoundUp;
+    settings.startTime2 = 3;  // 15 minutes
+    settings.endAdjustSelect = kRoundDown;
+    settings.endTime2 = 3;
+    PcLogRow row;
+    row.pc = PcDay{};
+    row.pc->used = true;
+    struct Case {
+        MinuteCount first, last;
+        const char* typedIn;
+        const char* typedOut;
+        const char* fillIn;
+        const char* fillOut;
+    } cases[] = {
+        {492, 1085, "", "", " 8:15", "18:00"},  // 8:12-18:05
+        {530, 1510, "", "", " 9:00", "25:00"},  // 8:50-25:10: the clock-out stays past midnight
+        {120, 250, "", "", " 2:00", " 4:00"},   // an early morning's use on its own day
+        {492, 1085, " 8:30", "", "", "18:00"},  // a typed clock-in stays
+        {492, 1085, " 8:30", "17:45", "", ""},
+    };
+    for (const Case& c : cases) {
+        row.pc->first = c.first;
+        row.pc->last = c.last;
+        DayRecord day;
+        day.clockIn = c.typedIn;
+        day.clockOut = c.typedOut;
+        const PcClockFill fill = PcClockFillOf(day, row, settings);
+        EXPECT_EQ(fill.clockIn, c.fillIn) << c.first;
+        EXPECT_EQ(fill.clockOut, c.fillOut) << c.last;
+    }
+    settings.noAutoInAdjust = true;
+    row.pc->first = 492;
+    row.pc->last = 1085;
+    EXPECT_EQ(PcClockFillOf(DayRecord{}, row, settings).clockIn, " 8:12");
+    EXPECT_EQ(PcClockFillOf(DayRecord{}, row, settings).clockOut, "18:05");
+    row.pc->used = false;
+    EXPECT_EQ(PcClockFillOf(DayRecord{}, row, settings).clockIn, "");
+}
+
+TEST(PcLogTest, TheDaysHintNamesTheFlagTheTimesAndTheEvents) {
+    PcLogRow row;
+    EXPECT_EQ(PcDayHint(row), "");
+    row.pc = PcDay{};
+    row.pc->used = true;
+    row.pc->first = 480;
+    row.pc->last = 1300;
+    row.pc->events = {{480, PcEventKind::kLogin}, {721, PcEventKind::kLock}};
+    row.check.flag = PcFlag::kGap;
+    row.check.gapIn = 60;
+    row.check.gapOut = 220;
+    EXPECT_EQ(
+        Cp932ToUtf8(PcDayHint(row)),
+        "PCの記録と差があります\nPC 8:00～21:40 (差 出社 1:00 / 退社 3:40)\nログイン 8:00, ロック 12:01");
+    EXPECT_TRUE(PcFlagged(PcFlag::kNoPc));
+    EXPECT_FALSE(PcFlagged(PcFlag::kOk));
+}
+
 TEST(PcLogTest, SettingsOfTheFeature) {
     SettingsRecord record;
     EXPECT_TRUE(PcLogSettingsOf(record).enabled);

@@ -11,21 +11,37 @@
 #include "mainwindow/ui/ClockTimeDialog.h"
 #include "mainwindow/ui/DayGrid.h"
 #include "mainwindow/ui/DayGridDelegate.h"
+#include "mainwindow/ui/DayGridModel.h"
 #include "mainwindow/ui/EntryDialogs.h"
 #include "mainwindow/ui/HandTimeDialog.h"
 #include "mainwindow/ui/MenuItems.h"
 #include "mainwindow/ui/PresetMemoDialog.h"
 #include "mainwindow/ui/PresetTimeDialog.h"
 #include "register/DayEntry.h"
+#include "register/PcLog.h"
 #include "register/RegisterSession.h"
 #include "rules/DayKind.h"
 #include "rules/WorkRules.h"
 
 namespace zazeri {
+namespace {
+
+// The PC's row of a day of the grid's model, or null when the grid shows no PC record.
+const PcLogRow* PcRowOfModel(const DayGrid* grid, int row) {
+    const auto* model = qobject_cast<const DayGridModel*>(grid->model());
+    return model ? model->PcRow(row) : nullptr;
+}
+
+}  // namespace
 
 DayGridCommands::DayGridCommands(QWidget* window, DayGrid* grid, DayGridDelegate* delegate,
                                  EntryDialogs& dialogs, RegisterSession& session)
-    : QObject(window), window_(window), grid_(grid), delegate_(delegate), dialogs_(dialogs), session_(session) {
+    : QObject(window),
+      window_(window),
+      grid_(grid),
+      delegate_(delegate),
+      dialogs_(dialogs),
+      session_(session) {
     BuildPopupMenus();
 }
 
@@ -45,12 +61,12 @@ void DayGridCommands::BuildPopupMenus() {
     clockMenu_->setObjectName("ZanTime1PopupMenu");
     connect(AddItem(clockMenu_, "現在時刻入力...", "NowTimeItem", QKeySequence(Qt::CTRL | Qt::Key_G)),
             &QAction::triggered, this, &DayGridCommands::CurrentTimeEntry);
-    connect(
-        AddItem(clockMenu_, "定時時刻入力", "StandardTimeItem", QKeySequence(Qt::CTRL | Qt::Key_T)),
-        &QAction::triggered, this, &DayGridCommands::StandardTimeEntry);
-    connect(
-        AddItem(clockMenu_, "上の時刻を貼り付け", "UpTimeItem", QKeySequence(Qt::CTRL | Qt::Key_U)),
-        &QAction::triggered, this, &DayGridCommands::CopyFromAbove);
+    connect(AddItem(clockMenu_, "定時時刻入力", "StandardTimeItem", QKeySequence(Qt::CTRL | Qt::Key_T)),
+            &QAction::triggered, this, &DayGridCommands::StandardTimeEntry);
+    connect(AddItem(clockMenu_, "上の時刻を貼り付け", "UpTimeItem", QKeySequence(Qt::CTRL | Qt::Key_U)),
+            &QAction::triggered, this, &DayGridCommands::CopyFromAbove);
+    pcFillItem_ = AddItem(clockMenu_, "PCの記録から出退社を入力", "PcFillItem");
+    connect(pcFillItem_, &QAction::triggered, this, &DayGridCommands::FillFromPcRecord);
     QMenu* presets = clockMenu_->addMenu(U("設定時刻を貼り付け"));
     for (int i = 0; i < 6; ++i) {
         presetItems_[i] = presets->addAction(QString::number(i + 1));
@@ -60,8 +76,7 @@ void DayGridCommands::BuildPopupMenus() {
     connect(presets->addAction(U("設定時刻...")), &QAction::triggered, this,
             &DayGridCommands::EditPresetTimes);
     clockMenu_->addSeparator();
-    connect(clockMenu_->addAction(U("時刻クリア")), &QAction::triggered, this,
-            &DayGridCommands::ClearCell);
+    connect(clockMenu_->addAction(U("時刻クリア")), &QAction::triggered, this, &DayGridCommands::ClearCell);
     clockMenu_->addSeparator();
     addEditItems(clockMenu_);
 
@@ -99,6 +114,10 @@ void DayGridCommands::BuildPopupMenus() {
     // Preset and template captions follow the settings each time their menu opens.
     connect(clockMenu_, &QMenu::aboutToShow, this, [this] {
         if (!store_) return;
+        const PcLogRow* pc = CursorOnDay() ? PcRowOfModel(grid_, grid_->CursorRow()) : nullptr;
+        const PcClockFill fill = pc ? PcClockFillOf(CursorDay(), *pc, store_->record()) : PcClockFill{};
+        pcFillItem_->setVisible(store_->record().pcLog);
+        pcFillItem_->setEnabled(!fill.clockIn.empty() || !fill.clockOut.empty());
         for (int i = 0; i < 6; ++i) {
             const PresetItem item = PresetTimeItem(store_->record().presetTimes[i]);
             presetItems_[i]->setText(FromCp932(item.caption));
@@ -113,6 +132,19 @@ void DayGridCommands::BuildPopupMenus() {
             templateItems_[i]->setEnabled(item.enabled);
         }
     });
+}
+
+void DayGridCommands::FillFromPcRecord() {
+    grid_->CommitEditor();
+    if (!CursorOnDay() || !store_) return;
+    const PcLogRow* pc = PcRowOfModel(grid_, grid_->CursorRow());
+    if (!pc) return;
+    DayRecord day = CursorDay();
+    const PcClockFill fill = PcClockFillOf(day, *pc, store_->record());
+    if (fill.clockIn.empty() && fill.clockOut.empty()) return;
+    if (!fill.clockIn.empty()) day.clockIn = fill.clockIn;
+    if (!fill.clockOut.empty()) day.clockOut = fill.clockOut;
+    ChangeCursorDay(day);
 }
 
 bool DayGridCommands::CursorOnDay() const {
@@ -257,8 +289,7 @@ void DayGridCommands::MemoColour(bool choose) {
     DayRecord day = CursorDay();
     PickColour(window_, day.memoColour, choose);
     ChangeCursorDay(day);
-    if (QLineEdit* editor = grid_->Editor())
-        delegate_->setEditorData(editor, grid_->currentIndex());
+    if (QLineEdit* editor = grid_->Editor()) delegate_->setEditorData(editor, grid_->currentIndex());
 }
 
 void DayGridCommands::DoubleClick(int row, int column, Qt::KeyboardModifiers modifiers) {

@@ -39,6 +39,9 @@ class DayGridCommands : public QObject {
     void CurrentTimeEntry();
     void StandardTimeEntry();
     void CopyFromAbove();
+    // The cursor day's empty clock-in and clock-out from the PC's first and last use, rounded as the
+    // automatic clock entry rounds: typing like any other (saved, or undone by not saving, as always).
+    void FillFromPcRecord();
     void PastePreset(int n);
     void ClearCell();
     void ManualValue();
@@ -84,6 +87,7 @@ class DayGridCommands : public QObject {
     QMenu* workTimeMenu_ = nullptr;
     QMenu* memoMenu_ = nullptr;
     std::array<QAction*, 6> presetItems_{};
+    QAction* pcFillItem_ = nullptr;
     std::array<QAction*, 10> templateItems_{};
 };
 

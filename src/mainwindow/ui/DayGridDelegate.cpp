@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPolygon>
+#include <algorithm>
 
 #include "core/ui/DisplayRoutines.h"
 #include "core/ui/QtText.h"
@@ -40,6 +42,16 @@ void DayGridDelegate::paint(QPainter* painter, const QStyleOptionViewItem& optio
         painter->setPen(ToQColor(kClBtnHighlight, palette));
         painter->drawLine(rect.left(), rect.bottom() - 1, rect.left(), rect.top());
         painter->drawLine(rect.left(), rect.top(), rect.right(), rect.top());
+    }
+    // A day whose typed times differ from the PC's record: a corner mark in the date cell (the screen
+    // reader names it with the cell).
+    if (index.data(DayGridModel::kPcFlagRole).toBool()) {
+        const int side = std::max(4, rect.height() / 3);
+        const QPoint corner = rect.topRight();
+        const QPolygon mark({corner, corner + QPoint(-side, 0), corner + QPoint(0, side)});
+        painter->setPen(Qt::NoPen);
+        painter->setBrush(ReadableOn(ToQColor(style.text, palette), background));
+        painter->drawPolygon(mark);
     }
     if (style.bottomLine) {
         painter->setPen(ReadableOn(Qt::black, background));

@@ -35,12 +35,19 @@ QVariant DayGridModel::data(const QModelIndex& index, int role) const {
         const auto& shortRest = RestCheck().shortRest[index.row()];
         if (index.column() == kColClockIn && shortRest)
             hint += "\n" + ShortRestHint(*shortRest, restInterval_);
+        const PcLogRow* pc = index.column() == kColDate ? PcRow(index.row() + 1) : nullptr;
+        if (pc && !PcDayHint(*pc).empty()) hint += (hint.empty() ? "" : "\n") + PcDayHint(*pc);
         return FromCp932(hint);
     }
-    // A screen reader names the cell by its day and column, then what it shows.
-    if (role == Qt::AccessibleTextRole)
-        return FromCp932(GridCellName(month().rows[index.row()], index.column(),
-                                      cellRules_ ? *cellRules_ : CellStyleRules{}));
+    const PcLogRow* pc = index.column() == kColDate ? PcRow(index.row() + 1) : nullptr;
+    if (role == kPcFlagRole) return pc && PcFlagged(pc->check.flag);
+    // A screen reader names the cell by its day and column, then what it shows, and the date cell's mark.
+    if (role == Qt::AccessibleTextRole) {
+        std::string name =
+            GridCellName(month().rows[index.row()], index.column(), cellRules_ ? *cellRules_ : CellStyleRules{});
+        if (pc && PcFlagged(pc->check.flag)) name += " " + PcFlagText(pc->check.flag);
+        return FromCp932(name);
+    }
     return {};
 }
 
@@ -83,14 +90,36 @@ const RestIntervalCheck& DayGridModel::RestCheck() const {
     return *restCheck_;
 }
 
+void DayGridModel::SetPcRecord(PcSourceEvents events, CalendarDate first, std::int64_t now,
+                               MinuteCount gapThreshold) {
+    pcRecord_ = PcRecord{std::move(events), first, now, gapThreshold};
+    AllChanged();
+}
+
+void DayGridModel::ClearPcRecord() {
+    if (!pcRecord_) return;
+    pcRecord_.reset();
+    AllChanged();
+}
+
+const PcLogRow* DayGridModel::PcRow(int row) const {
+    if (!pcRecord_ || row < 1 || row > DayCount()) return nullptr;
+    if (!pcRows_)
+        pcRows_ = PcLogRowsOf(month(), pcRecord_->first, pcRecord_->events, pcRecord_->now,
+                              pcRecord_->gapThreshold);
+    return row <= int(pcRows_->size()) ? &(*pcRows_)[row - 1] : nullptr;
+}
+
 void DayGridModel::Reset() {
     restCheck_.reset();
+    pcRows_.reset();
     beginResetModel();
     endResetModel();
 }
 
 void DayGridModel::DaysChanged(int first, int last) {
     restCheck_.reset();
+    pcRows_.reset();
     first = std::max(first, 1);
     last = std::min(last, DayCount());
     if (first > last) return;
@@ -101,6 +130,7 @@ void DayGridModel::DaysChanged(int first, int last) {
 
 void DayGridModel::AllChanged() {
     restCheck_.reset();
+    pcRows_.reset();
     if (DayCount() == 0) return;
     emit dataChanged(index(0, 0), index(DayCount() - 1, kGridColumnCount - 1));
 }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/MonthRecord.h"
+#include "register/PcLog.h"
 #include "register/RegisterSession.h"
 #include "rules/RestInterval.h"
 
@@ -51,6 +52,16 @@ class DayGridModel : public QAbstractTableModel, private MonthWatcher {
     // outlive the model.
     void SetCellRules(const CellStyleRules* rules) { cellRules_ = rules; }
 
+    // The PC's record beside the typed times: the events read for the month shown (rows from first), the
+    // time they were read and the gap that flags a day. The rows follow the typing; without a record the
+    // grid shows no marks.
+    void SetPcRecord(PcSourceEvents events, CalendarDate first, std::int64_t now, MinuteCount gapThreshold);
+    void ClearPcRecord();
+    // Day row r's (1-based) PC times and flag, or null without a record.
+    const PcLogRow* PcRow(int row) const;
+    // The data role that is true on a day whose flag asks for a look (the date cell shows a mark).
+    static constexpr int kPcFlagRole = Qt::UserRole + 1;
+
   private:
     const MonthRecord& month() const { return session_.Month(); }
     void DaysChanged(int first, int last) override;
@@ -61,6 +72,14 @@ class DayGridModel : public QAbstractTableModel, private MonthWatcher {
     const MonthRecord* previousMonth_ = nullptr;
     MinuteCount restInterval_ = 0;
     mutable std::optional<RestIntervalCheck> restCheck_;  // made again after any change of the rows
+    struct PcRecord {
+        PcSourceEvents events;
+        CalendarDate first;
+        std::int64_t now = 0;
+        MinuteCount gapThreshold = 0;
+    };
+    std::optional<PcRecord> pcRecord_;
+    mutable std::optional<std::vector<PcLogRow>> pcRows_;  // made again after any change of the rows
 };
 
 }  // namespace zazeri

@@ -71,6 +71,9 @@ class MainWindow : public QMainWindow,
     PayWindow* Pay();
     // 金額表示: the amount gate, then the pay window recalculated and shown, not modal.
     void ShowPay();
+    // The PC's record beside the register month shown, read again now: marks and tooltips in the grid.
+    // Nothing is read while the window is hidden, for a period view, or with PcLog off.
+    void ShowPcRecord();
 
     // The settings store of the run (loaded). The window reads its record and the user's month context.
     bool AttachStore(SettingsStore* store, std::string* error);

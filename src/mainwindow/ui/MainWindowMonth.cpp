@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <span>
 
+#include "core/RegisterMonth.h"
 #include "core/SettingsStore.h"
 #include "core/TextForms.h"
 #include "core/ui/DesktopServices.h"
@@ -26,6 +27,7 @@
 #include "mainwindow/ui/PeriodViewCommands.h"
 #include "mainwindow/ui/TrayControl.h"
 #include "register/LimitTexts.h"
+#include "register/PcLog.h"
 #include "register/SettingsRules.h"
 #include "rules/WorkRules.h"
 
@@ -207,6 +209,26 @@ void MainWindow::ShowMonthRecord() {
     ui_.grid->SetCursor(std::min(row, model_->DayCount()), column);
     ShowPanel();
     FitGridColumns(ui_.grid, columnUnits_);
+    ShowPcRecord();
+}
+
+void MainWindow::ShowPcRecord() {
+    const bool wanted = store_ && store_->record().pcLog && isVisible() && !session_.PeriodActive();
+    if (!wanted) {
+        model_->ClearPcRecord();
+        return;
+    }
+    const MonthRecord& shown = session_.Month();
+    const RegisterRange range = RegisterMonthRange(shown.year, shown.month, session_.Context().cutOffDay);
+    CalendarDate last = range.first;
+    for (int i = 1; i < range.dayCount; ++i) last = NextDay(last);
+    PcSourceEvents read = ReadPcSources(PcSourcesOfUser(session_.Context().dataFolder), range.first, last);
+    for (const std::string& failure : read.failures)
+        std::fprintf(stderr, "zazeri: the PC's record: cannot read %s\n", failure.c_str());
+    const LocalTime now = Desktop().clock.Now();
+    const std::int64_t nowSeconds = StartOfLocalDay(now.date) + now.hour * 3600 + now.minute * 60;
+    model_->SetPcRecord(std::move(read), range.first, nowSeconds,
+                        PcLogSettingsOf(store_->record()).gapThreshold);
 }
 
 void MainWindow::ShowRestIntervalHint() {
