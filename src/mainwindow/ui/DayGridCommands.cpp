@@ -65,8 +65,6 @@ void DayGridCommands::BuildPopupMenus() {
             &QAction::triggered, this, &DayGridCommands::StandardTimeEntry);
     connect(AddItem(clockMenu_, "上の時刻を貼り付け", "UpTimeItem", QKeySequence(Qt::CTRL | Qt::Key_U)),
             &QAction::triggered, this, &DayGridCommands::CopyFromAbove);
-    pcFillItem_ = AddItem(clockMenu_, "PCの記録から出退社を入力", "PcFillItem");
-    connect(pcFillItem_, &QAction::triggered, this, &DayGridCommands::FillFromPcRecord);
     QMenu* presets = clockMenu_->addMenu(U("設定時刻を貼り付け"));
     for (int i = 0; i < 6; ++i) {
         presetItems_[i] = presets->addAction(QString::number(i + 1));
@@ -75,6 +73,9 @@ void DayGridCommands::BuildPopupMenus() {
     presets->addSeparator();
     connect(presets->addAction(U("設定時刻...")), &QAction::triggered, this,
             &DayGridCommands::EditPresetTimes);
+    // After the register's own items, so that they keep their places in the menu.
+    pcFillItem_ = AddItem(clockMenu_, "PCの記録から出退社を入力", "PcFillItem");
+    connect(pcFillItem_, &QAction::triggered, this, &DayGridCommands::FillFromPcRecord);
     clockMenu_->addSeparator();
     connect(clockMenu_->addAction(U("時刻クリア")), &QAction::triggered, this, &DayGridCommands::ClearCell);
     clockMenu_->addSeparator();

@@ -432,7 +432,7 @@ class MainWindowTest : public QObject {
             int column;
             const char* name;
             const char* description;
-        } cases[] = {{2, kColClockIn, "3月3日(水) 出社 9:15", "出社時刻を入力してください。"},
+        } cases[] = {{2, kColClockIn, "3月3日(水) 出社 9:15 遅刻", "出社時刻を入力してください。"},
                      {2, kColClockOut, "3月3日(水) 退社", "退社時刻を入力してください。"},
                      {5, kColKind, "3月6日(土) 休日区分 休日",
                       "休日区分を選択してください。\n右ｸﾘｯｸでﾎﾟｯﾌﾟｱｯﾌﾟﾒﾆｭｰが表示されます。"},
