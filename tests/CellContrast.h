@@ -58,6 +58,20 @@ struct CellInk {
     double ratio = 1;
 };
 
+// The colour in the part of an image that stands out most from the ground: a glyph's or a line's own colour
+// where it covers whole pixels.
+inline QColor InkIn(const QImage& image, const QRect& part, const QColor& ground) {
+    QColor ink = ground;
+    double best = 1;
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x) {
+            const QColor pixel = image.pixelColor(x, y);
+            const double ratio = ContrastRatio(FromQColor(pixel), FromQColor(ground));
+            if (ratio > best) best = ratio, ink = pixel;
+        }
+    return ink;
+}
+
 // The cell's inside (its edges, where grid and separator lines run, left out).
 inline CellInk ReadCell(const QImage& shot, const QRect& cell) {
     const QRect inside = cell.adjusted(1, 1, -1, -1) & shot.rect();

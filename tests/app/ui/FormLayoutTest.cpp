@@ -19,6 +19,7 @@
 #include <map>
 #include <typeinfo>
 
+#include "CellContrast.h"
 #include "MainWindowFixture.h"
 #include "app/ui/ProgramWindows.h"
 #include "core/Contrast.h"
@@ -181,20 +182,6 @@ void KeepPicture(QWidget* window, const QString& name) {
         QString("%1/%2-%3-%4.png").arg(ScreenshotFolder(), QApplication::style()->name(), dpi, name));
 }
 
-// The colour in the part of an image that stands out most from the ground: a glyph's own colour where it
-// covers whole pixels.
-QColor InkIn(const QImage& image, const QRect& part, const QColor& ground) {
-    QColor ink = ground;
-    double best = 1;
-    for (int y = part.top(); y <= part.bottom(); ++y)
-        for (int x = part.left(); x <= part.right(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            const double ratio = ContrastRatio(FromQColor(pixel), FromQColor(ground));
-            if (ratio > best) best = ratio, ink = pixel;
-        }
-    return ink;
-}
-
 // The colour most pixels of the image have.
 QColor GroundOf(const QImage& image) {
     std::map<QRgb, int> counts;
@@ -206,7 +193,7 @@ QColor GroundOf(const QImage& image) {
 }
 
 // A dark palette as dark desktop themes give it, for a style that brings none of its own.
-QPalette DarkPalette() {
+QPalette PlainDarkPalette() {
     QPalette dark;
     for (const auto& [role, colour] : {std::pair{QPalette::Base, QColor(0x2d, 0x2d, 0x2d)},
                                        {QPalette::AlternateBase, QColor(0x35, 0x35, 0x35)},
@@ -259,7 +246,7 @@ class FormLayoutTest : public QObject {
         QApplication::setStyle(chosen);
         QApplication::setPalette(QString(QTest::currentTestFunction()).startsWith("dark") &&
                                          !IsDark(chosen->standardPalette())
-                                     ? DarkPalette()
+                                     ? PlainDarkPalette()
                                      : chosen->standardPalette());
         QVERIFY(f_.Open(2026, 11));
         QVERIFY(ShowWritten(*f_.main, LongMonth(f_.StoredMonth(2026, 11))));
@@ -368,7 +355,8 @@ class FormLayoutTest : public QObject {
                 check->style()->subElementRect(QStyle::SE_CheckBoxContents, &option, check).left();
             // The picture has the screen's pixels, the widget's sizes are in its own.
             const int left = int(textLeft * shot.devicePixelRatio());
-            const QColor ink = InkIn(shot, QRect(left, 0, shot.width() - left, shot.height()), ground);
+            const QColor ink =
+                testing::InkIn(shot, QRect(left, 0, shot.width() - left, shot.height()), ground);
             QVERIFY2(ContrastRatio(FromQColor(ink), FromQColor(ground)) >= kReadableContrast,
                      qPrintable(QString("%1: %2 on %3").arg(name, ink.name(), ground.name())));
             QVERIFY2((ink.*lead)() == std::max({ink.red(), ink.green(), ink.blue()}) &&

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "AccessibleNames.h"
+#include "CellContrast.h"
 #include "MainWindowFixture.h"
 #include "ScriptedDesktop.h"
 #include "app/ui/ProgramWindows.h"
@@ -66,20 +67,6 @@ MonthRecord FilledMarch2004() {
     MonthRecord month;
     FillMonth2004(month, 3, 31, 1);
     return month;
-}
-
-// The colour in the part of an image that stands out most from the ground: a glyph's or a line's own colour
-// where it covers whole pixels.
-QColor InkIn(const QImage& image, const QRect& part, const QColor& ground) {
-    QColor ink = ground;
-    double best = 1;
-    for (int y = part.top(); y <= part.bottom(); ++y)
-        for (int x = part.left(); x <= part.right(); ++x) {
-            const QColor pixel = image.pixelColor(x, y);
-            const double ratio = ContrastRatio(FromQColor(pixel), FromQColor(ground));
-            if (ratio > best) best = ratio, ink = pixel;
-        }
-    return ink;
 }
 
 // What the columns of a grid take across.
@@ -360,7 +347,7 @@ class MainWindowTest : public QObject {
             for (const auto& c : cells) {
                 const QRect rect = grid->visualRect(window_->Model()->index(c.row, c.column));
                 const QColor ground = palette.color(c.ground);
-                const QColor ink = InkIn(shot, rect.adjusted(1, 1, -1, -1), ground);
+                const QColor ink = testing::InkIn(shot, rect.adjusted(1, 1, -1, -1), ground);
                 const int lead = c.designed.red() ? ink.red() : ink.blue();
                 if (!isDark) {
                     QCOMPARE(ink, c.designed);
